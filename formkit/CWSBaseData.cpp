@@ -1,0 +1,93 @@
+#include "CWSBaseData.h"
+#include "CFloatField.h"
+#include "MyDataStream.h"
+
+CWSBaseData::CWSBaseData() = default;
+CWSBaseData::~CWSBaseData() = default;
+
+int CWSBaseData::Calculate() { return 0; }
+
+void CWSBaseData::copyFrom(CWSBaseData& other)
+{
+    if (&other == this)
+        return;
+    size_t n = std::min(m_fields.size(), other.m_fields.size());
+    for (size_t i = 0; i < n; ++i)
+        m_fields[i]->copyValueFrom(*other.m_fields[i]);
+}
+
+void CWSBaseData::Serialize(unsigned int version, MyDataStream& ar)
+{
+    if (ar.IsStoring())
+        FieldRecordCodec::write(m_fields, version, ar);
+    else
+        FieldRecordCodec::read(m_fields, m_oldNames, version, ar);
+}
+
+void CWSBaseData::ChangeToNewYearData(bool keep)
+{
+    for (CField* f : m_fields)
+        f->rollToNewYear(keep);
+}
+
+void CWSBaseData::writeToString(CString& out)
+{
+    for (const CField* f : m_fields) {
+        out += m_name + "." + f->name() + "=" + f->toText();
+        out += '\n';
+    }
+}
+
+void CWSBaseData::readFromStringMap(std::map<CString, CString>& values)
+{
+    for (CField* f : m_fields) {
+        auto it = values.find(m_name + "." + f->name());
+        if (it != values.end())
+            f->fromText(it->second);
+    }
+}
+
+void CWSBaseData::WriteJavaFileDeclaration(FILE* out) { (void)out; }
+void CWSBaseData::WriteJavaFileContruction(FILE* out) { (void)out; }
+
+void CWSBaseData::addField(CField& field, const char* name)
+{
+    m_fields.push_back(&field);
+    field.setName(name);
+}
+
+void CWSBaseData::addFieldOldName(const char* currentName, const char* formerName)
+{
+    m_oldNames.emplace_back(CString(currentName), CString(formerName));
+}
+
+CField* CWSBaseData::findField(const CString& name) const
+{
+    for (CField* f : m_fields)
+        if (f->name() == name)
+            return f;
+    return nullptr;
+}
+
+bool CWSBaseData::sameValues(const CWSBaseData& other) const
+{
+    if (m_fields.size() != other.m_fields.size())
+        return false;
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (!m_fields[i]->sameValue(*other.m_fields[i]))
+            return false;
+    return true;
+}
+
+void CWSBaseData::resetToDefaults()
+{
+    for (CField* f : m_fields)
+        f->resetToDefault();
+}
+
+double CWSBaseData::keepAtLeastZero(CFloatField& f)
+{
+    if (f.value < 0.0)
+        f.value = 0.0;
+    return f.value;
+}

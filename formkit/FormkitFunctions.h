@@ -1,0 +1,33 @@
+#pragma once
+#include "CString.h"
+#include <QDate>
+#include <string>
+
+// a / b, or c when b is 0.
+double div(double a, double b, double c);
+
+// Dates.
+int GetDaysInYear(int year);
+// Days of the year from January 1 to the given day, both counted (January 1 gives 1).
+int GetDaysFromYearStart(int year, int month, int day);
+// Days from date1 to date2, both counted; 0 when either is missing or date2 is before date1.
+int GetDaysBetween(const QDate& date1, const QDate& date2);
+// Days of the year spent resident in Canada, from the dates of entry and of departure
+// (either may be missing); an entry after the departure counts the days outside the gap.
+int DaysInCanadaInTaxYear(int year, const QDate& entry, const QDate& departure);
+// Age at the end of the year; -1 without a birth date.
+int GetAge(int year, const QDate& birth);
+// Style 2: "yyyy-MM-dd"; style 1: "MM/dd/yyyy"; otherwise "yyyy-MM-dd".
+CString GetDateStr(const QDate& date, int style);
+// Now, from the program's clock: form 0 date and time, 1 the date only.
+CString GetCurTime(int form);
+CString getCurTimeStr();
+
+// Texts.
+CString GetPureDigitStr(const CString& text);
+bool isNumericStr(const CString& text, bool allowBlank);
+bool isAlphabetic(char c);
+CString makeValidFilename(const CString& text);
+// The number a text stands for; ok is false (result 0) when it stands for none.
+double myStringToDouble(const std::string& text, bool* ok = nullptr);
+CString myDoubleToString(double v, int decimals = 2);

@@ -1,0 +1,78 @@
+#pragma once
+// Identifiers and constants shared by every form, slip and interview-data class.
+
+// Form ids (1..213); only the names the code refers to are spelled out.
+enum ENUMTYPE_FORM : int {
+    FORM_NONE = 0,
+    FORM_T1New = 1,
+    FORM_ON_Tax = 24,
+    FORM_T1DD = 52,
+    FORM_T1KSNew = 93,
+    FORM_T183New = 96,
+    FORM_T1153 = 97,
+    FORM_T1135New = 101,
+    FORM_T1013New = 117,
+    FORM_T185 = 181,
+    FORM_UnusedForm = 200,
+    FORM_MAX = 213
+};
+
+// Slip kinds (1..26; 12, 19 and 20 unused).
+enum ENUMTYPE_SLIP : int {
+    SLIP_NONE = 0,
+    SLIP_T4 = 1,
+    SLIP_T5 = 8,
+    SLIP_T3 = 9,
+    SLIP_RC62 = 17,
+    SLIP_MAX = 26
+};
+
+// Interview-data kinds (1..6).
+enum ENUMTYPE_TAXWIZARD : int {
+    TAXWIZARD_NONE = 0,
+    TAXWIZARD_General = 1,
+    TAXWIZARD_LastYearAmounts = 2,
+    TAXWIZARD_Dependant = 3,
+    TAXWIZARD_MedExp = 4,
+    TAXWIZARD_RRSPContrib = 5,
+    TAXWIZARD_MAX = 6
+};
+
+// Jurisdiction codes: 1..13 provinces and territories, above 13 non-resident categories.
+enum ENUMTYPE_PROVINCE : int {
+    PROV_NONE = 0,
+    PROV_AB = 1,
+    PROV_BC = 2,
+    PROV_MB = 3,
+    PROV_NB = 4,
+    PROV_NL = 5,
+    PROV_NS = 6,
+    PROV_NT = 7,
+    PROV_NU = 8,
+    PROV_ON = 9,
+    PROV_PE = 10,
+    PROV_QC = 11,
+    PROV_SK = 12,
+    PROV_YT = 13,
+    PROV_NR14 = 14,
+    PROV_NR15 = 15,
+    PROV_NR16 = 16,
+    PROV_MAX = 16
+};
+
+enum ENUMTYPE_FIELD_ATTR : int { FIELD_ATTR_NONE = 0, FIELD_ATTR_1 = 1 };
+
+// What kind of object a CTaxData_Form is.
+enum class FormKind : int { Form = 0, Slip = 1, TaxWizard = 2 };
+
+namespace formkit {
+constexpr unsigned int kFirstFileVersion = 65536;       // 0x10000
+constexpr unsigned int kCurrentFileVersion = 66098;     // 0x10232, written by this program
+constexpr unsigned int kStillCurrentVersion = 268435455; // last version of a field that is not retired
+constexpr int kTaxYear = 2025;
+constexpr unsigned char kEditionCode = 1;
+// An amount counts as present from this value on.
+constexpr double kMinAmount = 0.009;
+
+inline bool isValidFileVersion(unsigned int v) { return (v >> 16) == 1; }
+} // namespace formkit
