@@ -1,4 +1,4 @@
-// Generated from the table of spec Part 1.101: every registered field of TaxData_T1New
+// Every registered field of TaxData_T1New
 // in registration order with its kind and the constructor arguments it is built with.
 #pragma once
 
