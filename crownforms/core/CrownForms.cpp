@@ -1,0 +1,3 @@
+#include "CrownForms.h"
+
+CrownForms::CrownForms() = default;

@@ -1,0 +1,7 @@
+#pragma once
+
+// The module class of the federal forms library; nothing creates it.
+class CrownForms {
+public:
+    CrownForms();
+};
