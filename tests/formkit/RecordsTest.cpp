@@ -128,3 +128,20 @@ TEST(Records, JurisdictionTableAndPluginNames)
     EXPECT_TRUE(IsFormMandatory(formkit::kEditionCode, 14, FORM_T183New));
     EXPECT_FALSE(IsFormMandatory(2, 14, FORM_T183New));
 }
+
+#include "CPostCodeInfo.h"
+
+TEST(Records, PostalCodePrefixes)
+{
+    struct Case {
+        const char* prefix;
+        int code;
+    } cases[] = {
+        {"K1A", PROV_ON}, {"m5v", PROV_ON}, {"H2X", PROV_QC}, {"V6B", PROV_BC}, {"T2P", PROV_AB},
+        {"X0A", PROV_NU}, {"X1A", PROV_NT}, {"Y1A", PROV_YT}, {"A1C", PROV_NL}, {"C1A", PROV_PE},
+        {"123", PROV_NONE}, {"K1", PROV_NONE}, {"D1A", PROV_NONE}, {"", PROV_NONE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPostCodeInfo::GetInstance()->ProvFromPostCode(c.prefix), c.code) << c.prefix;
+    EXPECT_EQ(CPostCodeInfo::GetInstance()->ProvFromPostCode(nullptr), PROV_NONE);
+}
