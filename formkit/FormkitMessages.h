@@ -13,5 +13,12 @@ void setMessageAnswerer(MessageAnswerer answerer);  // empty: back to message bo
 CString gMsgGetTitle();                              // "Brindlewharf 2025"
 void gMsgInformation(const CString& text);
 void gMsgWarning(const CString& text);
+// A warning with a title of its own in place of the program's title.
+void gMsgWarning(const CString& text, const CString& title);
 void gMsgCritical(const CString& text);
 bool gMsgQuestion(const CString& text);              // true for Yes
+// Information and questions with a title of their own, like the warning above.
+void gMsgInformation(const CString& text, const CString& title);
+bool gMsgQuestion(const CString& text, const CString& title);
+// Whether an answerer is installed (tests, batch): then nothing may block.
+bool hasMessageAnswerer();

@@ -5,13 +5,29 @@
 enum ENUMTYPE_FORM : int {
     FORM_NONE = 0,
     FORM_T1New = 1,
+    FORM_Sch2 = 3,
+    FORM_Sch5 = 6,
     FORM_ON_Tax = 24,
+    FORM_ON_Credit = 25,
+    FORM_ON_Sch2 = 26,
+    FORM_ON_Sch11 = 27,
+    FORM_T1206New = 29,
+    FORM_T626_New = 30,
+    FORM_T691New = 31,
+    FORM_T2209_2036 = 35,
     FORM_T1DD = 52,
+    FORM_T1219ON = 58,
+    FORM_T1219 = 89,
     FORM_T1KSNew = 93,
     FORM_T183New = 96,
     FORM_T1153 = 97,
     FORM_T1135New = 101,
+    FORM_T1221 = 106,
     FORM_T1013New = 117,
+    FORM_T1032_New = 118,
+    FORM_ON_BEN = 140,
+    FORM_ON428_A = 169,
+    FORM_ON479_A = 170,
     FORM_T185 = 181,
     FORM_UnusedForm = 200,
     FORM_MAX = 213
@@ -35,6 +51,7 @@ enum ENUMTYPE_TAXWIZARD : int {
     TAXWIZARD_Dependant = 3,
     TAXWIZARD_MedExp = 4,
     TAXWIZARD_RRSPContrib = 5,
+    TAXWIZARD_Ontario = 6,
     TAXWIZARD_MAX = 6
 };
 

@@ -53,7 +53,7 @@ public:
     ~TaxData_T1New() override;
 
     // the framework's operation over the registered fields and worksheets, plus
-    // the medical-expense record and the form's own rules. getUIPages, Warning, Validate,
+    // the medical-expense record and the form's own rules. Warning, Validate,
     // WriteNetfile and the Java writers keep the framework's bodies for now.
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool operator!=(CTaxData_Form& other) override;
@@ -67,6 +67,156 @@ public:
     static void initTaxStairs();
     // Appends the four federal thresholds above 0, in ascending order.
     static void GetIncomeThresholds(std::list<double>& out);
+
+    // The pages of the form, chosen by the jurisdiction of residence (fld_iTaxProv).
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    // The page set of a jurisdiction code: they differ only in the identification page and,
+    // for the non-resident codes, in four of the other five pages.
+    enum class PageSet { NonResident, OrganDonor, Labrador, Tlicho, Nunavut, Yukon, General };
+    static PageSet pageSetFor(int jurisdiction);
+
+    // Identity and status queries. The tax year is 2025 throughout.
+    void ConstructFullName(CString& out) const;
+    void ConstructCityProvPostCode(CString& out) const;
+    // mode 0: the full one-line address; 10: without the care-of line; 11: without the rural
+    // route and box; 10 and above: without the city line.
+    void GetFullAddressWithoutPostcode(int mode, CString& out) const;
+
+    int GetAge() const;                               // at the end of 2025; -1 without a birth date
+    int GetAgeOnDate(int unused, int month, int day) const;
+    int GetBirthMonth() const;
+    bool IsAgeUnder18() const;
+    bool IsAgeAbove18() const;
+    bool IsAgeNotUnder65() const;
+    bool IsAgeNotUnder70() const;
+    int GetSpouseAge() const;
+    bool IsSpouseAgeNotUnder65() const;
+    bool IsSpouseAgeNotUnder18() const;
+
+    bool HasSpouse() const;
+    bool HasMaritalChange() const;
+    bool CanClaimSpouse() const;
+    bool IsWidowedInTaxYear() const;
+    bool canClaimSch2() const;
+    bool canClaimT1032() const;
+    bool canNotOverwriteSpouseAgeAmount() const;
+    double getSpouseNetIncForSpouseCredit(bool unused) const;
+    double getSpouseNetIncF52300F53680() const;
+    bool IsSpouseImmigrant() const;
+    bool IsSpouseEmigrant() const;
+
+    // Residency status of line 17700 as asked by the rest of the program.
+    enum ENUMTYPE_ResidentStatus : int {
+        RESIDENT_STATUS_NonResident = 10,         // non-resident
+        RESIDENT_STATUS_NonResidentOrDeemed = 11, // non-resident or deemed non-resident
+        RESIDENT_STATUS_Deemed183Days = 12,       // deemed resident: 183 days or more
+        RESIDENT_STATUS_DeemedResident = 13       // deemed resident, for any reason
+    };
+    bool isResidentStatusAs(ENUMTYPE_ResidentStatus status) const;
+    bool canClaimBasicCreditAmounts() const;
+    bool IsImmigrant() const;
+    bool IsEmmigrant() const;
+    bool shouldProrateAsImmigrant() const;
+    bool isMJ() const;
+
+    bool IsBankrupt() const;
+    bool IsPostBankrupt() const;
+    int GetBankruptDaysInTaxYear() const;
+    int GetBankruptMonthsInTaxYear() const;
+    double getNetIncForCredit(int unused) const;
+
+    bool IsDeceased() const;
+    bool IsDeceasedForEfileReporting() const;
+    bool KnowDeceasedDate() const;
+    int getBill51AmountK() const;
+
+    bool isClaimAllowed(ENUMTYPE_PROVINCE unused, int line) const;
+    bool isCPT30AnswerNeeded() const;
+    bool isDonorInfoNeeded() const;
+    bool hasOEPTCDependant() const;
+
+    bool HasSelfEmploymentIncome2(int withPartnership) const;
+    bool HasSelfEmploymentIncome() const;
+    void getSelfEmploymentIncomeForCPP(double& selfEmployment, double& partnership) const;
+    double getSelfEmploymentIncomeWithoutLoss() const;
+    bool isField372Allowed(int choice) const;
+    bool isField374Allowed(int choice) const;
+
+    void clearSpouseInfo();
+    int SyncWithSpouseMailingAddr(TaxData_T1New* source);
+
+    // Federal credits, Schedule 1 tax and the non-resident surtax. Each step returns 0.
+    bool IsNonRefTaxCreditAllUsed() const;
+    int privCalcFedTaxRaw();
+    int CalculateFedTax1stStep();
+    int CalculateLine410ByWorkSheet();
+    int CalculateLine413ByWorkSheet();
+    int CalculateLine300ByWorkSheet();
+    int CalculateLine301ByWorkSheet();
+    int CalculateAdoptionAmount();
+    int CalculateLine314ByWorkSheet();
+    int CalculateLine316ByWorkSheet();
+    int CalculateLine318ByWorkSheet();
+    int CalculateLine330ByWorkSheet();
+    int CalculateLine331ByWorkSheet();
+    int CalculateField338AndField410_414();
+    static double CalculateAgeAmount(bool apply, double netIncome, int days, int daysInYear, double maximum,
+                                     double threshold, double rate);
+    // Attendant care limit a (b for a deceased person), van limit c, moving limit d.
+    double GetMedExpForLine330(double a, double b, double c, double d) const;
+    double GetMedExpForLine330() const;
+    double GetMedExpForLine331(double rate, double cap, double depCap, double attCap, double vanCap,
+                               double moveCap) const;
+    double GetMedExpForLine331(double rate, double cap, double depCap) const;
+    int CalculateField338ForNonResident();
+    int CalculateField350();
+    int CalculateField404();
+    int CalculateField429AndNonResiSurTax();
+    int CalculateLoggingCreditByWorkSheet();
+    int CalculateField406();
+    int CalculateField417(bool unlimited);
+    int CalculateFedTax();
+
+    // Income, deductions, taxable income and the balance. Each step returns 0.
+    // warnForeignPostCode: whether a foreign postal code that is cleared is also announced.
+    int CalculateTotalIncome(bool warnForeignPostCode = true);
+    int CalculateNetIncomeBeforeF21700();
+    int CalculateNetIncomeBeforeCCT();
+    int CalculateNetIncomeBeforeF23500();
+    int CalculateNetIncomeAfterCCT();
+    int CalculateTaxableIncome();
+    int adjustSomeLossCarryforwardAmounts();
+    int CalculateBeforeLine437();
+    int CalculateBalance();
+    double CalculateDefaultForSchAAmtB4F16900() const;
+    bool CalculateLine250IfEqLine14700() const;
+    int CalculateLine101ByWorkSheet();
+    int CalculateLine104ByWorkSheet();
+    int CalculateLine114ByWorkSheet();
+    int CalculateLine115ByWorkSheet();
+    int CalculateLine117ByWorkSheet();
+    int CalculateLine119ByWorkSheet();
+    int CalculateLine122ByWorkSheet();
+    int CalculateLine129ByWorkSheet();
+    int CalculateLine130ByWorkSheet();
+    int CalculateLine144ByWorkSheet();
+    int CalculateLine145ByWorkSheet();
+    int CalculateLine207ByWorkSheet();
+    int CalculateLine212ByWorkSheet();
+    int CalculateLine213ByWorkSheet();
+    int CalculateLine217ByWorkSheet();
+    int CalculateLine229ByWorkSheet();
+    int CalculateLine232ByWorkSheet();
+    int CalculateLine249ByWorkSheet();
+    int CalculateLine251ByWorkSheet();
+    int CalculateLine252ByWorkSheet();
+    int CalculateLine256ByWorkSheet();
+    int CalculateLine437ByWorkSheet();
+    int CalculateLine452ByWorkSheet();
+
+    // Texts of the foreign postal-code warning.
+    static constexpr const char* kForeignPostCodeTitle = "Postal Code for Foreign Address (Non-USA)";
+    static constexpr const char* kForeignPostCodeText = "Please enter foreign postal code in street address line.";
 
     // File versions of the record.
     static constexpr unsigned int kMedExpRecordVersion = 66048;  // first version carrying the medical record
@@ -571,4 +721,6 @@ public:
     double m_dSpecialIncomeTotal = 0.0;     // step 13 of total income
     double m_dFirstNationFactor = 0.0;      // row number of the First Nations table (jurisdiction 13)
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
+    double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
+    double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
 };

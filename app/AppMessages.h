@@ -1,0 +1,14 @@
+#pragma once
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Message boxes titled for the edition. A null parent means the main window (which may
+// itself not exist yet).
+int AppMsgInformation(const QString& text, QWidget* parent = nullptr);
+bool AppMsgQuestion(const QString& text, QWidget* parent = nullptr);
+QMessageBox::StandardButton AppMsgQuestionButtons(const QString& text, QWidget* parent,
+                                                  QMessageBox::StandardButtons buttons);
+// The caller restores the cursor with QGuiApplication::restoreOverrideCursor().
+void SetWaitCursor();

@@ -1,0 +1,6 @@
+#include "MainWidgetFactory.h"
+
+QWidget* CreateMainWidget()
+{
+    return nullptr;
+}
