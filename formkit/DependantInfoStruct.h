@@ -22,6 +22,8 @@ public:
     bool IsInfirmOrDisabled() const { return fld_InfirmCode == 1 || fld_InfirmCode == 2; }
     // A child under 18 at the end of the year: expenses go with the person's own on line 33099.
     bool IsMedExpForLine330() const;
+    // The infirmity code as the forms print it (DependantTexts.cpp).
+    CString getInfirmStatusStr() const;
 
     CStringField fld_FirstName;
     CStringField fld_LastName;

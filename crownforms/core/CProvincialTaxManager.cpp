@@ -1,13 +1,11 @@
 #include "CProvincialTaxManager.h"
+#include "TaxData_Sch5.h"
 
 namespace {
 // Schedule 5's own test of an unclaimed dependant whose net income is below the amount.
-// Schedule 5 answers false and changes nothing; once its class is in the library, ask it here.
 bool askSch5ForUnclaimedDependantBelow(TaxData_Sch5& sch5, double amount)
 {
-    (void)sch5;
-    (void)amount;
-    return false;
+    return sch5.existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(amount);
 }
 } // namespace
 
