@@ -1,0 +1,9 @@
+#include "CEnumTaxNoteObj.h"
+
+CEnumTaxNoteObj::~CEnumTaxNoteObj() = default;
+
+bool CEnumTaxNoteObj::EnumOneItem(TaxDataEntry*, void*)
+{
+    ++count;
+    return true;
+}

@@ -1,0 +1,230 @@
+#pragma once
+#include "CMultiProvsTaxMgr.h"
+#include "CReservedArea.h"
+#include "CString.h"
+#include "FormkitTypes.h"
+#include "TaxDataEntry.h"
+#include "TaxFormEntry.h"
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <list>
+#include <set>
+#include <vector>
+
+class CEnumTaxFormObj;
+class CEnumTaxNoteObj;
+class CEnumTaxSlipObj;
+class CEnumTaxWizardObj;
+class CTaxData_Form;
+class DependantInfoStruct;
+class MyDataStream;
+class TaxData_Sch5;
+class TaxData_T1159;
+class TaxData_T1KSNew;
+class TaxData_T1New;
+struct PriorYearImportOptions;
+
+// One person's side of a return (the taxpayer or the spouse): the forms, slips, tax notes and
+// interview data, the jurisdiction, the province plug-ins loaded for the person and what the
+// return file keeps of the person.
+class IndividualTaxData {
+public:
+    // Results of the person record reader besides the version read.
+    static constexpr int kResultDamaged = 111;
+    static constexpr int kResultNotThisEdition = 119;
+    static constexpr int kFirstInstanceId = 100;
+    static constexpr int kDefaultPrintMark = -100;
+    // Interview data of this kind belong to the province plug-ins.
+    static constexpr int kProvinceWizardKind = 6;
+
+    IndividualTaxData(int perFormProvince, DependantInfoStruct* deps);
+    virtual ~IndividualTaxData();
+    IndividualTaxData(const IndividualTaxData&) = delete;
+
+    // Empties every list and unloads the person's plug-ins.
+    void FreeData();
+    // Deep copy: entries keep the other's instance numbers and share ids. The tax year, the
+    // print mark, the coupled flag, the password and the reserved area are not copied.
+    IndividualTaxData& operator=(const IndividualTaxData& other);
+    // Field values only, list by list; false when the jurisdictions or the list sizes differ.
+    bool CopyFieldValues(const IndividualTaxData& other);
+    bool IsEqual(const IndividualTaxData& other) const;
+    bool IsChanged(const IndividualTaxData& other) const { return !IsEqual(other); }
+
+    // Forms. FindFormEntry: the entry of that instance; else the single entry of the type
+    // whatever instance was asked; several entries: null; none: created when asked.
+    TaxFormEntry* FindFormEntry(int type, int instance, bool create);
+    CTaxData_Form* GetTaxForm(int type, int instance, bool create);
+    // The entry of exactly that type and instance, never another one; no creation.
+    TaxFormEntry* FindExactFormEntry(int type, int instance) const;
+    TaxFormEntry* NewFormEntry(int type, int instance, bool addToList, int shareId, bool initFromReturn);
+    void InitNewForm(CTaxData_Form* form);
+    bool HasForm(int type) const;
+    int CountFormsOfType(int type) const;
+    int GetFormCount(int type) const;  // type 0: every form entry
+    void CollectForms(int type, std::list<TaxFormEntry*>& out) const;
+    TaxFormEntry* FindEntryOfForm(const CTaxData_Form* form) const;
+    int GetFormInstance(const CTaxData_Form* form) const;
+    int GetFormShareId(const CTaxData_Form* form) const;
+    bool SetFormShareId(const CTaxData_Form* form, int shareId);
+    void DeleteForm(CTaxData_Form* form, bool removeEntry, bool withRelated);
+    void MoveSummaryFormFirst();
+    CTaxData_Form* GetRelatedForm(CTaxData_Form* form);
+    int FindRelatedForm1(int type);
+    bool IsFormDroppedOnLoad(unsigned int type) const;
+
+    // Slips.
+    TaxFormEntry* NewSlipEntry(int type, int instance, int shareId);
+    CTaxData_Form* GetTaxSlip(int type, int instance, bool create);
+    TaxFormEntry* FindEntryOfSlip(const CTaxData_Form* slip) const;
+    int GetSlipInstance(const CTaxData_Form* slip) const;
+    int GetSlipShareId(const CTaxData_Form* slip) const;
+    bool SetSlipShareId(const CTaxData_Form* slip, int shareId);
+    bool HasSharedSlip() const;
+    void RemoveSlipObject(CTaxData_Form* slip);
+
+    // Notes and interview data.
+    TaxDataEntry* NewNoteEntry(int type);
+    void RemoveNoteObject(CTaxData_Form* note);
+    TaxDataEntry* NewWizardEntry(int kind);
+    CTaxData_Form* GetWizardData(int kind, bool create);
+
+    int NewInstanceId() { return m_nNextId++; }
+
+    // Visitors.
+    void EnumTaxForms(CEnumTaxFormObj& visitor, void* context);
+    void EnumTaxSlips(CEnumTaxSlipObj& visitor, void* context);
+    void EnumTaxNotes(CEnumTaxNoteObj& visitor, void* context);
+    void EnumTaxWizards(CEnumTaxWizardObj& visitor, void* context);
+
+    const std::list<TaxFormEntry*>& forms() const { return m_FormList; }
+    const std::list<TaxFormEntry*>& slips() const { return m_SlipList; }
+    const std::list<TaxDataEntry*>& notes() const { return m_NoteList; }
+    const std::list<TaxDataEntry*>& wizards() const { return m_WizardList; }
+
+    // Coupling and jurisdiction.
+    void SetCoupledReturn(bool coupled);
+    bool IsCoupledReturn() const { return m_bCoupled; }
+    void ChangeProvince(int code);
+    int GetProvince() const { return m_nProvince; }
+    bool IsOutsideProvinces() const { return m_nProvince > 13; }
+    void AddTuitionSchedules();
+    void AddSpouseTransferSchedules();
+    void ApplySpouseClaim();
+    bool HasSpouse() const;
+    // The return form's answer, then the first loaded province manager's.
+    bool IsNonRefTaxCreditAllUsed();
+    bool ClaimsDisabilityAmount() const;
+    // Whether any of the first count codes is in the set.
+    static bool ContainsAnyOf(const std::set<int>& set, const int* codes, int count);
+    int GetMaritalStatus() const;
+    void SetMaritalStatus(int status);
+
+    bool IsProvActiveByBusiInc(int code) const;
+
+    // The return form (null when the person has none), the section 216 return and the summary.
+    TaxData_T1New* GetT1() const;
+    TaxData_T1159* GetT1159() const;
+    TaxData_Sch5* GetSch5() const;
+    TaxData_T1KSNew* GetSummary() const;
+
+    // Identity and information items.
+    CString GetFirstName() const;
+    CString GetLastName() const;
+    CString GetSIN() const;
+    QDate GetBirthDate() const;
+    CString GetSpouseSIN() const;
+    CString GetSpouseFirstName() const;
+    CString GetSpouseLastName() const;
+    QDate GetSpouseBirthDate() const;
+    void SplitFirstNameText(CString& first, CString& rest) const;
+    void GetIdentification(CString& sin, CString& firstName, CString& middleName, CString& email, CString& lastName,
+                           QDate& birthDate, double& result) const;
+    bool GetInfoText(int item, CString& out) const;
+    bool GetFedAmount(int line, double& out) const;
+    bool GetInfoValue(int item, int& out) const;
+    bool SetInfoValue(int item, int flag, double value);
+    bool SetInfoString(int item, const CString& text);
+    CString GetFileNameBase() const;
+    CString GetSummaryText() const;
+    void SetFilingConfirmation(int formType, int status, const QString& text);
+    void FillPreparerInfo();
+
+    // Mandatory forms and set-up of a new person.
+    bool IsFormMandatory(int type) const;
+    void AddMandatoryForms(unsigned char flags, int jurisdiction);
+    // 0 when the person can be used; otherwise the return-file result that refuses it.
+    int CompleteAfterLoad(unsigned char edition, int personIndex);
+    // 0 when set up; -1 when the person's identity form cannot be made.
+    int InitBasicInfo(int jurisdiction, const CString& firstName, const CString& lastName, const CString& sin,
+                      const QDate& birth, int maritalStatus, const CString& spouseFirstName,
+                      const CString& spouseLastName, const CString& spouseSin, const QDate& spouseBirth);
+
+    // The return file.
+    // Storing: the version written. Loading: the version read, or 111 (damaged, newer or
+    // refused record), 119 (a taxpayer record of a province or territory).
+    int Serialize(unsigned char edition, MyDataStream& ar, int personIndex);
+    void WriteExtraBlocks(MyDataStream& ar);
+    void SkipExtraBlocks(MyDataStream& ar);
+    void RollToNewYear(const PriorYearImportOptions& options, unsigned char edition);
+
+    // The return password is kept only as a salted hash.
+    void SetReturnPassword(const CString& password);  // empty: not protected
+    bool IsPasswordProtected() const { return !m_strPassword.IsEmpty(); }
+    bool CheckReturnPassword(const CString& typed) const;
+    const CString& PasswordHashText() const { return m_strPassword; }
+    void SetPasswordHashText(const CString& stored) { m_strPassword = stored; }
+
+    // Stored records this program cannot make an object for (a form of a plug-in that is not
+    // installed, a slip or note class not in this version). They are kept as read and
+    // written back unchanged, so that opening and saving a file never loses them.
+    struct KeptRecord {
+        enum Kind { Form = 0, Slip = 1, Note = 2 };
+        Kind kind = Form;
+        int nType = 0;
+        int nInstance = 0;
+        int nShareId = 0;
+        QByteArray bytes;
+        bool operator==(const KeptRecord& o) const
+        {
+            return kind == o.kind && nType == o.nType && nInstance == o.nInstance && nShareId == o.nShareId
+                   && bytes == o.bytes;
+        }
+    };
+    const std::vector<KeptRecord>& keptRecords() const { return m_KeptRecords; }
+
+    // What the return file keeps of the person.
+    double m_dUnusedMovingExp = 0.0;  // carried moving expenses, from a moving-expenses form read
+    CMultiProvsTaxMgr m_TaxMgr;
+    int m_nProvince = 0;
+    unsigned int m_nFileVersion;
+    int m_nTaxYear = 0;
+    int m_nPrintMark = kDefaultPrintMark;
+    int m_nNextId = kFirstInstanceId;
+    CReservedArea m_ReservedArea;
+
+private:
+    // Offers the object to the province managers, deletes it when none takes it.
+    void disposeForm(CTaxData_Form* form, bool listed);
+    void freeFormEntries();
+    void freeSlipEntries();
+    void freeNoteEntries();
+    void freeWizardEntries();
+    TaxFormEntry* takeFormEntry(const CTaxData_Form* form);
+    bool readFormEntry(unsigned int version, const CString& text, MyDataStream& ar, bool& firstSummarySeen);
+    bool readSlipEntry(unsigned int version, const CString& text, MyDataStream& ar);
+    bool readNoteEntry(unsigned int version, const CString& text, MyDataStream& ar);
+    void writeKept(KeptRecord::Kind kind, MyDataStream& ar) const;
+    int keptCount(KeptRecord::Kind kind) const;
+    void keepNextIdAboveInstances();
+
+    std::list<TaxFormEntry*> m_FormList;
+    std::list<TaxFormEntry*> m_SlipList;
+    std::list<TaxDataEntry*> m_NoteList;
+    std::list<TaxDataEntry*> m_WizardList;
+    std::vector<KeptRecord> m_KeptRecords;
+    CString m_strPassword;  // the stored hash text; empty: not protected
+    DependantInfoStruct* m_pDepInfo;
+    bool m_bCoupled = false;
+};

@@ -1,0 +1,130 @@
+#pragma once
+#include "CString.h"
+#include "DependantInfoStruct.h"
+#include "ReturnViewSettings.h"
+#include <QString>
+#include <list>
+#include <map>
+
+class CTaxData_Form;
+class IndividualTaxData;
+class MyDataStream;
+class QComboBox;
+struct DataNewReturnBasic;
+struct PriorYearImportOptions;
+struct TaxFormEntry;
+
+// One open return: the taxpayer (person 1), the spouse or common-law partner (person 2, empty
+// unless the return is coupled), the dependants both share, the view settings and the person
+// the user works on. The return tab, its dialogs and the application reach a return only
+// through this object.
+class ReturnFileData {
+public:
+    // Results of reading and writing a return file.
+    static constexpr int kDone = 0;
+    static constexpr int kFileNotOpened = 107;
+    static constexpr int kFileNotSaved = 108;
+    static constexpr int kDamagedOrNewer = 111;
+    static constexpr int kPasswordRefused = 112;
+    static constexpr int kNotThisEdition = 119;
+    static constexpr int kTaxpayerUnreadable = -1;
+
+    static constexpr int kPerson1 = -2;
+    static constexpr int kPerson2 = -1;
+
+    // perFormProvince: 1 for a return made by the new-return wizard, 0 for one read from a file.
+    explicit ReturnFileData(int perFormProvince);
+    ~ReturnFileData();
+    ReturnFileData(const ReturnFileData&) = delete;
+
+    void FreeData();
+    ReturnFileData& operator=(const ReturnFileData& other);
+    bool CopyFieldValues(const ReturnFileData& other);
+    // Whether this return differs from the saved one, the dependants included.
+    bool IsChanged(const ReturnFileData& saved) const;
+
+    // Persons and selection.
+    IndividualTaxData* GetTaxDataByIndex(int index) const;
+    IndividualTaxData* GetTaxData(int index) const { return GetTaxDataByIndex(index); }
+    int SetCurrentIndex(int index);
+    int GetCurrentIndex() const { return m_nCurrentIndex; }
+    IndividualTaxData* GetCurrentTaxData() const;
+    IndividualTaxData* GetPartnerTaxData() const;
+    bool IsCoupled() const;
+    int GetPerFormProvince() const { return m_nPerFormProvince; }
+    DependantInfoStruct& Dependants() { return m_DepInfo; }
+    ReturnViewSettings& Settings() { return m_Settings; }
+
+    // Operations on the current person.
+    bool HasForm(int type) const;
+    int GetFormCount(int type) const;
+    CTaxData_Form* GetCurrentForm(int type, int instance, bool create);
+    TaxFormEntry* FindCurrentFormEntry(int type, int instance, bool create);
+    TaxFormEntry* AddForm(int type, int instance, bool addToList, int shareId, bool initFromReturn);
+    TaxFormEntry* AddSlip(int type, int instance, int shareId);
+    void AddNote(int type);
+    void RemoveNote(CTaxData_Form* note);
+    void RemoveSlip(CTaxData_Form* slip);
+    void RemoveForm(CTaxData_Form* form, bool withRelated);
+    int FindRelatedForm1(int type);
+    CString GetSummaryText() const;
+    bool GetInfoText(int item, CString& out) const;
+    bool GetInfoValue(int item, int& out) const;
+    bool SetInfoValue(int item, int flag, double value);
+    bool SetInfoString(int item, const CString& text);
+    CString GetFileNameBase() const;
+    void SetFilingConfirmation(int formType, int status, const QString& text);
+    void GetLoadedProvinces(std::list<int>& codes) const;
+
+    // The pair and the family.
+    bool CoupleWith(ReturnFileData& other);
+    void ChangeProvince(int oldCode, int newCode, bool both);
+    void GetPersonNames(CString& name1, CString& name2) const;
+    void GetRefundBalanceTexts(CString& text1, CString& text2, CString& family) const;
+    int FillPersonComboBox(QComboBox* combo, bool selectSpouse);
+    QString GetDefaultFileName() const;
+    void GetFamilyResult(double& result1, double& result2, double& total) const;
+    void GetFilingStatusText(QString& text) const;
+    CString GetFamilySummaryLine() const;
+    bool IsFormShared(CTaxData_Form* form) const;
+    void ShareForm(CTaxData_Form* form);
+    void UnshareForm(CTaxData_Form* form);
+    bool IsSlipShared(CTaxData_Form* slip) const;
+    void ShareSlip(CTaxData_Form* slip);
+    void UnshareSlip(CTaxData_Form* slip);
+    bool SyncWithSpouseMailingAddr();
+    void FillPreparerInfo();
+
+    // A new return from the wizard's answers; 0, or -1 when the taxpayer cannot be set up.
+    int InitNewReturn(const DataNewReturnBasic& answers);
+    // The whole-return calculation. This version has no calculation yet: it returns 0 and
+    // changes nothing.
+    int Calculate(int changedKind, CTaxData_Form* changed);
+
+    // The return file. Serialize: 0, or 111, 112, 119, -1 when loading; 0 or -1 when storing.
+    int Serialize(unsigned char edition, MyDataStream& ar);
+    int SerializeSettings(unsigned char edition, MyDataStream& ar);
+    // Reads a return file into this (fresh) return: the Serialize result, or 107 when the
+    // file cannot be opened.
+    int OpenFile(const QString& path, unsigned char edition);
+    // Writes the return to path; the file on disk is replaced only when the whole return
+    // was written. 0, -1 (a taxpayer without a jurisdiction) or 108 (not written).
+    int SaveFile(const QString& path, unsigned char edition);
+    // Rolls a return just read from a prior-year file into this year's return.
+    void ImportPriorYearData(const PriorYearImportOptions& options);
+
+private:
+    static CString formatResultText(const CString& name, double amount);
+    void setCouplingMarks();
+
+    const int m_nPerFormProvince;
+    ReturnViewSettings m_Settings;
+    DependantInfoStruct m_DepInfo;
+    IndividualTaxData* m_pPerson1;
+    IndividualTaxData* m_pPerson2;
+    int m_nCurrentIndex = kPerson1;
+};
+
+// Opens and reads a return file into a new return (the caller owns it; null only when the
+// file cannot be opened). error: the reader's result, 107 when not opened.
+ReturnFileData* ReadReturnFile(const QString& path, int& error);

@@ -1,0 +1,23 @@
+#pragma once
+#include "CString.h"
+
+class CTaxData_Form;
+struct TaxFormEntry;
+
+// The factories of the objects a person's lists hold, by the ids the return file stores.
+// Each returns a new object owned by the caller, or null for an id it does not know.
+
+// Federal forms: the federal forms library first, then the further forms library. Provincial
+// ids are made by the person's province plug-ins (IndividualTaxData::NewFormEntry).
+CTaxData_Form* CreateTaxFormData(unsigned int formId);
+// Information slips. No slip class is in the program yet: every id gives null.
+CTaxData_Form* CreateSlipData(unsigned int slipId);
+// Tax notes. The note class is not in the program yet: null.
+CTaxData_Form* CreateTaxNote();
+// Interview data of kinds 1 to 5. None of their classes is in the program yet: null.
+// Kind 6 belongs to the province plug-ins (CMultiProvsTaxMgr::NewWizardData).
+CTaxData_Form* CreateWizardData(int kind);
+
+// Appends the entry's caption for the form tree to title ("S-" first, replacing what title
+// held, for a shared entry when markShared).
+void GetFormEntryTitle(bool markShared, const TaxFormEntry& entry, CString& title);

@@ -1,0 +1,92 @@
+#pragma once
+#include "CMultiProvsTaxMgr.h"
+#include "DataNewReturnBasic.h"
+#include "FormkitClock.h"
+#include "FormkitMessages.h"
+#include "FormkitPrompts.h"
+#include "FormkitTypes.h"
+#include "IndividualTaxData.h"
+#include "ReturnFileData.h"
+#include "TestMessages.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Every document test runs with a fixed date (saved files carry it), no plug-in folder unless
+// it sets one, and messages answered without dialogs.
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        FormkitClock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(10, 30)));
+        TestMessages::install();
+        TestMessages::clear();
+        setTextAnswerer({});
+        CMultiProvsTaxMgr::SetPluginFolder(m_dir.filePath(QStringLiteral("no-plugins")));
+    }
+    void TearDown() override
+    {
+        FormkitClock::setFixed(QDateTime());
+        setTextAnswerer({});
+        CMultiProvsTaxMgr::SetPluginFolder(QString());
+        TestMessages::install();
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A return made as the new-return wizard makes it; coupled when spouseJuris is given.
+    static std::unique_ptr<ReturnFileData> newReturn(int juris, int spouseJuris = 0)
+    {
+        auto data = std::make_unique<ReturnFileData>(1);
+        DataNewReturnBasic answers;
+        answers.nJurisdiction = juris;
+        answers.strFirstName = "Ada";
+        answers.strLastName = "Quill";
+        answers.nMaritalStatus = spouseJuris > 0 ? 0 : 5;
+        EXPECT_EQ(data->InitNewReturn(answers), 0);
+        if (spouseJuris > 0) {
+            ReturnFileData spouse(1);
+            DataNewReturnBasic s;
+            s.nJurisdiction = spouseJuris;
+            s.strFirstName = "Bo";
+            s.strLastName = "Quill";
+            s.nMaritalStatus = 0;
+            EXPECT_EQ(spouse.InitNewReturn(s), 0);
+            data->CoupleWith(spouse);
+        }
+        return data;
+    }
+
+    static QByteArray bytesOf(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static bool writeBytes(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+    // Opens a file as the program does; the result code.
+    static int open(const QString& file, std::unique_ptr<ReturnFileData>& out)
+    {
+        int error = 0;
+        out.reset(ReadReturnFile(file, error));
+        return error;
+    }
+
+    static bool sawMessage(const char* text)
+    {
+        for (const TestMessages::Entry& e : TestMessages::seen())
+            if (e.text == text)
+                return true;
+        return false;
+    }
+
+    QTemporaryDir m_dir;
+};
