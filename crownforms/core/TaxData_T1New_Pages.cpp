@@ -1,5 +1,6 @@
 // The pages of the return form.
 #include "TaxData_T1New.h"
+#include "T1PageSet.h"
 
 TaxData_T1New::PageSet TaxData_T1New::pageSetFor(int jurisdiction)
 {
@@ -23,21 +24,12 @@ TaxData_T1New::PageSet TaxData_T1New::pageSetFor(int jurisdiction)
     }
 }
 
-// Every set has six pages in the same order. No page class is part of the program yet, so
-// no set creates any; each set's pages are added here as their classes arrive.
+// Every set has six pages in the same order. The resident sets share the generic page
+// classes until the province-specific first pages arrive; the non-resident pages come with
+// their own classes.
 int TaxData_T1New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    (void)pages;
-    (void)parent;
-    switch (pageSetFor(fld_iTaxProv)) {
-    case PageSet::NonResident:
-    case PageSet::OrganDonor:
-    case PageSet::Labrador:
-    case PageSet::Tlicho:
-    case PageSet::Nunavut:
-    case PageSet::Yukon:
-    case PageSet::General:
-        break;
-    }
-    return 0;
+    if (pageSetFor(fld_iTaxProv) == PageSet::NonResident)
+        return 0;
+    return T1PageSet::createPages(this, fld_iTaxProv, pages, parent);
 }

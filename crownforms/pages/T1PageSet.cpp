@@ -1,0 +1,25 @@
+#include "T1PageSet.h"
+#include "TaxData_T1New.h"
+#include "TaxForm_T1New_Sch1_FedTax.h"
+#include "TaxForm_T1New_Sch1_NonRefCredit.h"
+#include "TaxForm_T1New_tab1.h"
+#include "TaxForm_T1New_tab2.h"
+#include "TaxForm_T1New_tab3.h"
+#include "TaxForm_T1New_tab4.h"
+
+int T1PageSet::createPages(TaxData_T1New* form, int jurisdiction, std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    // A code above 13 is a non-resident jurisdiction with a page set of its own; a return whose
+    // jurisdiction is not set yet (0) shows the resident pages.
+    if (!form || jurisdiction > PROV_YT)
+        return 0;
+    // The first page of the provinces that have one of their own takes the place of
+    // TaxForm_T1New_tab1 once it is part of the program.
+    pages.push_back(new TaxForm_T1New_tab1("Identification", form, parent));
+    pages.push_back(new TaxForm_T1New_tab2("Total Income", form, parent));
+    pages.push_back(new TaxForm_T1New_tab3("Net/Taxable Income", form, parent));
+    pages.push_back(new TaxForm_T1New_Sch1_NonRefCredit("Federal Credit", form, parent));
+    pages.push_back(new TaxForm_T1New_Sch1_FedTax("Federal Tax", form, parent));
+    pages.push_back(new TaxForm_T1New_tab4("Refund/Due", form, parent));
+    return 6;
+}

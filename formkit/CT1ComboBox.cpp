@@ -1,0 +1,30 @@
+#include "CT1ComboBox.h"
+#include "GlobalTables.h"
+#include <QSignalBlocker>
+
+CT1ComboBox::CT1ComboBox(QWidget* parent) : StyledComboBox(parent) {}
+
+void CT1ComboBox::loadProvRange(int first, int last)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (int code = first; code <= last; ++code) {
+        if (const GlobalProvInfoRow* row = GlobalTables::provRow(code))
+            addItem(QString::fromUtf8(row->name), code);
+    }
+    setCurrentIndex(-1);
+}
+
+void CT1ComboBox::LoadProvs() { loadProvRange(PROV_AB, PROV_YT); }
+
+void CT1ComboBox::LoadProvForNonResi() { loadProvRange(PROV_NR14, PROV_NR16); }
+
+void CT1ComboBox::SetCurSelData(int code) { setCurrentIndex(findData(code)); }
+
+int CT1ComboBox::curSelData() const
+{
+    const QVariant d = currentData();
+    bool ok = false;
+    const int code = d.toInt(&ok);
+    return ok ? code : -1;
+}

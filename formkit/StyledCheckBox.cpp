@@ -1,0 +1,3 @@
+#include "StyledCheckBox.h"
+
+StyledCheckBox::StyledCheckBox(QWidget* parent) : QCheckBox(parent) {}

@@ -1,0 +1,103 @@
+#pragma once
+// The six pages of one return form, built as the return tab builds them, for the T1 page
+// tests; and user-like input helpers.
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "MyEvent.h"
+#include "T1PageSet.h"
+#include "TaxData_T1New.h"
+#include "TaxForm_T1New_Sch1_FedTax.h"
+#include "TaxForm_T1New_Sch1_NonRefCredit.h"
+#include "TaxForm_T1New_tab1.h"
+#include "TaxForm_T1New_tab2.h"
+#include "TaxForm_T1New_tab3.h"
+#include "TaxForm_T1New_tab4.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include "CT1ComboBox.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include <list>
+#include <utility>
+#include <vector>
+
+// Stands for the return tab: parent and event receiver of the pages; keeps the events.
+class TabStandIn : public QWidget {
+public:
+    std::vector<int> eventTypes;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (dynamic_cast<MyEvent*>(e)) {
+            eventTypes.push_back(int(e->type()));
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+struct T1Pages {
+    explicit T1Pages(int jurisdiction = PROV_ON, bool coupled = false, bool sync = true)
+    {
+        t1.fld_iTaxProv = jurisdiction;
+        t1.setMainTaxProvince(jurisdiction);
+        t1.setCoupledReturn(coupled);
+        made = T1PageSet::createPages(&t1, jurisdiction, pages, &tab);
+        if (sync) {
+            for (BaseTaxPage* p : pages)
+                p->syncData();
+        }
+    }
+
+    template <class P>
+    P* page() const
+    {
+        for (BaseTaxPage* p : pages) {
+            if (auto* found = qobject_cast<P*>(p))
+                return found;
+        }
+        return nullptr;
+    }
+
+    TaxData_T1New t1;
+    TabStandIn tab;  // owns the pages
+    std::list<BaseTaxPage*> pages;
+    int made = 0;
+};
+
+// Every signalCalc of a page, in order.
+struct T1CalcRecorder {
+    explicit T1CalcRecorder(BaseTaxPage* page)
+    {
+        QObject::connect(page, &BaseTaxPage::signalCalc, page,
+                         [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); });
+    }
+    std::vector<std::pair<CTaxData_Form*, CField*>> calls;
+};
+
+inline void typeKeys(QLineEdit* edit, const QString& keys)
+{
+    edit->selectAll();
+    for (const QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &ret);
+}
+
+// A widget of a page by its object name.
+template <class T>
+T* child(const QObject* page, const char* name)
+{
+    T* w = page->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        ADD_FAILURE() << "no widget " << name;
+    return w;
+}
