@@ -1,0 +1,3 @@
+#include "Prov09Module.h"
+
+Prov09Module::Prov09Module() = default;
