@@ -1,5 +1,6 @@
 #include "ReturnStudioMain.h"
 #include "AppMessages.h"
+#include "DocumentBatchCalculator.h"
 #include "FormkitMessages.h"
 #include "MainWidgetFactory.h"
 #include "PrintResultBatch.h"
@@ -33,6 +34,7 @@ int ReturnStudioMain(int& argc, char** argv)
     // Arguments as the system gives them (UTF-8 file names), not byte by byte.
     const QStringList args = QCoreApplication::arguments();
     const bool batch = isBatchRun(args);
+    SetBatchReturnCalculator(std::make_unique<DocumentBatchCalculator>());
     AnswererReset answererReset;
     if (batch) {
         app->SetBatchMode(true);

@@ -23,7 +23,13 @@ class TaxData_Sch5;
 class TaxData_T1159;
 class TaxData_T1KSNew;
 class TaxData_T1New;
+class TaxData_T2209_2036;
 struct PriorYearImportOptions;
+struct ValidationGroup;
+class DataAFR;
+class QTextStream;
+class TDDTaxDataOnePerson;
+struct SlipTotals;
 
 // One person's side of a return (the taxpayer or the spouse): the forms, slips, tax notes and
 // interview data, the jurisdiction, the province plug-ins loaded for the person and what the
@@ -169,6 +175,61 @@ public:
     void SkipExtraBlocks(MyDataStream& ar);
     void RollToNewYear(const PriorYearImportOptions& options, unsigned char edition);
 
+    // The calculation. ReturnFileData::Calculate runs the stages 0 to 6 of each person and
+    // fills the summary afterwards. CalculateStage: the number of forms the stage created or
+    // removed (stages 0, 1 and 6), 0 otherwise and for a stage outside 0 to 6.
+    int CalculateStage(bool fromInterviewData, int triggerType, int stage, bool secondPerson);
+    void AfterCalculate(bool first, IndividualTaxData* other);
+    void CalcBenefit(bool coupled, IndividualTaxData* other);
+    void MarkMinimumTaxLines();
+    DependantInfoStruct* GetDepInfo() const { return m_pDepInfo; }
+
+    // Helpers of the stages.
+    void CalculateElectionReturn();
+    bool PairProvincialForm(int federalType);
+    int PairProvincialForms();
+    void TakeMaritalChangeDate(bool fromInterviewData, int triggerType);
+    bool EnsurePensionPlanForm(int kind);
+    bool DropUnusedPensionPlanForm();
+    void GetIncomeThresholds(std::list<double>& thresholds);
+    int CollectForeignTaxForms(std::list<TaxData_T2209_2036*>& out) const;
+    int AdjustForeignTaxForms();
+    int CalculateForeignTaxCredit();
+    int PrepareForeignTaxForms();
+    double GetQuebecPensionableEarnings(double ceiling) const;
+    double GetCanadaPensionableEarnings(double unused) const;
+    int GetCppContributoryMonths(CTaxData_Form* wsD1, int excludedMonths) const;
+    int GetQppContributoryMonths(CTaxData_Form* wsD1, int excludedMonths) const;
+    double GetSelfEmploymentExcess(double amount) const;
+    double GetEarnedIncomeForChildCare() const;
+    int CalculateMultiJurisdictionIncome();
+    void CalculatePensionSplit();
+    void CalculatePensionSplitAmounts();
+    CTaxData_Form* TakeInterviewData(int type);
+    void UpdateInterviewData(bool unused);
+    // The person's business, farming, fishing and commission statements.
+    bool HasSelfEmploymentForms() const;
+    double GetSelfEmployedNetIncome() const;
+
+    // Slip totals. The record and the set must be zero and empty on entry. With createForms
+    // false (a query, validation, the mandatory-form test) no form is created and no slip is
+    // recalculated: the set alone says which forms the slips need.
+    void TotalSlips(SlipTotals& totals, std::set<int>& required, bool createForms);
+    void TotalSlipsIfAny(SlipTotals& totals, std::set<int>& required, bool createForms);
+
+    // Validation: the groups of messages of the slips, the forms and the return, appended in
+    // that order (flags: the ValidationModes bits). Changes nothing in the return.
+    void Validate(int flags, std::list<ValidationGroup>& groups);
+    // The warnings before filing, one question each; false at the first No or without a
+    // return form (mode: the ValidationModes bits).
+    bool CheckBeforeFiling(int mode);
+    bool IsAgeForFhsa() const;
+    // The slip summary as HTML; 0.
+    int WriteSlipSummary(QTextStream& out);
+    // Puts the tax data the authority delivered into the person's return, replacing what an
+    // earlier application brought in; 0.
+    int ApplyAutoFillSlips(TDDTaxDataOnePerson& data, DataAFR& choices);
+
     // The return password is kept only as a salted hash.
     void SetReturnPassword(const CString& password);  // empty: not protected
     bool IsPasswordProtected() const { return !m_strPassword.IsEmpty(); }
@@ -205,6 +266,20 @@ public:
     CReservedArea m_ReservedArea;
 
 private:
+    // What one CalculateStage call keeps from its start to its end.
+    struct StageContext;
+    int calcStageStart(StageContext& c);
+    int calcStage0(StageContext& c, bool fromInterviewData, int triggerType);
+    int calcStage1(StageContext& c, bool fromInterviewData, int triggerType);
+    int calcStage2(StageContext& c);
+    int calcStage3(StageContext& c);
+    int calcStage4(StageContext& c);
+    int calcStage5(StageContext& c);
+    int calcStage6(StageContext& c);
+    // The pension plan the slips say the person contributes to: 0 none, 1 the Canada plan
+    // (Schedule 8), 2 the Quebec plan (RC381). Set in stage 1, read by stages 2 and 6.
+    int m_nPensionPlanKind = 0;
+
     // Offers the object to the province managers, deletes it when none takes it.
     void disposeForm(CTaxData_Form* form, bool listed);
     void freeFormEntries();

@@ -13,6 +13,10 @@ class QComboBox;
 struct DataNewReturnBasic;
 struct PriorYearImportOptions;
 struct TaxFormEntry;
+struct ValidationGroup;
+class DataAFR;
+class QTextStream;
+class TDDTaxDataOnePerson;
 
 // One open return: the taxpayer (person 1), the spouse or common-law partner (person 2, empty
 // unless the return is coupled), the dependants both share, the view settings and the person
@@ -97,9 +101,24 @@ public:
 
     // A new return from the wizard's answers; 0, or -1 when the taxpayer cannot be set up.
     int InitNewReturn(const DataNewReturnBasic& answers);
-    // The whole-return calculation. This version has no calculation yet: it returns 0 and
-    // changes nothing.
+    // The whole-return calculation: two passes of the stages 0 to 6 of each person with the
+    // spouse exchange after each stage, then each person's summary. changed: the edited
+    // form, slip or interview data (null when none); its twin in the spouse's return is
+    // brought up to date first. The sum of the stage results (non-zero: a form list changed);
+    // 0 for a section 216 return.
     int Calculate(int changedKind, CTaxData_Form* changed);
+    // Moves amounts between the two persons after one stage; nothing for a single return.
+    void ExchangeSpouseData(int stage);
+
+    // Validation of person 1, or of person 2 when secondPerson is set and the return is coupled:
+    // the person's name ("first last") into name and the groups of messages into groups
+    // (flags: the ValidationModes bits). The number of groups; 0 with nothing done for a
+    // second person of a single return. Changes nothing in the return.
+    int ValidatePerson(unsigned char flags, std::list<ValidationGroup>& groups, QString& name, bool secondPerson);
+    // The current person's slip summary (HTML); 0.
+    int WriteSlipSummary(QTextStream& out);
+    // The current person takes the delivered tax data, then the return is calculated; 0.
+    int ApplyAutoFillData(TDDTaxDataOnePerson& data, DataAFR& choices);
 
     // The return file. Serialize: 0, or 111, 112, 119, -1 when loading; 0 or -1 when storing.
     int Serialize(unsigned char edition, MyDataStream& ar);

@@ -53,14 +53,32 @@ public:
     ~TaxData_T1New() override;
 
     // the framework's operation over the registered fields and worksheets, plus
-    // the medical-expense record and the form's own rules. Warning, Validate,
-    // WriteNetfile and the Java writers keep the framework's bodies for now.
+    // the medical-expense record and the form's own rules. The Java writers keep the
+    // framework's bodies for now.
     CTaxData_Form& operator=(CTaxData_Form& other) override;
     bool operator!=(CTaxData_Form& other) override;
     void ChangeToNewYearData(bool keep) override;
     void Serialize(unsigned int version, const CString& text, MyDataStream& ar) override;
     // Copy between two return forms without a cast (same as the operator above).
     TaxData_T1New& operator=(TaxData_T1New& other);
+
+    // Validation and warnings: append messages to the list and never change the record.
+    // mode: the ValidationModes bits; Validate and ValidateFromSch1 return how many
+    // messages they appended (0: passed).
+    int Validate(unsigned char mode, std::list<CString>& messages) override;
+    int ValidateFromSch1(unsigned char mode, std::list<CString>& messages);
+    int Warning(std::list<CString>& messages) override;
+    // 1 with its message when attendant care above the limit is claimed, else 0.
+    int WarningFromSch1(std::list<CString>& messages);
+    // Addresses of the tax authority's pages the warnings point to.
+    static constexpr const char* kBenefitsCalculatorUrl =
+        "https://www.canada.ca/en/revenue-agency/services/child-family-benefits/child-family-benefits-calculator.html";
+    static constexpr const char* kLine34900Url =
+        "https://www.canada.ca/en/revenue-agency/services/tax/individuals/topics/about-your-tax-return/tax-return/completing-a-tax-return/deductions-credits-expenses/line-34900-donations-gifts.html";
+
+    // Filing records of the T1 pages and of Schedule 1 (mode: the filing mode byte).
+    void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
+    void WriteNetfileFromSch1(unsigned char mode, NetfileGenObjParamStru& param);
 
     // the federal bracket table, filled once per process.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
@@ -723,4 +741,24 @@ public:
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
     double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
     double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
+
+    // Values the calculation leaves for validation and the filing records (plain members,
+    // not stored, zero or false until a calculation writes them).
+    bool m_bHasSpouse = false;              // IndividualTaxData::HasSpouse as the calculation recorded it
+    double m_dActualFarmingLoss = 0.0;      // the farming loss of the year (negative), before any restriction
+    double m_dLPLossCarryForward = 0.0;     // limited-partnership loss carried forward (code 53540)
+    double m_dCode53440 = 0.0;              // amounts filed under codes 53440, 53450, 53650 and 55070
+    double m_dCode53450 = 0.0;
+    double m_dCode53650 = 0.0;
+    double m_dCode55070 = 0.0;
+    bool m_bCodes9900 = false;              // whether codes 9900 and 9901 are filed, and their amounts
+    double m_dCode9900 = 0.0;
+    double m_dCode9901 = 0.0;
+    bool m_bT3BeneficiaryForDeceased = false; // a T3 slip reports beneficiary income for a deceased person
+    double m_dSupport68080Total = 0.0;      // supporting fields 68080, 68100, 68110, 68150 and 67650
+    double m_dSupport68100Total = 0.0;      // claimed across the return
+    double m_dSupport68110Total = 0.0;
+    double m_dSupport68150Total = 0.0;
+    double m_dSupport67650Total = 0.0;
+    double m_dTaxExemptIncomeTotal = 0.0;   // tax-exempt income claimed across the return
 };

@@ -144,9 +144,9 @@ TEST(ProgramStart, BatchRunWritesTheResultFileAndExitsWithoutADialog)
 
     ASSERT_EQ(u.run({QStringLiteral("PrintResult"), QStringLiteral("returns/"), QStringLiteral("list.txt")}), 0);
     EXPECT_EQ(apptest::readAll(u.work() + QStringLiteral("/taxresult.txt")),
-              QByteArray("present.r25\nreturn file read error, read error 107\n\n"
+              QByteArray("present.r25\nreturn file read error, read error 111\n\n"
                          "missing.r25\ncannot find return file\n\n"
-                         "damaged.r25\nreturn file read error, read error 107\n\n"));
+                         "damaged.r25\nreturn file read error, read error 111\n\n"));
     EXPECT_TRUE(apptest::readAll(u.log()).startsWith("Log file created\n"));
 }
 

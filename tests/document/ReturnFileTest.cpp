@@ -38,9 +38,10 @@ TEST_F(ReturnFile, NewNonResidentReturnHoldsTheMandatoryFormsInOrder)
 {
     auto data = newReturn(14);
     const IndividualTaxData& p1 = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
-    const std::vector<std::pair<int, int>> expected{{93, 100}, {1, 101}, {96, 102}};
+    // The calculation of the new return adds Schedules A and B, which code 14 calls for.
+    const std::vector<std::pair<int, int>> expected{{93, 100}, {1, 101}, {96, 102}, {167, 103}};
     EXPECT_EQ(formIds(p1), expected);
-    EXPECT_EQ(p1.m_nNextId, 103);
+    EXPECT_EQ(p1.m_nNextId, 104);
     EXPECT_EQ(p1.GetT1()->fld_Province.value, "Non-resident");
     EXPECT_FALSE(data->IsCoupled());
     EXPECT_TRUE(data->GetTaxDataByIndex(ReturnFileData::kPerson2)->forms().empty());

@@ -4,9 +4,15 @@
 //   rstool new --juris N [--spouse-juris M] [--set FIELD=VALUE ...] [--set2 FIELD=VALUE ...]
 //              [--password TEXT] [--plugins FOLDER] -o FILE.r25
 //   rstool dump FILE.r25 [--password TEXT] [--plugins FOLDER]
+//   rstool calc FILE.r25 --print FIELD[,FIELD...] [--person 1|2] [--password TEXT] [--plugins FOLDER]
+//
+// calc reads the file, calculates the whole return and prints each field asked for as
+// "FIELD=VALUE", one per line; amounts are written with every digit needed to read back the
+// same double.
 //
 // FIELD is a field of the return form, "WORKSHEET.FIELD" for a field of one of its worksheets,
 // or "FORMID:FIELD" for a field of another form (created when the person has none).
+#include "CFloatField.h"
 #include "CMultiProvsTaxMgr.h"
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
@@ -19,6 +25,7 @@
 #include "TaxDataFactory.h"
 #include <QCoreApplication>
 #include <QStringList>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -30,7 +37,9 @@ int usage()
     std::fprintf(stderr,
                  "usage: rstool new --juris N [--spouse-juris M] [--set FIELD=VALUE ...] [--set2 FIELD=VALUE ...]\n"
                  "                  [--password TEXT] [--plugins FOLDER] -o FILE.r25\n"
-                 "       rstool dump FILE.r25 [--password TEXT] [--plugins FOLDER]\n");
+                 "       rstool dump FILE.r25 [--password TEXT] [--plugins FOLDER]\n"
+                 "       rstool calc FILE.r25 --print FIELD[,FIELD...] [--person 1|2] [--password TEXT]\n"
+                 "                  [--plugins FOLDER]\n");
     return 1;
 }
 
@@ -225,6 +234,97 @@ int commandDump(const QStringList& args)
     return 0;
 }
 
+// The shortest text without an exponent that reads back as the same double.
+std::string fullPrecision(double value)
+{
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, r.ptr);
+}
+
+// "FIELD" of the return form, "WORKSHEET.FIELD" of one of its worksheets, or "FORMID:FIELD"
+// of another form the person holds; null with a message when there is no such field.
+CField* fieldToPrint(IndividualTaxData& person, const QString& spec)
+{
+    QString name = spec;
+    int formId = FORM_T1New;
+    const int colon = spec.indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        bool ok = false;
+        formId = spec.left(colon).toInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "rstool: not a form id: %s\n", qPrintable(spec.left(colon)));
+            return nullptr;
+        }
+        name = spec.mid(colon + 1);
+    }
+    CTaxData_Form* form = person.GetTaxForm(formId, 0, false);
+    if (!form) {
+        std::fprintf(stderr, "rstool: the person holds no form %d\n", formId);
+        return nullptr;
+    }
+    CField* field = findField(form, name);
+    if (!field)
+        std::fprintf(stderr, "rstool: form %d has no field %s\n", formId, qPrintable(name));
+    return field;
+}
+
+int commandCalc(const QStringList& args)
+{
+    QString input;
+    QString password;
+    QStringList wanted;
+    int personNumber = 1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--print") && hasValue)
+            wanted << args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (a == QLatin1String("--person") && hasValue)
+            personNumber = args[++i].toInt();
+        else if (a == QLatin1String("--password") && hasValue)
+            password = args[++i];
+        else if (a == QLatin1String("--plugins") && hasValue)
+            CMultiProvsTaxMgr::SetPluginFolder(args[++i]);
+        else if (input.isEmpty() && !a.startsWith(QLatin1String("--")))
+            input = a;
+        else
+            return usage();
+    }
+    if (input.isEmpty() || wanted.isEmpty() || (personNumber != 1 && personNumber != 2))
+        return usage();
+    setTextAnswerer([password](const CString&, const CString&, CString& out, bool) {
+        out = CString(password);
+        return !password.isEmpty();
+    });
+    int result = 0;
+    std::unique_ptr<ReturnFileData> data(ReadReturnFile(input, result));
+    if (result != 0) {
+        std::fprintf(stderr, "rstool: %s not read (%d)\n", qPrintable(input), result);
+        return 4;
+    }
+    if (personNumber == 2 && !data->IsCoupled()) {
+        std::fprintf(stderr, "rstool: the return has no second person\n");
+        return 2;
+    }
+    data->Calculate(-1, nullptr);
+    IndividualTaxData& person =
+        *data->GetTaxDataByIndex(personNumber == 1 ? ReturnFileData::kPerson1 : ReturnFileData::kPerson2);
+    std::vector<std::pair<QString, CField*>> fields;
+    for (const QString& spec : wanted) {
+        CField* field = fieldToPrint(person, spec.trimmed());
+        if (!field)
+            return 2;
+        fields.emplace_back(spec.trimmed(), field);
+    }
+    for (const auto& [spec, field] : fields) {
+        const auto* amount = dynamic_cast<const CFloatField*>(field);
+        const std::string value = amount ? fullPrecision(amount->value) : field->toText().toStdStringUTF8();
+        std::printf("%s=%s\n", qPrintable(spec), value.c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,5 +343,7 @@ int main(int argc, char** argv)
         return commandNew(args);
     if (command == QLatin1String("dump"))
         return commandDump(args);
+    if (command == QLatin1String("calc"))
+        return commandCalc(args);
     return usage();
 }

@@ -1,0 +1,798 @@
+#include "MainWindow.h"
+#include "ActionShowReturn.h"
+#include "AppMessages.h"
+#include "CT1AppConfig.h"
+#include "DlgMsgWithLink.h"
+#include "FormkitFolders.h"
+#include "NewVersionCheck.h"
+#include "PreferenceDlg.h"
+#include "ReturnTabWidget.h"
+#include "ShellContext.h"
+#include "TabWndApp.h"
+#include "ViewIntroduction.h"
+#include "ui_MainWindow.h"
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QStyle>
+
+const char MainWindow::kReleaseDate[] = "2026-03-03";
+
+namespace {
+MainWindow* g_mainWindow = nullptr;
+
+const char kProductForNetFile[] = "Brindlewharf 2025 for NetFile (Special)";
+const char kProductForEFile[] = "Brindlewharf 2025 for EFile";
+
+QString commandName(const QAction* action)
+{
+    QString text = action ? action->text() : QString();
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String(" ...")))
+        text.chop(4);
+    return text;
+}
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<ShellContext> context, QWidget* parent) : MainWindow(*context, parent)
+{
+    m_ownedContext = std::move(context);
+}
+
+MainWindow::MainWindow(ShellContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context), ui(new Ui::MainWindow)
+{
+    if (!g_mainWindow)
+        g_mainWindow = this;
+    ui->setupUi(this);
+    SetUpToolBar();
+    connect(ui->actionSend_Return_File_to_Corvantis, &QAction::triggered, this, &MainWindow::onSendReturnFile);
+
+    const CT1AppConfig& config = m_context.Config();
+    if (config.m_bEnableGenPrint) {
+        m_pGenPrintAction = ui->menuHelp->addAction(tr("Generate Print Files"));
+        connect(m_pGenPrintAction, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
+    }
+
+    m_pStartPage = new ViewIntroduction(m_context, this, ui->stackedWidget);
+    ui->stackedWidget->addWidget(m_pStartPage);
+    ui->stackedWidget->setCurrentWidget(m_pStartPage);
+
+    m_pFillerLabel = new QLabel(this);
+    m_pFillerLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pSummaryLabel = new QLabel(this);
+    m_pSummaryLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addPermanentWidget(m_pFillerLabel, 1);
+    statusBar()->addPermanentWidget(m_pSummaryLabel, 2);
+
+    ConnectActions();
+
+    bool isNumber = false;
+    const int size = QString(config.m_FontSize).trimmed().toInt(&isNumber, 10);
+    m_nFontSize = isNumber && size >= kMinFontSize && size <= kMaxFontSize ? size : 12;
+
+    ui->actionInternetFiling->setText(tr("EFile to CRA"));
+    connect(ui->actionSend_RC71_for_E_Signature, &QAction::triggered, this, &MainWindow::on_SendRC71ESignature);
+
+    SetUpVersionCheck();
+    UpdateTitleAndActions();
+}
+
+MainWindow::~MainWindow()
+{
+    // The pages go before the context they refer to.
+    ui->stackedWidget->close();
+    qDeleteAll(ReturnTabs());
+    delete m_pStartPage;
+    m_pStartPage = nullptr;
+    delete ui;
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+MainWindow* GetMainWindow()
+{
+    if (!g_mainWindow) {
+        TabWndApp* app = GetTabWndApp();
+        if (app)
+            new MainWindow(ShellContext::FromApp(*app), nullptr);
+    }
+    return g_mainWindow;
+}
+
+void MainWindow::SetUpToolBar()
+{
+    struct Entry {
+        QAction* action;
+        QStyle::StandardPixmap icon;
+        const char* iconText;
+    };
+    const Entry first[] = {
+        {ui->actionNew, QStyle::SP_FileIcon, "&New"},
+        {ui->actionOpen_File, QStyle::SP_DialogOpenButton, "&Open"},
+        {ui->actionImport_Prior_Year_s_Return, QStyle::SP_ArrowDown, "&Import"},
+        {ui->actionFind_Return_Files, QStyle::SP_FileDialogContentsView, "&Find Return"},
+        {ui->actionSave_Return, QStyle::SP_DialogSaveButton, "&Save"},
+        {ui->actionClose_Return, QStyle::SP_DialogCloseButton, "&Close"},
+        {ui->actionMaximize_View, QStyle::SP_TitleBarMaxButton, "&Toggle"},
+        {ui->actionOptimize, QStyle::SP_BrowserReload, "&Optimize"},
+    };
+    const Entry second[] = {
+        {ui->actionAdd_a_Tax_Form, QStyle::SP_FileDialogNewFolder, "+&Form"},
+        {ui->actionValidate_Return, QStyle::SP_DialogApplyButton, "&Validate"},
+        {ui->actionInternetFiling, QStyle::SP_DriveNetIcon, "EFile Return"},
+        {ui->actionGenerate_Print_pdf_Files, QStyle::SP_DriveHDIcon, "Generate &Print"},
+    };
+    const Entry third[] = {
+        {ui->actionPreference, QStyle::SP_FileDialogDetailedView, "&Preference"},
+        {ui->actionAbout_Corvantis, QStyle::SP_MessageBoxInformation, "&About"},
+    };
+    ui->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto add = [this](const Entry& e) {
+        e.action->setIcon(style()->standardIcon(e.icon));
+        e.action->setIconText(tr(e.iconText));
+        ui->toolBar->addAction(e.action);
+    };
+    for (const Entry& e : first)
+        add(e);
+    ui->toolBar->addSeparator();
+    for (const Entry& e : second)
+        add(e);
+    ui->toolBar->addSeparator();
+    for (const Entry& e : third)
+        add(e);
+}
+
+void MainWindow::ConnectActions()
+{
+    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
+    connect(ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
+    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
+    connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
+    connect(ui->actionAbout_Corvantis, &QAction::triggered, this, &MainWindow::actionAbout);
+    connect(ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
+    connect(ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
+    connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
+    connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
+    connect(ui->actionDirect_deposit_form, &QAction::triggered, this, &MainWindow::on_HelpDirectDepositForm);
+}
+
+void MainWindow::SetUpVersionCheck()
+{
+    m_pVersionCheck = new NewVersionCheck(this);
+    m_pVersionCheck->SetHost(m_context.Web().m_InfoHost);
+    m_pVersionCheck->SetDebugMode(m_context.Config().m_bMODEDEBUG);
+    connect(m_pVersionCheck, &NewVersionCheck::newVersionFound, this, &MainWindow::ShowNewVersion);
+}
+
+void MainWindow::ShowNewVersion(const QString&)
+{
+    AppMsgInformation(NewVersionCheck::NewVersionText(m_context.Web().WebSiteAddress()), this);
+}
+
+QList<QAction*> MainWindow::ReturnBoundActions() const
+{
+    return {ui->actionSave_Return,
+            ui->actionClose_Return,
+            ui->actionDe_Couple_Return_1to2,
+            ui->actionSet_Return_for_ReFile,
+            ui->actionAdd_T3_slip,
+            ui->actionAdd_T4_slip,
+            ui->actionAdd_T5_slip,
+            ui->actionShare_Form_to_Spouse,
+            ui->actionAdd_a_Tax_Form,
+            ui->actionAdd_a_tax_note,
+            ui->actionArrange_Order_of_Tax_Forms,
+            ui->actionTax_Planning,
+            ui->actionOptimize,
+            ui->actionValidate_Return,
+            ui->actionGenerate_Print_pdf_Files,
+            ui->actionInternetFiling,
+            ui->actionSubmit_PAD_Pre_authorized_Debit,
+            ui->actionSend_T183_for_E_Signature,
+            ui->actionSend_RC71_for_E_Signature,
+            ui->actionSend_Return_File_to_Corvantis};
+}
+
+void MainWindow::UpdateTitleAndActions()
+{
+    const QString base = QStringLiteral("%1 (Special)").arg(AppTitle);
+    ReturnTabWidget* tab = CurrentReturnTab();
+    if (tab) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(base, tab->GetDisplayName()));
+        tab->UpdateResultLines();
+    } else {
+        setWindowTitle(QStringLiteral("%1 - Release date: %2").arg(base, QLatin1String(kReleaseDate)));
+        SetReturnSummaryText(QString());
+    }
+    for (QAction* action : ReturnBoundActions())
+        action->setEnabled(tab != nullptr);
+}
+
+void MainWindow::SetReturnSummaryText(const QString& text) { m_pSummaryLabel->setText(text); }
+
+QString MainWindow::ReturnSummaryText() const { return m_pSummaryLabel->text(); }
+
+bool MainWindow::CanOpenAnotherReturn()
+{
+    if (m_nOpenReturns < kMaxOpenReturns)
+        return true;
+    AppMsgInformation(tr("Maximum number of returns are opened already. Please click 'Close' button on top to close a "
+                         "return first!"),
+                      this);
+    return false;
+}
+
+ReturnTabWidget* MainWindow::CurrentReturnTab() const
+{
+    return qobject_cast<ReturnTabWidget*>(ui->stackedWidget->currentWidget());
+}
+
+QList<ReturnTabWidget*> MainWindow::ReturnTabs() const
+{
+    QList<ReturnTabWidget*> tabs;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i)
+        if (auto* tab = qobject_cast<ReturnTabWidget*>(ui->stackedWidget->widget(i)))
+            tabs << tab;
+    return tabs;
+}
+
+int MainWindow::AddReturnTab(ReturnTabWidget* tab)
+{
+    if (!tab)
+        return 0;
+    ++m_nOpenReturns;
+    ui->stackedWidget->addWidget(tab);
+    ui->stackedWidget->setCurrentWidget(tab);
+    if (ActionShowReturn* action = tab->ShowAction()) {
+        ui->menuWindows->addAction(action);
+        connect(action, &QAction::triggered, this, &MainWindow::actionShowReturn);
+    }
+    UpdateTitleAndActions();
+    return 0;
+}
+
+void MainWindow::ShowReturnTab(ReturnTabWidget* tab)
+{
+    ui->stackedWidget->setCurrentWidget(tab);
+    UpdateTitleAndActions();
+}
+
+void MainWindow::actionShowWelcome()
+{
+    ui->stackedWidget->setCurrentWidget(m_pStartPage);
+    UpdateTitleAndActions();
+}
+
+void MainWindow::actionShowReturn()
+{
+    auto* action = qobject_cast<ActionShowReturn*>(sender());
+    if (!action || !action->ReturnTab() || ui->stackedWidget->indexOf(action->ReturnTab()) < 0)
+        return;
+    ShowReturnTab(action->ReturnTab());
+}
+
+ReturnTabWidget* MainWindow::ReturnTabForCommand(bool commit)
+{
+    ReturnTabWidget* tab = CurrentReturnTab();
+    if (!tab || m_nOpenReturns <= 0)
+        return nullptr;
+    if (commit)
+        tab->CommitCurrentPage();
+    return tab;
+}
+
+bool MainWindow::CloseReturnTab(ReturnTabWidget* tab)
+{
+    tab->CommitCurrentPage();
+    if (!tab->QueryClose())
+        return false;
+    ui->stackedWidget->removeWidget(tab);
+    if (ActionShowReturn* action = tab->ShowAction())
+        ui->menuWindows->removeAction(action);
+    tab->deleteLater();
+    --m_nOpenReturns;
+    const QList<ReturnTabWidget*> rest = ReturnTabs();
+    ui->stackedWidget->setCurrentWidget(rest.isEmpty() ? static_cast<QWidget*>(m_pStartPage) : rest.first());
+    UpdateTitleAndActions();
+    return true;
+}
+
+void MainWindow::actionCloseReturn()
+{
+    ReturnTabWidget* tab = ReturnTabForCommand(false);
+    if (tab)
+        CloseReturnTab(tab);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Every return with unsaved work gets its own closing question, shown on its own tab;
+    // a return that was never saved to a file counts as unsaved work.
+    for (ReturnTabWidget* tab : ReturnTabs()) {
+        if (!tab->IsChanged() && tab->HasFile())
+            continue;
+        ShowReturnTab(tab);
+        if (!CloseReturnTab(tab)) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::actionQuit()
+{
+    // Through the close event, so that no unsaved return is dropped without a question.
+    close();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_pVersionCheck->IsRunning())
+        m_pVersionCheck->Start();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+void MainWindow::NotAvailableYet(const QAction* command)
+{
+    AppMsgInformation(tr("\"%1\" is not available in this version yet.").arg(commandName(command)), this);
+}
+
+// --- Start menu -------------------------------------------------------------------------
+
+void MainWindow::actionNewReturn()
+{
+    if (CanOpenAnotherReturn())
+        NotAvailableYet(ui->actionNew);
+}
+
+void MainWindow::actionOpenReturn()
+{
+    if (CanOpenAnotherReturn())
+        NotAvailableYet(ui->actionOpen_File);
+}
+
+void MainWindow::OpenReturnFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AppMsgInformation(tr("Open return file failed!"), this);
+        return;
+    }
+    NotAvailableYet(ui->actionOpen_File);
+}
+
+void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
+{
+    if (CanOpenAnotherReturn())
+        NotAvailableYet(ui->actionImport_Prior_Year_s_Return);
+}
+
+int MainWindow::ImportPriorYearFile(const QString&)
+{
+    NotAvailableYet(ui->actionImport_Prior_Year_s_Return);
+    return 1;
+}
+
+void MainWindow::actionSaveReturn()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionSave_Return);
+}
+
+void MainWindow::on_actionSave_Return_As_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionSave_Return_As);
+}
+
+void MainWindow::on_actionFind_Return_Files_triggered()
+{
+    if (m_nOpenReturns >= kMaxOpenReturns) {
+        AppMsgInformation(tr("Please close a return file to proceed!"), this);
+        return;
+    }
+    NotAvailableYet(ui->actionFind_Return_Files);
+}
+
+void MainWindow::on_actionPreference_triggered()
+{
+    PreferenceDlg dialog(m_context, this);
+    dialog.exec();
+}
+
+void MainWindow::on_actionSet_Return_for_ReFile_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionSet_Return_for_ReFile);
+}
+
+void MainWindow::on_actionUn_set_Return_for_ReFile_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionUn_set_Return_for_ReFile);
+}
+
+void MainWindow::on_actionAuto_Fill_AFR_triggered()
+{
+    NotAvailableYet(ui->actionAuto_Fill_AFR);
+    UpdateTitleAndActions();
+}
+
+void MainWindow::on_actionChange_Tax_Province_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionChange_Tax_Province);
+}
+
+void MainWindow::on_actionCouple_Returns_2to1_triggered()
+{
+    if (CanOpenAnotherReturn())
+        NotAvailableYet(ui->actionCouple_Returns_2to1);
+}
+
+void MainWindow::on_actionDe_Couple_Return_1to2_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionDe_Couple_Return_1to2);
+}
+
+// --- View menu --------------------------------------------------------------------------
+
+void MainWindow::ChangeFontSize(int step)
+{
+    // Kept within the sizes that the start-up accepts, so a size chosen here survives a restart.
+    m_nFontSize = qBound(kMinFontSize, m_nFontSize + step, kMaxFontSize);
+    m_context.Config().m_FontSize = QString::number(m_nFontSize);
+    if (ReturnTabWidget* tab = ReturnTabForCommand(false))
+        tab->SetFontSize(m_nFontSize);
+}
+
+void MainWindow::on_actionSmall_triggered() { ChangeFontSize(-2); }
+
+void MainWindow::on_actionLarge_triggered() { ChangeFontSize(2); }
+
+void MainWindow::on_actionMaximize_View_triggered()
+{
+    ReturnTabWidget* tab = ReturnTabForCommand();
+    if (!tab)
+        return;
+    ui->actionMaximize_View->setText(tab->ToggleMaximizeView() ? tr("Maximize View") : tr("Restore View"));
+}
+
+void MainWindow::on_actionBackground_Color_triggered()
+{
+    const QColor color = QColorDialog::getColor(QColor(QString(m_context.Config().m_BKColor)), nullptr);
+    if (!color.isValid())
+        return;
+    m_context.Config().m_BKColor = color.name();
+    if (ReturnTabWidget* tab = ReturnTabForCommand())
+        tab->ApplyStyles();
+}
+
+// --- Slips/Notes, Forms, Planning -------------------------------------------------------
+
+namespace {
+struct SlipActionType {
+    QAction* Ui::MainWindow::*action;
+    int type;
+};
+const SlipActionType kSlipActions[] = {
+    {&Ui::MainWindow::actionAdd_PRPP_slip, 22},  {&Ui::MainWindow::actionAdd_RC62_slip, 17},
+    {&Ui::MainWindow::actionAdd_RC210_slip, 18}, {&Ui::MainWindow::actionAdd_Manitoba_shelter_benefit_slip, 21},
+    {&Ui::MainWindow::actionAdd_T3_slip, 9},     {&Ui::MainWindow::actionAdd_T4_slip, 1},
+    {&Ui::MainWindow::actionAdd_T4A_slip, 2},    {&Ui::MainWindow::actionAdd_T4A_OAS_slip, 6},
+    {&Ui::MainWindow::actionAdd_T4A_P_slip, 3},  {&Ui::MainWindow::actionAdd_T4A_RCA_slip, 15},
+    {&Ui::MainWindow::actionAdd_T4E_slip, 5},    {&Ui::MainWindow::actionAdd_T4FHSA_slip, 26},
+    {&Ui::MainWindow::actionAdd_T4PS_slip, 14},  {&Ui::MainWindow::actionAdd_T4RIF_slip, 7},
+    {&Ui::MainWindow::actionAdd_T4RSP_slip, 4},  {&Ui::MainWindow::actionAdd_T5_slip, 8},
+    {&Ui::MainWindow::actionAdd_T1204_slip, 23}, {&Ui::MainWindow::actionAdd_T2202_slip, 25},
+    {&Ui::MainWindow::actionAdd_T5003_slip, 10}, {&Ui::MainWindow::actionAdd_T5006_slip, 16},
+    {&Ui::MainWindow::actionAdd_T5007, 11},      {&Ui::MainWindow::actionAdd_T5013_slip, 13},
+    {&Ui::MainWindow::actionAdd_NR4_slip, 24},
+};
+} // namespace
+
+QAction* MainWindow::SlipAction(int slipType) const
+{
+    for (const SlipActionType& s : kSlipActions)
+        if (s.type == slipType)
+            return ui->*s.action;
+    return nullptr;
+}
+
+void MainWindow::AddSlipOfType(int slipType)
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(SlipAction(slipType));
+}
+
+void MainWindow::on_actionAdd_PRPP_slip_triggered() { AddSlipOfType(22); }
+void MainWindow::on_actionAdd_RC62_slip_triggered() { AddSlipOfType(17); }
+void MainWindow::on_actionAdd_RC210_slip_triggered() { AddSlipOfType(18); }
+void MainWindow::on_actionAdd_Manitoba_shelter_benefit_slip_triggered() { AddSlipOfType(21); }
+void MainWindow::on_actionAdd_T3_slip_triggered() { AddSlipOfType(9); }
+void MainWindow::on_actionAdd_T4_slip_triggered() { AddSlipOfType(1); }
+void MainWindow::on_actionAdd_T4A_slip_triggered() { AddSlipOfType(2); }
+void MainWindow::on_actionAdd_T4A_OAS_slip_triggered() { AddSlipOfType(6); }
+void MainWindow::on_actionAdd_T4A_P_slip_triggered() { AddSlipOfType(3); }
+void MainWindow::on_actionAdd_T4A_RCA_slip_triggered() { AddSlipOfType(15); }
+void MainWindow::on_actionAdd_T4E_slip_triggered() { AddSlipOfType(5); }
+void MainWindow::onAddSlip_T4FHSA() { AddSlipOfType(26); }
+void MainWindow::on_actionAdd_T4PS_slip_triggered() { AddSlipOfType(14); }
+void MainWindow::on_actionAdd_T4RIF_slip_triggered() { AddSlipOfType(7); }
+void MainWindow::on_actionAdd_T4RSP_slip_triggered() { AddSlipOfType(4); }
+void MainWindow::on_actionAdd_T5_slip_triggered() { AddSlipOfType(8); }
+void MainWindow::on_actionAdd_T1204_slip_triggered() { AddSlipOfType(23); }
+void MainWindow::on_actionAdd_T2202_slip_triggered() { AddSlipOfType(25); }
+void MainWindow::on_actionAdd_T5003_slip_triggered() { AddSlipOfType(10); }
+void MainWindow::on_actionAdd_T5006_slip_triggered() { AddSlipOfType(16); }
+void MainWindow::on_actionAdd_T5007_triggered() { AddSlipOfType(11); }
+void MainWindow::on_actionAdd_T5013_slip_triggered() { AddSlipOfType(13); }
+void MainWindow::on_actionAdd_NR4_slip_triggered() { AddSlipOfType(24); }
+
+void MainWindow::on_actionAdd_T5008_slip_triggered()
+{
+    ShowLinkMessage(
+        tr("T5008 Tax Slip Information"), tr("T5008 tax slip is NOT used directly in tax return."),
+        tr("Capital gain is calculated from Schedule 3, you need to enter T5008 data into schedule 3.\n"
+           "Read the following FAQ link:"),
+        ProductWebConfig::HttpsAddress(m_context.Web().m_ProductWebSite,
+                                       QStringLiteral("/faq/index.php?action=artikel&cat=8&id=48&artlang=en&"
+                                                      "highlight=t5008")));
+}
+
+void MainWindow::on_actionRemove_Selected_Slip_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionRemove_Selected_Slip);
+}
+
+void MainWindow::on_actionShare_slip_with_spouse_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionShare_slip_with_spouse);
+}
+
+void MainWindow::on_actionUn_share_slip_with_spouse_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionUn_share_slip_with_spouse);
+}
+
+void MainWindow::onAdd_a_tax_note()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionAdd_a_tax_note);
+}
+
+void MainWindow::onSlipSummary()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionSlip_summary);
+}
+
+void MainWindow::on_actionRemove_Selected_Form_Schedule_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionRemove_Selected_Form_Schedule);
+}
+
+void MainWindow::on_actionAdd_a_Tax_Form_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionAdd_a_Tax_Form);
+}
+
+void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionArrange_Order_of_Tax_Forms);
+}
+
+void MainWindow::on_actionShare_Form_to_Spouse_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionShare_Form_to_Spouse);
+}
+
+void MainWindow::on_actionUn_share_form_with_spouse_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionUn_share_form_with_spouse);
+}
+
+void MainWindow::on_actionTax_Planning_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionTax_Planning);
+}
+
+void MainWindow::on_actionOptimize_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionOptimize);
+}
+
+void MainWindow::AddContextMenuActions(int kind, QMenu* menu)
+{
+    if (!menu)
+        return;
+    QList<QAction*> actions;
+    switch (kind) {
+    case 0:
+        actions = {ui->actionAdd_T3_slip,    ui->actionAdd_T4_slip,      ui->actionAdd_T4A_slip,
+                   ui->actionAdd_T4A_P_slip, ui->actionAdd_T4A_OAS_slip, ui->actionAdd_T4A_RCA_slip,
+                   ui->actionAdd_T4E_slip,   ui->actionAdd_T4FHSA_slip,  ui->actionAdd_T4PS_slip,
+                   ui->actionAdd_T4RIF_slip, ui->actionAdd_T4RSP_slip,   ui->actionAdd_T5_slip,
+                   ui->actionAdd_T5003_slip, ui->actionAdd_T5006_slip,   ui->actionAdd_T5007,
+                   ui->actionAdd_T5008_slip, ui->actionAdd_T5013_slip,   ui->actionAdd_RC62_slip,
+                   ui->actionAdd_RC210_slip, ui->actionAdd_NR4_slip,     ui->actionAdd_PRPP_slip,
+                   ui->actionAdd_T1204_slip, ui->actionAdd_T2202_slip,   ui->actionAdd_Manitoba_shelter_benefit_slip};
+        break;
+    case 1:
+        actions = {ui->actionRemove_Selected_Slip, ui->actionShare_slip_with_spouse,
+                   ui->actionUn_share_slip_with_spouse};
+        break;
+    case 10:
+        actions = {ui->actionAdd_a_Tax_Form};
+        break;
+    case 11:
+        actions = {ui->actionRemove_Selected_Form_Schedule, ui->actionShare_Form_to_Spouse,
+                   ui->actionUn_share_form_with_spouse};
+        break;
+    case 20:
+        actions = {ui->actionAdd_a_tax_note};
+        break;
+    case 21:
+        actions = {ui->actionRemove_Selected_Slip};
+        break;
+    default:
+        break;
+    }
+    menu->addActions(actions);
+}
+
+// --- Filing/Print -----------------------------------------------------------------------
+
+bool MainWindow::EnsureRunFolder()
+{
+    if (makeFolderExists(m_context.RunFolder()))
+        return true;
+    AppMsgInformation(tr("NetFile/EFile cannot be created and saved into the folder, please check firewall and "
+                         "anti-virus software settings to unblock Brindlewharf."),
+                      this);
+    return false;
+}
+
+void MainWindow::on_actionValidate_Return_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionValidate_Return);
+}
+
+void MainWindow::on_actionInternetFiling_triggered()
+{
+    if (ReturnTabForCommand() && EnsureRunFolder())
+        NotAvailableYet(ui->actionInternetFiling);
+}
+
+void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
+{
+    NotAvailableYet(ui->actionFind_Returns_Not_Filed_Online);
+}
+
+void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
+{
+    if (!ReturnTabForCommand())
+        return;
+    if (!makeFolderExists(m_context.Config().m_RetPdfPath)) {
+        AppMsgInformation(tr("Brindlewharf cannot open or create the file folder for printable tax form (.pdf) file."),
+                          this);
+        return;
+    }
+    NotAvailableYet(ui->actionGenerate_Print_pdf_Files);
+}
+
+void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered()
+{
+    if (ReturnTabForCommand() && EnsureRunFolder())
+        NotAvailableYet(ui->actionSubmit_PAD_Pre_authorized_Debit);
+}
+
+void MainWindow::on_actionFile_T1135_Online_triggered()
+{
+    if (ReturnTabForCommand() && EnsureRunFolder())
+        NotAvailableYet(ui->actionFile_T1135_Online);
+}
+
+void MainWindow::on_actionSend_T183_for_E_Signature_triggered()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionSend_T183_for_E_Signature);
+}
+
+void MainWindow::on_SendRC71ESignature()
+{
+    if (ReturnTabForCommand())
+        NotAvailableYet(ui->actionSend_RC71_for_E_Signature);
+}
+
+// --- Help -------------------------------------------------------------------------------
+
+void MainWindow::ShowLinkMessage(const QString& title, const QString& line1, const QString& line2, const QString& url,
+                                 const QString& linkText)
+{
+    DlgMsgWithLink dialog(title, this);
+    dialog.setMsg1(line1);
+    dialog.setMsg2(line2);
+    if (linkText.isEmpty())
+        dialog.setLink(url);
+    else
+        dialog.setLink2(url, linkText);
+    dialog.exec();
+}
+
+void MainWindow::actionAbout()
+{
+    const QString date = QString::fromLatin1(NewVersionCheck::kBuildDate);
+    const QString released = date.left(4) + QLatin1Char('-') + date.mid(4, 2) + QLatin1Char('-') + date.mid(6);
+    ShowLinkMessage(tr("About ") + QLatin1String(kProductForNetFile),
+                    tr("This software is released on %1.\n").arg(released), QString(), QString());
+}
+
+void MainWindow::on_actionUpdate_Brindlewharf_triggered()
+{
+    const QString product = QLatin1String(kProductForEFile);
+    ShowLinkMessage(
+        tr("Update ") + product,
+        tr("Anti-virus software works best with updates that install the new release over the old one. "
+           "Such an installation keeps your existing return files."),
+        tr("You can download %1 from the following link").arg(product),
+        ProductWebConfig::HttpsAddress(m_context.Web().m_ProductWebSite, QStringLiteral("/download25-do.html")));
+}
+
+void MainWindow::on_actionFind_Industry_Code_triggered()
+{
+    ShowLinkMessage(tr("Find Industry Code"), tr("Industry code is a 6-digit code."),
+                    tr("Find a industry code from the following web link:"),
+                    ProductWebConfig::HttpsAddress(m_context.Web().m_StatisticsHost,
+                                                   QStringLiteral("/imdb/p3VD.pl?Function=getVD&TVD=1369825")));
+}
+
+void MainWindow::on_HelpDirectDepositForm()
+{
+    ShowLinkMessage(
+        tr("Direct Deposit Enrolment"),
+        tr("Taxpayers will be able to register for Direct Deposit through the following methods:"),
+        tr("My Account online, through a Canadian bank or credit union, or by completing and mailing a Direct Deposit "
+           "enrolment form(paper) available at the following link. If the Direct Deposit enrolment form is printed "
+           "from "
+           "the link provided, the form must be signed, and a void cheque must be attached."),
+        ProductWebConfig::HttpsAddress(m_context.Web().m_GovernmentHost,
+                                       QStringLiteral("/en/public-services-procurement/services/"
+                                                      "payments-to-from-government/direct-deposit/individuals-canada/"
+                                                      "enrolment-form.html")),
+        tr("Direct deposit enrolment form for individuals"));
+}
+
+void MainWindow::onSendReturnFile()
+{
+    ReturnTabWidget* tab = ReturnTabForCommand();
+    if (!tab)
+        return;
+    if (!tab->HasFile()) {
+        AppMsgInformation(tr("Please save return to a file first."), this);
+        return;
+    }
+    NotAvailableYet(ui->actionSend_Return_File_to_Corvantis);
+}
+
+void MainWindow::actionGeneratePrintFiles() { NotAvailableYet(m_pGenPrintAction); }

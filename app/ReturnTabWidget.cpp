@@ -1,0 +1,3 @@
+#include "ReturnTabWidget.h"
+
+ReturnTabWidget::~ReturnTabWidget() = default;

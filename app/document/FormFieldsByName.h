@@ -1,0 +1,18 @@
+#pragma once
+#include "CString.h"
+
+class CTaxData_Form;
+
+// Reads and writes a form's registered fields by name, for the checks and transfers that
+// must work with any class registering that name. An absent form or field reads as 0 (or
+// empty) and takes no value.
+namespace FormFieldsByName {
+
+double number(const CTaxData_Form* form, const char* name);
+bool flag(const CTaxData_Form* form, const char* name);
+CString text(const CTaxData_Form* form, const char* name);
+// False when the form has no number, check box or choice field of that name.
+bool setNumber(CTaxData_Form* form, const char* name, double value);
+bool setText(CTaxData_Form* form, const char* name, const CString& value);
+
+} // namespace FormFieldsByName
