@@ -244,19 +244,19 @@ std::string fullPrecision(double value)
 
 // "FIELD" of the return form, "WORKSHEET.FIELD" of one of its worksheets, or "FORMID:FIELD"
 // of another form the person holds; null with a message when there is no such field.
-CField* fieldToPrint(IndividualTaxData& person, const QString& spec)
+CField* fieldToPrint(IndividualTaxData& person, const QString& fieldSpec)
 {
-    QString name = spec;
+    QString name = fieldSpec;
     int formId = FORM_T1New;
-    const int colon = spec.indexOf(QLatin1Char(':'));
+    const int colon = fieldSpec.indexOf(QLatin1Char(':'));
     if (colon > 0) {
         bool ok = false;
-        formId = spec.left(colon).toInt(&ok);
+        formId = fieldSpec.left(colon).toInt(&ok);
         if (!ok) {
-            std::fprintf(stderr, "rstool: not a form id: %s\n", qPrintable(spec.left(colon)));
+            std::fprintf(stderr, "rstool: not a form id: %s\n", qPrintable(fieldSpec.left(colon)));
             return nullptr;
         }
-        name = spec.mid(colon + 1);
+        name = fieldSpec.mid(colon + 1);
     }
     CTaxData_Form* form = person.GetTaxForm(formId, 0, false);
     if (!form) {
@@ -311,16 +311,16 @@ int commandCalc(const QStringList& args)
     IndividualTaxData& person =
         *data->GetTaxDataByIndex(personNumber == 1 ? ReturnFileData::kPerson1 : ReturnFileData::kPerson2);
     std::vector<std::pair<QString, CField*>> fields;
-    for (const QString& spec : wanted) {
-        CField* field = fieldToPrint(person, spec.trimmed());
+    for (const QString& fieldSpec : wanted) {
+        CField* field = fieldToPrint(person, fieldSpec.trimmed());
         if (!field)
             return 2;
-        fields.emplace_back(spec.trimmed(), field);
+        fields.emplace_back(fieldSpec.trimmed(), field);
     }
-    for (const auto& [spec, field] : fields) {
+    for (const auto& [fieldSpec, field] : fields) {
         const auto* amount = dynamic_cast<const CFloatField*>(field);
         const std::string value = amount ? fullPrecision(amount->value) : field->toText().toStdStringUTF8();
-        std::printf("%s=%s\n", qPrintable(spec), value.c_str());
+        std::printf("%s=%s\n", qPrintable(fieldSpec), value.c_str());
     }
     return 0;
 }
