@@ -1,4 +1,5 @@
 #include "AnnexlibForms.h"
+#include "FormFactoryTable.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1ADJ.h"
 #include "CTaxData_T2205.h"
@@ -28,72 +29,44 @@
 
 namespace {
 
-template <class Form>
-CTaxData_Form* make()
-{
-    return new Form;
-}
-
-struct FormRow {
-    int id;
-    CTaxData_Form* (*creator)();
-};
+using formkit::newForm;
 
 // The ids are what return files store: an id must keep creating the same class.
-const FormRow kForms[] = {
-    {17, make<TaxData_T1172New>},
-    {18, make<TaxData_T1212New>},
-    {20, make<TaxData_T2038New>},
-    {32, make<TaxData_T936New>},
-    {40, make<TaxData_T657New>},
-    {53, make<CTaxData_RC71>},
-    {55, make<TaxData_T5004>},
-    {96, make<TaxData_T183New>},
-    {101, make<TaxData_T1135New>},
-    {105, make<TaxData_T746New>},
-    {116, make<CTaxData_T1ADJ>},
-    {117, make<TaxData_T1013New>},
-    {124, make<CTaxData_T2205>},
-    {133, make<TaxData_Sch12_MultigHomeReno>},
-    {179, make<TaxData_T777Covid19>},
-    {181, make<TaxData_T185>},
-    {184, make<TaxData_RC59_e>},
-    {185, make<TaxData_RC59X_e>},
-    {186, make<TaxData_T1044>},
-    {193, make<TaxData_T2043>},
-    {199, make<TaxData_T2039>},
-    {205, make<TaxData_Sch15>},
-    {207, make<TaxData_T1248SchD>},
-    {209, make<TaxData_InstalmentCalc>},
-    {212, make<TaxData_T2048>},
-    {213, make<TaxData_T1198>},
+const formkit::FormFactoryRow kRows[] = {
+    {17, newForm<TaxData_T1172New>},
+    {18, newForm<TaxData_T1212New>},
+    {20, newForm<TaxData_T2038New>},
+    {32, newForm<TaxData_T936New>},
+    {40, newForm<TaxData_T657New>},
+    {53, newForm<CTaxData_RC71>},
+    {55, newForm<TaxData_T5004>},
+    {96, newForm<TaxData_T183New>},
+    {101, newForm<TaxData_T1135New>},
+    {105, newForm<TaxData_T746New>},
+    {116, newForm<CTaxData_T1ADJ>},
+    {117, newForm<TaxData_T1013New>},
+    {124, newForm<CTaxData_T2205>},
+    {133, newForm<TaxData_Sch12_MultigHomeReno>},
+    {179, newForm<TaxData_T777Covid19>},
+    {181, newForm<TaxData_T185>},
+    {184, newForm<TaxData_RC59_e>},
+    {185, newForm<TaxData_RC59X_e>},
+    {186, newForm<TaxData_T1044>},
+    {193, newForm<TaxData_T2043>},
+    {199, newForm<TaxData_T2039>},
+    {205, newForm<TaxData_Sch15>},
+    {207, newForm<TaxData_T1248SchD>},
+    {209, newForm<TaxData_InstalmentCalc>},
+    {212, newForm<TaxData_T2048>},
+    {213, newForm<TaxData_T1198>},
 };
 
-const FormRow* findRow(int formId)
-{
-    for (const FormRow& row : kForms)
-        if (row.id == formId)
-            return &row;
-    return nullptr;
-}
+constexpr formkit::FormFactoryTable kForms(kRows);
 
 } // namespace
 
-CTaxData_Form* AnnexlibForms::create(int formId)
-{
-    const FormRow* row = findRow(formId);
-    return row ? row->creator() : nullptr;
-}
+CTaxData_Form* AnnexlibForms::create(int formId) { return kForms.create(formId); }
 
-bool AnnexlibForms::isAnnexForm(int formId)
-{
-    return findRow(formId) != nullptr;
-}
+bool AnnexlibForms::isAnnexForm(int formId) { return kForms.contains(formId); }
 
-std::vector<int> AnnexlibForms::formIds()
-{
-    std::vector<int> ids;
-    for (const FormRow& row : kForms)
-        ids.push_back(row.id);
-    return ids;
-}
+std::vector<int> AnnexlibForms::formIds() { return kForms.ids(); }

@@ -1,15 +1,12 @@
 #include "TaxData_Sch2.h"
+#include "AmountRules.h"
 #include "NetfileWriters.h"
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f.value = 0.0;
-}
+using amountrules::floorAtZero;
 
 // Keeps an amount within 0 and the maximum.
 void limit(CFloatField& f, double maximum)

@@ -1,4 +1,5 @@
 #include "TaxData_Sch5.h"
+#include "AmountRules.h"
 #include "DependantInfoStruct.h"
 #include "DependantTexts.h"
 #include "FormkitFunctions.h"
@@ -10,11 +11,7 @@
 namespace {
 
 bool isPresent(double v) { return v >= formkit::kMinAmount; }
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f.value = 0.0;
-}
+using amountrules::floorAtZero;
 
 } // namespace
 

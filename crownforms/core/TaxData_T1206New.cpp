@@ -1,4 +1,5 @@
 #include "TaxData_T1206New.h"
+#include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include <algorithm>
@@ -6,11 +7,7 @@
 
 namespace {
 
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f.value = 0.0;
-}
+using amountrules::floorAtZero;
 
 // By jurisdiction code 0 to 13.
 const TaxData_T1206New::ProvincialRates kProvincialRates[] = {

@@ -1,4 +1,5 @@
 #include "TaxData_T2209_2036.h"
+#include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include <algorithm>
@@ -6,12 +7,8 @@
 
 namespace {
 
-bool isZero(double v) { return std::fabs(v) < formkit::kMinAmount; }
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f.value = 0.0;
-}
+using amountrules::isZero;
+using amountrules::floorAtZero;
 
 constexpr double kPropertyTaxRate = 0.15;
 

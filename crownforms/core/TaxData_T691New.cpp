@@ -1,4 +1,5 @@
 #include "TaxData_T691New.h"
+#include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include <algorithm>
@@ -7,14 +8,10 @@
 
 namespace {
 
-bool isZero(double v) { return std::fabs(v) < formkit::kMinAmount; }
+using amountrules::isZero;
 // Negative by the tolerance: below 0 by at least 0.009.
 bool isNegative(double v) { return v <= -formkit::kMinAmount; }
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f.value = 0.0;
-}
+using amountrules::floorAtZero;
 
 } // namespace
 

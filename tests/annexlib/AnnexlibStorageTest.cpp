@@ -5,10 +5,9 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
-#include "MyDataStream.h"
+#include "FormTestSupport.h"
 #include "TaxData_T183New.h"
 #include "TaxData_T185.h"
-#include <QBuffer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -45,23 +44,17 @@ void fillDistinct(CTaxData_Form& form)
 
 QByteArray save(CTaxData_Form& form)
 {
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(formkit::kCurrentFileVersion, CString(), ar);
-    EXPECT_TRUE(ar.ok());
-    return buf.data();
+    bool ok = false;
+    QByteArray bytes = formtest::store(form, formkit::kCurrentFileVersion, &ok);
+    EXPECT_TRUE(ok);
+    return bytes;
 }
 
 void load(CTaxData_Form& form, const QByteArray& bytes)
 {
-    QBuffer buf;
-    buf.setData(bytes);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(formkit::kCurrentFileVersion, CString(), ar);
-    EXPECT_TRUE(ar.ok());
-    EXPECT_TRUE(buf.atEnd());
+    bool atEnd = false;
+    EXPECT_TRUE(formtest::loadStream(form, bytes, formkit::kCurrentFileVersion, &atEnd));
+    EXPECT_TRUE(atEnd);
 }
 
 std::set<CField::Kind> kindsOf(const CTaxData_Form& form)

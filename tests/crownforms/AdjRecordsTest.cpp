@@ -2,6 +2,7 @@
 // constructor arguments that the file format depends on, storage round trips, version windows
 // and former field names.
 #include "CTaxData_T1219.h"
+#include "FormTestSupport.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
 #include "TaxData_Sch2.h"
@@ -13,8 +14,6 @@
 #include "TaxData_T691New.h"
 #include <QBuffer>
 #include <QDate>
-#include <QFile>
-#include <QTextStream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,32 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct Fixture {
-    std::vector<std::string> fields;
-    std::vector<std::string> worksheets;
-};
-
-Fixture readFixture(const char* file)
-{
-    Fixture fx;
-    QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << "cannot open " << file;
-    QTextStream in(&f);
-    std::vector<std::string>* target = nullptr;
-    while (!in.atEnd()) {
-        QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line == "[fields]")
-            target = &fx.fields;
-        else if (line == "[worksheets]")
-            target = &fx.worksheets;
-        else if (target)
-            target->push_back(line.toStdString());
-    }
-    return fx;
-}
 
 struct FormRow {
     const char* fixture;
@@ -111,24 +84,8 @@ void fillEveryField(CTaxData_Form& form)
             fillField(f, i++);
 }
 
-QByteArray store(CTaxData_Form& form, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(version, "pw", ar);
-    return bytes;
-}
-
-bool load(CTaxData_Form& form, QByteArray bytes, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(version, "pw", ar);
-    return ar.ok() && buf.atEnd();
-}
+using formtest::load;
+using formtest::store;
 
 // A form record of one amount stored under the given name, and one worksheet record.
 QByteArray recordWithAmount(const char* fieldName, double v, const char* worksheet = nullptr,
@@ -163,7 +120,7 @@ TEST(AdjRecords, RegistrationOrderMatchesTheFixtures)
 {
     for (const FormRow& row : forms()) {
         SCOPED_TRACE(row.fixture);
-        Fixture fx = readFixture(row.fixture);
+        formtest::NameFixture fx = formtest::readNameFixture(row.fixture);
         std::unique_ptr<CTaxData_Form> form = row.make();
         EXPECT_EQ(form->typeId(), row.formId);
         EXPECT_EQ(form->kind(), FormKind::Form);
@@ -172,13 +129,10 @@ TEST(AdjRecords, RegistrationOrderMatchesTheFixtures)
         ASSERT_EQ(fx.worksheets.size(), row.worksheetCount);
         ASSERT_EQ(form->fields().size(), row.fieldCount);
         ASSERT_EQ(form->worksheets().size(), row.worksheetCount);
+        formtest::expectNamesInOrder(*form, fx);
         std::set<std::string> names;
-        for (size_t i = 0; i < fx.fields.size(); ++i) {
-            EXPECT_EQ(form->fields()[i]->name().toStdStringUTF8(), fx.fields[i]) << "field No. " << i + 1;
-            EXPECT_TRUE(names.insert(fx.fields[i]).second) << fx.fields[i];
-        }
-        for (size_t i = 0; i < fx.worksheets.size(); ++i)
-            EXPECT_EQ(form->worksheets()[i]->getName().toStdStringUTF8(), fx.worksheets[i]);
+        for (const std::string& name : fx.fields)
+            EXPECT_TRUE(names.insert(name).second) << name;
     }
 }
 

@@ -1,8 +1,7 @@
 // Schedule 2, federal amounts transferred from the spouse. Figures worked by hand in comments.
-#include "NetfileGenObjParamStru.h"
+#include "FormTestSupport.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_T1New.h"
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <list>
 #include <string>
@@ -14,21 +13,7 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form)
-{
-    CString text;
-    NetfileGenObjParamStru param;
-    param.recordText = &text;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
+using formtest::filedRecords;
 
 // The spouse's age amount as the driver computes it: the days of the year for both day
 // arguments, maximum 9,028, threshold 45,522, rate 0.15.

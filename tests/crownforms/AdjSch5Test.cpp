@@ -3,10 +3,9 @@
 // lower bound 8,624 (line 30425).
 #include "CProvincialTaxManager.h"
 #include "DependantInfoStruct.h"
-#include "NetfileGenObjParamStru.h"
+#include "FormTestSupport.h"
 #include "TaxData_Sch5.h"
 #include <QDate>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <list>
 #include <string>
@@ -17,21 +16,7 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form)
-{
-    CString text;
-    NetfileGenObjParamStru param;
-    param.recordText = &text;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
+using formtest::filedRecords;
 
 void setDep(DependantInfoStruct& deps, int n, const char* first, int relationship, int birthYear, double netIncome,
             int infirmCode = 0)
@@ -58,14 +43,6 @@ struct Sch5Case {
         s.m_bCanClaimSpouse = true;
     }
 };
-
-std::vector<CString> validate(TaxData_Sch5& s)
-{
-    std::list<CString> list;
-    int n = s.Validate(0, list);
-    EXPECT_EQ(n, int(list.size()));
-    return {list.begin(), list.end()};
-}
 
 std::vector<CString> warnings(TaxData_Sch5& s)
 {
@@ -126,7 +103,7 @@ TEST(AdjSch5, NoEligibleDependantBesideTheSpouseAmount)
     k.s.fld_ws_303_apply = true;
     k.s.fld_idxDep = 1;
     k.s.fld_ws_bF30400FCA = true;
-    EXPECT_EQ(validate(k.s), std::vector<CString>{kBothClaimed});
+    EXPECT_EQ(formtest::validationMessages(k.s), std::vector<CString>{kBothClaimed});
     k.s.Calculate01();
     EXPECT_EQ(k.s.fld_idxDep.value, 0);
     EXPECT_EQ(k.s.fld_5110.value, 0.0);
@@ -134,7 +111,7 @@ TEST(AdjSch5, NoEligibleDependantBesideTheSpouseAmount)
     EXPECT_EQ(k.s.fld_eqspouse_claim.value, 0.0);
     EXPECT_EQ(k.s.m_dEqDepNetIncome, 0.0);
     EXPECT_FALSE(k.s.fld_ws_bF30400FCA.isChecked());
-    EXPECT_TRUE(validate(k.s).empty());
+    EXPECT_TRUE(formtest::validationMessages(k.s).empty());
 }
 
 // With a spouse and no change in the year an eligible dependant stays only when the couple lived
@@ -281,7 +258,7 @@ TEST(AdjSch5, SameDependantForLines30400And30450)
     k.s.Calculate01();
     EXPECT_EQ(k.s.fld_InfirmDep_claim_1.value, 0.0);
     EXPECT_EQ(k.s.fld_5112.value, 0.0);
-    EXPECT_EQ(validate(k.s),
+    EXPECT_EQ(formtest::validationMessages(k.s),
               std::vector<CString>{"Field 30400 and field 30450 cannot be claimed for same dependant."});
 }
 
@@ -324,14 +301,14 @@ TEST(AdjSch5, ValidationMessages)
         "Dependant(s) claimed for field 30450 Canada caregiver Amount must be age 18 or over, and be infirm in health "
         "status.",
     };
-    EXPECT_EQ(validate(k.s), expected);
+    EXPECT_EQ(formtest::validationMessages(k.s), expected);
 
     // A valid number, distinct and qualifying dependants: nothing to say.
     k.s.fld_eqspouse_sin = "046454286";
     setDep(k.deps, 1, "Nuno", 0, 2006, 100.0, 1);
     k.s.fld_idxInfirmDep2 = 0;
     k.s.fld_idxInfirmDep3 = 0;
-    EXPECT_TRUE(validate(k.s).empty());
+    EXPECT_TRUE(formtest::validationMessages(k.s).empty());
 }
 
 TEST(AdjSch5, WarningsNameEachDependantOnce)

@@ -1,8 +1,7 @@
 // Pension income splitting (T1032): the election of one side, and the spouse exchange between
 // the pensioner's form and the transferee's. The pension limit of lines 5 and 13 is 131,483.45.
-#include "NetfileGenObjParamStru.h"
+#include "FormTestSupport.h"
 #include "TaxData_T1032_New.h"
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <list>
 #include <map>
@@ -15,29 +14,7 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form)
-{
-    CString text;
-    NetfileGenObjParamStru param;
-    param.recordText = &text;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
-
-std::vector<CString> validate(TaxData_T1032_New& t)
-{
-    std::list<CString> list;
-    int n = t.Validate(0, list);
-    EXPECT_EQ(n, int(list.size()));
-    return {list.begin(), list.end()};
-}
+using formtest::filedRecords;
 
 // Every field and worksheet field of a form by name, as text.
 std::map<std::string, std::string> snapshot(const TaxData_T1032_New& t)
@@ -246,7 +223,7 @@ TEST(AdjT1032, ValidationMessages)
     makePensioner(p, 0.0);
     p.fld_68025 = 100.0;  // entered, not yet calculated: lines 17 and 22 are still 0
     p.m_age = 64;
-    EXPECT_EQ(validate(p), (std::vector<CString>{noPension, noElection, under65}));
+    EXPECT_EQ(formtest::validationMessages(p), (std::vector<CString>{noPension, noElection, under65}));
 
     // The transferee under 65 with a pensioner over 64 must review the note of line 33.
     TaxData_T1032_New t;
@@ -255,9 +232,9 @@ TEST(AdjT1032, ValidationMessages)
     t.fld_68026 = 10.0;
     t.m_age = 60;
     t.m_spouseAge = 70;
-    EXPECT_EQ(validate(t), (std::vector<CString>{review}));
+    EXPECT_EQ(formtest::validationMessages(t), (std::vector<CString>{review}));
     t.fld_LineM_review = true;
-    EXPECT_TRUE(validate(t).empty());
+    EXPECT_TRUE(formtest::validationMessages(t).empty());
 
     // Line 35 of 12,345.67 against lines 1, 2 and 4 of 12,345.10: the same dollars.
     TaxData_T1032_New d;
@@ -269,9 +246,9 @@ TEST(AdjT1032, ValidationMessages)
     d.fld_68025 = 300.0;
     d.fld_68026 = 45.10;
     d.fld_68040 = 12345.67;
-    EXPECT_EQ(validate(d), (std::vector<CString>{sameAmount}));
+    EXPECT_EQ(formtest::validationMessages(d), (std::vector<CString>{sameAmount}));
     d.fld_68040 = 12346.0;
-    EXPECT_TRUE(validate(d).empty());
+    EXPECT_TRUE(formtest::validationMessages(d).empty());
 }
 
 TEST(AdjT1032, WarningWithoutTaxDeducted)

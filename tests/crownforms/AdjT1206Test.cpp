@@ -1,8 +1,7 @@
 // Tax on split income (T1206): federal top rate 0.33, lowest rate 0.145, dividend credits
 // 0.090301 (other than eligible) and 0.150198 (eligible); Ontario 0.2053, 0.0505, 0.1, 0.029863.
-#include "NetfileGenObjParamStru.h"
+#include "FormTestSupport.h"
 #include "TaxData_T1206New.h"
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -12,21 +11,7 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form)
-{
-    CString text;
-    NetfileGenObjParamStru param;
-    param.recordText = &text;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
+using formtest::filedRecords;
 
 // Private-corporation dividends 10,000 of which 4,000 other than eligible, other split
 // income 1,000.

@@ -1,7 +1,7 @@
 // Foreign tax credits (T2209 with the provincial T2036 part) and their line worksheets.
+#include "FormTestSupport.h"
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_T2209_2036.h"
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <list>
 #include <string>
@@ -12,29 +12,12 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form, int index)
+// The records of one foreign-tax copy of the form.
+std::vector<formtest::FiledRecord> filedRecords(CTaxData_Form& form, int index)
 {
-    CString text;
     NetfileGenObjParamStru param;
-    param.recordText = &text;
     param.t2209Index = index;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
-
-std::vector<CString> validate(TaxData_T2209_2036& t)
-{
-    std::list<CString> list;
-    int n = t.Validate(0, list);
-    EXPECT_EQ(n, int(list.size()));
-    return {list.begin(), list.end()};
+    return formtest::filedRecords(form, 1, param);
 }
 
 // Non-business tax and income as the worksheets hold them (slip part and entered part).
@@ -247,15 +230,15 @@ TEST(AdjT2209, IncomeAndTaxGoTogether)
     const char* nonBusiness = "Please enter both foreign non-business income and its tax paid.";
     const char* business = "Please enter both foreign business income and its tax paid.";
     TaxData_T2209_2036 t;
-    EXPECT_TRUE(validate(t).empty());
+    EXPECT_TRUE(formtest::validationMessages(t).empty());
     t.fld_1 = 100.0;
     t.fld_5a = 2000.0;
-    EXPECT_EQ(validate(t), (std::vector<CString>{nonBusiness, business}));
+    EXPECT_EQ(formtest::validationMessages(t), (std::vector<CString>{nonBusiness, business}));
     // Income taken out by the 15 % rule still counts as income.
     t.fld_2a = 0.0;
     t.m_excessNonBusiTax = 40.0;
     t.fld_4 = 300.0;
-    EXPECT_TRUE(validate(t).empty());
+    EXPECT_TRUE(formtest::validationMessages(t).empty());
 }
 
 TEST(AdjT2209, WorksheetTotals)

@@ -1,10 +1,8 @@
 // Overseas employment tax credit (T626). Daily limits 80,000 / 365 or 20,000 / 365 and rates
 // 0.8 or 0.2 by the answer of code 6769.
-#include "NetfileGenObjParamStru.h"
+#include "FormTestSupport.h"
 #include "TaxData_T626_New.h"
-#include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,29 +11,7 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form)
-{
-    CString text;
-    NetfileGenObjParamStru param;
-    param.recordText = &text;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
-
-std::vector<CString> validate(TaxData_T626_New& t)
-{
-    std::list<CString> list;
-    int n = t.Validate(0, list);
-    EXPECT_EQ(n, int(list.size()));
-    return {list.begin(), list.end()};
-}
+using formtest::filedRecords;
 
 const char* const kAnswer = "Please answer question for field 6769 on page 2.";
 const char* const kNeedsAll = "Field 6769 requires amounts in all 3 fields of 6770, 6772, and 6774.";
@@ -118,21 +94,21 @@ TEST(AdjT626, ValidationMessages)
 {
     TaxData_T626_New empty;
     empty.fld_6769 = 1;
-    EXPECT_TRUE(validate(empty).empty());
+    EXPECT_TRUE(formtest::validationMessages(empty).empty());
 
     TaxData_T626_New unanswered;
-    EXPECT_EQ(validate(unanswered), std::vector<CString>{kAnswer});
+    EXPECT_EQ(formtest::validationMessages(unanswered), std::vector<CString>{kAnswer});
 
     TaxData_T626_New partial;
     partial.fld_6769 = 0;
     partial.fld_6770 = 100.0;
     partial.fld_6773 = 50.0;
-    EXPECT_EQ(validate(partial), (std::vector<CString>{kNeedsAll, kTogether, k6773}));
+    EXPECT_EQ(formtest::validationMessages(partial), (std::vector<CString>{kNeedsAll, kTogether, k6773}));
 
     TaxData_T626_New full;
     fillFullYear(full, 0);
     full.Calculate01();
-    EXPECT_TRUE(validate(full).empty());
+    EXPECT_TRUE(formtest::validationMessages(full).empty());
 }
 
 // Line 6772 is compared with the return's employment income once the driver supplies it; a form
@@ -142,13 +118,13 @@ TEST(AdjT626, EmploymentIncomeCheck)
     TaxData_T626_New t;
     fillFullYear(t, 0);
     t.Calculate01();
-    EXPECT_TRUE(validate(t).empty());
+    EXPECT_TRUE(formtest::validationMessages(t).empty());
     t.SetEmploymentIncome(60000.0, 40000.0);
     EXPECT_EQ(t.m_employmentIncome10100, 60000.0);
     EXPECT_EQ(t.m_employmentIncome10400, 40000.0);
-    EXPECT_TRUE(validate(t).empty());
+    EXPECT_TRUE(formtest::validationMessages(t).empty());
     t.SetEmploymentIncome(50000.0, 0.0);
-    EXPECT_EQ(validate(t), std::vector<CString>{kAboveEmployment});
+    EXPECT_EQ(formtest::validationMessages(t), std::vector<CString>{kAboveEmployment});
 }
 
 TEST(AdjT626, FilingRecords)

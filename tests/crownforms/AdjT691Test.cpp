@@ -1,9 +1,8 @@
 // Federal minimum tax (T691) through its three stages, and the provincial minimum tax record.
 // Every figure is worked by hand in the comments from the form's lines and constants.
 #include "CTaxData_T1219.h"
-#include "NetfileGenObjParamStru.h"
+#include "FormTestSupport.h"
 #include "TaxData_T691New.h"
-#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,21 +13,7 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-std::vector<std::pair<int, std::string>> filedRecords(CTaxData_Form& form)
-{
-    CString text;
-    NetfileGenObjParamStru param;
-    param.recordText = &text;
-    form.WriteNetfile(1, param);
-    std::vector<std::pair<int, std::string>> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
-}
+using formtest::filedRecords;
 
 // Taxable income 250,000, rental loss from capital cost allowance 7,882 (10,000 - 2,118),
 // non-taxable capital gains 30,000 and a capital gains deduction of 25,000:

@@ -1,10 +1,9 @@
 #include "CProvincialTaxManager.h"
 #include "DependantInfoStruct.h"
-#include "MyDataStream.h"
+#include "FormTestSupport.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_UnusedForm.h"
-#include <QBuffer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,16 +37,6 @@ private:
 };
 
 CProvincialTaxManager* makeSaskatchewanManager() { return new BracketManager; }
-
-QByteArray record(CTaxData_Form& form)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(formkit::kCurrentFileVersion, "7395kel58647389", ar);
-    return bytes;
-}
 
 } // namespace
 
@@ -93,8 +82,8 @@ TEST(MgrBase, PassiveManagerLeavesFormsAndMessagesUntouched)
     t1.fld_FirstName = "Marguerite";
     summary.field_420 = 9332.1474;
     summary.fld_TrilliumBenefit = 412.0;
-    const QByteArray t1Before = record(t1);
-    const QByteArray summaryBefore = record(summary);
+    const QByteArray t1Before = formtest::store(t1);
+    const QByteArray summaryBefore = formtest::store(summary);
 
     std::list<TaxData_T2209_2036*> noForeignTaxForms;
     std::list<CString> messages{"earlier message"};
@@ -125,8 +114,8 @@ TEST(MgrBase, PassiveManagerLeavesFormsAndMessagesUntouched)
     m.ValidateWithCoupled(messages, &spouse);
     EXPECT_FALSE(m.AnyMsgBeforeNetfile(&t1, nullptr, messages));
 
-    EXPECT_EQ(record(t1), t1Before);
-    EXPECT_EQ(record(summary), summaryBefore);
+    EXPECT_EQ(formtest::store(t1), t1Before);
+    EXPECT_EQ(formtest::store(summary), summaryBefore);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front(), "earlier message");
     EXPECT_EQ(m.getTaxForm(), &t1);

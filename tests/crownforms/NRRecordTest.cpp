@@ -6,15 +6,12 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
-#include "MyDataStream.h"
+#include "FormTestSupport.h"
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T2203.h"
-#include <QBuffer>
-#include <QFile>
-#include <QTextStream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,52 +20,6 @@
 #include <vector>
 
 namespace {
-
-const char* const kFileText = "7395kel58647389";
-
-struct FixtureRow {
-    int position;
-    std::string name;
-    std::string kind;
-    int line;
-    std::string maxLength;
-    unsigned int version;
-    std::string entry;
-    std::string calculated;
-};
-
-std::vector<FixtureRow> readFixture(const char* file)
-{
-    std::vector<FixtureRow> rows;
-    QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << "cannot open " << file;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        QStringList p = line.split(' ', Qt::SkipEmptyParts);
-        EXPECT_EQ(p.size(), 8) << line.toStdString();
-        if (p.size() != 8)
-            continue;
-        rows.push_back({p[0].toInt(), p[1].toStdString(), p[2].toStdString(), p[3].toInt(), p[4].toStdString(),
-                        p[5].toUInt(), p[6].toStdString(), p[7].toStdString()});
-    }
-    return rows;
-}
-
-std::string kindName(const CField& f)
-{
-    switch (f.kind()) {
-    case CField::Float: return "amount";
-    case CField::Int: return "choice";
-    case CField::Bool: return "check";
-    case CField::String: return "text";
-    case CField::Date: return "date";
-    case CField::Percent: return "percent";
-    }
-    return "?";
-}
 
 struct FormCase {
     const char* name;
@@ -110,25 +61,13 @@ void fillEveryField(CTaxData_Form& form)
 
 QByteArray save(CTaxData_Form& form, unsigned int version = formkit::kCurrentFileVersion)
 {
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(version, kFileText, ar);
-    EXPECT_TRUE(ar.ok());
+    bool ok = false;
+    QByteArray bytes = formtest::store(form, version, &ok);
+    EXPECT_TRUE(ok);
     return bytes;
 }
 
-// Loads a record; true when the stream stayed sound and every byte was used.
-bool load(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QByteArray copy = bytes;
-    QBuffer buf(&copy);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(version, kFileText, ar);
-    return ar.ok() && buf.atEnd();
-}
+using formtest::load;
 
 class NRRecord : public ::testing::TestWithParam<FormCase> {};
 
@@ -138,7 +77,8 @@ TEST_P(NRRecord, FieldsFollowTheFixtureInOrderKindAndArguments)
 {
     const FormCase& fc = GetParam();
     std::unique_ptr<CTaxData_Form> form = fc.make();
-    std::vector<FixtureRow> rows = readFixture(fc.fixture);
+    const std::vector<formtest::FieldRow> rows =
+        formtest::readRowFixture(fc.fixture, formtest::FixtureCheck::Strict).fields;
 
     EXPECT_EQ(form->kind(), FormKind::Form);
     EXPECT_EQ(form->typeId(), fc.formId);
@@ -148,23 +88,14 @@ TEST_P(NRRecord, FieldsFollowTheFixtureInOrderKindAndArguments)
 
     std::set<std::string> seen;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const FixtureRow& r = rows[i];
+        const formtest::FieldRow& r = rows[i];
         const CField& f = *form->fields()[i];
         SCOPED_TRACE(std::string(fc.name) + " " + r.name);
-        EXPECT_EQ(r.position, int(i) + 1);
-        EXPECT_EQ(f.name().toStdStringUTF8(), r.name);
+        formtest::expectFieldMatchesRow(f, r, i);
         EXPECT_TRUE(seen.insert(r.name).second) << "registered twice";
-        EXPECT_EQ(kindName(f), r.kind);
-        EXPECT_EQ(f.lineId(), r.line);
-        EXPECT_EQ(f.firstVersion(), r.version);
         EXPECT_EQ(f.lastVersion(), formkit::kStillCurrentVersion);
         EXPECT_EQ(f.attribute(), FIELD_ATTR_NONE);
-        if (r.kind == "text") {
-            EXPECT_EQ(std::to_string(static_cast<const CStringField&>(f).maxLength()), r.maxLength);
-        }
         if (r.kind == "amount" || r.kind == "percent") {
-            EXPECT_EQ(f.isEntry() ? "1" : "0", r.entry);
-            EXPECT_EQ(f.isCalculated() ? "1" : "0", r.calculated);
             EXPECT_EQ(f.filingFormat(), 0);
         }
     }

@@ -3,33 +3,16 @@
 #include "CStringField.h"
 #include "CTaxData_T1153.h"
 #include "CWSBaseData.h"
-#include "MyDataStream.h"
+#include "FormTestSupport.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_UnusedForm.h"
-#include <QBuffer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-QByteArray save(CTaxData_Form& form, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(version, "7395kel58647389", ar);
-    return bytes;
-}
-
-bool load(CTaxData_Form& form, QByteArray bytes, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(version, "7395kel58647389", ar);
-    return ar.ok() && buf.atEnd();
-}
+using formtest::load;
+using formtest::store;
 
 // A worksheet of a retired form.
 class RetiredWorksheet : public CWSBaseData {
@@ -112,7 +95,7 @@ TEST(T1153Record, RoundTripKeepsTheBusinessPartAndTheYear)
     t.fld_client_name = "Ana Duarte";
     t.fld_SIN = "046454286";
     t.fld_DOB = QDate(1985, 6, 15);
-    const QByteArray first = save(t);
+    const QByteArray first = store(t);
 
     CTaxData_T1153 back;
     ASSERT_TRUE(load(back, first));
@@ -120,7 +103,7 @@ TEST(T1153Record, RoundTripKeepsTheBusinessPartAndTheYear)
     EXPECT_EQ(back.fld_discountercode.value, "QR-4471");
     EXPECT_EQ(back.fld_retyear.value, "2025");
     EXPECT_EQ(back.fld_DOB.value, QDate(1985, 6, 15));
-    EXPECT_EQ(save(back), first);
+    EXPECT_EQ(store(back), first);
 }
 
 TEST(T1153RetiredPlaceholder, SevenFieldsWithTheirConstruction)
@@ -151,7 +134,7 @@ TEST(T1153RetiredPlaceholder, ReadsTheRecordOfEveryRetiredId)
         old.ws.fld_rate = 0.5;
 
         auto placeholder = std::make_unique<TaxData_UnusedForm>();
-        ASSERT_TRUE(load(*placeholder, save(old)));
+        ASSERT_TRUE(load(*placeholder, store(old)));
         EXPECT_EQ(placeholder->typeId(), FORM_UnusedForm);
         EXPECT_EQ(placeholder->fld_prison90.value, 1);
         EXPECT_EQ(placeholder->fld_Tax46.value, 812.5);
@@ -170,7 +153,7 @@ TEST(T1153RetiredPlaceholder, ReadsARecordOfAnotherClassAndIsDropped)
     summary.field_420 = 9332.1474;
     summary.clnt_lter_sgmt = "Thanks.";
     // The placeholder reads the form record; the summary's own trailing copy is not part of it.
-    QByteArray bytes = save(summary, 66095);
+    QByteArray bytes = store(summary, 66095);
 
     auto placeholder = std::make_unique<TaxData_UnusedForm>();
     ASSERT_TRUE(load(*placeholder, bytes, 66095));
@@ -189,7 +172,7 @@ TEST(T1153RetiredPlaceholder, DamagedRecordIsRefusedWithoutCrash)
 {
     RetiredForm old(166);
     old.fld_Tax46 = 812.5;
-    const QByteArray bytes = save(old);
+    const QByteArray bytes = store(old);
     for (int cut : {0, 2, 9, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
         TaxData_UnusedForm placeholder;
         EXPECT_FALSE(load(placeholder, bytes.left(cut))) << cut;

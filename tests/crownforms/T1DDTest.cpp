@@ -1,8 +1,7 @@
 #include "CStringField.h"
 #include "CTaxData_T1DD.h"
-#include "MyDataStream.h"
+#include "FormTestSupport.h"
 #include "NetfileGenObjParamStru.h"
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,24 +10,8 @@ const char* const kIncomplete = "Account number for income tax refund or GST/HST
                                 "5-digit branch number, 3-digit institution number and account number.";
 const char* const kNotDigits = "Bank account must only contain digits, remove space and dash characters.";
 
-QByteArray save(CTaxData_Form& form)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(formkit::kCurrentFileVersion, "7395kel58647389", ar);
-    return bytes;
-}
-
-bool load(CTaxData_Form& form, QByteArray bytes)
-{
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(formkit::kCurrentFileVersion, "7395kel58647389", ar);
-    return ar.ok() && buf.atEnd();
-}
+using formtest::load;
+using formtest::store;
 
 void setAccount(CTaxData_T1DD& dd, const char* branch, const char* institution, const char* account)
 {
@@ -183,12 +166,12 @@ TEST(T1DDStorage, RoundTripIsLosslessAndStable)
     dd.fld_prov = 14;
     dd.fld_postcode = "69001";
     setAccount(dd, "12345", "001", "1234567");
-    const QByteArray first = save(dd);
+    const QByteArray first = store(dd);
 
     CTaxData_T1DD back;
     ASSERT_TRUE(load(back, first));
     EXPECT_FALSE(back != dd);
     EXPECT_EQ(back.fld_city.value, "Lyon");
     EXPECT_EQ(back.fld_prov.value, 14);
-    EXPECT_EQ(save(back), first);
+    EXPECT_EQ(store(back), first);
 }

@@ -3,103 +3,25 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "FormTestSupport.h"
 #include "FormkitClock.h"
 #include "MyDataStream.h"
 #include "TaxData_T1KSNew.h"
 #include <QBuffer>
-#include <QFile>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 namespace {
 
-const char* const kFileText = "7395kel58647389";
+using formtest::FieldRow;
+using formtest::load;
+using formtest::store;
 
-struct FixtureRow {
-    int position;
-    std::string name;
-    std::string kind;
-    int line;
-    std::string maxLength;
-    unsigned int version;
-    std::string entry;
-    std::string calculated;
-};
-
-std::vector<FixtureRow> readFixture()
-{
-    std::vector<FixtureRow> rows;
-    QFile f(QStringLiteral(TEST_DATA_DIR "/t1ks_record_fields.txt"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        QStringList p = line.split(' ', Qt::SkipEmptyParts);
-        if (p.size() != 8)
-            continue;
-        rows.push_back({p[0].toInt(), p[1].toStdString(), p[2].toStdString(), p[3].toInt(), p[4].toStdString(),
-                        p[5].toUInt(), p[6].toStdString(), p[7].toStdString()});
-    }
-    return rows;
-}
-
-std::string kindName(const CField& f)
-{
-    switch (f.kind()) {
-    case CField::Float: return "amount";
-    case CField::Int: return "choice";
-    case CField::Bool: return "check";
-    case CField::String: return "text";
-    case CField::Date: return "date";
-    case CField::Percent: return "percent";
-    }
-    return "?";
-}
+std::vector<FieldRow> readFixture() { return formtest::readRowFixture("t1ks_record_fields.txt").fields; }
 
 // Gives every field a value of its own, different from its default.
-void fillEveryField(CTaxData_Form& form)
-{
-    int i = 0;
-    for (CField* f : form.fields()) {
-        ++i;
-        if (auto* a = dynamic_cast<CFloatField*>(f))
-            a->value = i + 0.25;
-        else if (auto* c = dynamic_cast<CIntField*>(f))
-            c->value = i;
-        else if (auto* b = dynamic_cast<CBoolField*>(f))
-            b->value = 1;
-        else if (auto* t = dynamic_cast<CStringField*>(f))
-            t->value = CString::asprintf("v%d", i);
-        else if (auto* d = dynamic_cast<CDateField*>(f))
-            d->value = QDate(2024, 1, 1).addDays(i);
-    }
-}
-
-QByteArray save(CTaxData_Form& form, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(version, kFileText, ar);
-    return bytes;
-}
-
-// Loads a record; true when the stream stayed sound and every byte was used.
-bool load(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = formkit::kCurrentFileVersion)
-{
-    QByteArray copy = bytes;
-    QBuffer buf(&copy);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(version, kFileText, ar);
-    return ar.ok() && buf.atEnd();
-}
+void fillEveryField(CTaxData_Form& form) { formtest::fillFields(form.fields(), 0); }
 
 // Zero amount, unanswered choice, clear check box, empty text or no date.
 bool isBlank(const CField& f)
@@ -127,26 +49,14 @@ public:
 
 TEST(T1KSRecord, MatchesTheFixtureInOrderKindAndConstruction)
 {
-    const std::vector<FixtureRow> rows = readFixture();
+    const std::vector<FieldRow> rows = readFixture();
     ASSERT_EQ(rows.size(), 444u);
     TaxData_T1KSNew ks;
     ASSERT_EQ(ks.fields().size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const FixtureRow& r = rows[i];
-        const CField& f = *ks.fields()[i];
+        const FieldRow& r = rows[i];
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(r.position, int(i) + 1);
-        EXPECT_EQ(f.name().toStdStringUTF8(), r.name);
-        EXPECT_EQ(kindName(f), r.kind);
-        EXPECT_EQ(f.lineId(), r.line);
-        EXPECT_EQ(f.firstVersion(), r.version);
-        if (r.kind == "text") {
-            EXPECT_EQ(std::to_string(dynamic_cast<const CStringField&>(f).maxLength()), r.maxLength);
-        }
-        if (r.kind == "amount") {
-            EXPECT_EQ(f.isEntry() ? "1" : "0", r.entry);
-            EXPECT_EQ(f.isCalculated() ? "1" : "0", r.calculated);
-        }
+        formtest::expectFieldMatchesRow(*ks.fields()[i], r, i, formtest::EntryFlagsOf::Amounts);
     }
     EXPECT_TRUE(ks.worksheets().empty());
 }
@@ -287,7 +197,7 @@ TEST(T1KSReset, ClearsTheCopyOfTheReturnAndNothingElse)
     // Every amount among the copies of return lines (positions 67 to 168), except these.
     const std::set<std::string> keptCopies = {"field_12905", "field_12906", "field_13010", "field_20805",
                                               "field_430",   "field_453",   "field_468",   "field_469"};
-    for (const FixtureRow& r : readFixture())
+    for (const FieldRow& r : readFixture())
         if (r.position >= 67 && r.position <= 168 && r.kind == "amount" && !keptCopies.count(r.name))
             cleared.insert(r.name);
     ASSERT_EQ(cleared.size(), 50u + 90u);
@@ -314,7 +224,7 @@ TEST(T1KSStorage, RoundTripIsLosslessAndStable)
     TaxData_T1KSNew ks;
     fillEveryField(ks);
     ks.clnt_lter_sgmt = "Dear client,\nyour return is ready. Über-careful: ½ of 5 ≠ 3.";
-    const QByteArray first = save(ks);
+    const QByteArray first = store(ks);
     EXPECT_EQ(ks.DateOfSavingFile.value, QDate(2026, 3, 2));
 
     TaxData_T1KSNew back;
@@ -322,7 +232,7 @@ TEST(T1KSStorage, RoundTripIsLosslessAndStable)
     EXPECT_FALSE(back != ks);
     EXPECT_EQ(back.clnt_lter_sgmt.value, ks.clnt_lter_sgmt.value);
     EXPECT_EQ(back.fld_tax_rate.value, ks.fld_tax_rate.value);
-    EXPECT_EQ(save(back), first);
+    EXPECT_EQ(store(back), first);
 }
 
 TEST(T1KSStorage, SavingStampsTheDateAndLoadingKeepsTheStoredOne)
@@ -331,7 +241,7 @@ TEST(T1KSStorage, SavingStampsTheDateAndLoadingKeepsTheStoredOne)
     {
         FixedClock clock(QDate(2026, 3, 2));
         TaxData_T1KSNew ks;
-        bytes = save(ks);
+        bytes = store(ks);
     }
     FixedClock later(QDate(2026, 4, 15));
     TaxData_T1KSNew back;
@@ -345,7 +255,7 @@ TEST(T1KSStorage, PasswordNeverReachesTheFile)
     TaxData_T1KSNew ks;
     ks.fld_ws_savePassword = "Tr0ub4dor&3";
     ks.field_420 = 9332.1474;
-    const QByteArray bytes = save(ks);
+    const QByteArray bytes = store(ks);
     EXPECT_FALSE(bytes.contains("Tr0ub4dor&3"));
     EXPECT_TRUE(ks.fld_ws_savePassword.value.IsEmpty());
 
@@ -358,7 +268,7 @@ TEST(T1KSStorage, PasswordNeverReachesTheFile)
         QBuffer buf(&oldBytes);
         buf.open(QIODevice::WriteOnly);
         MyDataStream ar(&buf, MyDataStream::Storing);
-        old.CTaxData_Form::Serialize(formkit::kCurrentFileVersion, kFileText, ar);
+        old.CTaxData_Form::Serialize(formkit::kCurrentFileVersion, formtest::kFileText, ar);
         old.clnt_lter_sgmt.writeValue(ar);
     }
     ASSERT_TRUE(oldBytes.contains("letmein"));
@@ -373,8 +283,8 @@ TEST(T1KSStorage, ClientLetterIsWrittenTwiceFromVersion66096)
     FixedClock clock(QDate(2026, 3, 2));
     TaxData_T1KSNew ks;
     ks.clnt_lter_sgmt = "See you next spring.";  // 20 bytes
-    const QByteArray older = save(ks, 66095);
-    const QByteArray newer = save(ks, 66096);
+    const QByteArray older = store(ks, 66095);
+    const QByteArray newer = store(ks, 66096);
     // The second copy: a 4-byte length and the 20 bytes of text.
     EXPECT_EQ(newer.size() - older.size(), 4 + 20);
     EXPECT_EQ(newer.count("See you next spring."), 2);
@@ -396,7 +306,7 @@ TEST(T1KSStorage, FieldsOfLaterVersionsAreLeftOutOfOlderRecords)
     ks.fld_5229 = 75.0;  // first carried by 65959
     ks.fld_361 = 25.0;   // first carried by 65860
     TaxData_T1KSNew back;
-    ASSERT_TRUE(load(back, save(ks, 65900), 65900));
+    ASSERT_TRUE(load(back, store(ks, 65900), 65900));
     EXPECT_EQ(back.fld_5229.value, 0.0);
     EXPECT_EQ(back.fld_361.value, 25.0);
 }
@@ -406,7 +316,7 @@ TEST(T1KSStorage, TruncatedRecordIsRefusedWithoutCrash)
     FixedClock clock(QDate(2026, 3, 2));
     TaxData_T1KSNew ks;
     fillEveryField(ks);
-    const QByteArray bytes = save(ks);
+    const QByteArray bytes = store(ks);
     for (int cut : {0, 3, 100, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
         TaxData_T1KSNew back;
         EXPECT_FALSE(load(back, bytes.left(cut))) << cut;

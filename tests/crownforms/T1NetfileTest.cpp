@@ -1,11 +1,11 @@
 // Filing records of the return form, from small returns made by hand: which codes are written,
 // with which values, in which order.
+#include "FormTestSupport.h"
 #include "NetfileGenObjParamStru.h"
 #include "T1TestSupport.h"
 #include "TaxData_T1New.h"
 #include "ValidationModes.h"
 #include <QDate>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -14,26 +14,16 @@
 
 namespace {
 
-using Record = std::pair<int, std::string>;
+using Record = formtest::FiledRecord;
 
 // The records a return form writes, in order.
 std::vector<Record> records(TaxData_T1New& t1, unsigned char mode = ValidationModes::kEfile)
 {
-    CString text;
     int status = 0;
     NetfileGenObjParamStru param;
     param.mode = mode;
-    param.recordText = &text;
     param.status = &status;
-    t1.WriteNetfile(mode, param);
-    std::vector<Record> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
-    auto it = re.globalMatch(QString(text));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out.emplace_back(m.captured(1).toInt(), m.captured(2).toStdString());
-    }
-    return out;
+    return formtest::filedRecords(t1, mode, param);
 }
 
 // The value written under a code; "absent" when the code was not written.

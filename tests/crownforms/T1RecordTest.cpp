@@ -1,10 +1,9 @@
 // The return form record: registration order, kinds, constructor
 // arguments, defaults of a new form and the unregistered members.
+#include "FormTestSupport.h"
 #include "T1RecordTable.h"
 #include "T1TestSupport.h"
 #include "TaxData_T1New.h"
-#include <QFile>
-#include <QTextStream>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -13,35 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct Fixture {
-    std::vector<std::string> fields;
-    std::vector<std::string> worksheets;
-};
-
-Fixture readFixture()
-{
-    Fixture fx;
-    QFile f(QStringLiteral(TEST_DATA_DIR "/t1_record_fields.txt"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << "cannot open the fixture";
-    QTextStream in(&f);
-    std::vector<std::string>* target = nullptr;
-    while (!in.atEnd()) {
-        QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line == "[fields]") {
-            target = &fx.fields;
-        } else if (line == "[worksheets]") {
-            target = &fx.worksheets;
-        } else {
-            EXPECT_NE(target, nullptr) << "name before a section marker: " << line.toStdString();
-            if (target)
-                target->push_back(line.toStdString());
-        }
-    }
-    return fx;
-}
 
 // Which of the kinds  a field of a new form is, told from the field itself.
 std::string kindOf(const CField* f)
@@ -98,17 +68,14 @@ TEST(T1Record, FormIdAndKind)
 
 TEST(T1Record, RegistrationOrderMatchesTheFixture)
 {
-    Fixture fx = readFixture();
+    formtest::NameFixture fx = formtest::readNameFixture("t1_record_fields.txt", formtest::FixtureCheck::Strict);
     ASSERT_EQ(fx.fields.size(), 395u);
     ASSERT_EQ(fx.worksheets.size(), 37u);
 
     TaxData_T1New t1;
     ASSERT_EQ(t1.fields().size(), 395u);
     ASSERT_EQ(t1.worksheets().size(), 37u);
-    for (size_t i = 0; i < fx.fields.size(); ++i)
-        EXPECT_EQ(t1.fields()[i]->name().toStdStringUTF8(), fx.fields[i]) << "field No. " << i + 1;
-    for (size_t i = 0; i < fx.worksheets.size(); ++i)
-        EXPECT_EQ(t1.worksheets()[i]->getName().toStdStringUTF8(), fx.worksheets[i]) << "worksheet W" << i + 1;
+    formtest::expectNamesInOrder(t1, fx);
 }
 
 TEST(T1Record, NamesAreUniqueAndFoundByName)

@@ -3,33 +3,23 @@
 #include "CWSDisabilityTransferAmtData.h"
 #include "CWSMedicalExpAdjustmentData.h"
 #include "DataWSAdoptionExpense.h"
+#include "FormTestSupport.h"
 #include "T1Worksheets.h"
-#include <QBuffer>
 #include <QDate>
 
 namespace t1test {
 
 QByteArray store(TaxData_T1New& t1, unsigned int version)
 {
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    t1.Serialize(version, CString("7395kel58647389"), ar);
-    if (!ar.ok())
-        return QByteArray();
-    buf.close();
-    return bytes;
+    bool ok = false;
+    QByteArray bytes = formtest::store(t1, version, &ok);
+    return ok ? bytes : QByteArray();
 }
 
+// True when the stream stayed sound; unread bytes are not checked here.
 bool load(TaxData_T1New& t1, const QByteArray& bytes, unsigned int version)
 {
-    QByteArray copy = bytes;
-    QBuffer buf(&copy);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    t1.Serialize(version, CString("7395kel58647389"), ar);
-    return ar.ok();
+    return formtest::loadStream(t1, bytes, version, nullptr);
 }
 
 namespace {

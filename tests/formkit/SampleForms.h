@@ -8,6 +8,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
+#include "FormTestSupport.h"
 #include "MyDataStream.h"
 #include <QBuffer>
 
@@ -73,20 +74,11 @@ public:
 
 inline QByteArray storeForm(CTaxData_Form& form, unsigned int version = formkit::kCurrentFileVersion)
 {
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    form.Serialize(version, CString("7395kel58647389"), ar);
-    return bytes;
+    return formtest::store(form, version);
 }
 
 // Loads into form; returns whether the stream stayed good.
-inline bool loadForm(CTaxData_Form& form, QByteArray bytes, unsigned int version = formkit::kCurrentFileVersion)
+inline bool loadForm(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = formkit::kCurrentFileVersion)
 {
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buf, MyDataStream::Loading);
-    form.Serialize(version, CString("7395kel58647389"), ar);
-    return ar.ok();
+    return formtest::loadStream(form, bytes, version, nullptr);
 }

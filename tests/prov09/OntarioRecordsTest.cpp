@@ -1,3 +1,7 @@
+#include "CBoolField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
 #include "CTaxData_T1219ON.h"
 #include "CTaxData_T1221.h"
 #include "CWizData_Ontario.h"
@@ -61,7 +65,7 @@ TEST(OntarioRecords, FieldsMatchTheFixtureInOrderKindAndConstruction)
 {
     for (const FormCase& fc : kForms) {
         SCOPED_TRACE(fc.fixture);
-        const Fixture fx = readFixture(fc.fixture);
+        const formtest::RowFixture fx = formtest::readRowFixture(fc.fixture);
         ASSERT_EQ(fx.fields.size(), fc.fieldCount);
         ASSERT_EQ(fx.worksheets.size(), fc.worksheetCount);
         std::unique_ptr<CTaxData_Form> form = fc.make();
@@ -69,21 +73,10 @@ TEST(OntarioRecords, FieldsMatchTheFixtureInOrderKindAndConstruction)
         EXPECT_EQ(form->kind(), FormKind::Form);
         ASSERT_EQ(form->fields().size(), fx.fields.size());
         for (size_t i = 0; i < fx.fields.size(); ++i) {
-            const FieldRow& r = fx.fields[i];
+            const formtest::FieldRow& r = fx.fields[i];
             const CField& f = *form->fields()[i];
             SCOPED_TRACE(r.name);
-            EXPECT_EQ(r.position, int(i) + 1);
-            EXPECT_EQ(f.name().toStdStringUTF8(), r.name);
-            EXPECT_EQ(kindName(f), r.kind);
-            EXPECT_EQ(f.lineId(), r.line);
-            EXPECT_EQ(f.firstVersion(), r.version);
-            if (r.kind == "text") {
-                EXPECT_EQ(std::to_string(dynamic_cast<const CStringField&>(f).maxLength()), r.maxLength);
-            }
-            if (r.kind == "amount" || r.kind == "percent") {
-                EXPECT_EQ(f.isEntry() ? "1" : "0", r.entry);
-                EXPECT_EQ(f.isCalculated() ? "1" : "0", r.calculated);
-            }
+            formtest::expectFieldMatchesRow(f, r, i);
             EXPECT_TRUE(holdsDefault(f));
         }
         ASSERT_EQ(form->worksheets().size(), fx.worksheets.size());
@@ -95,7 +88,7 @@ TEST(OntarioRecords, FieldsMatchTheFixtureInOrderKindAndConstruction)
 TEST(OntarioRecords, WorksheetsOfON428AreOfTheirClasses)
 {
     TaxData_ON_Tax on;
-    const Fixture fx = readFixture("prov09_on428_fields.txt");
+    const formtest::RowFixture fx = formtest::readRowFixture("prov09_on428_fields.txt");
     ASSERT_EQ(fx.worksheets.size(), on.worksheets().size());
     for (size_t i = 0; i < fx.worksheets.size(); ++i) {
         const std::string& cls = fx.worksheets[i].className;
@@ -124,12 +117,12 @@ TEST(OntarioRecords, EveryFormReadsBackWhatItWrote)
         SCOPED_TRACE(fc.fixture);
         std::unique_ptr<CTaxData_Form> written = fc.make();
         fillEverything(*written);
-        const QByteArray bytes = save(*written);
+        const QByteArray bytes = store(*written);
         std::unique_ptr<CTaxData_Form> read = fc.make();
         ASSERT_TRUE(load(*read, bytes));
         EXPECT_FALSE(*read != *written);
         // and the same bytes again
-        EXPECT_EQ(save(*read), bytes);
+        EXPECT_EQ(store(*read), bytes);
     }
 }
 
@@ -139,7 +132,7 @@ TEST(OntarioRecords, DamagedRecordsAreRefusedWithoutACrash)
         SCOPED_TRACE(fc.fixture);
         std::unique_ptr<CTaxData_Form> written = fc.make();
         fillEverything(*written);
-        const QByteArray bytes = save(*written);
+        const QByteArray bytes = store(*written);
         std::unique_ptr<CTaxData_Form> read = fc.make();
         EXPECT_FALSE(load(*read, bytes.left(bytes.size() / 2)));
         EXPECT_FALSE(load(*read, QByteArray("\x7f\xff\xff\xff garbage", 12)));
@@ -165,7 +158,7 @@ TEST(OntarioRecords, T1219ONFieldsNewerThanTheFileKeepTheirDefault)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         CTaxData_T1219ON read;
-        ASSERT_TRUE(load(read, save(written, c.version), c.version));
+        ASSERT_TRUE(load(read, store(written, c.version), c.version));
         size_t zeros = 0;
         for (CField* f : read.fields()) {
             const double v = dynamic_cast<CFloatField&>(*f).value;
@@ -189,12 +182,12 @@ TEST(OntarioRecords, ON428HealthPremiumBandsAreNotInOlderFiles)
     TaxData_ON_Tax written;
     fillEverything(written);
     TaxData_ON_Tax read;
-    ASSERT_TRUE(load(read, save(written, 65858), 65858));
+    ASSERT_TRUE(load(read, store(written, 65858), 65858));
     EXPECT_EQ(read.fld_inc200_250.value, 0.0);
     EXPECT_EQ(read.fld_inc2000_2006_hp.value, 0.0);
     EXPECT_EQ(read.fld_inc_260.value, 0.0);
     EXPECT_EQ(read.fld_ontax.value, written.fld_ontax.value);
-    ASSERT_TRUE(load(read, save(written, 65859), 65859));
+    ASSERT_TRUE(load(read, store(written, 65859), 65859));
     EXPECT_EQ(read.fld_inc200_250.value, written.fld_inc200_250.value);
     EXPECT_EQ(read.fld_inc_260.value, 0.0);  // from 65866 only
 }
