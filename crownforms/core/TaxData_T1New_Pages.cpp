@@ -25,11 +25,12 @@ TaxData_T1New::PageSet TaxData_T1New::pageSetFor(int jurisdiction)
 }
 
 // Every set has six pages in the same order. The resident sets share the generic page
-// classes until the province-specific first pages arrive; the non-resident pages come with
-// their own classes.
+// classes until the province-specific first pages arrive; the non-resident set has classes of
+// its own for all but the total-income page.
 int TaxData_T1New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    if (pageSetFor(fld_iTaxProv) == PageSet::NonResident)
-        return 0;
-    return T1PageSet::createPages(this, fld_iTaxProv, pages, parent);
+    const int made = pageSetFor(fld_iTaxProv) == PageSet::NonResident
+                         ? T1PageSet::createNonResidentPages(this, pages, parent)
+                         : T1PageSet::createPages(this, fld_iTaxProv, pages, parent);
+    return made > 0 ? 1 : 0;
 }

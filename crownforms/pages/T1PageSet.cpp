@@ -1,5 +1,10 @@
 #include "T1PageSet.h"
 #include "TaxData_T1New.h"
+#include "TaxForm_NonResi_T1_RefDue.h"
+#include "TaxForm_NonResi_T1_Sch1_FedTax.h"
+#include "TaxForm_NonResi_T1_Sch1_NonRefCredit.h"
+#include "TaxForm_NonResi_T1_tab1.h"
+#include "TaxForm_NonResi_T1_tab3.h"
 #include "TaxForm_T1New_Sch1_FedTax.h"
 #include "TaxForm_T1New_Sch1_NonRefCredit.h"
 #include "TaxForm_T1New_tab1.h"
@@ -21,5 +26,19 @@ int T1PageSet::createPages(TaxData_T1New* form, int jurisdiction, std::list<Base
     pages.push_back(new TaxForm_T1New_Sch1_NonRefCredit("Federal Credit", form, parent));
     pages.push_back(new TaxForm_T1New_Sch1_FedTax("Federal Tax", form, parent));
     pages.push_back(new TaxForm_T1New_tab4("Refund/Due", form, parent));
+    return 6;
+}
+
+int T1PageSet::createNonResidentPages(TaxData_T1New* form, std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    if (!form)
+        return 0;
+    // Total income is entered on the page both kinds of return share.
+    pages.push_back(new TaxForm_NonResi_T1_tab1("Identification", form, parent));
+    pages.push_back(new TaxForm_T1New_tab2("Total Income", form, parent));
+    pages.push_back(new TaxForm_NonResi_T1_tab3("Net/Taxable Income", form, parent));
+    pages.push_back(new TaxForm_NonResi_T1_Sch1_NonRefCredit("Federal Credit", form, parent));
+    pages.push_back(new TaxForm_NonResi_T1_Sch1_FedTax("Federal Tax", form, parent));
+    pages.push_back(new TaxForm_NonResi_T1_RefDue("Refund/Due", form, parent));
     return 6;
 }

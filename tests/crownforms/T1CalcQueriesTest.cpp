@@ -625,12 +625,3 @@ TEST(T1CalcQueries, PageSetByJurisdiction)
     for (const Case& c : cases)
         EXPECT_EQ(TaxData_T1New::pageSetFor(c.code), c.set) << c.code;
 }
-
-TEST(T1CalcQueries, NoPageClassesYetMeansNoPages)
-{
-    TaxData_T1New t1;
-    t1.fld_iTaxProv = 14;
-    std::list<BaseTaxPage*> pages;
-    EXPECT_EQ(t1.getUIPages(pages, nullptr), 0);
-    EXPECT_TRUE(pages.empty());
-}
