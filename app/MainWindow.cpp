@@ -3,7 +3,13 @@
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
 #include "DlgMsgWithLink.h"
+#include "Form_Return.h"
 #include "FormkitFolders.h"
+#include "IndividualTaxData.h"
+#include "MyDataStream.h"
+#include "NewReturnWizard.h"
+#include "PriorYearImportOptions.h"
+#include "ReturnFileData.h"
 #include "NewVersionCheck.h"
 #include "PreferenceDlg.h"
 #include "ReturnTabWidget.h"
@@ -13,7 +19,11 @@
 #include "ui_MainWindow.h"
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -241,6 +251,14 @@ QList<ReturnTabWidget*> MainWindow::ReturnTabs() const
     return tabs;
 }
 
+int MainWindow::AddReturnTab(int code, const QFileInfo* file, ReturnFileData* data)
+{
+    if (!data)
+        return 0;
+    auto* tab = new Form_Return(file, data, this, ui->stackedWidget, m_nOpenReturns + 1, code, m_nFontSize);
+    return AddReturnTab(tab);
+}
+
 int MainWindow::AddReturnTab(ReturnTabWidget* tab)
 {
     if (!tab)
@@ -284,6 +302,11 @@ ReturnTabWidget* MainWindow::ReturnTabForCommand(bool commit)
     if (commit)
         tab->CommitCurrentPage();
     return tab;
+}
+
+Form_Return* MainWindow::FormReturnForCommand(bool commit)
+{
+    return qobject_cast<Form_Return*>(ReturnTabForCommand(commit));
 }
 
 bool MainWindow::CloseReturnTab(ReturnTabWidget* tab)
@@ -347,16 +370,66 @@ void MainWindow::NotAvailableYet(const QAction* command)
 
 // --- Start menu -------------------------------------------------------------------------
 
+namespace {
+// The wait cursor for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor() { SetWaitCursor(); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+constexpr int kTaxYear = 2025;
+constexpr int kTaxYearItem = 995;
+
+void discard(ReturnFileData* data)
+{
+    if (!data)
+        return;
+    data->FreeData();
+    delete data;
+}
+} // namespace
+
+QString MainWindow::LastPath(bool import) const
+{
+    if (TabWndApp* app = GetTabWndApp())
+        return QString(import ? app->m_strLastImportPath : app->m_strLastOpenPath);
+    return import ? m_strLastImportPath : m_strLastOpenPath;
+}
+
+void MainWindow::SetLastPath(bool import, const QString& folder)
+{
+    (import ? m_strLastImportPath : m_strLastOpenPath) = folder;
+    if (TabWndApp* app = GetTabWndApp())
+        (import ? app->m_strLastImportPath : app->m_strLastOpenPath) = CString(folder);
+}
+
 void MainWindow::actionNewReturn()
 {
-    if (CanOpenAnotherReturn())
-        NotAvailableYet(ui->actionNew);
+    if (!CanOpenAnotherReturn())
+        return;
+    std::unique_ptr<ReturnFileData> data = runNewReturnWizard(this);
+    if (!data)
+        return;
+    WaitCursor wait;
+    AddReturnTab(-1, nullptr, data.release());
 }
 
 void MainWindow::actionOpenReturn()
 {
-    if (CanOpenAnotherReturn())
-        NotAvailableYet(ui->actionOpen_File);
+    if (!CanOpenAnotherReturn())
+        return;
+    QString folder = LastPath(false);
+    if (folder.isEmpty())
+        folder = QString(m_context.Config().m_RetPath);
+    QFileDialog dialog(this, tr("Open Return File"), folder, tr("*.r25 Return files (*.r25);;All files (*.*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenReturnFile(dialog.selectedFiles().first());
 }
 
 void MainWindow::OpenReturnFile(const QString& path)
@@ -366,31 +439,166 @@ void MainWindow::OpenReturnFile(const QString& path)
         AppMsgInformation(tr("Open return file failed!"), this);
         return;
     }
-    NotAvailableYet(ui->actionOpen_File);
+    ReturnFileData* data = nullptr;
+    int result = ReturnFileData::kFileNotOpened;
+    try {
+        data = new ReturnFileData(0);
+        MyDataStream ar(&file, MyDataStream::Loading);
+        result = data->Serialize(g_nEditionCode, ar);
+    } catch (const std::exception&) {
+        // Whatever was read is shown, so that the user can check it and save it again.
+        file.close();
+        if (data) {
+            data->Calculate(-1, nullptr);
+            AddReturnTab(-1, nullptr, data);
+        }
+        statusBar()->showMessage(tr("File open failed"));
+        AppMsgInformation(
+            tr("There are some problem in reading return file, some info may be lost.\nThis is the most recovered!"),
+            this);
+        return;
+    }
+    if (result == ReturnFileData::kNotThisEdition) {
+        AppMsgInformation(tr("The return file is not meant for this version of software!"), this);
+        discard(data);
+        return;
+    }
+    if (result != ReturnFileData::kDone) {
+        AppMsgInformation(tr("Open return file failed!"), this);
+        discard(data);
+        return;
+    }
+    int year = 0;
+    data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetInfoValue(kTaxYearItem, year);
+    if (year != kTaxYear
+        && !AppMsgQuestion(tr("This tax return file is for tax year %1. Do you still want to continue?").arg(year),
+                           this)) {
+        discard(data);
+        return;
+    }
+    {
+        WaitCursor wait;
+        const QFileInfo info(path);
+        SetLastPath(false, QDir::toNativeSeparators(info.canonicalPath()));
+        file.close();
+        data->Calculate(-1, nullptr);
+        AddReturnTab(-1, &info, data);
+    }
+    statusBar()->showMessage(tr("File read successfully"));
 }
 
 void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
 {
-    if (CanOpenAnotherReturn())
-        NotAvailableYet(ui->actionImport_Prior_Year_s_Return);
+    if (!CanOpenAnotherReturn())
+        return;
+    QString folder = LastPath(true);
+    if (folder.isEmpty()) {
+        const QString returns = QString(m_context.Config().m_RetPath);
+        QString prior = returns;
+        const int at = prior.indexOf(QLatin1String("2025"));
+        if (at >= 0)
+            prior.replace(at, 4, QStringLiteral("2024"));
+        folder = QDir(prior).exists() ? prior : returns;
+    }
+    QFileDialog dialog(this, tr("Import Return File"), folder, tr("*.r24 Return files (*.r24);;All files (*.*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    ImportPriorYearFile(dialog.selectedFiles().first());
 }
 
-int MainWindow::ImportPriorYearFile(const QString&)
+bool MainWindow::AskImportOptions(PriorYearImportOptions&)
 {
-    NotAvailableYet(ui->actionImport_Prior_Year_s_Return);
-    return 1;
+    // The import options dialog is not in this version: the prior year comes in with the
+    // usual choices (notes kept, forms carried forward by their own rules, no data copied).
+    return true;
+}
+
+int MainWindow::ImportPriorYearFile(const QString& path)
+{
+    int error = 0;
+    ReturnFileData* data = ReadReturnFile(path, error);
+    if (!data || error != 0) {
+        AppMsgInformation(tr("Import prior year's return file failed, error = %1.").arg(error), this);
+        discard(data);
+        return error != 0 ? error : ReturnFileData::kFileNotOpened;
+    }
+    SetLastPath(true, QDir::toNativeSeparators(QFileInfo(path).canonicalPath()));
+    PriorYearImportOptions options;
+    if (!AskImportOptions(options)) {
+        discard(data);
+        return 1;
+    }
+    WaitCursor wait;
+    data->ImportPriorYearData(options);
+    data->Calculate(-1, nullptr);
+    // The imported return has no file of this year until it is saved.
+    AddReturnTab(-1, nullptr, data);
+    return 0;
+}
+
+bool MainWindow::AskSaveFileName(ReturnFileData* data, QString& fileName)
+{
+    const QString proposed = QString(m_context.Config().m_RetPath) + QDir::separator()
+                             + (data ? data->GetDefaultFileName() : QString()) + QStringLiteral(".r25");
+    QFileDialog dialog(this, tr("Save Return File"), proposed, tr("Return file (*.r25)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("r25"));
+    dialog.selectFile(proposed);
+    fileName.clear();
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        fileName = dialog.selectedFiles().first();
+    return !fileName.isEmpty();
+}
+
+int MainWindow::SaveReturn(Form_Return* tab, bool saveAs)
+{
+    if (!tab)
+        return 0;
+    QString previousPath;
+    const bool hadFile = tab->HasFile();
+    tab->GetFilePath(previousPath);
+    if (saveAs || !hadFile) {
+        QString fileName;
+        if (!AskSaveFileName(tab->ReturnData(), fileName))
+            return 0;
+        const QFileInfo info(fileName);
+        tab->SetFileInfo(&info);
+    }
+    QString path;
+    int result = 0;
+    {
+        WaitCursor wait;
+        tab->Recalculate();
+        result = tab->SaveToFile(path, true);
+    }
+    if (result == Form_Return::kSaved) {
+        statusBar()->showMessage(tr("File saved"));
+    } else {
+        // The tab goes on naming the file it had: the new one was not written.
+        if (saveAs || !hadFile) {
+            const QFileInfo previous(previousPath);
+            tab->SetFileInfo(hadFile ? &previous : nullptr);
+        }
+        statusBar()->showMessage(tr("File save failed"));
+        AppMsgInformation(Form_Return::SaveFailedText(path), this);
+    }
+    UpdateTitleAndActions();
+    return result;
 }
 
 void MainWindow::actionSaveReturn()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionSave_Return);
+    if (Form_Return* tab = FormReturnForCommand())
+        SaveReturn(tab, false);
 }
 
 void MainWindow::on_actionSave_Return_As_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionSave_Return_As);
+    if (Form_Return* tab = FormReturnForCommand())
+        SaveReturn(tab, true);
 }
 
 void MainWindow::on_actionFind_Return_Files_triggered()
@@ -510,7 +718,9 @@ QAction* MainWindow::SlipAction(int slipType) const
 
 void MainWindow::AddSlipOfType(int slipType)
 {
-    if (ReturnTabForCommand())
+    Form_Return* tab = FormReturnForCommand();
+    // No slip of this kind can be made in this version yet.
+    if (tab && tab->AddSlipOfType(slipType) != 0)
         NotAvailableYet(SlipAction(slipType));
 }
 
@@ -551,38 +761,40 @@ void MainWindow::on_actionAdd_T5008_slip_triggered()
 
 void MainWindow::on_actionRemove_Selected_Slip_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionRemove_Selected_Slip);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->RemoveSelectedEntry();
 }
 
 void MainWindow::on_actionShare_slip_with_spouse_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionShare_slip_with_spouse);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->ShareSelectedSlip();
 }
 
 void MainWindow::on_actionUn_share_slip_with_spouse_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionUn_share_slip_with_spouse);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->UnshareSelectedSlip();
 }
 
 void MainWindow::onAdd_a_tax_note()
 {
-    if (ReturnTabForCommand())
+    Form_Return* tab = FormReturnForCommand();
+    // No tax note can be made in this version yet.
+    if (tab && tab->AddNewNote() != 0)
         NotAvailableYet(ui->actionAdd_a_tax_note);
 }
 
 void MainWindow::onSlipSummary()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionSlip_summary);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->ShowSlipSummary();
 }
 
 void MainWindow::on_actionRemove_Selected_Form_Schedule_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionRemove_Selected_Form_Schedule);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->RemoveSelectedEntry();
 }
 
 void MainWindow::on_actionAdd_a_Tax_Form_triggered()
@@ -599,14 +811,14 @@ void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
 
 void MainWindow::on_actionShare_Form_to_Spouse_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionShare_Form_to_Spouse);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->ShareSelectedForm();
 }
 
 void MainWindow::on_actionUn_share_form_with_spouse_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionUn_share_form_with_spouse);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->UnshareSelectedForm();
 }
 
 void MainWindow::on_actionTax_Planning_triggered()
@@ -680,8 +892,9 @@ void MainWindow::on_actionValidate_Return_triggered()
 
 void MainWindow::on_actionInternetFiling_triggered()
 {
-    if (ReturnTabForCommand() && EnsureRunFolder())
-        NotAvailableYet(ui->actionInternetFiling);
+    Form_Return* tab = FormReturnForCommand();
+    if (tab && EnsureRunFolder())
+        tab->NetfileReturn();
 }
 
 void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
@@ -703,14 +916,16 @@ void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 
 void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered()
 {
-    if (ReturnTabForCommand() && EnsureRunFolder())
-        NotAvailableYet(ui->actionSubmit_PAD_Pre_authorized_Debit);
+    Form_Return* tab = FormReturnForCommand();
+    if (tab && EnsureRunFolder())
+        tab->SubmitPadAgreement();
 }
 
 void MainWindow::on_actionFile_T1135_Online_triggered()
 {
-    if (ReturnTabForCommand() && EnsureRunFolder())
-        NotAvailableYet(ui->actionFile_T1135_Online);
+    Form_Return* tab = FormReturnForCommand();
+    if (tab && EnsureRunFolder())
+        tab->FileT1135Online();
 }
 
 void MainWindow::on_actionSend_T183_for_E_Signature_triggered()

@@ -4,7 +4,11 @@
 #include <memory>
 
 class ActionShowReturn;
+class Form_Return;
 class NewVersionCheck;
+class QFileInfo;
+class ReturnFileData;
+struct PriorYearImportOptions;
 class QLabel;
 class QMenu;
 class ReturnTabWidget;
@@ -44,6 +48,9 @@ public:
     // Shows a return tab made by the caller (its tab number is OpenReturns() + 1 at the
     // call) and makes it current; the stack owns it from then on.
     int AddReturnTab(ReturnTabWidget* tab);
+    // Shows a return in a new return tab, which takes ownership of data. file: the return's
+    // file, or null for a return that has none yet. code is handed to the tab unchanged.
+    int AddReturnTab(int code, const QFileInfo* file, ReturnFileData* data);
     ReturnTabWidget* CurrentReturnTab() const;
     QList<ReturnTabWidget*> ReturnTabs() const;
 
@@ -51,9 +58,18 @@ public:
     void SetReturnSummaryText(const QString& text);
     void AddContextMenuActions(int kind, QMenu* menu);
 
-    // Opening and importing return files; the return document fills these in.
+    ShellContext& Context() const { return m_context; }
+
+    // Opening and importing return files, with every check of the reader.
     virtual void OpenReturnFile(const QString& path);
     virtual int ImportPriorYearFile(const QString& path);
+    // Saves the tab's return, asking for a file when it has none or for save-as. The tab's
+    // write result (0 saved), or 0 when the user cancelled the file dialog.
+    int SaveReturn(Form_Return* tab, bool saveAs);
+    // The save-file dialog; false when cancelled.
+    bool AskSaveFileName(ReturnFileData* data, QString& fileName);
+    // The choices of the prior-year import; false when the user cancelled.
+    virtual bool AskImportOptions(PriorYearImportOptions& options);
 
     // Connected by the constructor (their names match no object, so they are not slots).
     void on_SendRC71ESignature();
@@ -152,6 +168,11 @@ private:
     void SetUpVersionCheck();
     // The current return tab with its page written back, or null while none is shown.
     ReturnTabWidget* ReturnTabForCommand(bool commit = true);
+    // The same when it is the program's return tab.
+    Form_Return* FormReturnForCommand(bool commit = true);
+    // LastOpenPath or LastImportPath: the application object's, else this window's own.
+    QString LastPath(bool import) const;
+    void SetLastPath(bool import, const QString& folder);
     void ShowReturnTab(ReturnTabWidget* tab);
     bool CloseReturnTab(ReturnTabWidget* tab);
     void AddSlipOfType(int slipType);
@@ -173,6 +194,8 @@ private:
     QLabel* m_pSummaryLabel = nullptr;
     QAction* m_pGenPrintAction = nullptr;
     NewVersionCheck* m_pVersionCheck = nullptr;
+    QString m_strLastOpenPath;
+    QString m_strLastImportPath;
 };
 
 // The program's one main window; the first call creates it from the application object

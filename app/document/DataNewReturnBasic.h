@@ -14,6 +14,11 @@ struct DataNewReturnBasic {
     CString strSpouseLastName;
     CString strSpouseSIN;
     QDate dateSpouseBirth;
+    // Read by the new-return wizard, not by ReturnFileData::InitNewReturn: for a married or
+    // common-law taxpayer, whether the spouse lives outside Canada and whether the spouse's
+    // own return is made and kept in the same file.
+    bool bSpouseNonResident = false;
+    bool bCoupled = false;
 
     // Forms the user asked for.
     bool fld_bSch3 = false;

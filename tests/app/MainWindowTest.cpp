@@ -250,9 +250,6 @@ TEST_F(MainWindowTest, CommandsOfLaterSubsystemsSayTheyAreNotAvailable)
 {
     // Commands that need no return answer at once.
     const std::pair<const char*, const char*> general[] = {
-        {"actionNew", "New Return"},
-        {"actionOpen_File", "Open Return"},
-        {"actionImport_Prior_Year_s_Return", "Import Prior Year's Return"},
         {"actionFind_Return_Files", "Find Return Files"},
         {"actionAuto_Fill_AFR", "Auto-fill My Return (AFR)"},
         {"actionCouple_Returns_2to1", "Couple Returns (2to1)"},
@@ -276,9 +273,8 @@ TEST_F(MainWindowTest, CommandsOfLaterSubsystemsSayTheyAreNotAvailable)
     // With a return shown they write back its page first, then answer.
     FakeReturnTab* tab = addTab(QStringLiteral("/r/a.r25"));
     const std::pair<const char*, const char*> onReturn[] = {
-        {"actionAdd_PRPP_slip", "Add PRPP slip"},   {"actionAdd_T4FHSA_slip", "Add T4FHSA slip"},
-        {"actionSave_Return", "Save Return"},       {"actionValidate_Return", "Validate Return"},
-        {"actionInternetFiling", "EFile to CRA"},   {"actionSend_RC71_for_E_Signature", "Send RC71 for E-Signature"},
+        {"actionValidate_Return", "Validate Return"},
+        {"actionSend_RC71_for_E_Signature", "Send RC71 for E-Signature"},
         {"actionAdd_a_Tax_Form", "Add a Tax Form"},
     };
     for (const auto& c : onReturn) {

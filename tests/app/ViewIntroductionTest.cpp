@@ -1,4 +1,6 @@
 #include "ViewIntroduction.h"
+#include "NewReturnWizard.h"
+#include <QFileDialog>
 #include "COneQOneChkboxDialog.h"
 #include "MainWindowTestSupport.h"
 #include <QCheckBox>
@@ -239,10 +241,24 @@ TEST_F(StartPageTest, TheContainingFolderIsShownOrCopiedForTheSelectedRow)
 
 TEST_F(StartPageTest, TheButtonsRunTheWindowsCommands)
 {
+    // "New" starts the new-return wizard and "Import" asks for a prior-year file: both are
+    // the window's own commands, answered here by closing what they open.
+    bool wizardOpened = false;
+    shelltest::whenModalOpens<NewReturnWizard>([&](NewReturnWizard* w) {
+        wizardOpened = true;
+        w->reject();
+    });
     shelltest::child<QPushButton>(page, "newButton")->click();
+    EXPECT_TRUE(wizardOpened);
+
+    bool fileDialogOpened = false;
+    shelltest::whenModalOpens<QFileDialog>([&](QFileDialog* d) {
+        fileDialogOpened = true;
+        d->reject();
+    });
     shelltest::child<QPushButton>(page, "importButton")->click();
-    EXPECT_EQ(seenTexts(), (QStringList{"\"New Return\" is not available in this version yet.",
-                                        "\"Import Prior Year's Return\" is not available in this version yet."}));
+    EXPECT_TRUE(fileDialogOpened);
+    EXPECT_TRUE(seenTexts().isEmpty());
 }
 
 #include "ViewIntroductionTest.moc"

@@ -1,0 +1,150 @@
+#pragma once
+#include "CString.h"
+#include "ReturnTabWidget.h"
+#include <QItemSelection>
+#include <QList>
+#include <QString>
+
+class BaseTaxPage;
+class CField;
+class CTaxData_Form;
+class FolderView;
+class MainWindow;
+class QFileInfo;
+class ReturnFileData;
+class ShellContext;
+class TreeItem;
+namespace Ui {
+class Form_Return;
+}
+
+// The return tab: one per open return. The left pane holds the person selector, the form
+// tree and the result lines; the right pane the shown form's description and one page tab
+// per page of that form. Every edit on a page recalculates the whole return and refreshes
+// the pages, the tree and the result lines, synchronously on the GUI thread.
+//
+// The tab owns the return and a snapshot of it as last saved; the return counts as changed
+// when the two differ, and always when it has no file yet.
+class Form_Return : public ReturnTabWidget {
+    Q_OBJECT
+public:
+    // Results of SaveToFile besides the return file's own codes.
+    static constexpr int kSaved = 0;
+
+    // Takes ownership of data. file: the return's file, or null for a return without one.
+    Form_Return(const QFileInfo* file, ReturnFileData* data, MainWindow* mainWindow, QWidget* parent, int tabNumber,
+                int code, int fontSize);
+    ~Form_Return() override;
+
+    // What the main window asks of every return tab.
+    QString GetDisplayName() const override;
+    void UpdateResultLines() override;
+    bool IsChanged() const override;
+    bool HasFile() const override;
+    void CommitCurrentPage() override;
+    bool QueryClose() override;
+    void SetFontSize(int points) override;
+    bool ToggleMaximizeView() override;
+    void ApplyStyles() override;
+    ActionShowReturn* ShowAction() const override { return m_pAction; }
+
+    // File and state.
+    void SetFileInfo(const QFileInfo* file);
+    // Folder, separator and file name, also when they are empty.
+    void GetFilePath(QString& path) const;
+    int RegisterRecentFile();
+    bool GetInfoText(int item, CString& text) const;
+    ReturnFileData* ReturnData() const { return m_pData; }
+    FolderView* Tree() const;
+    CTaxData_Form* ShownForm() const { return m_pShownForm; }
+    const QList<BaseTaxPage*>& Pages() const { return m_pages; }
+    int TabNumber() const { return m_nTabNumber; }
+    int PageFontSize() const { return m_nFontSize; }
+
+    // Pages and recalculation.
+    int ShowForm(int force, CTaxData_Form* form);
+    void ClearPages();
+    void UpdatePagesFromDoc();
+    void UpdateFormTrees(bool rebuildForms, bool rebuildSlips);
+    void UpdateResultLines(QString& summary);
+    // The whole return recalculated with nothing edited; the calculation's result.
+    int Recalculate();
+    void GoToForm(int formType);
+    // The taxpayer's address into a business statement: 0, or -1 without a form, -10
+    // without a return form, -100 for a form that is no business statement.
+    int CopyAddressToBusinessStatement(CTaxData_Form* form);
+
+    // The width of the tree pane.
+    int ApplyLeftPaneSize(int width);
+    void SaveLeftPaneSize();
+
+    // Saving and closing. SaveToFile writes the return to its file (path out); with backup
+    // and the backup setting on, an existing file is first copied to its backup. 0 when
+    // saved; otherwise the file keeps its previous contents and the return stays changed.
+    int SaveToFile(QString& path, bool backup);
+    int SaveReturnFile(bool backup);
+    bool QueryClose(QString& path);
+    // "Smith.John.r25" -> "Smith_backup.John.r25" in the file's folder.
+    static QString BackupFilePath(const QString& path);
+    // The failure message of a save into path.
+    static QString SaveFailedText(const QString& path);
+    void ShowHelpPage(const QString& url);
+
+    // Form, slip and note commands. Each works on the current person and the tree's
+    // selection; AddSlipOfType and AddNewNote give non-zero when nothing was added.
+    int AddSlipOfType(int slipType);
+    int AddNewNote();
+    int RemoveSelectedEntry();
+    int ShareSelectedForm();
+    int UnshareSelectedForm();
+    int ShareSelectedSlip();
+    int UnshareSelectedSlip();
+    int ShowSlipSummary();
+
+    // Filing entry points; each shows its own messages.
+    int NetfileReturn();
+    int SubmitPadAgreement();
+    int FileT1135Online();
+
+    // Style sheets.
+    void ApplyTreeStyle(const QString& background, int points, bool dark);
+    QString PageStyleSheet(int points, bool dark) const;
+    void ApplyTabStyle(bool dark);
+
+public slots:
+    void onFolderViewSelChange(const QItemSelection& selected, const QItemSelection& deselected);
+    void onSignalCalc(CTaxData_Form* pData, CField* pField);
+    void on_comboBox_currentIndexChanged(int index);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ShellContext* Context() const;
+    QString BackgroundColour() const;
+    void TakeSnapshot();
+    void SetViewState(bool person2, int category, int id);
+    void CopyRepresentativeSettings();
+    void ShowTreeItem(TreeItem* item, int force);
+    bool RemoveTreeItem();
+    void ShowNotAvailable(const QString& command);
+    void ShowFilingNotice(const QString& title, const QString& line1);
+
+    QString m_strTabName;
+    Ui::Form_Return* ui;
+    CTaxData_Form* m_pShownForm = nullptr;
+    bool m_bSuppress = false;
+    int m_nFontSize;
+    int m_nTabNumber;
+    ActionShowReturn* m_pAction = nullptr;
+    MainWindow* m_pMainWindow;
+    ReturnFileData* m_pData;
+    ReturnFileData* m_pSnapshot = nullptr;
+    QList<BaseTaxPage*> m_pages;
+    int m_nCode;
+    QString m_strFolder;
+    QString m_strFileName;
+};

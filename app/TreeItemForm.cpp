@@ -1,0 +1,3 @@
+#include "TreeItemForm.h"
+
+TreeItemForm::~TreeItemForm() = default;
