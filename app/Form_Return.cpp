@@ -35,6 +35,7 @@
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolTip>
+#include <QUrl>
 
 namespace {
 constexpr int kFormT1 = 1;
@@ -142,6 +143,8 @@ Form_Return::~Form_Return()
     for (BaseTaxPage* page : m_pages)
         disconnect(page, nullptr, this, nullptr);
     delete m_pAction;
+    // The pages and the tree look at the return: they go before it.
+    delete ui->splitter;
     delete ui;
     if (m_pSnapshot) {
         m_pSnapshot->FreeData();
@@ -352,6 +355,10 @@ void Form_Return::ShowTreeItem(TreeItem* item, int row)
         return;
     TreeItem* section = static_cast<TreeItem*>(item->parent());
     const QString help = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../help"));
+    // A file URL with three slashes whatever the folder starts with.
+    const auto helpPage = [&help](const char* name) {
+        return QUrl::fromLocalFile(help + QLatin1Char('/') + QLatin1String(name)).toString();
+    };
 
     if (item == tree->ResultItem()) {
         if (CTaxData_Form* summary = m_pData->GetCurrentForm(kFormSummary, 0, false))
@@ -367,13 +374,13 @@ void Form_Return::ShowTreeItem(TreeItem* item, int row)
         if (item->GetDataEntry())
             ShowForm(row, item->GetDataEntry()->pObject);
     } else if (item == tree->StartSection()) {
-        ShowHelpPage(QStringLiteral("file:///%1/brwf_start.html").arg(help));
+        ShowHelpPage(helpPage("brwf_start.html"));
     } else if (item == tree->SlipSection()) {
-        ShowHelpPage(QStringLiteral("file:///%1/brwf_slip.html").arg(help));
+        ShowHelpPage(helpPage("brwf_slip.html"));
     } else if (item == tree->WizardSection()) {
-        ShowHelpPage(QStringLiteral("file:///%1/brwf_wiz.html").arg(help));
+        ShowHelpPage(helpPage("brwf_wiz.html"));
     } else if (item == tree->FormSection()) {
-        ShowHelpPage(QStringLiteral("file:///%1/brwf_form.html").arg(help));
+        ShowHelpPage(helpPage("brwf_form.html"));
     }
 }
 
@@ -906,7 +913,7 @@ int Form_Return::ShowSlipSummary()
     DlgMsgWithLink dialog(tr("Tax Slips Summary"), this);
     dialog.setMsg1(tr("click this link to view the tax slips summary for"));
     dialog.setMsg2(QString(name));
-    dialog.setLink(QStringLiteral("file:///") + path);
+    dialog.setLink(QUrl::fromLocalFile(path).toString());
     dialog.exec();
     return 0;
 }
