@@ -895,8 +895,14 @@ bool IndividualTaxData::SetInfoValue(int item, int flag, double value)
         if (t1032)
             t1032->fld_ElectedSplitAmt = value;
         return t1032 != nullptr;
+    case 3: {
+        // The multiple-year filing mark is no field: it lives until the return is closed.
+        TaxData_T1New* t1 = GetT1();
+        if (t1)
+            t1->m_bMultipleYearFiling = flag != 0;
+        return t1 != nullptr;
+    }
     default:
-        // Item 3 (the multiple-year filing flag) has no field on this version's return form.
         return false;
     }
 }

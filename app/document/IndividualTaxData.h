@@ -2,6 +2,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CReservedArea.h"
 #include "CString.h"
+#include "FormkitTemplates.h"
 #include "FormkitTypes.h"
 #include "TaxDataEntry.h"
 #include "TaxFormEntry.h"
@@ -19,6 +20,7 @@ class CEnumTaxWizardObj;
 class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
+struct NetfileGenObjParamStru;
 class TaxData_Sch5;
 class TaxData_T1159;
 class TaxData_T1KSNew;
@@ -229,6 +231,37 @@ public:
     // Puts the tax data the authority delivered into the person's return, replacing what an
     // earlier application brought in; 0.
     int ApplyAutoFillSlips(TDDTaxDataOnePerson& data, DataAFR& choices);
+
+    // Electronic filing (EFILE; mode 1). The eligibility checks append one message per reason
+    // against filing and return the size of the list afterwards.
+    int CheckNetfileEligibility(unsigned char mode, std::list<CString>& messages);
+    int CheckReFileEligibility(unsigned char mode, std::list<CString>& messages);
+    // Appends the person's filing document (the t1:T1Return element) to doc.
+    void BuildNetfileXml(QString& doc, unsigned char mode);
+    void BuildReturnHeadXml(QString& doc, unsigned char mode, int& status);
+    void BuildDeceasedXml(QString& doc, unsigned char mode, int& status);
+    void BuildBankruptcyXml(QString& doc, unsigned char mode, int& status);
+    void AppendReturnEndXml(QString& doc, unsigned char mode, int& status);
+    CString BuildSpouseDataXml() const;
+    CString BuildMailingAddressXml() const;
+    // Every form's filing records, then the return-level records; the person has a T1.
+    void GenerateNetfileRecords(unsigned char mode, NetfileGenObjParamStru& param);
+    // The return-level records alone, judged by the codes already in param.
+    void AddReturnLevelRecords(unsigned char mode, NetfileGenObjParamStru& param);
+    // The statement blocks (selected financial data) and the T2091 blocks; how many written.
+    int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
+    int WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param);
+    // The keys of an EFILE request (mode 1 a return, 101 a T1135 statement).
+    void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
+    // Statements and income kinds the filing records ask about.
+    int GetCountOfSFDForms() const;
+    bool HaveRentalIncome() const;
+    bool HaveBusinessIncome() const;
+    bool HaveProfessionalIncome() const;
+    bool HaveCommissionIncome() const;
+    bool HaveFishIncome() const;
+    bool HaveFarmIncome() const;
+    double GetSelfEmploymentIncome() const;
 
     // The return password is kept only as a salted hash.
     void SetReturnPassword(const CString& password);  // empty: not protected
