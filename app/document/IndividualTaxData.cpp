@@ -274,6 +274,19 @@ TaxFormEntry* IndividualTaxData::NewFormEntry(int type, int instance, bool addTo
     return e;
 }
 
+TaxFormEntry* IndividualTaxData::AdoptFormEntry(int type, CTaxData_Form* form)
+{
+    if (!form || type <= 0)
+        return nullptr;
+    form->setCoupledReturn(m_bCoupled);
+    auto* e = new TaxFormEntry;
+    e->nType = type;
+    e->nInstance = NewInstanceId();
+    e->pForm = form;
+    m_FormList.push_back(e);
+    return e;
+}
+
 bool IndividualTaxData::HasForm(int type) const
 {
     return std::any_of(m_FormList.begin(), m_FormList.end(),

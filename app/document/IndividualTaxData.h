@@ -67,6 +67,8 @@ public:
     // The entry of exactly that type and instance, never another one; no creation.
     TaxFormEntry* FindExactFormEntry(int type, int instance) const;
     TaxFormEntry* NewFormEntry(int type, int instance, bool addToList, int shareId, bool initFromReturn);
+    // Appends an entry of that type for a form made elsewhere; the list takes the form over.
+    TaxFormEntry* AdoptFormEntry(int type, CTaxData_Form* form);
     void InitNewForm(CTaxData_Form* form);
     bool HasForm(int type) const;
     int CountFormsOfType(int type) const;
