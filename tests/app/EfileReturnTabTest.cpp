@@ -202,3 +202,31 @@ TEST_F(EfileFromTheTab, DebugModeKeepsACopyOfTheDocumentOnlyWhileFiling)
     EXPECT_EQ(textOf(doc.RootElement(), "t1:MultipleTaxYearReturnIndicator"), QStringLiteral("1"));
     EXPECT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetT1()->fld_ConfirmCode.value, "TN556");
 }
+
+TEST_F(EfileFromTheTab, TheFilingReportIsNotSentInThisVersion)
+{
+    struct Case {
+        bool preference;
+        const char* bottom;
+    };
+    const Case cases[] = {{false, "Check filing log file (0)"}, {true, "Check filing log file (-100)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preference);
+        shell.config.m_bFilingReport = c.preference;
+        Form_Return* tab = open(makeReturn(QStringLiteral("report%1.r25").arg(int(c.preference)), deemedResident()));
+        ASSERT_TRUE(tab);
+        fake->enqueue(FakeTaxAuthority::confirmed("0", "TN9", "", "Accepted"));
+        answerQuestions(false);
+        QString bottom;
+        shelltest::whenModalOpens<CNetfileResultDlg>([&bottom](CNetfileResultDlg* d) {
+            shelltest::whenModalOpens<DlgFilingResult>([&bottom](DlgFilingResult* r) {
+                bottom = shelltest::child<QLabel>(r, QStringLiteral("lblBottom"))->text();
+                r->accept();
+            });
+            shelltest::child<QDialogButtonBox>(d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        });
+        tab->NetfileReturn();
+        EXPECT_EQ(bottom, QString::fromUtf8(c.bottom));
+        EXPECT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetT1()->fld_ConfirmCode.value, "TN9");
+    }
+}
