@@ -9,6 +9,7 @@
 #include "DlgMsgWithLink.h"
 #include "FolderView.h"
 #include "FormkitClock.h"
+#include "GenericFormPage.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
@@ -87,6 +88,13 @@ QString captionOf(const CTaxData_Form* form)
         break;
     }
     return caption ? QString::fromUtf8(caption) : QString();
+}
+
+// The summaries are filled by the calculation alone.
+bool IsSummaryForm(const CTaxData_Form* form)
+{
+    const int type = form->typeId();
+    return form->kind() == FormKind::Form && (type == kFormSummary || type == 159 || type == 165);
 }
 
 void setTextField(CTaxData_Form* form, const char* name, const CString& text)
@@ -246,6 +254,13 @@ int Form_Return::ShowForm(int force, CTaxData_Form* form)
 
     std::list<BaseTaxPage*> pages;
     form->getUIPages(pages, this);
+    if (pages.empty()) {
+        // No designed page yet: the form's own fields, so that it can still be filled in.
+        auto* generic = new GenericFormPage(form, this);
+        if (IsSummaryForm(form))
+            generic->setShownOnly(true);
+        pages.push_back(generic);
+    }
     const QString background = BackgroundColour();
     const bool dark = ReturnTabStyles::IsDark(background);
     if (pages.empty()) {

@@ -204,6 +204,17 @@ void BaseTaxPage::bindShownAmount(DoubleLineEdit* w, CFloatField& f)
     disconnect(w, nullptr, this, nullptr);
 }
 
+void BaseTaxPage::bindNumber(DoubleLineEdit* w, CIntField& f)
+{
+    w->m_decimals = 0;
+    m_bindings.addNumber(w, &f);
+    if (w->isReadOnly()) {
+        disconnect(w, nullptr, this, nullptr);
+        return;
+    }
+    connect(w, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished, Qt::UniqueConnection);
+}
+
 void BaseTaxPage::bindText(QLineEdit* w, CStringField& f)
 {
     if (w->isReadOnly()) {
@@ -265,7 +276,8 @@ void BaseTaxPage::edited(QObject* widget)
     const PageBindings::Binding* b = m_bindings.find(widget);
     if (!b)
         return;
-    if (b->kind == PageBindings::Kind::Amount || b->kind == PageBindings::Kind::Text) {
+    if (b->kind == PageBindings::Kind::Amount || b->kind == PageBindings::Kind::Number
+        || b->kind == PageBindings::Kind::Text) {
         auto* edit = static_cast<QLineEdit*>(widget);
         if (edit->isModified()) {
             auto* line = qobject_cast<StringLineEdit*>(edit);

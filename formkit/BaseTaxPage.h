@@ -106,6 +106,8 @@ protected:
     void bindAmount(DoubleLineEdit* w, CFloatField& f);
     // A display-only amount or a mirror ("_1") of an amount: shown, never written.
     void bindShownAmount(DoubleLineEdit* w, CFloatField& f);
+    // A whole number in an amount entry shown without decimals; read-only: shown only.
+    void bindNumber(DoubleLineEdit* w, CIntField& f);
     void bindText(QLineEdit* w, CStringField& f);
     void bindShownText(QLineEdit* w, CStringField& f);
     // A check box takes focus by tab and click.

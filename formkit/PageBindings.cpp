@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 template <class W, class F>
@@ -105,6 +106,8 @@ void PageBindings::addShownAmount(DoubleLineEdit* w, CFloatField* f)
     put(floatCopies, floatCopyFields, w, f, Kind::ShownAmount);
 }
 
+void PageBindings::addNumber(DoubleLineEdit* w, CIntField* f) { put(intEdits, intEditFields, w, f, Kind::Number); }
+
 void PageBindings::addText(QLineEdit* w, CStringField* f) { put(stringEdits, stringEditFields, w, f, Kind::Text); }
 
 void PageBindings::addShownText(QLineEdit* w, CStringField* f)
@@ -136,6 +139,7 @@ void PageBindings::unbind(QObject* widget)
     switch (it->second.kind) {
     case Kind::Amount: eraseWidget(floatEdits, floatEditFields, widget); break;
     case Kind::ShownAmount: eraseWidget(floatCopies, floatCopyFields, widget); break;
+    case Kind::Number: eraseWidget(intEdits, intEditFields, widget); break;
     case Kind::Text: eraseWidget(stringEdits, stringEditFields, widget); break;
     case Kind::ShownText: eraseWidget(stringCopies, stringCopyFields, widget); break;
     case Kind::Check: eraseWidget(checkBoxes, checkBoxFields, widget); break;
@@ -153,6 +157,8 @@ void PageBindings::clear()
     floatEditFields.clear();
     floatCopies.clear();
     floatCopyFields.clear();
+    intEdits.clear();
+    intEditFields.clear();
     stringEdits.clear();
     stringEditFields.clear();
     stringCopies.clear();
@@ -179,6 +185,7 @@ std::vector<PageBindings::Binding> PageBindings::all() const
     };
     add(floatEdits, Kind::Amount);
     add(floatCopies, Kind::ShownAmount);
+    add(intEdits, Kind::Number);
     add(stringEdits, Kind::Text);
     add(stringCopies, Kind::ShownText);
     add(checkBoxes, Kind::Check);
@@ -211,6 +218,9 @@ void PageBindings::loadOne(const Binding& b)
     case Kind::Amount:
     case Kind::ShownAmount:
         static_cast<DoubleLineEdit*>(b.widget)->setValue(static_cast<CFloatField*>(b.field)->value);
+        break;
+    case Kind::Number:
+        static_cast<DoubleLineEdit*>(b.widget)->setValue(static_cast<CIntField*>(b.field)->value);
         break;
     case Kind::Text:
     case Kind::ShownText: {
@@ -268,6 +278,21 @@ bool PageBindings::writeOne(const Binding& b)
         }
         f->value = v;
         e->setValue(v);
+        return true;
+    }
+    case Kind::Number: {
+        auto* e = static_cast<DoubleLineEdit*>(b.widget);
+        auto* f = static_cast<CIntField*>(b.field);
+        double typed = 0.0;
+        if (!e->value(&typed) || std::fabs(typed) > 2147483647.0) {
+            e->setValue(f->value);  // not a number, or out of range
+            return false;
+        }
+        const int v = int(std::lround(typed));
+        e->setValue(v);
+        if (v == f->value)
+            return false;
+        f->value = v;
         return true;
     }
     case Kind::Text: {
@@ -331,6 +356,7 @@ void PageBindings::store()
     for (const auto& [w, b] : m_index) {
         switch (b.kind) {
         case Kind::Amount:
+        case Kind::Number:
         case Kind::Text: {
             auto* e = static_cast<QLineEdit*>(b.widget);
             if (lineEditEditable(e) && e->isModified())
@@ -368,6 +394,7 @@ CField* PageBindings::commit(QObject* widget)
         return nullptr;
     switch (b->kind) {
     case Kind::Amount:
+    case Kind::Number:
     case Kind::Text: {
         auto* e = static_cast<QLineEdit*>(b->widget);
         if (!lineEditEditable(e) || !e->isModified())

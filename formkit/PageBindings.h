@@ -28,7 +28,7 @@ class StyledDateEdit;
 // (display-only) widgets are never written back.
 class PageBindings {
 public:
-    enum class Kind { Amount, ShownAmount, Text, ShownText, Check, Choice, List, Date };
+    enum class Kind { Amount, ShownAmount, Number, Text, ShownText, Check, Choice, List, Date };
 
     struct Binding {
         Kind kind;
@@ -39,6 +39,7 @@ public:
 
     void addAmount(DoubleLineEdit* w, CFloatField* f);
     void addShownAmount(DoubleLineEdit* w, CFloatField* f);
+    void addNumber(DoubleLineEdit* w, CIntField* f);  // a whole number
     void addText(QLineEdit* w, CStringField* f);
     void addShownText(QLineEdit* w, CStringField* f);
     void addCheck(QCheckBox* w, CBoolField* f);
@@ -71,6 +72,8 @@ public:
     std::map<DoubleLineEdit*, CFloatField*> floatEditFields;
     std::map<QString, DoubleLineEdit*> floatCopies;
     std::map<DoubleLineEdit*, CFloatField*> floatCopyFields;
+    std::map<QString, DoubleLineEdit*> intEdits;
+    std::map<DoubleLineEdit*, CIntField*> intEditFields;
     std::map<QString, QLineEdit*> stringEdits;
     std::map<QLineEdit*, CStringField*> stringEditFields;
     std::map<QString, QLineEdit*> stringCopies;
