@@ -198,6 +198,16 @@ void BaseTaxPage::bindAmount(DoubleLineEdit* w, CFloatField& f)
     connect(w, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished, Qt::UniqueConnection);
 }
 
+void BaseTaxPage::bindAmount(DoubleLineEdit* w, CFloatField& line, CFloatField& entry)
+{
+    if (w->isReadOnly()) {
+        bindShownAmount(w, line);
+        return;
+    }
+    m_bindings.addAmount(w, &line, &entry);
+    connect(w, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished, Qt::UniqueConnection);
+}
+
 void BaseTaxPage::bindShownAmount(DoubleLineEdit* w, CFloatField& f)
 {
     m_bindings.addShownAmount(w, &f);

@@ -101,6 +101,13 @@ void PageBindings::addAmount(DoubleLineEdit* w, CFloatField* f)
     put(floatEdits, floatEditFields, w, f, Kind::Amount);
 }
 
+void PageBindings::addAmount(DoubleLineEdit* w, CFloatField* f, CFloatField* entry)
+{
+    addAmount(w, f);
+    if (w && f && entry)
+        floatEntryFields[w] = entry;
+}
+
 void PageBindings::addShownAmount(DoubleLineEdit* w, CFloatField* f)
 {
     put(floatCopies, floatCopyFields, w, f, Kind::ShownAmount);
@@ -137,7 +144,10 @@ void PageBindings::unbind(QObject* widget)
     if (it == m_index.end())
         return;
     switch (it->second.kind) {
-    case Kind::Amount: eraseWidget(floatEdits, floatEditFields, widget); break;
+    case Kind::Amount:
+        eraseWidget(floatEdits, floatEditFields, widget);
+        floatEntryFields.erase(static_cast<DoubleLineEdit*>(const_cast<QObject*>(widget)));
+        break;
     case Kind::ShownAmount: eraseWidget(floatCopies, floatCopyFields, widget); break;
     case Kind::Number: eraseWidget(intEdits, intEditFields, widget); break;
     case Kind::Text: eraseWidget(stringEdits, stringEditFields, widget); break;
@@ -155,6 +165,7 @@ void PageBindings::clear()
 {
     floatEdits.clear();
     floatEditFields.clear();
+    floatEntryFields.clear();
     floatCopies.clear();
     floatCopyFields.clear();
     intEdits.clear();
@@ -275,6 +286,13 @@ bool PageBindings::writeOne(const Binding& b)
         if (!e->value(&v) || e->format(v) == e->format(f->value)) {
             e->setValue(f->value);  // not an amount, or what was shown already
             return false;
+        }
+        auto entry = floatEntryFields.find(e);
+        if (entry != floatEntryFields.end()) {
+            // The line is the calculation's; the entry keeps the user's part of it.
+            entry->second->value += v - f->value;
+            e->setValue(v);
+            return true;
         }
         f->value = v;
         e->setValue(v);
@@ -412,7 +430,14 @@ CField* PageBindings::commit(QObject* widget)
     }
     const bool changed = writeOne(*b);
     m_shown[b->widget] = widgetValue(*b);
-    return changed ? b->field : nullptr;
+    if (!changed)
+        return nullptr;
+    if (b->kind == Kind::Amount) {
+        auto entry = floatEntryFields.find(static_cast<DoubleLineEdit*>(b->widget));
+        if (entry != floatEntryFields.end())
+            return entry->second;
+    }
+    return b->field;
 }
 
 void PageBindings::numberBySuffix(QButtonGroup* group)

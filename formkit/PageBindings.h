@@ -38,6 +38,10 @@ public:
     };
 
     void addAmount(DoubleLineEdit* w, CFloatField* f);
+    // An amount the calculation works out from other entries: it shows f, and what the user
+    // types goes into entry instead, changed by the difference between the amount typed and
+    // the amount shown, so that the line comes to the amount typed.
+    void addAmount(DoubleLineEdit* w, CFloatField* f, CFloatField* entry);
     void addShownAmount(DoubleLineEdit* w, CFloatField* f);
     void addNumber(DoubleLineEdit* w, CIntField* f);  // a whole number
     void addText(QLineEdit* w, CStringField* f);
@@ -70,6 +74,7 @@ public:
     // kind stay in step.
     std::map<QString, DoubleLineEdit*> floatEdits;
     std::map<DoubleLineEdit*, CFloatField*> floatEditFields;
+    std::map<DoubleLineEdit*, CFloatField*> floatEntryFields;  // where a typed amount is kept
     std::map<QString, DoubleLineEdit*> floatCopies;
     std::map<DoubleLineEdit*, CFloatField*> floatCopyFields;
     std::map<QString, DoubleLineEdit*> intEdits;
