@@ -78,6 +78,14 @@ void T1FormPage::showSource(DoubleLineEdit* w, const char* source)
     w->setStatusTip(w->toolTip());
 }
 
+void T1FormPage::showCalculated(DoubleLineEdit* w, const char* how)
+{
+    if (!w->isReadOnly() || !w->toolTip().isEmpty())
+        return;
+    w->setToolTip(lineTr(how));
+    w->setStatusTip(w->toolTip());
+}
+
 void T1FormPage::bindSlipLine(DoubleLineEdit* w, CFloatField& f, const char* source)
 {
     showSource(w, source);

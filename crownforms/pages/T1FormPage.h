@@ -58,6 +58,9 @@ protected:
     template <class Ui>
     void bindRefund(Ui& u, TaxData_T1New& t);
 
+    // A calculated total says how it is made (unless the layout or a link said something).
+    void showCalculated(DoubleLineEdit* w, const char* how);
+
 private:
     // Read-only, with the source as tooltip (unless a link gave one) and status text.
     void showSource(DoubleLineEdit* w, const char* source);
@@ -107,8 +110,14 @@ void T1FormPage::bindTotalIncome(Ui& u, TaxData_T1New& t)
     bindWorksheetLine(u.fld_144, t.fld_144, 14400);
     bindWorksheetLine(u.fld_145, t.fld_145, 14500);
 
-    // Total income is the calculation's alone.
+    // The totals are the calculation's alone.
     u.fld_150->setReadOnly(true);
+    showCalculated(u.fld_150, "Total income: the lines above added.");
+    showCalculated(u.fld_after_13010, "Lines 10100 to 13010 added.");
+    showCalculated(u.fld_net_selfinc, "Net self-employment income: lines 13500 to 14300 added.");
+    showCalculated(u.fld_after_selfinc, "The lines above added.");
+    showCalculated(u.fld_147, "Lines 14400, 14500 and 14600 added.");
+    showCalculated(u.fld_185, "The benefit of line 11700 when it goes to line 11701.");
     bindAmount(u.fld_150, t.fld_150);
 
     bindAmount(u.fld_10105, t.fld_10105);
