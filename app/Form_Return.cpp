@@ -267,9 +267,10 @@ int Form_Return::ShowForm(int force, CTaxData_Form* form)
         ui->lblFormDesc->setText(QString());
         return -1;
     }
-    const QString sheet = PageStyleSheet(m_nFontSize, dark);
+    const QString sheet = PageStyleSheet(ReturnTabStyles::PagePoints(m_nFontSize), dark);
     for (BaseTaxPage* page : pages) {
         page->setStyleSheet(sheet);
+        ReturnTabStyles::FitPageWidth(page);
         auto* wrapper = new ScrollTaxForm(background, this, page);
         const int index = ui->tabForm->addTab(wrapper, page->getTitle());
         ui->tabForm->setTabToolTip(index, page->getTitle());
@@ -1021,7 +1022,7 @@ void Form_Return::ApplyStyles()
     const bool dark = ReturnTabStyles::IsDark(background);
     ApplyTabStyle(dark);
     ApplyTreeStyle(background, m_nFontSize, dark);
-    const QString sheet = PageStyleSheet(m_nFontSize, dark);
+    const QString sheet = PageStyleSheet(ReturnTabStyles::PagePoints(m_nFontSize), dark);
     for (int i = 0; i < ui->tabForm->count(); ++i) {
         auto* wrapper = qobject_cast<ScrollTaxForm*>(ui->tabForm->widget(i));
         if (!wrapper)
