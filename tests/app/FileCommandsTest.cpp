@@ -338,3 +338,31 @@ TEST_F(FileCommandsTest, SaveAsMovesTheTabToTheNewFile)
     EXPECT_EQ(tab->ShowAction()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(copy));
     EXPECT_FALSE(tab->IsChanged());
 }
+
+TEST_F(FileCommandsTest, SavedReturnFilesAndTheirBackupsAreReadableByTheirOwnerOnly)
+{
+    shell.config.m_nSaveBackup = 1;
+    // A file from before, readable by everybody.
+    const QString file = makeReturn(QStringLiteral("ann.r25"));
+    ASSERT_TRUE(QFile::setPermissions(file, apptest::ownerOnly() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    Form_Return* tab = openAndEdit(file);
+    ASSERT_TRUE(tab);
+    action("actionSave_Return")->trigger();
+    ASSERT_EQ(statusText(), QStringLiteral("File saved"));
+    EXPECT_EQ(apptest::filePermissions(file), apptest::ownerOnly());
+    const QString backup = path(QStringLiteral("ann_backup.r25"));
+    ASSERT_TRUE(QFileInfo::exists(backup));
+    EXPECT_EQ(apptest::filePermissions(backup), apptest::ownerOnly());
+
+    // A new file, saved as.
+    const QString copy = path(QStringLiteral("copy.r25"));
+    chooseFileWhenAsked(copy);
+    action("actionSave_Return_As")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(apptest::filePermissions(copy), apptest::ownerOnly());
+
+    // Still a return the program reads.
+    action("actionClose_Return")->trigger();
+    ASSERT_TRUE(open(copy));
+    EXPECT_EQ(tabtest::amountEntry(currentTab(), QStringLiteral("fld_121"))->text(), QStringLiteral("10,000.00"));
+}
