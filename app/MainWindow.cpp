@@ -75,8 +75,10 @@ MainWindow::MainWindow(ShellContext& context, QWidget* parent)
     m_pFillerLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pSummaryLabel = new QLabel(this);
     m_pSummaryLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusBar()->addPermanentWidget(m_pFillerLabel, 1);
-    statusBar()->addPermanentWidget(m_pSummaryLabel, 2);
+    // Without stretch, so that the bar's messages ("File saved", ...) keep the room left of
+    // them; the summary may take at most half the bar (see resizeEvent).
+    statusBar()->addPermanentWidget(m_pFillerLabel, 0);
+    statusBar()->addPermanentWidget(m_pSummaryLabel, 0);
 
     ConnectActions();
 
@@ -223,7 +225,12 @@ void MainWindow::UpdateTitleAndActions()
         action->setEnabled(tab != nullptr);
 }
 
-void MainWindow::SetReturnSummaryText(const QString& text) { m_pSummaryLabel->setText(text); }
+void MainWindow::SetReturnSummaryText(const QString& text)
+{
+    m_pSummaryLabel->setText(text);
+    // A summary cut short by a narrow window can still be read whole.
+    m_pSummaryLabel->setToolTip(text);
+}
 
 QString MainWindow::ReturnSummaryText() const { return m_pSummaryLabel->text(); }
 
@@ -361,7 +368,11 @@ void MainWindow::showEvent(QShowEvent* event)
         m_pVersionCheck->Start();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_pSummaryLabel->setMaximumWidth(qMax(1, width() / 2));
+}
 
 void MainWindow::NotAvailableYet(const QAction* command)
 {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 using shelltest::seenTexts;
 using tabtest::TabFixture;
@@ -29,6 +30,22 @@ void chooseFileWhenAsked(const QString& path, QString* proposed = nullptr)
         shelltest::child<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+// The room the status bar leaves its message, left of the first label it always shows, and
+// the room the shown message needs.
+struct MessageRoom {
+    int available = 0;
+    int needed = 0;
+};
+MessageRoom statusMessageRoom(QStatusBar* bar)
+{
+    QCoreApplication::processEvents();
+    int right = bar->width() - 12;
+    for (QLabel* label : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            right = qMin(right, label->x() - 2);
+    return {right - 6, bar->fontMetrics().horizontalAdvance(bar->currentMessage())};
 }
 
 struct FileCommandsTest : TabFixture {
@@ -365,4 +382,34 @@ TEST_F(FileCommandsTest, SavedReturnFilesAndTheirBackupsAreReadableByTheirOwnerO
     action("actionClose_Return")->trigger();
     ASSERT_TRUE(open(copy));
     EXPECT_EQ(tabtest::amountEntry(currentTab(), QStringLiteral("fld_121"))->text(), QStringLiteral("10,000.00"));
+}
+
+TEST_F(FileCommandsTest, StatusMessagesShowBesideTheSummary)
+{
+    const QString file = makeReturn(QStringLiteral("ann.r25"));
+    // The smallest window the program allows, and a common laptop screen.
+    for (const QSize size : {QSize(768, 480), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        window->show();
+        Form_Return* tab = openAndEdit(file);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(statusText(), QStringLiteral("File read successfully"));
+        ASSERT_FALSE(window->ReturnSummaryText().isEmpty());
+        MessageRoom room = statusMessageRoom(window->statusBar());
+        EXPECT_GE(room.available, room.needed);
+
+        action("actionSave_Return")->trigger();
+        ASSERT_EQ(statusText(), QStringLiteral("File saved"));
+        room = statusMessageRoom(window->statusBar());
+        EXPECT_GE(room.available, room.needed);
+        // The whole summary stays at hand where the bar cuts it.
+        int summaries = 0;
+        for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+            if (label->text() == window->ReturnSummaryText() && label->toolTip() == label->text())
+                ++summaries;
+        EXPECT_EQ(summaries, 1);
+        action("actionClose_Return")->trigger();
+        ASSERT_EQ(window->OpenReturns(), 0);
+    }
 }
