@@ -3,6 +3,7 @@
 #include "FormReturnTestSupport.h"
 #include "FormkitPrompts.h"
 #include "IndividualTaxData.h"
+#include "ViewIntroduction.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 
 using shelltest::seenTexts;
 using tabtest::TabFixture;
@@ -30,6 +32,14 @@ void chooseFileWhenAsked(const QString& path, QString* proposed = nullptr)
         shelltest::child<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+// Answers the next file dialog with a file that exists, and its question whether to replace it
+// with Yes.
+void chooseExistingFileWhenAsked(const QString& path)
+{
+    shelltest::whenModalOpens<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    chooseFileWhenAsked(path);
 }
 
 // The room the status bar leaves its message, left of the first label it always shows, and
@@ -412,4 +422,78 @@ TEST_F(FileCommandsTest, StatusMessagesShowBesideTheSummary)
         action("actionClose_Return")->trigger();
         ASSERT_EQ(window->OpenReturns(), 0);
     }
+}
+
+TEST_F(FileCommandsTest, OpeningAFileThatIsOpenAlreadyShowsItsTab)
+{
+    const QString ann = makeReturn(QStringLiteral("ann.r25"));
+    const QString bob = makeReturn(QStringLiteral("bob.r25"));
+    Form_Return* annTab = openAndEdit(ann);
+    ASSERT_TRUE(annTab);
+    ASSERT_TRUE(open(bob));
+    ASSERT_TRUE(QFile::link(ann, path(QStringLiteral("link.r25"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("sub"))));
+
+    // The same file however its path is spelled.
+    const QString spellings[] = {ann, path(QStringLiteral("sub/../ann.r25")), path(QStringLiteral("./ann.r25")),
+                                 path(QStringLiteral("link.r25"))};
+    for (const QString& spelling : spellings) {
+        SCOPED_TRACE(spelling.toStdString());
+        window->actionShowWelcome();
+        TestMessages::clear();
+        window->OpenReturnFile(spelling);
+        EXPECT_EQ(window->OpenReturns(), 2);
+        EXPECT_EQ(currentTab(), annTab);
+        EXPECT_TRUE(seenTexts().isEmpty()) << seenTexts().join('|').toStdString();
+        EXPECT_EQ(statusText(), QStringLiteral("The return file is open already"));
+    }
+    // The edit made in the tab is still there, unsaved.
+    EXPECT_TRUE(annTab->IsChanged());
+    EXPECT_EQ(tabtest::amountEntry(annTab, QStringLiteral("fld_121"))->text(), QStringLiteral("10,000.00"));
+
+    // From the start page's list too, although no third return may be opened.
+    window->show();
+    window->actionShowWelcome();
+    auto* table = shelltest::child<QTableView>(window->StartPage(), QStringLiteral("tableView"));
+    // The list is in the store's order until the user sorts it.
+    QModelIndex annRow;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (shell.recentFiles.GetFilePathAt(r) == QDir::toNativeSeparators(ann))
+            annRow = table->model()->index(r, 0);
+    ASSERT_TRUE(annRow.isValid());
+    TestMessages::clear();
+    emit table->doubleClicked(annRow);
+    EXPECT_EQ(currentTab(), annTab);
+    EXPECT_EQ(window->OpenReturns(), 2);
+    EXPECT_TRUE(seenTexts().isEmpty()) << seenTexts().join('|').toStdString();
+}
+
+TEST_F(FileCommandsTest, SaveAsRefusesAFileThatAnotherTabShows)
+{
+    const QString ann = makeReturn(QStringLiteral("ann.r25"));
+    const QString bob = makeReturn(QStringLiteral("bob.r25"));
+    ASSERT_TRUE(open(ann));
+    Form_Return* bobTab = openAndEdit(bob);
+    ASSERT_TRUE(bobTab);
+    const QByteArray annBefore = tabtest::bytesOf(ann);
+    const QByteArray bobBefore = tabtest::bytesOf(bob);
+    TestMessages::clear();
+    chooseExistingFileWhenAsked(ann);
+    action("actionSave_Return_As")->trigger();
+
+    EXPECT_EQ(seenTexts(), QStringList{QStringLiteral("The return file %1 is open in another tab. Please save this "
+                                                      "return under another name, or close that tab first.")
+                                           .arg(QDir::toNativeSeparators(ann))});
+    EXPECT_EQ(tabtest::bytesOf(ann), annBefore);
+    EXPECT_EQ(tabtest::bytesOf(bob), bobBefore);
+    EXPECT_EQ(bobTab->GetDisplayName(), QDir::toNativeSeparators(bob));
+    EXPECT_TRUE(bobTab->IsChanged());
+
+    // Saving a tab under its own name stays allowed.
+    TestMessages::clear();
+    chooseExistingFileWhenAsked(bob);
+    action("actionSave_Return_As")->trigger();
+    EXPECT_TRUE(seenTexts().isEmpty()) << seenTexts().join('|').toStdString();
+    EXPECT_EQ(statusText(), QStringLiteral("File saved"));
+    EXPECT_FALSE(bobTab->IsChanged());
 }
