@@ -346,8 +346,8 @@ void TaxData_T2125_New::calculateT1139()
             fld_Amt2K = std::min(fld_Amt2I.value, fld_Amt2J.value);
             fld_Amt2L = fld_Amt2H.value - fld_Amt2K.value;
             fld_Amt2N = GetDaysBetween(fld_beginperiod.value, fld_endperiod.value);
-            fld_Amt2M = fld_Amt2N.value
-                        - GetDaysFromYearStart(formkit::kTaxYear, fld_beginperiod.getMonth(), fld_beginperiod.getDay());
+            // The days of the period that fall in the tax year, as the line asks.
+            fld_Amt2M = GetDaysBetween(fld_beginperiod.value, QDate(formkit::kTaxYear, 12, 31));
             fld_Amt2O = div(fld_Amt2M.value, fld_Amt2N.value, 0.0);
             fld_AmtC = fld_Amt2O.value * fld_Amt2L.value;
             fld_AddBusiIncome = fld_AmtC.value;
