@@ -341,6 +341,25 @@ TEST_F(PrintTabTest, TheClientLetterSettingChecksItsBox)
     EXPECT_EQ(pdfcheck::titles(pdfcheck::readFile(pdfOf(pdfFolder))), (QStringList{"Return", "Client letter"}));
 }
 
+TEST_F(PrintTabTest, InTheTestModeThePrintDiagnosticNamesTheSelection)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("ann.r25")));
+    ASSERT_TRUE(tab);
+    tab->Tree()->SelectEntry(FolderView::kCategoryForm, 0);
+    int category = 0, type = 0, id = 0;
+    ASSERT_TRUE(tab->Tree()->GetSelection(category, type, id));
+    const auto printCurrentForm = [this] { print([](DlgPrintOption_Info* d) { check(d, "fld_CurFormOnly"); }); };
+
+    // Both switches are needed.
+    shell.config.m_bMODEDEBUG = true;
+    printCurrentForm();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    shell.config.m_bEnableGenPrint = true;
+    printCurrentForm();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("print category - 0 formtype %1 formid %2").arg(type).arg(id)});
+    EXPECT_TRUE(pdfcheck::readFile(pdfOf(pdfFolder)).ok());
+}
+
 TEST_F(PrintTabTest, AReturnTheMakerCannotReadGivesTheMessageAndNoPdf)
 {
     ASSERT_TRUE(open(makeReturn(QStringLiteral("ann.r25"))));
