@@ -146,13 +146,16 @@ JavaReportBridge* GetJavaReportBridge()
     return &bridge;
 }
 
-JavaReportBridge::~JavaReportBridge()
+JavaReportBridge::~JavaReportBridge() { letGo(library); }
+
+void JavaReportBridge::letGo(QLibrary* old)
 {
-    // The VM is never destroyed and its threads run code of the library to the end of the
-    // process: the library stays loaded while a VM lives. Without one it can go.
-    if (library && CreatedJavaVMs() == 0)
-        library->unload();
-    delete library;
+    // A VM is never destroyed and its threads run code of its library to the end of the
+    // process; even a failed creation may have started some. So a loaded VM library stays
+    // loaded, and its object too (freeing it while loaded is not allowed). Only an object that
+    // never loaded anything goes.
+    if (old && !old->isLoaded())
+        delete old;
 }
 
 // --- Starting --------------------------------------------------------------------------------
@@ -179,20 +182,22 @@ int JavaReportBridge::Start(const CT1AppConfig& configuration, const QString& ap
     const int found = FindJvmLibrary(path, appFolder, QString(configuration.m_JVMPATH));
     if (found != 0)
         return found;
-    // The object of an earlier failed start goes without unloading: a VM may live in its library.
-    delete library;
+    QLibrary* previous = library;
     library = new QLibrary(path);
+    letGo(previous);
     const int result = CreateJavaVM();
     if (result == 0)
         started = true;
     return result;
 }
 
-int JavaReportBridge::CreatedJavaVMs() const
+int JavaReportBridge::CreatedJavaVMs() const { return createdJavaVMs(library); }
+
+int JavaReportBridge::createdJavaVMs(QLibrary* vmLibrary)
 {
-    if (!library || !library->isLoaded())
+    if (!vmLibrary || !vmLibrary->isLoaded())
         return 0;
-    auto getCreated = reinterpret_cast<GetCreatedVmsFn>(library->resolve("JNI_GetCreatedJavaVMs"));
+    auto getCreated = reinterpret_cast<GetCreatedVmsFn>(vmLibrary->resolve("JNI_GetCreatedJavaVMs"));
     if (!getCreated)
         return 0;
     JavaVM* vms[1] = {nullptr};

@@ -78,6 +78,8 @@ struct JavaReportBridge {
 
 private:
     int CheckReportMaker();
+    static int createdJavaVMs(QLibrary* vmLibrary);
+    static void letGo(QLibrary* old);
 
     char m_optionText[kOptionBufferSize] = {};
     JavaVMOption m_option{};
