@@ -96,8 +96,8 @@ int Form_Return::PrintWithOptions(QString* pdfPath)
             instance = 0;
     }
     if (context && context->Config().m_bMODEDEBUG && context->Config().m_bEnableGenPrint)
-        AppMsgInformation(QStringLiteral("print category - %3 formtype %1 formid %2").arg(entryType).arg(instance).arg(section),
-                          this);
+        AppMsgInformation(
+            QStringLiteral("print category - %3 formtype %1 formid %2").arg(entryType).arg(instance).arg(section), this);
     return PrintReturn(0, 0, section, entryType, instance, flags, pdfPath);
 }
 

@@ -10,9 +10,10 @@ inline bool setJavaSystemProperty(JNIEnv* env, const QString& name, const QStrin
         return false;
     bool done = false;
     if (jclass system = env->FindClass("java/lang/System")) {
-        jmethodID set = env->GetStaticMethodID(system, value.isEmpty() ? "clearProperty" : "setProperty",
-                                               value.isEmpty() ? "(Ljava/lang/String;)Ljava/lang/String;"
-                                                               : "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+        const bool clear = value.isEmpty();
+        jmethodID set = env->GetStaticMethodID(
+            system, clear ? "clearProperty" : "setProperty",
+            clear ? "(Ljava/lang/String;)Ljava/lang/String;" : "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
         jstring key = env->NewString(reinterpret_cast<const jchar*>(name.utf16()), name.size());
         jstring text = env->NewString(reinterpret_cast<const jchar*>(value.utf16()), value.size());
         if (set && key && text) {

@@ -15,7 +15,10 @@ namespace {
 const QString kBin = QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath();
 const QString kVariants = QStringLiteral(PAPERWING_VARIANTS);
 
-QString fullClassPath() { return kBin + QStringLiteral("/itext13.jar:") + kBin + QStringLiteral("/paperwing.jar"); }
+QString fullClassPath()
+{
+    return kBin + QStringLiteral("/itext13.jar:") + kBin + QStringLiteral("/paperwing.jar");
+}
 QString variant(const char* name) { return kVariants + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jar"); }
 
 struct ProbeRun {
@@ -185,7 +188,8 @@ TEST_F(PrintBridgeTest, WithoutAVmLibraryTheStartFailsUntilJvmPathNamesOne)
 TEST_F(PrintBridgeTest, AClassPathTooLongForTheOptionIsRefusedWithItsOwnCode)
 {
     // "-Djava.class.path=" is 18 bytes: 2029 more fill the 2048-byte buffer with its end mark.
-    const QString fits = fullClassPath() + QLatin1Char(':') + QString(2029 - fullClassPath().size() - 1, QLatin1Char('x'));
+    const QString fits =
+        fullClassPath() + QLatin1Char(':') + QString(2029 - fullClassPath().size() - 1, QLatin1Char('x'));
     ASSERT_EQ(fits.toUtf8().size(), 2029);
     EXPECT_EQ(probe(withClassPath(fits + QLatin1Char('x')) + QStringList{"start"}).lines, (QStringList{"start -11"}));
     EXPECT_EQ(probe(withClassPath(fits) + QStringList{"start"}).lines, (QStringList{"start 0"}));
@@ -339,7 +343,8 @@ TEST_F(PrintBridgeTest, FoldersWithLettersBeyondAsciiWorkUnderAnyLocale)
     for (const QStringList& env : {QStringList{"LC_ALL=C", "LANG=", "LC_CTYPE="}, QStringList{"LC_ALL=C.UTF-8"}}) {
         SCOPED_TRACE(env.join(QLatin1Char(' ')).toStdString());
         QFile::remove(pdf);
-        const ProbeRun run = probe(withClassPath(fullClassPath()) + QStringList{"start"} + report(0, 0, out, file), env);
+        const ProbeRun run =
+            probe(withClassPath(fullClassPath()) + QStringList{"start"} + report(0, 0, out, file), env);
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_EQ(run.lines, (QStringList{"start 0", "report 0 " + pdf}));
         const pdfcheck::Pdf written = pdfcheck::readFile(pdf);

@@ -21,8 +21,8 @@ final class PdfWriter {
         object(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
         for (int i = 0; i < pageCount; ++i) {
             int pageId = 4 + 2 * i;
-            object(pageId, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> /Contents "
-                               + (pageId + 1) + " 0 R >>");
+            object(pageId, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792]"
+                               + " /Resources << /Font << /F1 3 0 R >> >> /Contents " + (pageId + 1) + " 0 R >>");
             byte[] content = content(pages.get(i));
             offsets.add(out.size());
             ascii((pageId + 1) + " 0 obj\n<< /Length " + content.length + " >>\nstream\n");
