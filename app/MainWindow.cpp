@@ -963,14 +963,21 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
 
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
-    if (!ReturnTabForCommand())
+    ReturnTabWidget* tab = ReturnTabForCommand();
+    if (!tab)
         return;
     if (!makeFolderExists(m_context.Config().m_RetPdfPath)) {
         AppMsgInformation(tr("Brindlewharf cannot open or create the file folder for printable tax form (.pdf) file."),
                           this);
         return;
     }
-    NotAvailableYet(ui->actionGenerate_Print_pdf_Files);
+    auto* form = qobject_cast<Form_Return*>(tab);
+    if (!form)
+        return;
+    QString pdf;
+    if (form->PrintWithOptions(&pdf) == 0)
+        statusBar()->showMessage(tr("PDF file created: %1").arg(pdf));
+    UpdateTitleAndActions();
 }
 
 void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered()
