@@ -45,3 +45,10 @@ bool CheckCAPostCode(const CString& text);
 // A postal code as filed: blanks and hyphens taken out, letters in upper case ("k1a 0b1" ->
 // "K1A0B1"); nothing else is changed.
 CString GetRawPostcode(const CString& text);
+// A business number with its program account: nine digits, "RT" and four digits
+// ("123456789RT0001"; the letters in either case), nothing around it.
+bool CheckGSTAccountNumber(const CString& text);
+// A tax shelter identification number: "TS" (either case) and six digits.
+bool CheckTaxShelterNumber(const CString& text);
+// A partnership identification number: nine digits.
+bool CheckPartnershipNumber(const CString& text);
