@@ -1,5 +1,5 @@
 #include "FormkitTemplates.h"
-#include "FormkitXml.h"
+#include "NetfileWriters.h"
 #include <QFile>
 #include <vector>
 

@@ -169,15 +169,6 @@ CString GetRawPhoneStr(const CString& phone, bool dropCountryCode)
     return CString(digits);
 }
 
-CString GetRawPostcode(const CString& text)
-{
-    QString raw;
-    for (QChar c : QString(text))
-        if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('\t'))
-            raw += c.toUpper();
-    return CString(raw);
-}
-
 bool CheckCAPostCode(const CString& text)
 {
     QString s = QString(text).toUpper();

@@ -215,11 +215,14 @@ public:
     // The person's business, farming, fishing and commission statements.
     bool HasSelfEmploymentForms() const;
     double GetSelfEmployedNetIncome() const;
-    // The number of statement (selected financial data) blocks the person files.
+    // The number of statement (selected financial data) blocks the person files: a CAIS form
+    // counts two, a partnership form its own statement entries, any other statement form one.
     int GetCountOfSFDForms() const;
     // The statement blocks of the filing record text: the count as
     // "t1:SelectedFinancialDataRecordCount", then one "sfd:SelectedFinancialData" element per
-    // statement, commission statements before business ones. Returns the blocks written.
+    // statement, by kind: commission and business (T2125), rental, fishing, farming,
+    // AgriStability, the partnership entries, and with union or professional dues (line 22900)
+    // the employment expenses and TL2. Returns the blocks written.
     int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
 
     // Slip totals. The record and the set must be zero and empty on entry. With createForms
@@ -257,13 +260,11 @@ public:
     void GenerateNetfileRecords(unsigned char mode, NetfileGenObjParamStru& param);
     // The return-level records alone, judged by the codes already in param.
     void AddReturnLevelRecords(unsigned char mode, NetfileGenObjParamStru& param);
-    // The statement blocks (selected financial data) and the T2091 blocks; how many written.
-    int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
+    // The principal-residence blocks (T2091), written like the statement blocks; how many.
     int WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param);
     // The keys of an EFILE request (mode 1 a return, 101 a T1135 statement).
     void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
-    // Statements and income kinds the filing records ask about.
-    int GetCountOfSFDForms() const;
+    // Income kinds the filing records ask about.
     bool HaveRentalIncome() const;
     bool HaveBusinessIncome() const;
     bool HaveProfessionalIncome() const;

@@ -6,7 +6,6 @@
 #include "FormFieldsByName.h"
 #include "FormkitFunctions.h"
 #include "FormkitValidators.h"
-#include "FormkitXml.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "NetTemplates.h"
@@ -32,22 +31,17 @@ enum : int {
     kT691 = 31,
     kT936 = 32,
     kT2209 = 35,
-    kPartnership = 38,   // T5013
     kFishing = 51,       // T2121
     kT1DD = 52,
     kRC71 = 53,
     kT5004 = 55,
-    kT777 = 59,
-    kTL2 = 92,
     kT183 = 96,
     kCais = 109,         // T1273
     kSch6 = 119,
     kBusiness = 125,     // T2125
     kCommission = 131,   // T2125 for commissions
-    kT2091 = 147,
     kRC381 = 148,
     kSch8 = 150,
-    kT2091Other = 160,
     kT90 = 171,
 };
 
@@ -72,43 +66,6 @@ const char* provinceCode(int jurisdiction)
 {
     const GlobalProvInfoRow* row = GlobalTables::provRow(jurisdiction);
     return row ? row->abbreviation : "";
-}
-
-// The statement forms written in blocks, in the order of the document, with the class each
-// entry must have. Forms of a kind whose class is not in the program yet are never listed;
-// when the class comes, its entries are written here without a change to this table.
-struct StatementKind {
-    int type;
-    const char* className;
-};
-const StatementKind kStatementKinds[] = {
-    {kCommission, "TaxData_T2125_New"}, {kBusiness, "TaxData_T2125_New"}, {kRental, "TaxData_T776New"},
-    {kFishing, "TaxData_T2121New"},     {kFarming, "TaxData_T2042New"},   {kT1163, "TaxData_T1163New"},
-};
-const StatementKind kEmploymentStatementKinds[] = {{kT777, "TaxData_T777New"}, {kTL2, "TaxData_TL2_New"}};
-const StatementKind kT2091Kinds[] = {{kT2091, "TaxData_T2091"}, {kT2091Other, "TaxData_T2091"}};
-
-bool writeBlock(CTaxData_Form* form, unsigned char mode, NetfileGenObjParamStru& param)
-{
-    if (!param.recordText)
-        return false;
-    writeXMLOpenTagString(*param.recordText, "sfd:SelectedFinancialData");
-    form->WriteNetfile(mode, param);
-    writeXMLCloseTagString(*param.recordText, "sfd:SelectedFinancialData");
-    return true;
-}
-
-template <size_t N>
-int writeBlocksOfKinds(const std::list<TaxFormEntry*>& forms, const StatementKind (&kinds)[N], unsigned char mode,
-                       NetfileGenObjParamStru& param)
-{
-    int written = 0;
-    for (const StatementKind& kind : kinds)
-        for (TaxFormEntry* e : forms)
-            if (e->nType == kind.type && e->pForm && e->pForm->inherits(kind.className)
-                && writeBlock(e->pForm, mode, param))
-                ++written;
-    return written;
 }
 
 // Whole dollars of the post-bankruptcy amounts: at most a cent below a dollar either way is
@@ -156,20 +113,6 @@ bool IndividualTaxData::HaveFarmIncome() const
 {
     return statementOfKind(forms(), kFarming, -1) || statementOfKind(forms(), kT1163, -1)
            || statementOfKind(forms(), kCais, -1);
-}
-
-int IndividualTaxData::GetCountOfSFDForms() const
-{
-    int count = 0;
-    for (const TaxFormEntry* e : forms()) {
-        if (e->nType == kPartnership)
-            continue;  // a partnership form counts its own statement entries
-        if (e->nType == kCais)
-            count += 2;
-        else if (IsSFDForm(e->nType))
-            count += 1;
-    }
-    return count;
 }
 
 double IndividualTaxData::GetSelfEmploymentIncome() const
@@ -323,26 +266,6 @@ void IndividualTaxData::AddReturnLevelRecords(unsigned char mode, NetfileGenObjP
         const int fee = HasForm(kRC71) ? 3 : (r.fld_490.value == 1 ? 2 : 1);
         NETFILE_NUMERIC_VALUE_Func(49000, fee, param);
     }
-}
-
-int IndividualTaxData::WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param)
-{
-    const int count = GetCountOfSFDForms();
-    if (count < 1 || !param.recordText)
-        return 0;
-    writeXMLString(*param.recordText, "t1:SelectedFinancialDataRecordCount", CString::asprintf("%02d", count));
-    int blocks = writeBlocksOfKinds(forms(), kStatementKinds, mode, param);
-    // The partnership form's own statement entries (IsThisSFD, ConvertToNetfile) join here,
-    // after the statements above, once that form is in the program.
-    const TaxData_T1New* t1 = GetT1();
-    if (t1 && present(t1->fld_229.value))
-        blocks += writeBlocksOfKinds(forms(), kEmploymentStatementKinds, mode, param);
-    return blocks;
-}
-
-int IndividualTaxData::WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param)
-{
-    return writeBlocksOfKinds(forms(), kT2091Kinds, mode, param);
 }
 
 // --- The filing document -------------------------------------------------------------------------

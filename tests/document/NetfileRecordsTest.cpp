@@ -2,6 +2,7 @@
 #include "CTaxData_RC71.h"
 #include "NetfileTestSupport.h"
 #include "NetfileWriters.h"
+#include "TaxData_T2125_New.h"
 
 using namespace filingtest;
 
@@ -57,8 +58,9 @@ TEST_F(DocumentTest, FilingRecordsNoIncomeAtAll)
             NETFILE_DOLLAR_VALUE_Func(10100, 0.0, r.param);
         data->GetCurrentTaxData()->AddReturnLevelRecords(1, r.param);
         EXPECT_EQ(r.has(9915), c.expect9915);
-        if (c.expect9915)
+        if (c.expect9915) {
             EXPECT_EQ(r.value(9915), "1");
+        }
     }
 }
 
@@ -114,8 +116,9 @@ TEST_F(DocumentTest, FilingRecordsFeeIndicator)
         SCOPED_TRACE(c.what);
         auto data = deemedResident();
         IndividualTaxData& person = *data->GetCurrentTaxData();
-        if (c.rc71)
+        if (c.rc71) {
             ASSERT_NE(person.GetTaxForm(53, 0, true), nullptr);
+        }
         t1Of(*data).fld_490 = c.feeAnswer;
         Records r(c.mode);
         person.GenerateNetfileRecords(c.mode, r.param);
@@ -195,5 +198,41 @@ TEST_F(DocumentTest, FilingRecordsSpouseIndicators)
         data->GetCurrentTaxData()->GenerateNetfileRecords(1, r.param);
         EXPECT_EQ(r.has(55220), c.expect55220);
         EXPECT_LE(r.occurrences(55220), 1);
+    }
+}
+
+TEST_F(DocumentTest, FilingRecordsGrossAndNetOfBusinessAndProfessionalStatements)
+{
+    struct Case {
+        const char* what;
+        int type;
+        int part;
+        int grossCode;
+        int netCode;
+    };
+    const Case cases[] = {
+        {"business", 125, 0, 13499, 13500},
+        {"profession", 125, 1, 13699, 13700},
+        {"commission", 131, 0, 13899, 13900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto data = deemedResident();
+        IndividualTaxData& person = *data->GetCurrentTaxData();
+        TaxFormEntry* e = person.NewFormEntry(c.type, 0, true, 0, true);
+        ASSERT_NE(e, nullptr);
+        auto* statement = qobject_cast<TaxData_T2125_New*>(e->pForm);
+        ASSERT_NE(statement, nullptr);
+        statement->fld_IsBusiOrProf = c.part;
+        Records r;
+        person.AddReturnLevelRecords(1, r.param);
+        // Nothing calculated: gross 0, and a net of 0 is filed as 1.
+        EXPECT_EQ(r.value(c.grossCode), "0");
+        EXPECT_EQ(r.value(c.netCode), "1");
+        for (int other : {13499, 13699, 13899}) {
+            if (other != c.grossCode) {
+                EXPECT_FALSE(r.has(other)) << other;
+            }
+        }
     }
 }

@@ -260,3 +260,28 @@ TEST_F(DocumentTest, FilingDocumentAddressesPhoneAndMoveDate)
     const Parsed moved(documentOf(*data));
     EXPECT_EQ(moved["tp:ProvinceOfResidenceEffectiveDate"], QStringLiteral("2025-05-01"));
 }
+
+TEST_F(DocumentTest, FilingDocumentStatementBlocksExceptForABankrupt)
+{
+    auto data = deemedResident();
+    IndividualTaxData& person = *data->GetCurrentTaxData();
+    ASSERT_NE(person.NewFormEntry(125, 0, true, 0, true), nullptr);
+    ASSERT_NE(person.NewFormEntry(131, 0, true, 0, true), nullptr);
+    data->Calculate(-1, nullptr);
+    const QString text = documentOf(*data);
+    const Parsed doc(text);
+    ASSERT_NE(doc.root, nullptr) << text.toStdString();
+    EXPECT_EQ(doc["t1:SelectedFinancialDataRecordCount"], QStringLiteral("02"));
+    EXPECT_EQ(text.count(QStringLiteral("<sfd:SelectedFinancialData>")), 2);
+    // The statements are written in their blocks only, not by the walk over the forms.
+    EXPECT_EQ(text.count(QStringLiteral("<t1:C8000>")), 2);
+    EXPECT_LT(text.indexOf(QStringLiteral("<t1:C49000>")), text.indexOf(QStringLiteral("<sfd:SelectedFinancialData>")));
+
+    TaxData_T1New& t1 = t1Of(*data);
+    t1.fld_bBankrupt = true;
+    t1.fld_BankruptDate = QDate(2025, 6, 1);
+    const QString bankrupt = documentOf(*data);
+    EXPECT_TRUE(Parsed(bankrupt).has("t1:BankruptcyData"));
+    EXPECT_FALSE(bankrupt.contains(QStringLiteral("t1:SelectedFinancialDataRecordCount")));
+    EXPECT_FALSE(bankrupt.contains(QStringLiteral("sfd:SelectedFinancialData")));
+}
