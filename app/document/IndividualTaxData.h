@@ -112,6 +112,8 @@ public:
     // Coupling and jurisdiction.
     void SetCoupledReturn(bool coupled);
     bool IsCoupledReturn() const { return m_bCoupled; }
+    // The person's jurisdiction (also the province set's current one), with the forms every
+    // resident of it holds added; no form is removed.
     void ChangeProvince(int code);
     int GetProvince() const { return m_nProvince; }
     bool IsOutsideProvinces() const { return m_nProvince > 13; }
