@@ -131,6 +131,8 @@ public:
         RESIDENT_STATUS_DeemedResident = 13       // deemed resident, for any reason
     };
     bool isResidentStatusAs(ENUMTYPE_ResidentStatus status) const;
+    // True for a resident of a province or territory (the form's main tax province 1 to 13);
+    // otherwise deemed residency or net income of at least 90 % of the net world income.
     bool canClaimBasicCreditAmounts() const;
     bool IsImmigrant() const;
     bool IsEmmigrant() const;

@@ -151,6 +151,11 @@ bool TaxData_T1New::isResidentStatusAs(ENUMTYPE_ResidentStatus status) const
 // A deemed resident, or a non-resident with 90 % or more of the net world income in Canada.
 bool TaxData_T1New::canClaimBasicCreditAmounts() const
 {
+    // A resident of a province or territory always claims them; the residency question and
+    // the 90 % test are for the non-resident returns.
+    const int jurisdiction = getMainTaxProvince();
+    if (jurisdiction >= PROV_AB && jurisdiction <= PROV_YT)
+        return true;
     if (fld_177 >= 2)
         return true;
     return div(fld_236.value, m_dNetWorldIncome, 0.0) >= 0.9;
