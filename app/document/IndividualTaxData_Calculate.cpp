@@ -389,7 +389,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         *f = 0.0;
 
     // Capital gains: without Schedule 3 only the amount set outside the calculation.
-    t1.fld_127 = 0.0;
+    t1.fld_127 = t1.m_shareCapGainAdj;
     t1.m_dForeclosureGains = 0.0;
 
     if (auto* t2205 = find<CTaxData_T2205>(*this, 124)) {

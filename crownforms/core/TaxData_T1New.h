@@ -743,6 +743,9 @@ public:
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
     double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
     double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
+    // Capital gains moved to this person from the spouse (negative: moved away) by the
+    // optimiser of a coupled return; set outside the calculation, which adds it to line 12700.
+    double m_shareCapGainAdj = 0.0;
 
     // Values the calculation leaves for validation and the filing records (plain members,
     // not stored, zero or false until a calculation writes them).
