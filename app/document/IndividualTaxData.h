@@ -124,6 +124,12 @@ public:
     // The return form's answer, then the first loaded province manager's.
     bool IsNonRefTaxCreditAllUsed();
     bool ClaimsDisabilityAmount() const;
+    // Whether the person's income suggests Schedule 6 (the Canada workers benefit), by the
+    // thresholds of the person's jurisdiction.
+    bool ShouldSuggestSch6() const;
+    // Whether the person may get the basic Canada workers benefit: working income above the
+    // least amount and adjusted family net income below the ceiling of the family's case.
+    bool MayClaimWorkersBenefit() const;
     // Whether any of the first count codes is in the set.
     static bool ContainsAnyOf(const std::set<int>& set, const int* codes, int count);
     int GetMaritalStatus() const;

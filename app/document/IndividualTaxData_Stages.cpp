@@ -536,7 +536,8 @@ int IndividualTaxData::calcStage4(StageContext& c)
     CollectForeignTaxForms(c.foreignTaxForms);
     m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, nullptr, nullptr, c.sch5, nullptr, nullptr, t1206,
                                         c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
-    // Schedule 6 and T90 have no class: the working income they need is not worked out here.
+    // Schedule 6 and T90 have no class: the exempt working income waits for them.
+    t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     return 0;
 }
 

@@ -1,9 +1,45 @@
 // Validation of one person of the return and the person's slip summary.
 #include "CProvincialTaxManager.h"
+#include "FormkitMessages.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
+#include "TaxData_T1New.h"
 #include "ValidationGroup.h"
+#include "WorkersBenefitThresholds.h"
 #include <QTextStream>
+
+namespace {
+
+constexpr int kSch6 = 119;
+const char* const kWarningTitle = "Brindlewharf Warning Message";
+
+bool ask(const char* text, const CString& title) { return gMsgQuestion(CString(text), title); }
+
+// Lines 10100 + 10400 and the person's statements' net income.
+double workingIncome(const IndividualTaxData& person)
+{
+    const TaxData_T1New* t1 = person.GetT1();
+    return t1 ? t1->fld_101.value + t1->fld_104.value + person.GetSelfEmployedNetIncome() : 0.0;
+}
+
+// Line 23600 with the repayments of lines 21300 and 23200 added back and the benefits of
+// lines 11700 and 12500 taken out.
+double adjustedNetIncome(const IndividualTaxData& person)
+{
+    const TaxData_T1New* t1 = person.GetT1();
+    if (!t1)
+        return 0.0;
+    return t1->fld_236.value + t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value
+           - t1->fld_UUCB.value - t1->fld_125.value;
+}
+
+bool claimsLine30500(const IndividualTaxData& person)
+{
+    double amount = 0.0;
+    return person.GetFedAmount(367, amount);
+}
+
+} // namespace
 
 int ReturnFileData::ValidatePerson(unsigned char flags, std::list<ValidationGroup>& groups, QString& name,
                                    bool secondPerson)
@@ -39,4 +75,57 @@ int ReturnFileData::WriteSlipSummary(QTextStream& out)
 {
     IndividualTaxData* person = GetCurrentTaxData();
     return person ? person->WriteSlipSummary(out) : 0;
+}
+
+bool ReturnFileData::ShouldSuggestSch6() const
+{
+    if (GetCurrentTaxData()->HasForm(kSch6))
+        return false;
+    if (!IsCoupled())
+        return m_pPerson1->ShouldSuggestSch6();
+    const double* r = WorkersBenefitThresholds::row(m_pPerson1->GetProvince());
+    if (!r)
+        return false;
+    const double working = workingIncome(*m_pPerson1) + workingIncome(*m_pPerson2);
+    const double net = adjustedNetIncome(*m_pPerson2) + adjustedNetIncome(*m_pPerson1);
+    return r[1] > working ? false : net <= r[3];
+}
+
+bool ReturnFileData::CheckBeforeFiling(int mode, bool dcnConfirmed)
+{
+    const CString warning(kWarningTitle);
+    if (!dcnConfirmed
+        && !ask("Each return must be efiled with a unique DCN? Please confirm this return has a unique DCN in form "
+                "T183 and proceed.",
+                gMsgGetTitle()))
+        return false;
+    const bool coupled = IsCoupled();
+    if (!coupled && m_pPerson1->HasSharedSlip()
+        && !ask("This single return file has shared tax slips or tax forms. Make sure other returns claim the rest of "
+                "the shared part.",
+                warning))
+        return false;
+    const char* const oneClaimPerChild =
+        "As married or common-law, each child eligible for field 30500 can only be claimed by one person.";
+    if (coupled) {
+        if (claimsLine30500(*m_pPerson1) && claimsLine30500(*m_pPerson2) && !ask(oneClaimPerChild, warning))
+            return false;
+    } else {
+        const unsigned status = unsigned(m_pPerson1->GetMaritalStatus());
+        if (status <= 1) {
+            if (claimsLine30500(*m_pPerson1) && !ask(oneClaimPerChild, warning))
+                return false;
+        } else if (m_DepInfo.GetDepChildrenNumberBetweenAges_Infirm(0, 17, true) > 0 && !claimsLine30500(*m_pPerson1)
+                   && !ask("You may be eligible to claim Canada caregiver amount for infirm children under age 18 at "
+                           "field 30500.",
+                           warning)) {
+            return false;
+        }
+    }
+    if (ShouldSuggestSch6()
+        && !ask("You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' button to skip "
+                "Schedule 6.",
+                warning))
+        return false;
+    return GetCurrentTaxData()->CheckBeforeFiling(mode);
 }

@@ -746,6 +746,9 @@ public:
     // Capital gains moved to this person from the spouse (negative: moved away) by the
     // optimiser of a coupled return; set outside the calculation, which adds it to line 12700.
     double m_shareCapGainAdj = 0.0;
+    // Working income of the workers benefit beyond lines 10100 and 10400 and self-employment:
+    // the tax-exempt emergency volunteer amount (line 10105).
+    double m_dCwbExtraWorkingIncome = 0.0;
 
     // Values the calculation leaves for validation and the filing records (plain members,
     // not stored, zero or false until a calculation writes them).
