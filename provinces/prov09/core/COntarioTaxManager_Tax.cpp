@@ -18,9 +18,9 @@
 #include <cmath>
 
 namespace {
-constexpr double kAgeAmount = 6223.0;
-constexpr double kAgeThreshold = 46330.0;
-constexpr double kAgeRate = 0.15;
+constexpr double kAgeAmount = TaxData_ON_Tax::kAgeAmount;
+constexpr double kAgeThreshold = TaxData_ON_Tax::kAgeThreshold;
+constexpr double kAgeRate = TaxData_ON_Tax::kAgeRate;
 // Medical expense limits: attendant care, attendant care of a deceased person, van, moving;
 // the floor rate and cap; the cap per other dependant.
 constexpr double kMedAttendantCare = 17627.0;
