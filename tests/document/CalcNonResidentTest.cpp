@@ -212,18 +212,20 @@ TEST_F(CalcNonResident, TheJurisdictionDecidesWhichScheduleFormsThePersonHolds)
     }
 }
 
-TEST_F(CalcNonResident, SocialInsuranceNumbersLoseOnlyTheirSeparators)
+TEST_F(CalcNonResident, SocialInsuranceNumbersKeepTheirFirstNineDigits)
 {
     struct Case {
         const char* typed;
         const char* kept;
     };
-    // Too long a number stays too long: validation reports it; nothing is cut off.
+    // Everything but the digits goes, and no more than nine digits stay; too short a number
+    // stays short for validation to report.
     const Case cases[] = {{"123-456-789", "123456789"},
                           {" 123 456 789 ", "123456789"},
                           {"123.456.789", "123456789"},
-                          {"123 456 789 012", "123456789012"},
+                          {"123 456 789 012", "123456789"},
                           {"12345678", "12345678"},
+                          {"12345678A", "12345678"},
                           {"", ""}};
     for (const Case& c : cases) {
         std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
