@@ -272,3 +272,18 @@ TEST_F(CalcNonResident, AStageOutsideZeroToSixChangesNothing)
         EXPECT_FALSE(data->IsChanged(before)) << stage;
     }
 }
+
+TEST_F(CalcNonResident, CapitalGainsSetOutsideTheCalculationReachLine12700WithoutSchedule3)
+{
+    std::unique_ptr<ReturnFileData> data = single(PROV_NR14, 2, 60000.0);
+    TaxData_T1New& t1 = *taxpayer(*data)->GetT1();
+    // The optimiser moves 1500 of capital gains to this person.
+    t1.m_shareCapGainAdj = 1500.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1.fld_127, 1500.0);
+    EXPECT_DOUBLE_EQ(t1.fld_150, 61500.0);
+    EXPECT_DOUBLE_EQ(t1.m_dForeclosureGains, 0.0);
+    t1.m_shareCapGainAdj = 0.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1.fld_127, 0.0);
+}

@@ -282,3 +282,26 @@ TEST_F(ResidentSpouse, AResidentSpouseWithNothingWrongValidatesClean)
     EXPECT_EQ(messagesOf(groups), std::vector<std::string>{});
     EXPECT_EQ(name, QStringLiteral("Bo Quill"));
 }
+
+TEST_F(ResidentSpouse, MovingThePersonToOntarioAddsTheProvincesFormsAndMovingAwayKeepsThem)
+{
+    const QString file = make(QStringLiteral("moved.r25"), {"--juris", "14", "--spouse-juris", "14"});
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    ASSERT_FALSE(spouse->HasForm(kON428));
+    data->SetCurrentIndex(ReturnFileData::kPerson2);
+    data->ChangeProvince(PROV_NR14, PROV_ON, false);
+    EXPECT_EQ(spouse->GetProvince(), PROV_ON);
+    for (int type : {kON428, kON479, kONBen})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+    EXPECT_FALSE(spouse->HasForm(kONSch11));
+    // The taxpayer stays where it was.
+    EXPECT_FALSE(data->GetTaxDataByIndex(ReturnFileData::kPerson1)->HasForm(kON428));
+    // Moving again to Ontario adds nothing twice; moving away removes nothing.
+    data->ChangeProvince(PROV_ON, PROV_ON, false);
+    data->ChangeProvince(PROV_ON, PROV_NR14, false);
+    for (int type : {kON428, kON479, kONBen})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+    EXPECT_FALSE(spouse->IsFormMandatory(kON428));
+}
