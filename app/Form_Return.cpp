@@ -618,7 +618,11 @@ int Form_Return::SaveToFile(QString& path, bool backup)
             const QByteArray bytes = previous.readAll();
             previous.close();
             QSaveFile copy(BackupFilePath(path));
-            if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size())
+            const bool opened = copy.open(QIODevice::WriteOnly);
+            // As private as the return file itself.
+            if (opened)
+                copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (opened && copy.write(bytes) == bytes.size())
                 copy.commit();
             else
                 copy.cancelWriting();

@@ -101,6 +101,14 @@ public:
     int UnshareSelectedSlip();
     int ShowSlipSummary();
 
+    // Printing through the report maker; each shows its own messages. PrintReturn prints the
+    // saved return (mode 1: the condensed barcode print; the second argument is not read):
+    // 0 when the PDF was written, its native path then into pdfPath when given. PrintWithOptions
+    // asks for the print options first: 0 when printed, non-zero when cancelled or failed.
+    int PrintReturn(int mode, int unused, int category, int entryType, int formInstance, int flags,
+                    QString* pdfPath);
+    int PrintWithOptions(QString* pdfPath = nullptr);
+
     // Filing entry points; each shows its own messages.
     int NetfileReturn();
     int SubmitPadAgreement();
@@ -124,6 +132,7 @@ protected:
 
 private:
     ShellContext* Context() const;
+    bool HasValidationErrors();
     QString BackgroundColour() const;
     void TakeSnapshot();
     void SetViewState(bool person2, int category, int id);
@@ -148,3 +157,9 @@ private:
     QString m_strFolder;
     QString m_strFileName;
 };
+
+// The selected entry of a form tree for printing, as the section (0 "Tax Forms", 1 "Tax Slips",
+// 3 "Tax Notes" with type 0, 99 the "Result" item with type 93 and instance 0, -1 anything else
+// or nothing, with type and instance 0), the entry's type and its instance id. Returns the
+// section.
+int GetSelectedTreeEntry(const FolderView* tree, int& section, int& entryType, int& instanceId);

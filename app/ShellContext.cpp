@@ -17,6 +17,7 @@ std::unique_ptr<ShellContext> ShellContext::FromApp(TabWndApp& app)
 {
     auto context = std::make_unique<ShellContext>(app.m_config, app.m_dbManager, app.Secrets(), app.m_recentFiles);
     context->SetRunFolder(app.m_strRunFolder);
+    context->SetDataFolder(app.m_strDataFolder);
     context->Web().ReadFiles(app.m_strRunFolder, app.m_strAppFolder);
     return context;
 }

@@ -32,6 +32,9 @@ public:
 
     void SetRunFolder(const QString& folder) { m_runFolder = folder; }
     const QString& RunFolder() const { return m_runFolder; }
+    // The application's local data folder, always writable for the user.
+    void SetDataFolder(const QString& folder) { m_dataFolder = folder; }
+    const QString& DataFolder() const { return m_dataFolder; }
 
     // Stores the preference settings (passwords protected); 0 when done.
     int SavePreferences();
@@ -47,4 +50,5 @@ private:
     ReturnFileEntriesModel& m_recentFiles;
     ProductWebConfig m_web;
     QString m_runFolder;
+    QString m_dataFolder;
 };

@@ -24,6 +24,7 @@ class TaxData_T1159;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_T2209_2036;
+struct NetfileGenObjParamStru;
 struct PriorYearImportOptions;
 struct ValidationGroup;
 class DataAFR;
@@ -218,6 +219,12 @@ public:
     // The person's business, farming, fishing and commission statements.
     bool HasSelfEmploymentForms() const;
     double GetSelfEmployedNetIncome() const;
+    // The number of statement (selected financial data) blocks the person files.
+    int GetCountOfSFDForms() const;
+    // The statement blocks of the filing record text: the count as
+    // "t1:SelectedFinancialDataRecordCount", then one "sfd:SelectedFinancialData" element per
+    // statement, commission statements before business ones. Returns the blocks written.
+    int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
 
     // Slip totals. The record and the set must be zero and empty on entry. With createForms
     // false (a query, validation, the mandatory-form test) no form is created and no slip is

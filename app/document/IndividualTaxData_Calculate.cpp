@@ -26,6 +26,7 @@
 #include "TaxData_T185.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2043.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
 
 using calc::counts;
@@ -242,6 +243,10 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         *f = 0.0;
     t1.m_dSpouseDeathRRSPIncome = 0.0;
     t1.m_dSlipSelfEmpIncome = 0.0;
+    // The statements' supporting amounts of codes 53450, 55070 and 67650.
+    t1.m_dCode53450 = 0.0;
+    t1.m_dCode55070 = 0.0;
+    t1.m_dSupport67650Total = 0.0;
     t1.m_bCppSlipFlag = false;
 
     // The slip totals into the return.
@@ -378,6 +383,41 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     for (CFloatField* f : {&t1.fld_170, &t1.fld_143, &t1.fld_162, &t1.fld_135, &t1.fld_164, &t1.fld_137, &t1.fld_166,
                            &t1.fld_139, &t1.fld_ws_PlacementAgency_Income})
         *f = 0.0;
+
+    // Business, professional and commission statements, the commission ones first: each gets
+    // the taxpayer's identification, is calculated and goes to its pair of return lines.
+    for (int type : {int(TaxData_T2125_New::kCommissionFormId), int(TaxData_T2125_New::kBusinessFormId)}) {
+        for (TaxData_T2125_New* st : findAll<TaxData_T2125_New>(*this, type)) {
+            st->fld_name = fullNameOf(t1);
+            st->fld_SIN = t1.fld_SinNum.value;
+            st->m_taxpayerPostCode = t1.fld_PostCode.value;
+            st->Calculate01();
+            CFloatField* gross = nullptr;
+            CFloatField* net = nullptr;
+            if (st->isCommission()) {
+                gross = &t1.fld_166;
+                net = &t1.fld_139;
+            } else if (st->fld_IsBusiOrProf.value == 0) {
+                gross = &t1.fld_162;
+                net = &t1.fld_135;
+            } else if (st->fld_IsBusiOrProf.value == 1) {
+                gross = &t1.fld_164;
+                net = &t1.fld_137;
+            }
+            const double netIncome = st->netIncomeForReturn();
+            if (gross) {
+                *gross = gross->value + st->fld_8299.value;
+                *net = net->value + netIncome;
+            }
+            if (st->fld_bPlacementAgencyIncome.isChecked())
+                t1.fld_ws_PlacementAgency_Income = t1.fld_ws_PlacementAgency_Income.value + netIncome;
+            if (const DataWST2125Busi* ws = st->incomeWorksheetInUse()) {
+                t1.m_dCode53450 += ws->fld_ws_5345.value;
+                t1.m_dCode55070 += ws->fld_ws_5507.value;
+                t1.m_dSupport67650Total += ws->fld_ws_6765.value;
+            }
+        }
+    }
 
     // Capital gains: without Schedule 3 only the amount set outside the calculation.
     t1.fld_127 = t1.m_shareCapGainAdj;

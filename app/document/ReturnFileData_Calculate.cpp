@@ -10,6 +10,12 @@
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1New.h"
+#include "TaxFormEntry.h"
+#include "CWSBaseData.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CBoolField.h"
+#include <cstring>
 
 using calc::find;
 
@@ -17,6 +23,68 @@ namespace {
 
 constexpr int kStages = 7;
 constexpr int kPasses = 2;
+// Some amounts travel through more steps than two passes carry them (a figure made late in
+// one person's pass, handed over at an exchange that follows the stage which reads it). The
+// calculation goes on for at most this many further passes until no amount moves, so that one
+// calculation gives what a second would.
+constexpr int kMaxExtraPasses = 4;
+
+// A hash of every number held by a person's forms, slips and interview data.
+void mixNumbers(const std::vector<CField*>& fields, quint64& hash)
+{
+    auto mix = [&hash](const void* bytes, size_t size) {
+        const unsigned char* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= p[i];
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (const CField* f : fields) {
+        switch (f->kind()) {
+        case CField::Float:
+        case CField::Percent: {
+            double v = static_cast<const CFloatField*>(f)->value;
+            if (v == 0.0)
+                v = 0.0;  // -0 and 0 are the same amount
+            mix(&v, sizeof v);
+            break;
+        }
+        case CField::Int:
+            mix(&static_cast<const CIntField*>(f)->value, sizeof(int));
+            break;
+        case CField::Bool:
+            mix(&static_cast<const CBoolField*>(f)->value, sizeof(int));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void mixForm(const CTaxData_Form* form, quint64& hash)
+{
+    if (!form)
+        return;
+    mixNumbers(form->fields(), hash);
+    for (const CWSBaseData* ws : form->worksheets())
+        mixNumbers(ws->fields(), hash);
+}
+
+quint64 fingerprint(const IndividualTaxData* a, const IndividualTaxData* b)
+{
+    quint64 hash = 1469598103934665603ULL;
+    for (const IndividualTaxData* person : {a, b}) {
+        if (!person)
+            continue;
+        for (const TaxFormEntry* e : person->forms())
+            mixForm(e->pForm, hash);
+        for (const TaxFormEntry* e : person->slips())
+            mixForm(e->pForm, hash);
+        for (const TaxDataEntry* e : person->wizards())
+            mixForm(e->pObject, hash);
+    }
+    return hash;
+}
 
 // Brings the changed object's twin in the other person up to date, or unshares the object
 // when its twin is gone.
@@ -88,17 +156,31 @@ int ReturnFileData::Calculate(int, CTaxData_Form* changed)
     };
 
     int result = 0;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    auto runPass = [&]() {
+        int passResult = 0;
         for (int stage = 0; stage < kStages; ++stage) {
-            result += runStage(current, stage);
+            passResult += runStage(current, stage);
             if (other) {
-                result += runStage(other, stage);
+                passResult += runStage(other, stage);
                 ExchangeSpouseData(stage);
             }
         }
         current->AfterCalculate(true, other);
         if (other)
             other->AfterCalculate(false, current);
+        return passResult;
+    };
+    // The passes the stages ask for; as long as the last of them still moved an amount,
+    // further passes until one moves nothing.
+    for (int pass = 1; pass < kPasses; ++pass)
+        result += runPass();
+    quint64 before = fingerprint(current, other);
+    for (int extra = 0; extra <= kMaxExtraPasses; ++extra) {
+        result += runPass();
+        const quint64 after = fingerprint(current, other);
+        if (after == before)
+            break;
+        before = after;
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
@@ -26,6 +27,12 @@ using formkit::newForm;
 CTaxData_Form* makeSummary(int formId)
 {
     return new TaxData_T1KSNew(ENUMTYPE_FORM(formId));
+}
+
+// One class serves the business or professional statement and the commission statement.
+CTaxData_Form* makeBusinessStatement(int formId)
+{
+    return new TaxData_T2125_New(ENUMTYPE_FORM(formId));
 }
 
 // The ids are what return files store: an id must keep creating the same class. Retired ids
@@ -45,6 +52,8 @@ const formkit::FormFactoryRow kRows[] = {
     {93, makeSummary},
     {97, newForm<CTaxData_T1153>},
     {118, newForm<TaxData_T1032_New>},
+    {125, makeBusinessStatement},
+    {131, makeBusinessStatement},
     {151, newForm<TaxData_UnusedForm>},
     {156, newForm<TaxData_T2203>},
     {159, makeSummary},

@@ -1,0 +1,6 @@
+#pragma once
+// Texts in failure messages as text, not as bytes.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
