@@ -345,11 +345,14 @@ void CMultiProvsTaxMgr::exchangeWithSpouse(CMultiProvsTaxMgr& spouse, TaxData_T1
                                            TaxData_Sch5* spouseSch5, Exchange exchange)
 {
     CProvincialTaxManager* mine = GetFirstManager();
-    if (m_nPerFormProvince != 0 || !mine)
+    if (!mine)
         return;
     if (CProvincialTaxManager* theirs = spouse.GetFirstManager()) {
-        exchange(mine, theirs);
+        if (m_nPerFormProvince == 0)
+            exchange(mine, theirs);
     } else if (spouseT1) {
+        // Not held back for a return the wizard made: the same return must give the same
+        // figures before it is saved and after it is read again.
         CProvincialTaxManager standIn(ENUMTYPE_PROVINCE(spouse.GetCurrentProvince()));
         standIn.setTaxFormInfo(spouseT1, spouseSch5);
         exchange(mine, &standIn);

@@ -120,8 +120,8 @@ private:
     };
 
     CProvincialTaxManager* currentManager() const;
-    // Calls exchange on this person's first manager with the spouse's first manager, or with a
-    // stand-in for a spouse without one; only for a return read from a file.
+    // Calls exchange on this person's first manager with the spouse's first manager (only for
+    // a return read from a file), or with a stand-in for a spouse without one (in every return).
     template <class Exchange>
     void exchangeWithSpouse(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1, TaxData_Sch5* spouseSch5,
                             Exchange exchange);
