@@ -37,7 +37,7 @@ enum FormFlag : unsigned char {
     FormFlag_Sharable = 0x04,
     FormFlag_Expired = 0x08,
     FormFlag_Mandatory = 0x10,      // every person holds it
-    FormFlag_SFD = 0x20,            // not used: SFD_Forms_Info lists the statement forms
+    FormFlag_SFD = 0x20,            // a statement form; IsSFDForm reads SFD_Forms_Info, which lists the same
     FormFlag_Printable = 0x40
 };
 

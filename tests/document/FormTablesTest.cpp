@@ -94,6 +94,10 @@ TEST_F(FormTables, TheTablesNameOnlyFormsTheirFactoriesMake)
         EXPECT_FALSE(IsFormMandatory(formkit::kEditionCode, PROV_NR14, id)) << id;
     }
     EXPECT_EQ(mandatory, (std::set<int>{24, 25, 140}));
+    // The statement forms' rows say what the statement list says.
+    for (int i = 0; i < Global_Forms_Num; ++i)
+        EXPECT_EQ((Global_Forms_Info[i].flags & FormFlag_SFD) != 0, IsSFDForm(Global_Forms_Info[i].type))
+            << Global_Forms_Info[i].type;
     // No jurisdiction above 13 has forms of its own.
     EXPECT_EQ(GlobalTables::provinceForms(PROV_NR14), nullptr);
 }
