@@ -4,6 +4,7 @@
 #include "CTaxData_Form.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
+#include "PriorYearImportOptions.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "ValidationGroup.h"
@@ -304,4 +305,19 @@ TEST_F(ResidentSpouse, MovingThePersonToOntarioAddsTheProvincesFormsAndMovingAwa
     for (int type : {kON428, kON479, kONBen})
         EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
     EXPECT_FALSE(spouse->IsFormMandatory(kON428));
+}
+
+TEST_F(ResidentSpouse, APriorYearReturnRolledIntoThisYearKeepsTheProvincesForms)
+{
+    const QString file = ontarioCouple(QStringLiteral("prior.r25"), QStringLiteral("60000"));
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    // ON428 missing, as when the roll drops a form that does not carry over: it comes back.
+    spouse->DeleteForm(spouse->GetTaxForm(kON428, 0, false), true, false);
+    ASSERT_FALSE(spouse->HasForm(kON428));
+    PriorYearImportOptions options;
+    data->ImportPriorYearData(options);
+    for (int type : {kON428, kON479, kONBen})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
 }
