@@ -131,6 +131,11 @@ public:
     // Whether the person may get the basic Canada workers benefit: working income above the
     // least amount and adjusted family net income below the ceiling of the family's case.
     bool MayClaimWorkersBenefit() const;
+    // The amounts the suggestion compares: lines 10100 + 10400 and the statements' net income;
+    // line 23600 with the repayments of lines 21300 and 23200 added back and the benefits of
+    // lines 11700 and 12500 taken out. 0 without a return form.
+    double WorkersBenefitWorkingIncome() const;
+    double WorkersBenefitAdjustedNetIncome() const;
     // Whether any of the first count codes is in the set.
     static bool ContainsAnyOf(const std::set<int>& set, const int* codes, int count);
     int GetMaritalStatus() const;

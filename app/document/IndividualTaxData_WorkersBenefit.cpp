@@ -9,14 +9,6 @@ namespace {
 
 constexpr double kTolerance = 0.009;
 
-// Line 23600 with the repayments of lines 21300 and 23200 added back and the benefits of
-// lines 11700 and 12500 taken out.
-double adjustedNetIncome(const TaxData_T1New& t1)
-{
-    return t1.fld_236.value + t1.fld_213.value + t1.fld_ws_23200.fld_ws232_RDSP_repayment.value - t1.fld_UUCB.value
-           - t1.fld_125.value;
-}
-
 struct WorkersBenefitCase {
     double leastWorkingIncome;
     double ceiling;
@@ -45,6 +37,21 @@ WorkersBenefitCase workersBenefitCase(int code, bool spouse, int children, bool 
 
 } // namespace
 
+double IndividualTaxData::WorkersBenefitWorkingIncome() const
+{
+    const TaxData_T1New* t1 = GetT1();
+    return t1 ? t1->fld_101.value + t1->fld_104.value + GetSelfEmployedNetIncome() : 0.0;
+}
+
+double IndividualTaxData::WorkersBenefitAdjustedNetIncome() const
+{
+    const TaxData_T1New* t1 = GetT1();
+    if (!t1)
+        return 0.0;
+    return t1->fld_236.value + t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value
+           - t1->fld_UUCB.value - t1->fld_125.value;
+}
+
 bool IndividualTaxData::ShouldSuggestSch6() const
 {
     const TaxData_T1New* t1 = GetT1();
@@ -53,8 +60,8 @@ bool IndividualTaxData::ShouldSuggestSch6() const
     const double* r = WorkersBenefitThresholds::row(m_nProvince);
     if (!r)
         return false;
-    const double working = t1->fld_101.value + t1->fld_104.value + GetSelfEmployedNetIncome();
-    double net = adjustedNetIncome(*t1);
+    const double working = WorkersBenefitWorkingIncome();
+    double net = WorkersBenefitAdjustedNetIncome();
     const bool disability = ClaimsDisabilityAmount();
     const int status = t1->fld_nMaritalStatus.value;
     if (status == 0 || status == 1) {
@@ -86,7 +93,7 @@ bool IndividualTaxData::MayClaimWorkersBenefit() const
 
     double working = t1->fld_101.value + t1->fld_104.value + t1->m_dCwbExtraWorkingIncome
                      + t1->getSelfEmploymentIncomeWithoutLoss();
-    double net = adjustedNetIncome(*t1) - t1->m_dForeclosureGains;
+    double net = WorkersBenefitAdjustedNetIncome() - t1->m_dForeclosureGains;
     if (spouse) {
         const DataWST1SpouseInc& s = t1->fld_ws_spouseinc;
         working += s.fld_SpouseIncomeLine236.value;

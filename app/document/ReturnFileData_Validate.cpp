@@ -3,7 +3,6 @@
 #include "FormkitMessages.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
-#include "TaxData_T1New.h"
 #include "ValidationGroup.h"
 #include "WorkersBenefitThresholds.h"
 #include <QTextStream>
@@ -14,24 +13,6 @@ constexpr int kSch6 = 119;
 const char* const kWarningTitle = "Brindlewharf Warning Message";
 
 bool ask(const char* text, const CString& title) { return gMsgQuestion(CString(text), title); }
-
-// Lines 10100 + 10400 and the person's statements' net income.
-double workingIncome(const IndividualTaxData& person)
-{
-    const TaxData_T1New* t1 = person.GetT1();
-    return t1 ? t1->fld_101.value + t1->fld_104.value + person.GetSelfEmployedNetIncome() : 0.0;
-}
-
-// Line 23600 with the repayments of lines 21300 and 23200 added back and the benefits of
-// lines 11700 and 12500 taken out.
-double adjustedNetIncome(const IndividualTaxData& person)
-{
-    const TaxData_T1New* t1 = person.GetT1();
-    if (!t1)
-        return 0.0;
-    return t1->fld_236.value + t1->fld_213.value + t1->fld_ws_23200.fld_ws232_RDSP_repayment.value
-           - t1->fld_UUCB.value - t1->fld_125.value;
-}
 
 bool claimsLine30500(const IndividualTaxData& person)
 {
@@ -86,8 +67,8 @@ bool ReturnFileData::ShouldSuggestSch6() const
     const double* r = WorkersBenefitThresholds::row(m_pPerson1->GetProvince());
     if (!r)
         return false;
-    const double working = workingIncome(*m_pPerson1) + workingIncome(*m_pPerson2);
-    const double net = adjustedNetIncome(*m_pPerson2) + adjustedNetIncome(*m_pPerson1);
+    const double working = m_pPerson1->WorkersBenefitWorkingIncome() + m_pPerson2->WorkersBenefitWorkingIncome();
+    const double net = m_pPerson2->WorkersBenefitAdjustedNetIncome() + m_pPerson1->WorkersBenefitAdjustedNetIncome();
     return r[1] > working ? false : net <= r[3];
 }
 
