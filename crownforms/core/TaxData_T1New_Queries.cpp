@@ -148,11 +148,11 @@ bool TaxData_T1New::isResidentStatusAs(ENUMTYPE_ResidentStatus status) const
     return false;
 }
 
-// A deemed resident, or a non-resident with 90 % or more of the net world income in Canada.
+// A resident of a province or territory; otherwise a deemed resident, or a non-resident with
+// 90 % or more of the net world income in Canada (the residency question and the 90 % test
+// are the non-resident returns').
 bool TaxData_T1New::canClaimBasicCreditAmounts() const
 {
-    // A resident of a province or territory always claims them; the residency question and
-    // the 90 % test are for the non-resident returns.
     const int jurisdiction = getMainTaxProvince();
     if (jurisdiction >= PROV_AB && jurisdiction <= PROV_YT)
         return true;
