@@ -366,6 +366,9 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     t1.fld_126 = 0.0;
     t1.fld_168 = 0.0;
     const double farmingTotal = 0.0;
+    // The year's farm loss before any restriction: the section 31 election and its checks
+    // look at it.
+    t1.m_dActualFarmingLoss = std::min(0.0, farmingTotal);
     // Restricted farm losses: with the section 31 election the loss is limited.
     if (farmingTotal <= -2500.0 - 0.009 && t1.fld_ws141_farmincome_section31.isChecked()) {
         if (farmingTotal <= -32500.0) {
