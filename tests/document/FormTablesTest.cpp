@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -61,9 +62,14 @@ TEST_F(FormTables, EveryFormTheProgramMakesHasATitle)
         GetFormEntryTitle(false, entry, title);
         EXPECT_EQ(title, CString(caption)) << id;
     }
-    // The rows stay in form-id order.
-    for (int i = 1; i < Global_Forms_Num; ++i)
-        EXPECT_LT(Global_Forms_Info[i - 1].type, Global_Forms_Info[i].type) << Global_Forms_Info[i].type;
+    // The rows stay in form-id order, and each short name (a constant of the report maker's
+    // type list) is a row's own.
+    std::set<std::string> shortNames;
+    for (int i = 0; i < Global_Forms_Num; ++i) {
+        if (i > 0)
+            EXPECT_LT(Global_Forms_Info[i - 1].type, Global_Forms_Info[i].type) << Global_Forms_Info[i].type;
+        EXPECT_TRUE(shortNames.insert(Global_Forms_Info[i].shortName).second) << Global_Forms_Info[i].shortName;
+    }
 }
 
 TEST_F(FormTables, TheTablesNameOnlyFormsTheirFactoriesMake)
