@@ -66,8 +66,9 @@ TEST_F(FormTables, EveryFormTheProgramMakesHasATitle)
     // type list) is a row's own.
     std::set<std::string> shortNames;
     for (int i = 0; i < Global_Forms_Num; ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(Global_Forms_Info[i - 1].type, Global_Forms_Info[i].type) << Global_Forms_Info[i].type;
+        }
         EXPECT_TRUE(shortNames.insert(Global_Forms_Info[i].shortName).second) << Global_Forms_Info[i].shortName;
     }
 }
