@@ -1,6 +1,7 @@
 #include "AppMessages.h"
 #include "FormkitMessages.h"
 #include "TabWndApp.h"
+#include <QApplication>
 #include <QGuiApplication>
 
 // formkit's boxes carry no parent; they go through its answerer, so tests and batch runs
@@ -8,6 +9,20 @@
 int AppMsgInformation(const QString& text, QWidget*)
 {
     gMsgInformation(text);
+    return 1;
+}
+
+int AppMsgInformationPlain(const QString& text, QWidget* parent)
+{
+    // Tests and batch runs answer every message themselves.
+    if (hasMessageAnswerer() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        gMsgInformation(text);
+        return 1;
+    }
+    QMessageBox box(QMessageBox::Information, gMsgGetTitle(), text, QMessageBox::Ok,
+                    parent ? parent : GetMainWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return 1;
 }
 

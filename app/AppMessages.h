@@ -7,6 +7,8 @@ class QWidget;
 // Message boxes titled for the edition. A null parent means the main window (which may
 // itself not exist yet).
 int AppMsgInformation(const QString& text, QWidget* parent = nullptr);
+// The text shown as it is, never read as rich text (it may hold a service's raw answer).
+int AppMsgInformationPlain(const QString& text, QWidget* parent = nullptr);
 bool AppMsgQuestion(const QString& text, QWidget* parent = nullptr);
 QMessageBox::StandardButton AppMsgQuestionButtons(const QString& text, QWidget* parent,
                                                   QMessageBox::StandardButtons buttons);

@@ -25,6 +25,7 @@
 #include "TreeItem.h"
 #include "TreeItemForm.h"
 #include "TreeViewDelegate.h"
+#include "VelmoraClient.h"
 #include "CBasicEvent.h"
 #include "CNetfileResultDlg.h"
 #include "PrivateFile.h"
@@ -518,12 +519,16 @@ bool Form_Return::event(QEvent* e)
         return true;
     }
     case kEventSendT183:
+        SendFormForESignature(96);
+        return true;
     case kEventT183Status:
-        ShowNotAvailable(tr("Send T183 for E-Signature"));
+        CheckESignatureStatus(this, 96);
         return true;
     case kEventSendRC71:
+        SendFormForESignature(53);
+        return true;
     case kEventRC71Status:
-        ShowNotAvailable(tr("Send RC71 for E-Signature"));
+        CheckESignatureStatus(this, 53);
         return true;
     case kEventCopyBusinessAddress:
         CopyAddressToBusinessStatement(m_pShownForm);
@@ -1069,14 +1074,6 @@ int Form_Return::NetfileReturn()
     if (test)
         QFile::remove(testCopy);
     return 0;
-}
-
-int Form_Return::SendFilingReport(int, bool, const CString&, const CString&)
-{
-    ShellContext* context = Context();
-    if (!context || !context->Config().m_bFilingReport)
-        return 0;
-    return -100;
 }
 
 int Form_Return::ValidateForFiling()

@@ -55,6 +55,8 @@ public:
     int RegisterRecentFile();
     bool GetInfoText(int item, CString& text) const;
     ReturnFileData* ReturnData() const { return m_pData; }
+    // The settings and store of the program; null for a tab without a main window.
+    ShellContext* Context() const;
     FolderView* Tree() const;
     CTaxData_Form* ShownForm() const { return m_pShownForm; }
     const QList<BaseTaxPage*>& Pages() const { return m_pages; }
@@ -103,8 +105,10 @@ public:
 
     // Printing through the report maker; each shows its own messages. PrintReturn prints the
     // saved return (mode 1: the condensed barcode print; the second argument is not read):
-    // 0 when the PDF was written, its native path then into pdfPath when given. PrintWithOptions
-    // asks for the print options first: 0 when printed, non-zero when cancelled or failed.
+    // 0 when the PDF was written, its native path then into pdfPath when given. After the
+    // print it offers the PDF for e-signature (entry types 53, 96, 117) or e-delivery.
+    // PrintWithOptions asks for the print options first: 0 when printed, non-zero when
+    // cancelled or failed.
     int PrintReturn(int mode, int unused, int category, int entryType, int formInstance, int flags,
                     QString* pdfPath);
     int PrintWithOptions(QString* pdfPath = nullptr);
@@ -112,10 +116,11 @@ public:
     // Filing entry points; each shows its own messages.
     int NetfileReturn();
     // Reports a filing to the e-signature service's account when the preference
-    // "FilingReport" is on: 0 sent (or reporting off), -99 refused by the service, -100 not
-    // sent. The e-signature client is not in this version: with the preference on nothing is
-    // sent and the result is -100.
+    // "FilingReport" is on: 0 sent (or reporting off), -1 no account, -99 refused by the
+    // service, -100 not sent.
     int SendFilingReport(int formId, bool filed, const CString& code, const CString& message);
+    // Prints the current person's T183 (96) or RC71 (53) alone, for e-signature.
+    void SendFormForESignature(int formId);
     int SubmitPadAgreement();
     int FileT1135Online();
 
@@ -136,7 +141,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ShellContext* Context() const;
     bool HasValidationErrors();
     QString BackgroundColour() const;
     void TakeSnapshot();
@@ -145,6 +149,8 @@ private:
     void ShowTreeItem(TreeItem* item, int force);
     bool RemoveTreeItem();
     void ShowNotAvailable(const QString& command);
+    // The after-print dialog, and the upload when the user asks for it.
+    void OfferPdfToTaxpayer(int entryType, const QString& pdf);
     void ShowFilingNotice(const QString& title, const QString& line1);
     // The current person's validation before EFILE: the number of messages, shown when any.
     int ValidateForFiling();

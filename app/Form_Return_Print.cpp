@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
 #include "DlgPrintOption_Info.h"
+#include "DlgVelmoraAfterPrint.h"
 #include "FolderView.h"
 #include "FormkitFolders.h"
 #include "Form_Return.h"
@@ -10,6 +11,7 @@
 #include "ReturnFileData.h"
 #include "ShellContext.h"
 #include "ValidationGroup.h"
+#include "VelmoraClient.h"
 #include "ui_Form_Return.h"
 #include <QCoreApplication>
 #include <QDebug>
@@ -81,6 +83,14 @@ int Form_Return::PrintWithOptions(QString* pdfPath)
     if (options.condensed)
         return PrintReturn(1, 0, 0, 0, 0, 0, nullptr);
 
+    if (context && context->Config().m_bCustomizedClientLetter && !context->ClientLetterFetched()) {
+        const int fetched = fetchCustomizedClientLetter(*context, this, QString(context->Config().m_PDFPATH),
+                                                        QString(context->Config().m_XMLPATH));
+        context->SetClientLetterFetched(true);
+        if (fetched == kVelmoraTemplateDeployed)
+            AppMsgInformation(tr("Customized client letter is deployed!"), this);
+    }
+
     int flags = 0;
     if (options.clientLetter)
         flags += kFlagClientLetter;
@@ -101,7 +111,8 @@ int Form_Return::PrintWithOptions(QString* pdfPath)
     return PrintReturn(0, 0, section, entryType, instance, flags, pdfPath);
 }
 
-int Form_Return::PrintReturn(int mode, int, int category, int, int formInstance, int flags, QString* pdfPath)
+int Form_Return::PrintReturn(int mode, int, int category, int entryType, int formInstance, int flags,
+                             QString* pdfPath)
 {
     ShellContext* context = Context();
     if (!context)
@@ -168,7 +179,41 @@ int Form_Return::PrintReturn(int mode, int, int category, int, int formInstance,
                           this);
         return kPrintEmptyFile;
     }
+    const QString nativePdf = QDir::toNativeSeparators(pdf.absoluteFilePath());
     if (pdfPath)
-        *pdfPath = QDir::toNativeSeparators(pdf.absoluteFilePath());
+        *pdfPath = nativePdf;
+    OfferPdfToTaxpayer(entryType, nativePdf);
     return 0;
+}
+
+void Form_Return::OfferPdfToTaxpayer(int entryType, const QString& pdf)
+{
+    const bool authorisation = entryType == 53 || entryType == 96 || entryType == 117;
+    CString email;
+    m_pData->GetInfoText(15, email);
+    if (email.IsEmpty())
+        m_pData->GetInfoText(16, email);
+    // "file:///" and the path with forward slashes (a path from the root gives its own slash).
+    QString path = pdf;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    DlgVelmoraAfterPrint dialog(authorisation ? 0 : 1, QStringLiteral("file:///") + path, email, this);
+    dialog.setWindowTitle(tr("Generate Printable Return File"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CString sin, firstName;
+    m_pData->GetInfoText(1, sin);
+    m_pData->GetInfoText(11, firstName);
+    if (!authorisation) {
+        SendForEDelivery(this, entryType, dialog.toEmail, sin, firstName, pdf);
+        return;
+    }
+    int signDate = 0;
+    bool dateFlag = false;
+    if (entryType == 96)
+        dateFlag = m_pData->GetInfoValue(10003, signDate) && signDate > 0;
+    else if (entryType == 117)
+        dateFlag = m_pData->GetInfoValue(10004, signDate) && signDate > 0;
+    SendForESignature(this, entryType, dateFlag, dialog.toEmail, sin, firstName, pdf);
 }

@@ -999,14 +999,14 @@ void MainWindow::on_actionFile_T1135_Online_triggered()
 
 void MainWindow::on_actionSend_T183_for_E_Signature_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionSend_T183_for_E_Signature);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->SendFormForESignature(96);
 }
 
 void MainWindow::on_SendRC71ESignature()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionSend_RC71_for_E_Signature);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->SendFormForESignature(53);
 }
 
 // --- Help -------------------------------------------------------------------------------

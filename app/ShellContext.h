@@ -35,6 +35,9 @@ public:
     // The application's local data folder, always writable for the user.
     void SetDataFolder(const QString& folder) { m_dataFolder = folder; }
     const QString& DataFolder() const { return m_dataFolder; }
+    // Whether the client letter template was fetched in this run (whatever the outcome).
+    void SetClientLetterFetched(bool fetched) { m_clientLetterFetched = fetched; }
+    bool ClientLetterFetched() const { return m_clientLetterFetched; }
 
     // Stores the preference settings (passwords protected); 0 when done.
     int SavePreferences();
@@ -51,4 +54,5 @@ private:
     ProductWebConfig m_web;
     QString m_runFolder;
     QString m_dataFolder;
+    bool m_clientLetterFetched = false;
 };

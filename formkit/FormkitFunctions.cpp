@@ -1,6 +1,7 @@
 #include "FormkitFunctions.h"
 #include "FormkitClock.h"
 #include <QFile>
+#include <openssl/evp.h>
 #include <QRegularExpression>
 #include <cctype>
 #include <cmath>
@@ -153,6 +154,16 @@ double myStringToDouble(const std::string& text, bool* ok)
 CString myDoubleToString(double v, int decimals)
 {
     return CString(QString::number(v, 'f', decimals));
+}
+
+CString SHA256(const CString& text)
+{
+    const std::string bytes = text.toStdStringUTF8();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        return CString();
+    return CString(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex().toStdString());
 }
 
 int ReadNumberFromLineBeginIntoAList(const QString& path, std::set<std::string>& codes)

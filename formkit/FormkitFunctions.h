@@ -39,6 +39,8 @@ CString makeValidFilename(const CString& text);
 // The number a text stands for; ok is false (result 0) when it stands for none.
 double myStringToDouble(const std::string& text, bool* ok = nullptr);
 CString myDoubleToString(double v, int decimals = 2);
+// The SHA-256 digest of the text's UTF-8 bytes, in lower-case hexadecimal.
+CString SHA256(const CString& text);
 
 // Code lists: for every line of the file (a resource path such as ":/misc/list.txt" too) that
 // starts, after blanks or tabs, with a decimal digit, inserts the run of digits at that start.

@@ -1,142 +1,28 @@
 #include "FakeTaxAuthority.h"
-#include <QHostAddress>
 #include <QMutexLocker>
-#include <QSslSocket>
-#include <QTcpServer>
-#include <QThread>
-#include <memory>
 
-// The listener; lives and works on the fake's own thread.
-class FakeTaxAuthority::Worker : public QTcpServer {
-public:
-    explicit Worker(FakeTaxAuthority* owner) : m_owner(owner) {}
+FakeTaxAuthority::FakeTaxAuthority(const TestCertificates& certificates) : FakeHttpsServer(certificates) {}
 
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QSslSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        socket->setLocalCertificate(m_owner->m_certificates.server);
-        socket->setPrivateKey(m_owner->m_certificates.serverKey);
-        socket->setPeerVerifyMode(QSslSocket::VerifyNone);  // no client certificate is asked for
-        auto buffer = std::make_shared<QByteArray>();
-        auto handled = std::make_shared<bool>(false);
-        connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer, handled]() {
-            *buffer += socket->readAll();
-            if (*handled)
-                return;
-            const int headerEnd = buffer->indexOf("\r\n\r\n");
-            if (headerEnd < 0)
-                return;
-            Request request;
-            const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
-            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-            request.method = first.value(0);
-            request.path = first.value(1);
-            for (int i = 1; i < lines.size(); ++i) {
-                const int colon = lines[i].indexOf(':');
-                if (colon > 0)
-                    request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-            }
-            const int length = request.headers.value("content-length").toInt();
-            if (buffer->size() < headerEnd + 4 + length)
-                return;
-            *handled = true;
-            request.body = buffer->mid(headerEnd + 4, length);
-            m_owner->record(request);
-            const Answer answer = m_owner->takeAnswer(request.path);
-            if (answer.silent)
-                return;
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Fake\r\n";
-            reply += "Content-Type: text/xml; charset=utf-8\r\nConnection: close\r\n";
-            reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
-            reply += answer.body;
-            socket->write(reply);
-            socket->disconnectFromHost();
-        });
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        socket->startServerEncryption();
-    }
-
-private:
-    FakeTaxAuthority* m_owner;
-};
-
-FakeTaxAuthority::FakeTaxAuthority(const TestCertificates& certificates) : m_certificates(certificates) {}
-
-FakeTaxAuthority::~FakeTaxAuthority()
-{
-    if (!m_thread)
-        return;
-    Worker* server = m_server;
-    QMetaObject::invokeMethod(
-        m_anchor, [server]() { delete server; }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-    delete m_anchor;
-}
-
-bool FakeTaxAuthority::start()
-{
-    if (m_thread)
-        return m_port != 0;
-    m_thread = std::make_unique<QThread>();
-    m_anchor = new QObject;
-    m_anchor->moveToThread(m_thread.get());
-    m_thread->start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        m_anchor,
-        [this, &listening]() {
-            m_server = new Worker(this);
-            listening = m_server->listen(QHostAddress(QHostAddress::LocalHost), 0);
-            m_port = listening ? m_server->serverPort() : 0;
-        },
-        Qt::BlockingQueuedConnection);
-    return listening;
-}
-
-QString FakeTaxAuthority::host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+FakeTaxAuthority::~FakeTaxAuthority() { stop(); }
 
 void FakeTaxAuthority::enqueue(const Answer& answer)
 {
-    QMutexLocker lock(&m_lock);
+    QMutexLocker locker(&lock());
     m_answers << answer;
 }
 
-QList<FakeTaxAuthority::Request> FakeTaxAuthority::requests() const
-{
-    QMutexLocker lock(&m_lock);
-    return m_requests;
-}
-
-int FakeTaxAuthority::requestCount() const
-{
-    QMutexLocker lock(&m_lock);
-    return m_requests.size();
-}
-
-FakeTaxAuthority::Answer FakeTaxAuthority::takeAnswer(const QByteArray& path)
+FakeTaxAuthority::Answer FakeTaxAuthority::respond(const Request& request)
 {
     static const char* const paths[] = {kEfilePath, kT1135Path, kT1013Path, kPadPath};
     bool known = false;
     for (const char* p : paths)
-        known = known || path == p;
+        known = known || request.path == p;
     if (!known)
         return plain(404, QByteArray());
-    QMutexLocker lock(&m_lock);
+    QMutexLocker locker(&lock());
     if (m_answers.isEmpty())
         return plain(503, QByteArray());
     return m_answers.takeFirst();
-}
-
-void FakeTaxAuthority::record(const Request& request)
-{
-    QMutexLocker lock(&m_lock);
-    m_requests << request;
 }
 
 // --- Answers -------------------------------------------------------------------------------------
@@ -146,6 +32,14 @@ namespace {
 const char kResponseStart[] = "<t1ersp:EfileReturnResponse xmlns:t1ersp=\"urn:fake:t1ersp\" "
                               "xmlns:t1rsp=\"urn:fake:t1rsp\">";
 const char kResponseEnd[] = "</t1ersp:EfileReturnResponse>";
+
+FakeTaxAuthority::Answer answerOf(int status, const QByteArray& body)
+{
+    FakeTaxAuthority::Answer a;
+    a.status = status;
+    a.body = body;
+    return a;
+}
 
 QByteArray element(const char* name, const QByteArray& text)
 {
@@ -182,7 +76,7 @@ FakeTaxAuthority::Answer FakeTaxAuthority::confirmed(const QByteArray& resultCod
         r += element("t1ersp:CvIndicator", cvIndicator);
     r += "<t1rsp:FileReturnResponse><t1rsp:Confirmation>" + englishMessage({message}, links)
          + "</t1rsp:Confirmation></t1rsp:FileReturnResponse>" + kResponseEnd;
-    return {200, envelope(r), false};
+    return answerOf(200, envelope(r));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::rejected(const QByteArray& resultCode, const QList<QByteArray>& messages,
@@ -191,7 +85,7 @@ FakeTaxAuthority::Answer FakeTaxAuthority::rejected(const QByteArray& resultCode
     const QByteArray r = kResponseStart + element("ResultCode", resultCode)
                          + "<t1rsp:FileReturnResponse><t1rsp:Rejection>" + englishMessage(messages, links)
                          + "</t1rsp:Rejection></t1rsp:FileReturnResponse>" + kResponseEnd;
-    return {200, envelope(r), false};
+    return answerOf(200, envelope(r));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::processingError(const QByteArray& resultCode, const QByteArray& errorCode,
@@ -206,7 +100,7 @@ FakeTaxAuthority::Answer FakeTaxAuthority::processingError(const QByteArray& res
          + "</t1rsp:ErrorCodeDescription></t1rsp:ProcessingError>";
     r += "</t1rsp:FileReturnResponse>";
     r += kResponseEnd;
-    return {200, envelope(r), false};
+    return answerOf(200, envelope(r));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::systemError(const QByteArray& resultCode, const QByteArray& message)
@@ -214,15 +108,13 @@ FakeTaxAuthority::Answer FakeTaxAuthority::systemError(const QByteArray& resultC
     const QByteArray r = kResponseStart + element("ResultCode", resultCode)
                          + "<t1rsp:FileReturnResponse><t1rsp:SystemError>" + englishMessage({message}, {})
                          + "</t1rsp:SystemError></t1rsp:FileReturnResponse>" + kResponseEnd;
-    return {200, envelope(r), false};
+    return answerOf(200, envelope(r));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::outOfService(const QByteArray& resultCode)
 {
-    return {200,
-            envelope("<pfeo:EolResponse xmlns:pfeo=\"urn:fake:pfeo\">" + element("resultCode", resultCode)
-                     + "</pfeo:EolResponse>"),
-            false};
+    return answerOf(200, envelope("<pfeo:EolResponse xmlns:pfeo=\"urn:fake:pfeo\">" + element("resultCode", resultCode)
+                                  + "</pfeo:EolResponse>"));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::fault(const char* faultString)
@@ -231,7 +123,7 @@ FakeTaxAuthority::Answer FakeTaxAuthority::fault(const char* faultString)
     if (faultString)
         f += element("faultstring", faultString);
     f += "</soapenv:Fault>";
-    return {500, envelope(f), false};
+    return answerOf(500, envelope(f));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::frrmsRejection(const QByteArray& resultCode, const QByteArray& message)
@@ -239,14 +131,19 @@ FakeTaxAuthority::Answer FakeTaxAuthority::frrmsRejection(const QByteArray& resu
     const QByteArray r = "<FrrmsEfileReturnResponse xmlns:t1rsp=\"urn:fake:t1rsp\">" + element("ResultCode", resultCode)
                          + "<t1rsp:FileReturnResponse><t1rsp:Rejection>" + englishMessage({message}, {})
                          + "</t1rsp:Rejection></t1rsp:FileReturnResponse></FrrmsEfileReturnResponse>";
-    return {200, envelope(r), false};
+    return answerOf(200, envelope(r));
 }
 
 FakeTaxAuthority::Answer FakeTaxAuthority::unknownBody()
 {
-    return {200, envelope("<x:Other xmlns:x=\"urn:fake:x\"/>"), false};
+    return answerOf(200, envelope("<x:Other xmlns:x=\"urn:fake:x\"/>"));
 }
 
-FakeTaxAuthority::Answer FakeTaxAuthority::plain(int status, const QByteArray& body) { return {status, body, false}; }
+FakeTaxAuthority::Answer FakeTaxAuthority::plain(int status, const QByteArray& body) { return answerOf(status, body); }
 
-FakeTaxAuthority::Answer FakeTaxAuthority::silence() { return {200, QByteArray(), true}; }
+FakeTaxAuthority::Answer FakeTaxAuthority::silence()
+{
+    Answer a;
+    a.silent = true;
+    return a;
+}

@@ -1,58 +1,24 @@
 #pragma once
-#include "TestCertificates.h"
+#include "FakeHttpsServer.h"
 #include <QByteArray>
 #include <QList>
-#include <QMap>
-#include <QMutex>
-#include <QString>
-#include <QStringList>
-#include <memory>
 
-class QObject;
-class QThread;
-
-// A stand-in for the tax authority's filing web services: HTTPS on 127.0.0.1 with a port
-// the system picks, on a thread of its own (the program's clients block while they wait).
-// It serves the four filing paths, answers each request with the next answer of its queue
-// and records every request it received. Certificates come from TestCertificates; a client
-// trusts them only when the test adds the authority (QWebClient::setExtraCaCertificates).
-class FakeTaxAuthority {
+// A stand-in for the tax authority's filing web services (FakeHttpsServer). It serves the
+// four filing paths, answers each request with the next answer of its queue and records every
+// request it received.
+class FakeTaxAuthority : public FakeHttpsServer {
 public:
     static constexpr const char* kEfilePath = "/ebci/pfeo/ws/services/FileReturnService";
     static constexpr const char* kT1135Path = "/ebci/efes/frrms/ws/services/FileFormService";
     static constexpr const char* kT1013Path = "/ebci/tdws/esub/services/TRISWebService";
     static constexpr const char* kPadPath = "/ebci/rjpt/epads_ws/services/PadService";
 
-    // One answer: the HTTP status and body, or no answer at all (the connection stays open).
-    struct Answer {
-        int status = 200;
-        QByteArray body;
-        bool silent = false;
-    };
-    // One received request: method, path, headers (names in lower case) and body.
-    struct Request {
-        QByteArray method;
-        QByteArray path;
-        QMap<QByteArray, QByteArray> headers;
-        QByteArray body;
-    };
-
     explicit FakeTaxAuthority(const TestCertificates& certificates = TestCertificates::shared());
-    ~FakeTaxAuthority();
-    FakeTaxAuthority(const FakeTaxAuthority&) = delete;
-    FakeTaxAuthority& operator=(const FakeTaxAuthority&) = delete;
-
-    // Listens on 127.0.0.1; false when it could not.
-    bool start();
-    quint16 port() const { return m_port; }
-    // "127.0.0.1:<port>", the form of the host settings.
-    QString host() const;
+    ~FakeTaxAuthority() override;
 
     // Answers are given in the order queued. With the queue empty a request gets 503 with
     // an empty body; a path that is not one of the four gets 404 and takes no answer.
     void enqueue(const Answer& answer);
-    QList<Request> requests() const;
-    int requestCount() const;
 
     // The answers of the EFILE return service, by scenario. Texts are put in as given
     // (callers pass well-formed XML text).
@@ -79,18 +45,9 @@ public:
 
     static QByteArray envelope(const QByteArray& bodyContent);
 
-private:
-    class Worker;
-    friend class Worker;
-    Answer takeAnswer(const QByteArray& path);
-    void record(const Request& request);
+protected:
+    Answer respond(const Request& request) override;
 
-    const TestCertificates& m_certificates;
-    std::unique_ptr<QThread> m_thread;
-    QObject* m_anchor = nullptr;  // lives on the thread: calls go there through it
-    Worker* m_server = nullptr;
-    quint16 m_port = 0;
-    mutable QMutex m_lock;
+private:
     QList<Answer> m_answers;
-    QList<Request> m_requests;
 };
