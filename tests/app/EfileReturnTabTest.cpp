@@ -5,6 +5,7 @@
 #include "CertificationSwitches.h"
 #include "DlgFilingResult.h"
 #include "EfileTestSupport.h"
+#include "FakeVelmoraServer.h"
 #include "FormReturnTestSupport.h"
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -203,17 +204,25 @@ TEST_F(EfileFromTheTab, DebugModeKeepsACopyOfTheDocumentOnlyWhileFiling)
     EXPECT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetT1()->fld_ConfirmCode.value, "TN556");
 }
 
-TEST_F(EfileFromTheTab, TheFilingReportIsNotSentInThisVersion)
+TEST_F(EfileFromTheTab, EachFilingIsReportedToTheSignatureServiceAccountWhenSet)
 {
+    FakeVelmoraServer velmora(QStringLiteral("preparer@example.test"), QStringLiteral("Vel:pw"));
+    ASSERT_TRUE(velmora.start());
+    shell.config.m_VelmoraServer = CString(velmora.baseAddress());
+    shell.config.m_VelmoraEmail = "preparer@example.test";
+    shell.config.m_VelmoraPswd = "Vel:pw";
+    shell.config.m_FilingKey = "K7Q2M9X4B8N3R6T1W5Z0Y2PA";
     struct Case {
         bool preference;
         const char* bottom;
+        int reports;
     };
-    const Case cases[] = {{false, "Check filing log file (0)"}, {true, "Check filing log file (-100)"}};
+    const Case cases[] = {{false, "Check filing log file (0)", 0}, {true, "Check filing log file (0)", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preference);
         shell.config.m_bFilingReport = c.preference;
-        Form_Return* tab = open(makeReturn(QStringLiteral("report%1.r25").arg(int(c.preference)), deemedResident()));
+        Form_Return* tab = open(makeReturn(QStringLiteral("report%1.r25").arg(int(c.preference)),
+                                           deemedResident() + QStringList{"--set", "fld_Phone=6135550100"}));
         ASSERT_TRUE(tab);
         fake->enqueue(FakeTaxAuthority::confirmed("0", "TN9", "", "Accepted"));
         answerQuestions(false);
@@ -228,5 +237,23 @@ TEST_F(EfileFromTheTab, TheFilingReportIsNotSentInThisVersion)
         tab->NetfileReturn();
         EXPECT_EQ(bottom, QString::fromUtf8(c.bottom));
         EXPECT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetT1()->fld_ConfirmCode.value, "TN9");
+        EXPECT_EQ(velmora.requestCount(), c.reports);
     }
+
+    // The accepted return, with the number masked and the account's credentials.
+    const QList<FakeVelmoraServer::Call> reports = velmora.callsTo(FakeVelmoraServer::Route::Filing);
+    ASSERT_EQ(reports.size(), 1);
+    const FakeVelmoraServer::Call& r = reports[0];
+    EXPECT_EQ(r.authorization, QStringLiteral("Basic ") + QString::fromLatin1(velmora.basicCredentials()));
+    EXPECT_EQ(r.keys(), (QStringList{"licdata", "sw", "func", "form", "msg1", "taxpayer_name", "taxpayer_phone",
+                                     "login_type", "filed_at", "tax_year_end", "status", "confirmation_code",
+                                     "filing_message"}));
+    EXPECT_EQ(r.item("licdata"), QStringLiteral("1*****544"));
+    EXPECT_EQ(r.item("func"), QStringLiteral("FLNGRCD"));
+    EXPECT_EQ(r.item("form"), QStringLiteral("T1"));
+    EXPECT_EQ(r.item("taxpayer_name"), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(r.item("taxpayer_phone"), QStringLiteral("6135550100"));
+    EXPECT_EQ(r.item("status"), QStringLiteral("30100"));
+    EXPECT_EQ(r.item("confirmation_code"), QStringLiteral("TN9"));
+    EXPECT_TRUE(r.item("filing_message").startsWith(QStringLiteral("Accepted")));
 }

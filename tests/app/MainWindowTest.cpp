@@ -274,7 +274,6 @@ TEST_F(MainWindowTest, CommandsOfLaterSubsystemsSayTheyAreNotAvailable)
     FakeReturnTab* tab = addTab(QStringLiteral("/r/a.r25"));
     const std::pair<const char*, const char*> onReturn[] = {
         {"actionValidate_Return", "Validate Return"},
-        {"actionSend_RC71_for_E_Signature", "Send RC71 for E-Signature"},
         {"actionAdd_a_Tax_Form", "Add a Tax Form"},
     };
     for (const auto& c : onReturn) {

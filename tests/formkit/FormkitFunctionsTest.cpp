@@ -1,5 +1,6 @@
 #include "FormkitClock.h"
 #include "FormkitFunctions.h"
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 TEST(FormkitFunctions, DivFallsBackOnZero)
@@ -49,4 +50,17 @@ TEST(FormkitFunctions, ClockCanBeFixed)
     EXPECT_EQ(getCurTimeStr(), CString("2026-03-15 09:30:00"));
     FormkitClock::setFixed(QDateTime());
     EXPECT_EQ(FormkitClock::currentDate(), QDate::currentDate());
+}
+
+TEST(FormkitFunctions, SHA256GivesThePublishedDigestsInHexadecimal)
+{
+    // The test vectors of FIPS 180-2 and of the empty message.
+    EXPECT_EQ(SHA256(CString("abc")), CString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    EXPECT_EQ(SHA256(CString("")), CString("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_EQ(SHA256(CString("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              CString("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"));
+    // A text is hashed as its UTF-8 bytes.
+    const QString accented = QString::fromUtf8("Zo\xc3\xab");
+    EXPECT_EQ(SHA256(CString(accented)),
+              CString(QCryptographicHash::hash(accented.toUtf8(), QCryptographicHash::Sha256).toHex().toStdString()));
 }

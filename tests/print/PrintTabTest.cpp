@@ -27,6 +27,8 @@ const QString kValidationQuestion =
 struct PrintTabTest : tabtest::TabFixture {
     QString pdfFolder;
     QString localFolder;
+    // Every print that succeeds offers its PDF to the taxpayer; these prints send nothing.
+    AfterPrintAnswerer afterPrint;
 
     void SetUp() override
     {
@@ -134,6 +136,8 @@ TEST_F(PrintTabTest, PrintingSavesTheReturnAndWritesItsPdf)
     printDefault();
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
     EXPECT_EQ(GetJavaReportBridge()->CreatedJavaVMs(), 1);
+    // Each print offered its PDF once.
+    EXPECT_EQ(afterPrint.seen.size(), 2);
 }
 
 TEST_F(PrintTabTest, ReturnsWithValidationErrorsAreAskedAboutFirst)

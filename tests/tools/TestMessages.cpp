@@ -15,8 +15,8 @@ std::deque<bool>& answers()
 
 void TestMessages::install()
 {
-    setMessageAnswerer([](MsgKind kind, const CString&, const CString& text) {
-        entries().push_back({kind, text});
+    setMessageAnswerer([](MsgKind kind, const CString& title, const CString& text) {
+        entries().push_back({kind, text, title});
         if (kind != MsgKind::Question)
             return true;
         if (answers().empty())

@@ -9,6 +9,7 @@ public:
     struct Entry {
         MsgKind kind;
         CString text;
+        CString title;
     };
     static void install();
     static void clear();
