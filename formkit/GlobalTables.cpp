@@ -6,6 +6,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {3, "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", "Sch2", FormFlag_Printable},
     {6, "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", "Sch5",
      FormFlag_NeedsDependants | FormFlag_Printable},
+    {12, "T776 Statement of Real Estate Rentals", "T776",
+     FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {17, "T1172 Additional Tax on Accumulated Income Payments from RESPs", "T1172", FormFlag_Printable},
     {18, "T1212 Statement of Deferred Security Options Benefits", "T1212", FormFlag_Printable},
     {20, "T2038(IND) Investment Tax Credit", "T2038", FormFlag_Printable},

@@ -17,6 +17,7 @@
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
 #include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
 #include "TaxData_UnusedForm.h"
 
 namespace {
@@ -43,6 +44,7 @@ const formkit::FormFactoryRow kRows[] = {
     {3, newForm<TaxData_Sch2>},
     {5, newForm<TaxData_UnusedForm>},
     {6, newForm<TaxData_Sch5>},
+    {12, newForm<TaxData_T776New>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},

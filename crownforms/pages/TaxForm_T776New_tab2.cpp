@@ -1,0 +1,10 @@
+#include "TaxForm_T776New_tab2.h"
+#include "ui_TaxForm_T776New_tab2.h"
+
+TaxForm_T776New_tab2::TaxForm_T776New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T776New_tab2)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_T776New_tab2::~TaxForm_T776New_tab2() { delete m_ui; }
