@@ -16,4 +16,21 @@ inline void floorAtZero(CFloatField& f)
         f.value = 0.0;
 }
 
+// One amount exceeds another when it is larger by the tolerance or more.
+inline bool exceeds(double a, double b) { return a > b && a - b >= formkit::kMinAmount; }
+
+// An amount above the cap becomes the cap.
+inline void capAt(CFloatField& f, double cap)
+{
+    if (f.value > cap)
+        f.value = cap;
+}
+
+// An amount below the floor becomes the floor.
+inline void raiseTo(CFloatField& f, double floor)
+{
+    if (f.value < floor)
+        f.value = floor;
+}
+
 } // namespace amountrules

@@ -1,21 +1,13 @@
 #include "CCAChart.h"
+#include "AmountRules.h"
 #include "CCARateTable.h"
 #include "CTaxData_Form.h"
 #include <string>
 
+using amountrules::capAt;
+using amountrules::floorAtZero;
+
 namespace {
-
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f = 0.0;
-}
-
-void capAt(CFloatField& f, double cap)
-{
-    if (f.value > cap)
-        f = cap;
-}
 
 // One row; returns what the row recaptures (its negative balance as a positive amount).
 double calculateRow(const CCAChartRow& r)
@@ -99,21 +91,19 @@ double CalculateCCAChart(const CCAChartRow* rows, int count, const CCAChartTotal
     return recaptured;
 }
 
-void addRowField(CTaxData_Form& form, CField& field, const char* stem, int row)
+void addRowFields(CTaxData_Form& form, int row, std::initializer_list<RowField> fields)
 {
-    form.addField(field, (std::string(stem) + std::to_string(row)).c_str());
+    const std::string number = std::to_string(row);
+    for (const RowField& f : fields)
+        form.addField(*f.field, (f.stem + number).c_str());
 }
 
 void CCAChartRowStart::registerWith(CTaxData_Form& form, int row)
 {
-    addRowField(form, classNumber, "fld_a_1_", row);
-    addRowField(form, uccStart, "fld_a_UCC1_", row);
-    addRowField(form, additions, "fld_a_Add_", row);
-    addRowField(form, additionsDiep, "fld_a_AddDiep_", row);
-    addRowField(form, dispositions, "fld_a_Disp_", row);
-    addRowField(form, dispositionsDiep, "fld_a_DispDiep_", row);
-    addRowField(form, uccAfterChanges, "fld_a_UCC2_", row);
-    addRowField(form, uccDiep, "fld_a_UCCDiep_", row);
-    addRowField(form, immediateExpensing, "fld_a_ImmExpDiep_", row);
-    addRowField(form, additionsAfterExpensing, "fld_a_AddAfterImmExpDiep_", row);
+    addRowFields(form, row,
+                 {{&classNumber, "fld_a_1_"}, {&uccStart, "fld_a_UCC1_"}, {&additions, "fld_a_Add_"},
+                  {&additionsDiep, "fld_a_AddDiep_"}, {&dispositions, "fld_a_Disp_"},
+                  {&dispositionsDiep, "fld_a_DispDiep_"}, {&uccAfterChanges, "fld_a_UCC2_"},
+                  {&uccDiep, "fld_a_UCCDiep_"}, {&immediateExpensing, "fld_a_ImmExpDiep_"},
+                  {&additionsAfterExpensing, "fld_a_AddAfterImmExpDiep_"}});
 }

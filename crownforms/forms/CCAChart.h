@@ -2,6 +2,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CPercentField.h"
+#include <initializer_list>
 
 class CTaxData_Form;
 
@@ -57,19 +58,18 @@ struct CCAChartRowStart {
     static constexpr unsigned int kVersion = 65536;
 
     CFloatField classNumber{true, 0.0, 0, false, FIELD_ATTR_1, 0, kVersion};
-    CFloatField uccStart{0.0, 0};
-    CFloatField additions{0.0, 0};
-    CFloatField additionsDiep{0.0, 0};
-    CFloatField dispositions{0.0, 0};
-    CFloatField dispositionsDiep{0.0, 0};
-    CFloatField uccAfterChanges{0.0, 0};
-    CFloatField uccDiep{0.0, 0};
-    CFloatField immediateExpensing{0.0, 0};
-    CFloatField additionsAfterExpensing{0.0, 0};
+    CFloatField uccStart{0.0, 0}, additions{0.0, 0}, additionsDiep{0.0, 0};
+    CFloatField dispositions{0.0, 0}, dispositionsDiep{0.0, 0};
+    CFloatField uccAfterChanges{0.0, 0}, uccDiep{0.0, 0}, immediateExpensing{0.0, 0}, additionsAfterExpensing{0.0, 0};
 
     void registerWith(CTaxData_Form& form, int row);
 };
 
-// Registers a field of a numbered row under its stem and the row number: "fld_a_1_" and 5
-// give "fld_a_1_5".
-void addRowField(CTaxData_Form& form, CField& field, const char* stem, int row);
+// A field of a numbered row and the stem of its name.
+struct RowField {
+    CField* field;
+    const char* stem;
+};
+// Registers the fields of a numbered row, in order, under their stems and the row number:
+// "fld_a_1_" and 5 give "fld_a_1_5".
+void addRowFields(CTaxData_Form& form, int row, std::initializer_list<RowField> fields);

@@ -1,17 +1,16 @@
 #include "StatementChecks.h"
+#include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
 #include "FormkitValidators.h"
 #include <QString>
-#include <cmath>
+
+using amountrules::exceeds;
+using amountrules::isZero;
 
 namespace statementchecks {
 
 const char kInvalidChars[] = "|@%^:;\"?~";
-
-bool isZero(double v) { return std::fabs(v) < formkit::kMinAmount; }
-
-bool exceeds(double a, double b) { return a > b && a - b >= formkit::kMinAmount; }
 
 bool anyHasInvalidChars(std::initializer_list<const CStringField*> fields)
 {

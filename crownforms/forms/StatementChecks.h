@@ -11,10 +11,6 @@ namespace statementchecks {
 // Characters the filing refuses in names, addresses and identifiers.
 extern const char kInvalidChars[];
 
-// Amounts and percentages: zero below 0.009; one exceeds another by 0.009 or more.
-bool isZero(double v);
-bool exceeds(double a, double b);
-
 // Whether any of the texts holds a refused character.
 bool anyHasInvalidChars(std::initializer_list<const CStringField*> fields);
 

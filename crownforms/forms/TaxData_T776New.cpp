@@ -95,106 +95,69 @@ TaxData_T776New::TaxData_T776New()
 // Nothing of its own to release: the fields go in reverse order of declaration.
 TaxData_T776New::~TaxData_T776New() = default;
 
-// A single field registers under its member's name.
-#define FIELD(member) addField(member, #member)
+namespace {
+
+// A single field and the name it registers under: its member's name.
+struct NamedField {
+    CField* field;
+    const char* name;
+};
+#define FIELD(member) NamedField{&member, #member}
+
+void addFields(CTaxData_Form& form, std::initializer_list<NamedField> fields)
+{
+    for (const NamedField& f : fields)
+        form.addField(*f.field, f.name);
+}
+
+// Registers the rows of a family in row order, numbered from 1.
+template <class Row, size_t N, class... Stems>
+void addRows(CTaxData_Form& form, Row (&rows)[N], Stems... stems)
+{
+    for (size_t r = 0; r < N; ++r)
+        rows[r].registerWith(form, stems..., int(r) + 1);
+}
+
+} // namespace
 
 void TaxData_T776New::registerFields()
 {
-    FIELD(fld_name);
-    FIELD(fld_SIN);
-    FIELD(fld_begindate);
-    FIELD(fld_enddate);
-    FIELD(fld_lastyear);
-    FIELD(fld_addr);
-    FIELD(fld_cityprov);
-    FIELD(fld_iprov);
-    FIELD(fld_postcode);
-    FIELD(fld_businessname);
-    FIELD(fld_GSTNumber);
-    FIELD(fld_taxshelter_ID);
-    FIELD(fld_partnership_ID);
-    FIELD(fld_industrycode);
-    FIELD(fld_ownership);
-    FIELD(fld_ownership_percent);
-    FIELD(fld_addr_preparer);
-    FIELD(fld_city_preparer);
-    FIELD(fld_iprov_preparer);
-    FIELD(fld_postcode_preparer);
-    for (int r = 0; r < kCoOwnerRows; ++r)
-        coOwners[r].registerWith(*this, r + 1);
-    for (int p = 0; p < kProperties; ++p)
-        properties[p].registerWith(*this, p + 1);
-    FIELD(fld_8140);
-    FIELD(fld_8141);
-    FIELD(fld_property_other_income);
-    FIELD(fld_property_total_income);
-    FIELD(fld_bReviewSupportFld);
-    FIELD(fld_6765);
-    FIELD(fld_5354);
-    FIELD(fld_6783);
-    FIELD(fld_pportion_usepercent);
-    FIELD(fld_pportion_percent);
-    for (int k = 0; k < kExpenseLines; ++k)
-        expenses[k].registerWith(*this, k + 1);
-    FIELD(fld_total_expense);
-    FIELD(fld_total_personalexp);
-    FIELD(fld_9365);
-    FIELD(fld_9366);
-    FIELD(fld_b);
-    FIELD(fld_9369);
-    FIELD(fld_c_overwrite);
-    FIELD(fld_c);
-    FIELD(fld_9945);
-    FIELD(fld_subtotal_1);
-    FIELD(fld_9947);
-    FIELD(fld_subtotal_2);
-    FIELD(fld_9948);
-    FIELD(fld_subtotal_3);
-    FIELD(fld_9367);
-    FIELD(fld_9936);
-    FIELD(fld_d);
-    FIELD(fld_yourshare_d);
-    FIELD(fld_9974);
-    FIELD(fld_9943);
-    FIELD(fld_9946);
-    for (int r = 0; r < kChartRows; ++r)
-        chartStart[r].registerWith(*this, r + 1);
-    FIELD(fld_total_immExp);
-    for (int r = 0; r < kChartRows; ++r)
-        chartRest[r].registerWith(*this, r + 1);
-    FIELD(fld_extra_cca);
-    FIELD(fld_extra_cca_count);
-    FIELD(fld_cca_usehome);
-    FIELD(fld_a_cca);
-    FIELD(fld_a_cca_forprint);
-    FIELD(fld_dontapplycownerpcnt);
-    struct Area {
-        AreaRow* rows;
-        const char* prefix;
-        CFloatField* total;
-        const char* totalName;
-    };
-    for (const Area& a : {Area{equipmentAdditions, "fld_b_", &fld_9925, "fld_9925"},
-                          Area{buildingAdditions, "fld_c_", &fld_9927, "fld_9927"},
-                          Area{equipmentDispositions, "fld_d_", &fld_9926, "fld_9926"},
-                          Area{buildingDispositions, "fld_e_", &fld_9928, "fld_9928"}}) {
-        for (int r = 0; r < kAreaRows; ++r)
-            a.rows[r].registerWith(*this, a.prefix, r + 1);
-        addField(*a.total, a.totalName);
-    }
-    FIELD(fld_9923);
-    FIELD(fld_9924);
-    FIELD(fld_elect_105);
-    for (int k = 0; k < kEpopRows; ++k)
-        epop[k].registerWith(*this, k + 1);
-    FIELD(fld_epop_pcnt_total);
-    FIELD(fld_epop_limit);
-    for (int r = 0; r < kShortTermRows; ++r)
-        shortTermExpenses[r].registerWith(*this, "total_from_9365", "fld_short_rental_", r + 1);
-    FIELD(fld_F9366);
-    for (int r = 0; r < kShortTermRows; ++r)
-        shortTermCCA[r].registerWith(*this, "area_a", "fld_short_rental_cca_", r + 1);
-    FIELD(fld_F9367);
+    addFields(*this, {FIELD(fld_name), FIELD(fld_SIN), FIELD(fld_begindate), FIELD(fld_enddate), FIELD(fld_lastyear),
+                      FIELD(fld_addr), FIELD(fld_cityprov), FIELD(fld_iprov), FIELD(fld_postcode),
+                      FIELD(fld_businessname), FIELD(fld_GSTNumber), FIELD(fld_taxshelter_ID),
+                      FIELD(fld_partnership_ID), FIELD(fld_industrycode), FIELD(fld_ownership),
+                      FIELD(fld_ownership_percent), FIELD(fld_addr_preparer), FIELD(fld_city_preparer),
+                      FIELD(fld_iprov_preparer), FIELD(fld_postcode_preparer)});
+    addRows(*this, coOwners);
+    addRows(*this, properties);
+    addFields(*this, {FIELD(fld_8140), FIELD(fld_8141), FIELD(fld_property_other_income),
+                      FIELD(fld_property_total_income), FIELD(fld_bReviewSupportFld), FIELD(fld_6765),
+                      FIELD(fld_5354), FIELD(fld_6783), FIELD(fld_pportion_usepercent), FIELD(fld_pportion_percent)});
+    addRows(*this, expenses);
+    addFields(*this, {FIELD(fld_total_expense), FIELD(fld_total_personalexp), FIELD(fld_9365), FIELD(fld_9366),
+                      FIELD(fld_b), FIELD(fld_9369), FIELD(fld_c_overwrite), FIELD(fld_c), FIELD(fld_9945),
+                      FIELD(fld_subtotal_1), FIELD(fld_9947), FIELD(fld_subtotal_2), FIELD(fld_9948),
+                      FIELD(fld_subtotal_3), FIELD(fld_9367), FIELD(fld_9936), FIELD(fld_d), FIELD(fld_yourshare_d),
+                      FIELD(fld_9974), FIELD(fld_9943), FIELD(fld_9946)});
+    addRows(*this, chartStart);
+    addFields(*this, {FIELD(fld_total_immExp)});
+    addRows(*this, chartRest);
+    addFields(*this, {FIELD(fld_extra_cca), FIELD(fld_extra_cca_count), FIELD(fld_cca_usehome), FIELD(fld_a_cca),
+                      FIELD(fld_a_cca_forprint), FIELD(fld_dontapplycownerpcnt)});
+    addRows(*this, equipmentAdditions, "fld_b_");
+    addFields(*this, {FIELD(fld_9925)});
+    addRows(*this, buildingAdditions, "fld_c_");
+    addFields(*this, {FIELD(fld_9927)});
+    addRows(*this, equipmentDispositions, "fld_d_");
+    addFields(*this, {FIELD(fld_9926)});
+    addRows(*this, buildingDispositions, "fld_e_");
+    addFields(*this, {FIELD(fld_9928), FIELD(fld_9923), FIELD(fld_9924), FIELD(fld_elect_105)});
+    addRows(*this, epop);
+    addFields(*this, {FIELD(fld_epop_pcnt_total), FIELD(fld_epop_limit)});
+    addRows(*this, shortTermExpenses, "total_from_9365", "fld_short_rental_");
+    addFields(*this, {FIELD(fld_F9366)});
+    addRows(*this, shortTermCCA, "area_a", "fld_short_rental_cca_");
+    addFields(*this, {FIELD(fld_F9367)});
 
     // Area A values stored under the columns' earlier names.
     for (int r = 1; r <= kChartRows; ++r) {
@@ -205,77 +168,64 @@ void TaxData_T776New::registerFields()
         addFieldOldName(("fld_a_Rate_" + n).c_str(), ("fld_a_8_" + n).c_str());
     }
 }
-#undef FIELD
 
 void TaxData_T776New::CoOwnerRow::registerWith(CTaxData_Form& form, int row)
 {
-    addRowField(form, firstname, "fld_coowner_firstname_", row);
-    addRowField(form, lastname, "fld_coowner_lastname_", row);
-    addRowField(form, netincome, "fld_coowner_netincome_", row);
-    addRowField(form, percent, "fld_coowner_percent_", row);
-    addRowField(form, addr, "fld_coowner_addr_", row);
+    addRowFields(form, row,
+                 {{&firstname, "fld_coowner_firstname_"}, {&lastname, "fld_coowner_lastname_"},
+                  {&netincome, "fld_coowner_netincome_"}, {&percent, "fld_coowner_percent_"},
+                  {&addr, "fld_coowner_addr_"}});
 }
 
 void TaxData_T776New::PropertyRow::registerWith(CTaxData_Form& form, int row)
 {
-    addRowField(form, addr, "fld_property_addr_", row);
-    addRowField(form, units, "fld_property_units_", row);
-    addRowField(form, shortTermIncome, "fld_ShortTerm_income_", row);
-    addRowField(form, income, "fld_property_income_", row);
+    addRowFields(form, row,
+                 {{&addr, "fld_property_addr_"}, {&units, "fld_property_units_"},
+                  {&shortTermIncome, "fld_ShortTerm_income_"}, {&income, "fld_property_income_"}});
 }
 
 void TaxData_T776New::ExpenseLine::registerWith(CTaxData_Form& form, int row)
 {
-    addRowField(form, expense, "fld_expense_", row);
-    addRowField(form, personal, "fld_personalexp_", row);
-    addRowField(form, shortTerm, "fld_shortterm_exp_", row);
+    addRowFields(form, row,
+                 {{&expense, "fld_expense_"}, {&personal, "fld_personalexp_"}, {&shortTerm, "fld_shortterm_exp_"}});
 }
 
 void TaxData_T776New::ChartRowRest::registerWith(CTaxData_Form& form, int row)
 {
-    addRowField(form, additionsAiip, "fld_a_AdditionAIIP_", row);
-    addRowField(form, uccAfterExpensing, "fld_a_UCCAfterDiep_", row);
-    addRowField(form, dispositionsReducingAiip, "fld_a_DispReduceAIIP_", row);
-    addRowField(form, aiipAdjustment, "fld_a_AdjAIIP_", row);
-    addRowField(form, halfYearOverride, "fld_ws_bHalfY_overwrite_", row);
-    addRowField(form, halfYearAdjustment, "fld_a_AdjHalfY_", row);
-    addRowField(form, baseAmount, "fld_a_BaseAmt_", row);
-    addRowField(form, rateOverride, "fld_ws_rate_overwrite_", row);
-    addRowField(form, rate, "fld_a_Rate_", row);
-    addRowField(form, claimOverride, "fld_ws_claim_overwrite_", row);
-    addRowField(form, claim, "fld_a_Claim_", row);
-    addRowField(form, nonCompliant, "fld_a_NonCompliant_", row);
-    addRowField(form, claimForYear, "fld_a_ClaimT776_", row);
-    addRowField(form, uccEnd, "fld_a_End_", row);
+    addRowFields(form, row,
+                 {{&additionsAiip, "fld_a_AdditionAIIP_"}, {&uccAfterExpensing, "fld_a_UCCAfterDiep_"},
+                  {&dispositionsReducingAiip, "fld_a_DispReduceAIIP_"}, {&aiipAdjustment, "fld_a_AdjAIIP_"},
+                  {&halfYearOverride, "fld_ws_bHalfY_overwrite_"}, {&halfYearAdjustment, "fld_a_AdjHalfY_"},
+                  {&baseAmount, "fld_a_BaseAmt_"}, {&rateOverride, "fld_ws_rate_overwrite_"}, {&rate, "fld_a_Rate_"},
+                  {&claimOverride, "fld_ws_claim_overwrite_"}, {&claim, "fld_a_Claim_"},
+                  {&nonCompliant, "fld_a_NonCompliant_"}, {&claimForYear, "fld_a_ClaimT776_"},
+                  {&uccEnd, "fld_a_End_"}});
 }
 
 void TaxData_T776New::AreaRow::registerWith(CTaxData_Form& form, const char* prefix, int row)
 {
     const std::string p(prefix);
-    addRowField(form, classNumber, (p + "1_").c_str(), row);
-    addRowField(form, details, (p + "2_").c_str(), row);
-    addRowField(form, amount, (p + "3_").c_str(), row);
-    addRowField(form, personal, (p + "4_").c_str(), row);
-    addRowField(form, rental, (p + "5_").c_str(), row);
+    const std::string stems[] = {p + "1_", p + "2_", p + "3_", p + "4_", p + "5_"};
+    addRowFields(form, row,
+                 {{&classNumber, stems[0].c_str()}, {&details, stems[1].c_str()}, {&amount, stems[2].c_str()},
+                  {&personal, stems[3].c_str()}, {&rental, stems[4].c_str()}});
 }
 
 void TaxData_T776New::EpopRow::registerWith(CTaxData_Form& form, int row)
 {
-    addRowField(form, name, "fld_epop_name_", row);
-    addRowField(form, id, "fld_epop_id_", row);
-    addRowField(form, percent, "fld_epop_pcnt_", row);
+    addRowFields(form, row, {{&name, "fld_epop_name_"}, {&id, "fld_epop_id_"}, {&percent, "fld_epop_pcnt_"}});
 }
 
 void TaxData_T776New::ShortTermRow::registerWith(CTaxData_Form& form, const char* amountStem, const char* prefix,
                                                  int row)
 {
     const std::string p(prefix);
-    addRowField(form, addr, (p + "addr_").c_str(), row);
-    addRowField(form, unit, (p + "unit_").c_str(), row);
-    addRowField(form, amount, (p + amountStem + "_").c_str(), row);
-    addRowField(form, daysNonCompliant, (p + "days_noncompliant_").c_str(), row);
-    addRowField(form, daysShortTerm, (p + "days_shortterm_").c_str(), row);
-    addRowField(form, nonCompliantAmount, (p + "noncompliant_amount_").c_str(), row);
+    const std::string stems[] = {p + "addr_", p + "unit_", p + amountStem + "_", p + "days_noncompliant_",
+                                 p + "days_shortterm_", p + "noncompliant_amount_"};
+    addRowFields(form, row,
+                 {{&addr, stems[0].c_str()}, {&unit, stems[1].c_str()}, {&amount, stems[2].c_str()},
+                  {&daysNonCompliant, stems[3].c_str()}, {&daysShortTerm, stems[4].c_str()},
+                  {&nonCompliantAmount, stems[5].c_str()}});
 }
 
 int TaxData_T776New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

@@ -31,13 +31,14 @@ public:
     static constexpr int kAreaRows = 4;
     static constexpr int kEpopRows = 8;
     static constexpr int kShortTermRows = 8;
+    // The values of fld_ownership (-1: none chosen).
+    enum Ownership { kSoleProprietor = 0, kPartnership = 1, kCoOwner = 2 };
     // The immediate expensing limit shared under an agreement with associated persons.
     static constexpr double kImmediateExpensingLimit = 1500000.0;
 
     // Part 2, fld_coowner_<column>_<r>.
     struct CoOwnerRow {
-        CStringField firstname{0, "", 80, kVersion};
-        CStringField lastname{0, "", 80, kVersion};  // or a business name
+        CStringField firstname{0, "", 80, kVersion}, lastname{0, "", 80, kVersion};  // last: or a business name
         CFloatField netincome{0.0, 0};
         CPercentField percent{true, 0.0, 0, false, FIELD_ATTR_1, 0, kVersion};
         CStringField addr{0, "", 80, kVersion};
@@ -47,35 +48,25 @@ public:
     // fld_property_income_<p>.
     struct PropertyRow {
         CStringField addr{0, "", 80, kVersion};
-        CFloatField units{0.0, 0};
-        CFloatField shortTermIncome{0.0, 0};
-        CFloatField income{0.0, 0};
+        CFloatField units{0.0, 0}, shortTermIncome{0.0, 0}, income{0.0, 0};
         void registerWith(CTaxData_Form& form, int row);
     };
     // Part 4: fld_expense_<k>, fld_personalexp_<k>, fld_shortterm_exp_<k>; k = 1 advertising
     // (8521) to 13 other expenses (9270).
     struct ExpenseLine {
-        CFloatField expense{0.0, 0};
-        CFloatField personal{0.0, 0};
-        CFloatField shortTerm{0.0, 0};
+        CFloatField expense{0.0, 0}, personal{0.0, 0}, shortTerm{0.0, 0};
         void registerWith(CTaxData_Form& form, int row);
     };
     // Chart columns 11 to 21 of a row with its three override boxes, fld_a_<column>_<r>.
     struct ChartRowRest {
-        CFloatField additionsAiip{0.0, 0};
-        CFloatField uccAfterExpensing{0.0, 0};
-        CFloatField dispositionsReducingAiip{0.0, 0};
+        CFloatField additionsAiip{0.0, 0}, uccAfterExpensing{0.0, 0}, dispositionsReducingAiip{0.0, 0};
         CFloatField aiipAdjustment{0.0, 0};
         CBoolField halfYearOverride{0, 0};
-        CFloatField halfYearAdjustment{0.0, 0};
-        CFloatField baseAmount{0.0, 0};
+        CFloatField halfYearAdjustment{0.0, 0}, baseAmount{0.0, 0};
         CBoolField rateOverride{0, 0};
         CPercentField rate{0.0, 0, false, kVersion};
         CBoolField claimOverride{0, 0};
-        CFloatField claim{0.0, 0};
-        CFloatField nonCompliant{0.0, 0};
-        CFloatField claimForYear{0.0, 0};
-        CFloatField uccEnd{0.0, 0};
+        CFloatField claim{0.0, 0}, nonCompliant{0.0, 0}, claimForYear{0.0, 0}, uccEnd{0.0, 0};
         void registerWith(CTaxData_Form& form, int row);
     };
     // Areas B to E, <prefix>_<column>_<r>: class, details, cost or proceeds, personal part,
@@ -83,16 +74,13 @@ public:
     struct AreaRow {
         CFloatField classNumber{0.0, 0};
         CStringField details{0, "", 80, kVersion};
-        CFloatField amount{0.0, 0};
-        CFloatField personal{0.0, 0};
-        CFloatField rental{0.0, 0};
+        CFloatField amount{0.0, 0}, personal{0.0, 0}, rental{0.0, 0};
         void registerWith(CTaxData_Form& form, const char* prefix, int row);
     };
     // The agreement with associated eligible persons or partnerships: fld_epop_name_<k>,
     // fld_epop_id_<k>, fld_epop_pcnt_<k>.
     struct EpopRow {
-        CStringField name{0, "", 80, kVersion};
-        CStringField id{0, "", 20, kVersion};
+        CStringField name{0, "", 80, kVersion}, id{0, "", 20, kVersion};
         CPercentField percent{0.0, 0, false, kVersion};
         void registerWith(CTaxData_Form& form, int row);
     };
@@ -100,11 +88,8 @@ public:
     // (fld_short_rental_cca_<column>_<r>): the related amount times the non-compliant days over
     // the short-term days.
     struct ShortTermRow {
-        CStringField addr{0, "", 150, kVersion};
-        CStringField unit{0, "", 10, kVersion};
-        CFloatField amount{0.0, 0};
-        CFloatField daysNonCompliant{0.0, 0};
-        CFloatField daysShortTerm{0.0, 0};
+        CStringField addr{0, "", 150, kVersion}, unit{0, "", 10, kVersion};
+        CFloatField amount{0.0, 0}, daysNonCompliant{0.0, 0}, daysShortTerm{0.0, 0};
         CFloatField nonCompliantAmount{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kVersion};
         void registerWith(CTaxData_Form& form, const char* amountStem, const char* prefix, int row);
     };
@@ -112,20 +97,27 @@ public:
     TaxData_T776New();
     ~TaxData_T776New() override;
 
-    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    bool ShouldBeImported(unsigned char edition, ENUMTYPE_PROVINCE province) override;
-    void ChangeToNewYearData(bool keep) override;
-    int SyncSharedData(CTaxData_Form* other) override;
-    bool IsShared() override;
-    void GetDisplayName(CString& name) override;
-    int Validate(unsigned char mode, std::list<CString>& messages) override;
-    void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
-
     // Every derived line from the entered ones; always 0.
     int Calculate01();
     // Chart A into line 9366 and Chart B into line 9367.
     void _privCalcF9366();
     void _privCalcF9367();
+
+    // The four pages, appended in page order; returns 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    // A rental statement is always carried into the next year.
+    bool ShouldBeImported(unsigned char edition, ENUMTYPE_PROVINCE province) override;
+    // Unless the data is kept as it was, last year's closing balances open the chart rows.
+    void ChangeToNewYearData(bool keep) override;
+    // Takes the other spouse's copy over, keeping this side's share and first co-owner.
+    int SyncSharedData(CTaxData_Form* other) override;
+    // Owned in part: the ownership percentage is below 100.
+    bool IsShared() override;
+    // The business name, else the form's own.
+    void GetDisplayName(CString& name) override;
+    int Validate(unsigned char mode, std::list<CString>& messages) override;
+    void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
+
     // The rental element with the statement's identification, left open for the amounts.
     void WriteXmlFileHeader(unsigned char mode, NetfileGenObjParamStru& param);
     // The amount records.
@@ -150,7 +142,7 @@ public:
     CStringField fld_taxshelter_ID;
     CStringField fld_partnership_ID;
     CStringField fld_industrycode;
-    CIntField fld_ownership;  // -1 none chosen, 0 sole proprietor, 1 partnership, 2 co-owner
+    CIntField fld_ownership;  // an Ownership value, -1 when none is chosen
     CPercentField fld_ownership_percent;
     CStringField fld_addr_preparer;
     CStringField fld_city_preparer;

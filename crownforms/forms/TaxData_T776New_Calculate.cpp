@@ -2,34 +2,15 @@
 // allowance chart, gross rents, expenses after their personal and non-compliant short-term
 // portions, the co-owner's or partner's share, net rental income and the immediate expensing
 // limit of an agreement with associated persons, in that order.
+#include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "TaxData_T776New.h"
 #include <QDate>
 #include <algorithm>
 
+using namespace amountrules;
+
 namespace {
-
-constexpr int kSoleProprietor = 0;
-constexpr int kPartnership = 1;
-constexpr int kCoOwner = 2;
-
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f = 0.0;
-}
-
-void capAt(CFloatField& f, double cap)
-{
-    if (f.value > cap)
-        f = cap;
-}
-
-void raiseTo(CFloatField& f, double floor)
-{
-    if (f.value < floor)
-        f = floor;
-}
 
 // A short-term rental chart: each row's amount times its non-compliant days over its
 // short-term days (raised to the non-compliant days); returns the total.

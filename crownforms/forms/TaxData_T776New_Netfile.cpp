@@ -55,7 +55,7 @@ void TaxData_T776New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru& 
     statementfiling::writeBusinessAddress(out, street, fld_postcode.value);
 
     // Partnerships, co-owners and statements without a choice show their shares.
-    const bool shared = fld_ownership.value != 0;
+    const bool shared = fld_ownership.value != kSoleProprietor;
     if (shared && IsShared())
         writeXMLString(out, "sfd:BusinessOwnershipPercent", percentText(fld_ownership_percent.value, 100.0, "%04d"));
     if (fld_lastyear.isChecked())
@@ -79,41 +79,19 @@ void TaxData_T776New::WriteFreeData(unsigned char, NetfileGenObjParamStru& param
         bool total;
     };
     const Record records[] = {
-        {8140, &fld_8140, false},
-        {8141, &fld_8141, false},
-        {8230, &fld_property_other_income, false},
+        {8140, &fld_8140, false},         {8141, &fld_8141, false},         {8230, &fld_property_other_income, false},
         {8299, &fld_property_total_income, true},
-        {8521, &expenses[0].expense, false},
-        {8690, &expenses[1].expense, false},
-        {8710, &expenses[2].expense, false},
-        {8810, &expenses[3].expense, false},
-        {8860, &expenses[4].expense, false},
-        {8871, &expenses[5].expense, false},
-        {8960, &expenses[6].expense, false},
-        {9060, &expenses[7].expense, false},
-        {9180, &expenses[8].expense, false},
-        {9200, &expenses[9].expense, false},
-        {9220, &expenses[10].expense, false},
-        {9281, &expenses[11].expense, false},
-        {9270, &expenses[12].expense, false},
-        {9365, &fld_9365, false},
-        {9366, &fld_9366, false},
-        {9949, &fld_total_personalexp, false},
-        {9369, &fld_9369, true},
-        {9945, &fld_9945, false},
-        {9947, &fld_9947, false},
-        {9948, &fld_9948, false},
-        {9367, &fld_9367, false},
-        {9936, &fld_9936, false},
-        {9974, &fld_9974, false},
-        {9943, &fld_9943, false},
-        {9946, &fld_9946, true},
-        {9925, &fld_9925, false},
-        {9927, &fld_9927, false},
-        {9926, &fld_9926, false},
-        {9928, &fld_9928, false},
-        {9923, &fld_9923, false},
-        {9924, &fld_9924, false},
+        {8521, &expenses[0].expense, false}, {8690, &expenses[1].expense, false}, {8710, &expenses[2].expense, false},
+        {8810, &expenses[3].expense, false}, {8860, &expenses[4].expense, false}, {8871, &expenses[5].expense, false},
+        {8960, &expenses[6].expense, false}, {9060, &expenses[7].expense, false}, {9180, &expenses[8].expense, false},
+        {9200, &expenses[9].expense, false}, {9220, &expenses[10].expense, false},
+        {9281, &expenses[11].expense, false}, {9270, &expenses[12].expense, false},
+        {9365, &fld_9365, false},         {9366, &fld_9366, false},         {9949, &fld_total_personalexp, false},
+        {9369, &fld_9369, true},          {9945, &fld_9945, false},         {9947, &fld_9947, false},
+        {9948, &fld_9948, false},         {9367, &fld_9367, false},         {9936, &fld_9936, false},
+        {9974, &fld_9974, false},         {9943, &fld_9943, false},         {9946, &fld_9946, true},
+        {9925, &fld_9925, false},         {9927, &fld_9927, false},         {9926, &fld_9926, false},
+        {9928, &fld_9928, false},         {9923, &fld_9923, false},         {9924, &fld_9924, false},
     };
     for (const Record& r : records) {
         if (r.total)

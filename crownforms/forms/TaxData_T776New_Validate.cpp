@@ -1,5 +1,6 @@
 // The statement's checks before filing, in their fixed order: each failed check appends its
 // message, none stops a later one.
+#include "AmountRules.h"
 #include "FormkitValidators.h"
 #include "IndustryCodeLists.h"
 #include "StatementChecks.h"
@@ -7,6 +8,8 @@
 #include <QString>
 
 using namespace statementchecks;
+using amountrules::exceeds;
+using amountrules::isZero;
 
 int TaxData_T776New::Validate(unsigned char, std::list<CString>& messages)
 {

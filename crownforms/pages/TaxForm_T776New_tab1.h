@@ -1,9 +1,9 @@
 #pragma once
 #include "BaseTaxPage.h"
 
-namespace Ui {
-class TaxForm_T776New_tab1;
-}
+class CT1ComboBox;
+class QButtonGroup;
+class QCheckBox;
 
 // Page 1 of the rental statement: identification with the ownership choice and the
 // overwrite-percentage box of a shared statement, the preparer, the other co-owners and
@@ -12,10 +12,13 @@ class TaxForm_T776New_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_T776New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
-    ~TaxForm_T776New_tab1() override;
 
     void AssociateFormData() override;
 
 private:
-    Ui::TaxForm_T776New_tab1* m_ui = nullptr;
+    // The widgets the page binds; the layout's widgets belong to the page.
+    QButtonGroup* m_ownership = nullptr;
+    QCheckBox* m_overwritePercent = nullptr;
+    CT1ComboBox* m_province = nullptr;
+    CT1ComboBox* m_preparerProvince = nullptr;
 };

@@ -2,9 +2,7 @@
 #include "ui_TaxForm_T776New_tab2.h"
 
 TaxForm_T776New_tab2::TaxForm_T776New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T776New_tab2)
+    : BaseTaxPage(pageNumber, form, parent)
 {
-    m_ui->setupUi(this);
+    Ui::TaxForm_T776New_tab2().setupUi(this);
 }
-
-TaxForm_T776New_tab2::~TaxForm_T776New_tab2() { delete m_ui; }

@@ -2,9 +2,7 @@
 #include "ui_TaxForm_T776New_tab4.h"
 
 TaxForm_T776New_tab4::TaxForm_T776New_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T776New_tab4)
+    : BaseTaxPage(pageNumber, form, parent)
 {
-    m_ui->setupUi(this);
+    Ui::TaxForm_T776New_tab4().setupUi(this);
 }
-
-TaxForm_T776New_tab4::~TaxForm_T776New_tab4() { delete m_ui; }
