@@ -17,6 +17,7 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
 #include <algorithm>
 #include <cmath>
 
@@ -70,9 +71,18 @@ void IndividualTaxData::CalculateElectionReturn()
             e->pObject->Calculate02();
 
     TaxData_T1159* t1159 = GetT1159();
-    // The rental statements have no class in this version: their totals are 0.
-    const double grossRents = 0.0;
-    const double netRental = 0.0;
+    // The rental statements take the section 216 return's identification.
+    double grossRents = 0.0;
+    double netRental = 0.0;
+    for (TaxData_T776New* st : findAll<TaxData_T776New>(*this, TaxData_T776New::kFormId)) {
+        if (t1159) {
+            st->fld_name = t1159->fld_FirstName.value + " " + t1159->fld_LastName.value;
+            st->fld_SIN = t1159->fld_SinNum.value;
+        }
+        st->Calculate01();
+        grossRents += st->fld_property_total_income.value;
+        netRental += st->fld_9946.value;
+    }
     if (!t1159)
         return;
     if (!t1159->fld_ws_overwrite_rental.isChecked()) {

@@ -27,6 +27,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2043.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
 #include "TaxData_T2209_2036.h"
 #include <QString>
 
@@ -256,6 +257,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     t1.m_dCode53450 = 0.0;
     t1.m_dCode55070 = 0.0;
     t1.m_dSupport67650Total = 0.0;
+    t1.m_dLPLossCarryForward = 0.0;
     t1.m_bCppSlipFlag = false;
 
     // The slip totals into the return.
@@ -369,10 +371,22 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_47556 = 0.0;
     }
 
-    // Lines made up from the person's statements. Without a statement class in this version
-    // they are the sums over none.
+    // Rental statements: each gets the taxpayer's identification, is calculated and goes to
+    // the gross and net rental lines and the supporting amounts.
     t1.fld_160 = 0.0;
     t1.fld_126 = 0.0;
+    for (TaxData_T776New* st : findAll<TaxData_T776New>(*this, TaxData_T776New::kFormId)) {
+        st->fld_name = fullNameOf(t1);
+        st->fld_SIN = t1.fld_SinNum.value;
+        st->Calculate01();
+        t1.fld_160 = t1.fld_160.value + st->fld_property_total_income.value;
+        t1.fld_126 = t1.fld_126.value + st->fld_9946.value;
+        t1.m_dLPLossCarryForward += st->fld_5354.value;
+        t1.m_dSupport67650Total += st->fld_6765.value;
+        t1.fld_ws_6783 = t1.fld_ws_6783.value + st->fld_6783.value;
+    }
+
+    // Farming statements have no class in this version: their total is the sum over none.
     t1.fld_168 = 0.0;
     const double farmingTotal = 0.0;
     // Restricted farm losses: with the section 31 election the loss is limited.

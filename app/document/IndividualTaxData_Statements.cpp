@@ -7,6 +7,7 @@
 #include "NetfileGenObjParamStru.h"
 #include "NetfileWriters.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
 
 using calc::findAll;
 
@@ -28,13 +29,17 @@ int IndividualTaxData::WriteStatementBlocks(unsigned char mode, NetfileGenObjPar
     CString& out = param.recordText ? *param.recordText : scratch;
     writeXMLString(out, "t1:SelectedFinancialDataRecordCount", CString::asprintf("%02d", count));
     int written = 0;
-    for (int type : {int(TaxData_T2125_New::kCommissionFormId), int(TaxData_T2125_New::kBusinessFormId)}) {
-        for (TaxData_T2125_New* statement : findAll<TaxData_T2125_New>(*this, type)) {
-            writeXMLOpenTagString(out, "sfd:SelectedFinancialData");
-            statement->WriteNetfile(mode, param);
-            writeXMLCloseTagString(out, "sfd:SelectedFinancialData");
-            ++written;
-        }
-    }
+    auto writeBlock = [&](CTaxData_Form* statement) {
+        writeXMLOpenTagString(out, "sfd:SelectedFinancialData");
+        statement->WriteNetfile(mode, param);
+        writeXMLCloseTagString(out, "sfd:SelectedFinancialData");
+        ++written;
+    };
+    // The business statements first, then the rental statements.
+    for (int type : {int(TaxData_T2125_New::kCommissionFormId), int(TaxData_T2125_New::kBusinessFormId)})
+        for (TaxData_T2125_New* statement : findAll<TaxData_T2125_New>(*this, type))
+            writeBlock(statement);
+    for (TaxData_T776New* statement : findAll<TaxData_T776New>(*this, TaxData_T776New::kFormId))
+        writeBlock(statement);
     return written;
 }
