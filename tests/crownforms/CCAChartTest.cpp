@@ -188,8 +188,9 @@ TEST(ChartRowEntries, CapsAndFloorsAreStoredBack)
     st.Calculate01();
     size_t i = 0;
     for (const CField* f : st.fields()) {
-        if (auto* a = dynamic_cast<const CFloatField*>(f))
+        if (auto* a = dynamic_cast<const CFloatField*>(f)) {
             EXPECT_DOUBLE_EQ(a->value, first[i++]) << f->name().toStdStringUTF8();
+        }
     }
 }
 
