@@ -8,6 +8,8 @@
 #include "TaxForm_T776New_tab4.h"
 #include <QDate>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr unsigned int kV = TaxData_T776New::kVersion;
@@ -241,30 +243,29 @@ bool TaxData_T776New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { retur
 
 void TaxData_T776New::ChangeToNewYearData(bool keep)
 {
-    // Taken before the base's roll, which puts the amounts back to their defaults. The
-    // ownership shares and the chart's rates describe the property, not the year: a share
-    // rolled to 0 would drop the owner's income and an entered rate would drop the claim.
+    // Taken before the base's roll, which puts every amount back to its default. The class
+    // numbers, the ownership percentages (the fields of attribute 1) and the chart's rates
+    // describe the property, not the year: rolled to 0, a share would drop the owner's income
+    // and a class or an entered rate the claim.
     double closingUCC[kChartRows];
-    double rates[kChartRows];
-    for (int r = 0; r < kChartRows; ++r) {
+    for (int r = 0; r < kChartRows; ++r)
         closingUCC[r] = chartRest[r].uccEnd.value;
-        rates[r] = chartRest[r].rate.value;
+    std::vector<std::pair<CFloatField*, double>> lasting;
+    for (CField* f : fields()) {
+        auto* amount = dynamic_cast<CFloatField*>(f);
+        if (amount && f->attribute() == FIELD_ATTR_1)
+            lasting.emplace_back(amount, amount->value);
     }
-    const double ownPercent = fld_ownership_percent.value;
-    double coOwnerPercents[kCoOwnerRows];
-    for (int r = 0; r < kCoOwnerRows; ++r)
-        coOwnerPercents[r] = coOwners[r].percent.value;
+    for (ChartRowRest& r : chartRest)
+        lasting.emplace_back(&r.rate, r.rate.value);
 
     CSharableTaxData_Form::ChangeToNewYearData(keep);
     if (keep)
         return;
-    for (int r = 0; r < kChartRows; ++r) {
+    for (int r = 0; r < kChartRows; ++r)
         chartStart[r].uccStart = closingUCC[r];
-        chartRest[r].rate = rates[r];
-    }
-    fld_ownership_percent = ownPercent;
-    for (int r = 0; r < kCoOwnerRows; ++r)
-        coOwners[r].percent = coOwnerPercents[r];
+    for (const auto& [amount, value] : lasting)
+        *amount = value;
 }
 
 int TaxData_T776New::SyncSharedData(CTaxData_Form* other)
