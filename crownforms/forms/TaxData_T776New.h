@@ -123,6 +123,9 @@ public:
     // The amount records.
     void WriteFreeData(unsigned char mode, NetfileGenObjParamStru& param);
 
+    // The chart's view of one row, with the rental statement's non-compliant columns.
+    static CCAChartRow chartRowOf(CCAChartRowStart& start, ChartRowRest& rest);
+
     // The recaptured capital cost allowance of the last calculation: the negative balances
     // of the chart rows, before the owner's share.
     double recapturedCCA() const { return m_recaptured; }

@@ -64,21 +64,23 @@ void TaxData_T776New::calculateAreas()
     }
 }
 
+CCAChartRow TaxData_T776New::chartRowOf(CCAChartRowStart& s, ChartRowRest& r)
+{
+    return {&s.classNumber,       &s.uccStart,           &s.additions,
+            &s.additionsDiep,     &s.dispositions,       &s.dispositionsDiep,
+            &s.uccAfterChanges,   &s.uccDiep,            &s.immediateExpensing,
+            &s.additionsAfterExpensing, &r.additionsAiip, &r.uccAfterExpensing,
+            &r.dispositionsReducingAiip, &r.aiipAdjustment, &r.halfYearOverride,
+            &r.halfYearAdjustment, &r.baseAmount,        &r.rateOverride,
+            &r.rate,               &r.claimOverride,     &r.claim,
+            &r.uccEnd,             &r.nonCompliant,      &r.claimForYear};
+}
+
 void TaxData_T776New::calculateChart()
 {
     CCAChartRow rows[kChartRows];
-    for (int i = 0; i < kChartRows; ++i) {
-        CCAChartRowStart& s = chartStart[i];
-        ChartRowRest& r = chartRest[i];
-        rows[i] = {&s.classNumber,       &s.uccStart,           &s.additions,
-                   &s.additionsDiep,     &s.dispositions,       &s.dispositionsDiep,
-                   &s.uccAfterChanges,   &s.uccDiep,            &s.immediateExpensing,
-                   &s.additionsAfterExpensing, &r.additionsAiip, &r.uccAfterExpensing,
-                   &r.dispositionsReducingAiip, &r.aiipAdjustment, &r.halfYearOverride,
-                   &r.halfYearAdjustment, &r.baseAmount,        &r.rateOverride,
-                   &r.rate,               &r.claimOverride,     &r.claim,
-                   &r.uccEnd,             &r.nonCompliant,      &r.claimForYear};
-    }
+    for (int i = 0; i < kChartRows; ++i)
+        rows[i] = chartRowOf(chartStart[i], chartRest[i]);
     m_recaptured = CalculateCCAChart(rows, kChartRows, {&fld_cca_usehome, &fld_a_cca, &fld_a_cca_forprint});
 }
 

@@ -2,6 +2,7 @@
 // period and industry code, ownership percentages, gross rents, personal and short-term
 // portions, Charts A and B, recapture, the co-owner's and partner's shares, the CCA line, the
 // other co-owners' shares and the immediate expensing limit of an agreement.
+#include "FormTestSupport.h"
 #include "TaxData_T776New.h"
 #include <gtest/gtest.h>
 
@@ -13,6 +14,13 @@ Statement::ChartRowRest& chartRow(Statement& st, int row) { return st.chartRest[
 
 // Rents of one property, so that line 9369 is the rents less the expenses.
 void rents(Statement& st, double amount) { st.properties[0].income = amount; }
+
+// A co-owner of the given share.
+void coOwnerAt(Statement& st, double percent)
+{
+    st.fld_ownership = Statement::kCoOwner;
+    st.fld_ownership_percent = percent;
+}
 
 // One Chart B row of the given amount, wholly non-compliant.
 void nonCompliantCCA(Statement& st, double amount)
@@ -126,42 +134,40 @@ TEST(T776Calc, ChartARowsAreTheirShareOfNonCompliantDays)
     st.expenses[0].shortTerm = 4000;
     st.expenses[1].shortTerm = 3000;
     st.Calculate01();
-    EXPECT_EQ(a[0].nonCompliantAmount.value, 1250.0);
-    EXPECT_EQ(a[1].daysShortTerm.value, 30.0);
-    EXPECT_EQ(a[1].nonCompliantAmount.value, 5000.0);
-    EXPECT_EQ(a[7].nonCompliantAmount.value, 0.0);
-    EXPECT_EQ(st.expenses[0].shortTerm.value, 4000.0);
-    EXPECT_EQ(st.fld_9365.value, 7000.0);
-    EXPECT_EQ(st.fld_F9366.value, 6250.0);  // 1250 + 5000
-    EXPECT_EQ(st.fld_9366.value, 6250.0);
+    // Line 9366 = 1250 + 5000 = 6250.
+    formtest::expectAmounts(st, {{"fld_short_rental_noncompliant_amount_1", 1250},
+                                 {"fld_short_rental_days_shortterm_2", 30},
+                                 {"fld_short_rental_noncompliant_amount_2", 5000},
+                                 {"fld_short_rental_noncompliant_amount_8", 0},
+                                 {"fld_shortterm_exp_1", 4000},
+                                 {"fld_9365", 7000},
+                                 {"fld_F9366", 6250},
+                                 {"fld_9366", 6250}});
 
     // Line 9366 is held to line 9365: 6250 against 2000.
     st.expenses[0].shortTerm = 0;
     st.expenses[1].shortTerm = 2000;
     st.Calculate01();
-    EXPECT_EQ(st.fld_F9366.value, 6250.0);
-    EXPECT_EQ(st.fld_9366.value, 2000.0);
     // Amount 1 = 1000 expenses - 0 personal - 2000 = -1000; line 9369 = 0 - (-1000) = 1000.
-    EXPECT_EQ(st.fld_b.value, -1000.0);
-    EXPECT_EQ(st.fld_9369.value, 1000.0);
+    formtest::expectAmounts(st, {{"fld_F9366", 6250}, {"fld_9366", 2000}, {"fld_b", -1000}, {"fld_9369", 1000}});
 }
 
 TEST(T776Calc, ChartBFeedsLine9367WithoutACap)
 {
     Statement st;
     // 800 x 5 / 20 = 200; 100 x 3 / 0 raises the days to 3: 100.
-    st.shortTermCCA[0].amount = 800;
-    st.shortTermCCA[0].daysNonCompliant = 5;
-    st.shortTermCCA[0].daysShortTerm = 20;
-    st.shortTermCCA[5].amount = 100;
-    st.shortTermCCA[5].daysNonCompliant = 3;
+    formtest::setAmounts(st, {{"fld_short_rental_cca_area_a_1", 800},
+                              {"fld_short_rental_cca_days_noncompliant_1", 5},
+                              {"fld_short_rental_cca_days_shortterm_1", 20},
+                              {"fld_short_rental_cca_area_a_6", 100},
+                              {"fld_short_rental_cca_days_noncompliant_6", 3}});
     st.Calculate01();
-    EXPECT_EQ(st.shortTermCCA[0].nonCompliantAmount.value, 200.0);
-    EXPECT_EQ(st.shortTermCCA[5].daysShortTerm.value, 3.0);
-    EXPECT_EQ(st.fld_F9367.value, 300.0);
-    EXPECT_EQ(st.fld_9367.value, 300.0);
     // Nothing claimed on the chart: line 9936 = 0 - 300, held at 0.
-    EXPECT_EQ(st.fld_9936.value, 0.0);
+    formtest::expectAmounts(st, {{"fld_short_rental_cca_noncompliant_amount_1", 200},
+                                 {"fld_short_rental_cca_days_shortterm_6", 3},
+                                 {"fld_F9367", 300},
+                                 {"fld_9367", 300},
+                                 {"fld_9936", 0}});
 }
 
 TEST(T776Calc, RecaptureIsTheOwnersShareOfTheNegativeBalances)
@@ -197,19 +203,14 @@ TEST(T776Calc, CoOwnersShareOfLine9369)
 {
     // Co-owner at 50 % with line 9369 = 10000: amount 2 = 5000.
     Statement st;
-    st.fld_ownership = Statement::kCoOwner;
-    st.fld_ownership_percent = 50;
+    coOwnerAt(st, 50);
     rents(st, 10000);
     st.fld_9945 = 200;
     st.coOwners[0].percent = 50;
     st.Calculate01();
-    EXPECT_EQ(st.fld_9369.value, 10000.0);
-    EXPECT_EQ(st.fld_c.value, 5000.0);
-    EXPECT_EQ(st.fld_subtotal_1.value, 4800.0);  // 5000 - 200
-    EXPECT_EQ(st.fld_d.value, 4800.0);
-    EXPECT_EQ(st.fld_9946.value, 4800.0);
-    // The other co-owner at 50 %: 50 / 50 x 5000.
-    EXPECT_EQ(st.coOwners[0].netincome.value, 5000.0);
+    // Amount 3 = 5000 - 200; the other co-owner at 50 %: 50 / 50 x 5000.
+    formtest::expectAmounts(st, {{"fld_9369", 10000}, {"fld_c", 5000}, {"fld_subtotal_1", 4800}, {"fld_d", 4800},
+                                 {"fld_9946", 4800}, {"fld_coowner_netincome_1", 5000}});
 }
 
 TEST(T776Calc, AnEnteredAmount2IsHeldOnItsSideOfLine9369)
@@ -221,8 +222,7 @@ TEST(T776Calc, AnEnteredAmount2IsHeldOnItsSideOfLine9369)
                           {-4000, -1000, -1000}, {0, -500, 0}};
     for (const Case& c : cases) {
         Statement st;
-        st.fld_ownership = Statement::kCoOwner;
-        st.fld_ownership_percent = 50;
+        coOwnerAt(st, 50);
         st.fld_c_overwrite = true;
         if (c.line9369 >= 0)
             rents(st, c.line9369);
@@ -253,12 +253,8 @@ TEST(T776Calc, APartnersShareAndTheOtherPartners)
     st.fld_9945 = 300;  // not a partner's line
     st.coOwners[0].percent = 60;
     st.Calculate01();
-    EXPECT_EQ(st.fld_9945.value, 0.0);
-    EXPECT_EQ(st.fld_c.value, 10000.0);
-    EXPECT_EQ(st.fld_d.value, 10000.0);
-    EXPECT_EQ(st.fld_yourshare_d.value, 4000.0);
-    EXPECT_EQ(st.fld_9946.value, 4050.0);
-    EXPECT_EQ(st.coOwners[0].netincome.value, 6000.0);
+    formtest::expectAmounts(st, {{"fld_9945", 0}, {"fld_c", 10000}, {"fld_d", 10000}, {"fld_yourshare_d", 4000},
+                                 {"fld_9946", 4050}, {"fld_coowner_netincome_1", 6000}});
 }
 
 TEST(T776Calc, OnlyAPartnershipKeepsThePartnerLines)
@@ -272,10 +268,7 @@ TEST(T776Calc, OnlyAPartnershipKeepsThePartnerLines)
         st.fld_yourshare_d = 99;
         st.Calculate01();
         SCOPED_TRACE(ownership);
-        EXPECT_EQ(st.fld_9974.value, 0.0);
-        EXPECT_EQ(st.fld_9943.value, 0.0);
-        EXPECT_EQ(st.fld_yourshare_d.value, 0.0);
-        EXPECT_EQ(st.fld_9946.value, 10000.0);
+        formtest::expectAmounts(st, {{"fld_9974", 0}, {"fld_9943", 0}, {"fld_yourshare_d", 0}, {"fld_9946", 10000}});
     }
 }
 
@@ -370,69 +363,39 @@ TEST(T776Calc, WorkedStatementOfASoleProprietor)
 {
     Statement st;
     st.fld_ownership = Statement::kSoleProprietor;
-    rents(st, 24000);
     st.fld_pportion_usepercent = true;
-    st.fld_pportion_percent = 10;
-    st.expenses[8].expense = 3000;  // property taxes
-    st.expenses[2].expense = 5000;  // interest
-    st.chartStart[0].classNumber = 1;
-    st.chartStart[0].uccStart = 100000;
     chartRow(st, 1).rateOverride = true;
-    chartRow(st, 1).rate = 4;
-    chartRow(st, 1).nonCompliant = 1000;
+    // Property taxes 3000 and interest 5000 with a 10 % personal portion; class 1 at 4 %.
+    formtest::setAmounts(st, {{"fld_property_income_1", 24000}, {"fld_pportion_percent", 10}, {"fld_expense_9", 3000},
+                              {"fld_expense_3", 5000}, {"fld_a_1_1", 1}, {"fld_a_UCC1_1", 100000}, {"fld_a_Rate_1", 4},
+                              {"fld_a_NonCompliant_1", 1000}});
+    const std::vector<std::pair<const char*, double>> expected = {
+        // Line 8299 = 24000; personal portions 300 and 500: amount A 8000, line 9949 800.
+        {"fld_property_total_income", 24000}, {"fld_personalexp_9", 300}, {"fld_personalexp_3", 500},
+        {"fld_total_expense", 8000}, {"fld_total_personalexp", 800}, {"fld_9365", 0}, {"fld_9366", 0},
+        // Amount 1 = 8000 - 800 = 7200; line 9369 = 24000 - 7200 = 16800.
+        {"fld_b", 7200}, {"fld_9369", 16800},
+        // Chart: 100000 x 4 % = 4000, less 1000 non-compliant = 3000; end 97000.
+        {"fld_a_Claim_1", 4000}, {"fld_a_ClaimT776_1", 3000}, {"fld_a_End_1", 97000}, {"fld_a_cca", 3000},
+        // Amounts 2 to 5 = 16800; line 9947 = 0; line 9367 = 0; line 9936 = 3000;
+        // amount 6 = line 9946 = 16800 - 3000 = 13800.
+        {"fld_c", 16800}, {"fld_subtotal_1", 16800}, {"fld_9947", 0}, {"fld_subtotal_2", 16800},
+        {"fld_subtotal_3", 16800}, {"fld_9367", 0}, {"fld_9936", 3000}, {"fld_d", 13800}, {"fld_9946", 13800}};
     st.Calculate01();
-    // Line 8299 = 24000; personal portions 300 and 500: amount A 8000, line 9949 800.
-    EXPECT_EQ(st.fld_property_total_income.value, 24000.0);
-    EXPECT_EQ(st.expenses[8].personal.value, 300.0);
-    EXPECT_EQ(st.expenses[2].personal.value, 500.0);
-    EXPECT_EQ(st.fld_total_expense.value, 8000.0);
-    EXPECT_EQ(st.fld_total_personalexp.value, 800.0);
-    EXPECT_EQ(st.fld_9365.value, 0.0);
-    EXPECT_EQ(st.fld_9366.value, 0.0);
-    // Amount 1 = 8000 - 800 = 7200; line 9369 = 24000 - 7200 = 16800.
-    EXPECT_EQ(st.fld_b.value, 7200.0);
-    EXPECT_EQ(st.fld_9369.value, 16800.0);
-    // Chart: 100000 x 4 % = 4000, less 1000 non-compliant = 3000; end 97000.
-    EXPECT_EQ(chartRow(st, 1).claim.value, 4000.0);
-    EXPECT_EQ(chartRow(st, 1).claimForYear.value, 3000.0);
-    EXPECT_EQ(chartRow(st, 1).uccEnd.value, 97000.0);
-    EXPECT_EQ(st.fld_a_cca.value, 3000.0);
-    // Amounts 2 to 5 = 16800; line 9947 = 0; line 9367 = 0; line 9936 = 3000;
-    // amount 6 = line 9946 = 16800 - 3000 = 13800.
-    EXPECT_EQ(st.fld_c.value, 16800.0);
-    EXPECT_EQ(st.fld_subtotal_1.value, 16800.0);
-    EXPECT_EQ(st.fld_9947.value, 0.0);
-    EXPECT_EQ(st.fld_subtotal_2.value, 16800.0);
-    EXPECT_EQ(st.fld_subtotal_3.value, 16800.0);
-    EXPECT_EQ(st.fld_9367.value, 0.0);
-    EXPECT_EQ(st.fld_9936.value, 3000.0);
-    EXPECT_EQ(st.fld_d.value, 13800.0);
-    EXPECT_EQ(st.fld_9946.value, 13800.0);
-
+    formtest::expectAmounts(st, expected);
     // A second calculation leaves everything as the first did.
     st.Calculate01();
-    EXPECT_EQ(st.fld_9946.value, 13800.0);
-    EXPECT_EQ(st.expenses[8].personal.value, 300.0);
-    EXPECT_EQ(chartRow(st, 1).uccEnd.value, 97000.0);
+    formtest::expectAmounts(st, expected);
 }
 
 TEST(T776Calc, AreasBToEShowTheRentalParts)
 {
     Statement st;
-    st.equipmentAdditions[0].amount = 5000;
-    st.equipmentAdditions[0].personal = 1000;
-    st.equipmentAdditions[3].amount = 300;
-    st.buildingAdditions[1].amount = 200000;
-    st.equipmentDispositions[2].amount = 700;
-    st.buildingDispositions[1].amount = 100;
-    st.buildingDispositions[1].personal = 400;  // not floored
+    // Personal part 400 above the cost of 100 gives -300, not floored.
+    formtest::setAmounts(st, {{"fld_b_3_1", 5000}, {"fld_b_4_1", 1000}, {"fld_b_3_4", 300}, {"fld_c_3_2", 200000},
+                              {"fld_d_3_3", 700}, {"fld_e_3_2", 100}, {"fld_e_4_2", 400}});
     st.Calculate01();
-    EXPECT_EQ(st.equipmentAdditions[0].rental.value, 4000.0);
-    EXPECT_EQ(st.fld_9925.value, 4300.0);  // 4000 + 300
-    EXPECT_EQ(st.fld_9927.value, 200000.0);
-    EXPECT_EQ(st.fld_9926.value, 700.0);
-    EXPECT_EQ(st.buildingDispositions[1].rental.value, -300.0);
-    EXPECT_EQ(st.fld_9928.value, -300.0);
-    // The chart does not read the areas.
-    EXPECT_EQ(st.fld_a_cca.value, 0.0);
+    // Line 9925 = 4000 + 300; the chart does not read the areas.
+    formtest::expectAmounts(st, {{"fld_b_5_1", 4000}, {"fld_9925", 4300}, {"fld_9927", 200000}, {"fld_9926", 700},
+                                 {"fld_e_5_2", -300}, {"fld_9928", -300}, {"fld_a_cca", 0}});
 }

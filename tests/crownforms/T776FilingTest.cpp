@@ -14,21 +14,9 @@ namespace {
 
 using Statement = TaxData_T776New;
 
-struct Filed {
-    std::string xml;
-    std::vector<formtest::FiledRecord> records;
-    std::map<int, CString> codes;
-};
+using Filed = formtest::FiledElement;
 
-Filed file(Statement& st, unsigned char mode = 1)
-{
-    NetfileGenObjParamStru param;
-    CString text;
-    param.recordText = &text;
-    st.WriteNetfile(mode, param);
-    param.recordText = nullptr;
-    return {text.toStdStringUTF8(), formtest::parseFiledRecords(text), param.records};
-}
+Filed file(Statement& st, unsigned char mode = 1) { return formtest::fileElement(st, mode); }
 
 // The identification part of the element, closed.
 std::string header(Statement& st)
@@ -58,12 +46,9 @@ std::vector<std::string> textsOf(const std::string& xml, const QString& element)
     return out;
 }
 
-size_t count(const std::string& text, const std::string& part)
+int count(const std::string& text, const char* part)
 {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
+    return QString::fromStdString(text).count(QLatin1String(part));
 }
 
 void identify(Statement& st)
@@ -72,6 +57,15 @@ void identify(Statement& st)
     st.fld_addr = "12 Elm Street";
     st.fld_cityprov = "Ottawa";
     st.fld_postcode = "k1a 0b1";
+}
+
+// The values filed under the codes, in the order asked.
+std::vector<std::string> valuesAt(const Filed& f, std::initializer_list<int> codes)
+{
+    std::vector<std::string> out;
+    for (int code : codes)
+        out.push_back(f.codes.count(code) ? f.codes.at(code).toStdStringUTF8() : "(none)");
+    return out;
 }
 
 const char kIdentification[] =
@@ -100,9 +94,9 @@ TEST(T776Filing, ASoleProprietorFilesTheIdentificationAndThirtyFiveAmounts)
     EXPECT_EQ(header(st), std::string(kIdentification) + "</sfd:RealEstateRentalData>");
     EXPECT_EQ(f.xml.substr(0, sizeof kIdentification - 1), kIdentification);
     EXPECT_EQ(f.xml.substr(f.xml.size() - 27), "</sfd:RealEstateRentalData>");
-    EXPECT_EQ(count(f.xml, "Ownership"), 0u);
-    EXPECT_EQ(count(f.xml, "FinalBusinessYear"), 0u);
-    EXPECT_EQ(count(f.xml, "PartnerCoOwnerData"), 0u);
+    EXPECT_EQ(count(f.xml, "Ownership"), 0);
+    EXPECT_EQ(count(f.xml, "FinalBusinessYear"), 0);
+    EXPECT_EQ(count(f.xml, "PartnerCoOwnerData"), 0);
 
     const std::vector<int> expected = {8140, 8141, 8230, 8299, 8521, 8690, 8710, 8810, 8860, 8871, 8960, 9060,
                                        9180, 9200, 9220, 9281, 9270, 9365, 9366, 9949, 9369, 9945, 9947, 9948,
@@ -112,23 +106,15 @@ TEST(T776Filing, ASoleProprietorFilesTheIdentificationAndThirtyFiveAmounts)
         codes.push_back(r.first);
     EXPECT_EQ(codes, expected);
     // Whole dollars: 24000.4 -> 24000; line 9369 = 24000.4 - 3000 = 21000.4 -> 21000.
-    EXPECT_EQ(f.codes.at(8141), "24000");
-    EXPECT_EQ(f.codes.at(8299), "24000");
-    EXPECT_EQ(f.codes.at(9180), "3000");
-    EXPECT_EQ(f.codes.at(9369), "21000");
-    EXPECT_EQ(f.codes.at(9946), "21000");
-    EXPECT_EQ(f.codes.at(8140), "0");
+    EXPECT_EQ(valuesAt(f, {8141, 8299, 9180, 9369, 9946, 8140}),
+              (std::vector<std::string>{"24000", "24000", "3000", "21000", "21000", "0"}));
 }
 
 TEST(T776Filing, TheThreeTotalsAreNeverFiledAsZero)
 {
     Statement st;
     st.Calculate01();
-    const Filed f = file(st);
-    EXPECT_EQ(f.codes.at(8299), "1");
-    EXPECT_EQ(f.codes.at(9369), "1");
-    EXPECT_EQ(f.codes.at(9946), "1");
-    EXPECT_EQ(f.codes.at(9936), "0");
+    EXPECT_EQ(valuesAt(file(st), {8299, 9369, 9946, 9936}), (std::vector<std::string>{"1", "1", "1", "0"}));
 }
 
 TEST(T776Filing, TheLastYearFollowsTheAddress)
@@ -228,7 +214,7 @@ TEST(T776Filing, TextsWithMarkupCharactersComeBackUnchanged)
     st.coOwners[0].lastname = "Quill & <Sons> Rentals";
     st.coOwners[0].percent = 50;
     const std::string xml = header(st);
-    EXPECT_EQ(count(xml, "<rear>"), 0u);
+    EXPECT_EQ(count(xml, "<rear>"), 0);
     EXPECT_EQ(textsOf(xml, "comm:FamilyName"), std::vector<std::string>{"Quill & <Sons> Rentals"});
     EXPECT_EQ(textsOf(xml, "comm:BusinessAddressStreetText"),
               std::vector<std::string>{"Unit 3 & 4 <rear> Ottawa"});

@@ -34,25 +34,6 @@ Field& field(CTaxData_Form& form, const char* name)
     return *f;
 }
 
-// A record as an older program wrote it: the named amounts and no worksheets.
-QByteArray recordOf(const std::vector<std::pair<const char*, double>>& amounts)
-{
-    std::vector<std::unique_ptr<CFloatField>> owned;
-    std::vector<CField*> fields;
-    for (const auto& [name, value] : amounts) {
-        owned.push_back(std::make_unique<CFloatField>(value, 0));
-        owned.back()->setName(name);
-        fields.push_back(owned.back().get());
-    }
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    FieldRecordCodec::write(fields, formkit::kCurrentFileVersion, ar);
-    ar.writeInt32(0);
-    return bytes;
-}
-
 // The names of a stored record, in the order written.
 std::vector<std::string> namesStoredIn(const QByteArray& bytes)
 {
@@ -91,23 +72,13 @@ TEST(T776Record, FieldsFollowTheFixtureInOrderKindAndArguments)
     EXPECT_EQ(st.fields()[0], &st.fld_bOverwritePercentIfShared);
     EXPECT_EQ(st.fields()[1], &st.fld_SharedAmount);
 
-    std::set<std::string> seen;
-    for (size_t i = 0; i < fx.fields.size(); ++i) {
-        const formtest::FieldRow& row = fx.fields[i];
-        const CField& f = *st.fields()[kBaseFields + i];
-        SCOPED_TRACE(row.name);
-        formtest::expectFieldMatchesRow(f, row, i);
-        EXPECT_TRUE(seen.insert(row.name).second) << "registered twice";
-        EXPECT_EQ(f.lastVersion(), formkit::kStillCurrentVersion);
-        // Class numbers and ownership percentages carry attribute 1, dates 3.
-        int attribute = 0;
+    // Class numbers and ownership percentages carry attribute 1, dates 3.
+    formtest::expectFieldsMatchFixture(st, kBaseFields, fx, [](const formtest::FieldRow& row) {
         if (row.name.rfind("fld_a_1_", 0) == 0 || row.name == "fld_ownership_percent"
             || row.name.rfind("fld_coowner_percent_", 0) == 0)
-            attribute = 1;
-        else if (row.kind == "date")
-            attribute = 3;
-        EXPECT_EQ(int(f.attribute()), attribute);
-    }
+            return 1;
+        return row.kind == "date" ? 3 : 0;
+    });
     EXPECT_TRUE(st.worksheets().empty());
 }
 
@@ -129,21 +100,8 @@ TEST(T776Record, TheFactoryMakesANewStatementWithItsInitialValues)
     EXPECT_FALSE(st->IsShared());
     const std::set<std::string> special = {"fld_ownership", "fld_elect_105", "fld_extra_cca", "fld_extra_cca_count",
                                            "fld_ownership_percent", "fld_begindate", "fld_enddate"};
-    for (const CField* f : st->fields()) {
-        const std::string name = f->name().toStdStringUTF8();
-        if (special.count(name))
-            continue;
-        SCOPED_TRACE(name);
-        if (auto* a = dynamic_cast<const CFloatField*>(f)) {
-            EXPECT_EQ(a->value, 0.0);
-        } else if (auto* c = dynamic_cast<const CIntField*>(f)) {
-            EXPECT_EQ(c->value, 0);  // the two province lists
-        } else if (auto* b = dynamic_cast<const CBoolField*>(f)) {
-            EXPECT_EQ(b->value, 0);
-        } else if (auto* t = dynamic_cast<const CStringField*>(f)) {
-            EXPECT_TRUE(t->value.IsEmpty());
-        }
-    }
+    // The two province lists start at 0 like every other number.
+    formtest::expectZeroExcept(*st, special);
 }
 
 TEST(T776Record, SharedWhenOwnedInPart)
@@ -192,7 +150,7 @@ TEST(T776Record, StoredAndReadBackUnderTheFixtureNames)
 
 TEST(T776Record, FormerNamesFillTheirFieldsAndUnknownNamesAreSkipped)
 {
-    const QByteArray bytes = recordOf({{"fld_a_2_5", 12000.0},
+    const QByteArray bytes = formtest::recordOfAmounts({{"fld_a_2_5", 12000.0},
                                        {"fld_a_3_5", 500.0},
                                        {"fld_no_such_field", 3.0},
                                        {"fld_a_10_5", 9000.0},

@@ -4,6 +4,8 @@
 #include "CString.h"
 #include "FormkitTypes.h"
 #include <QByteArray>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,19 @@ bool load(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = f
 // Gives every field of a list a value of its own, different from its default, counting on from seed.
 void fillFields(const std::vector<CField*>& fields, int seed);
 
+// Sets amounts (percentages too) of a form by field name; a name the form lacks fails the test.
+void setAmounts(CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts);
+// Expects amounts of a form by field name, each exactly.
+void expectAmounts(const CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts);
+
+// Expects every field of the form but the named ones at zero: amounts and percentages 0,
+// whole numbers and boxes 0, texts empty.
+void expectZeroExcept(const CTaxData_Form& form, const std::set<std::string>& names);
+
+// A form record as an older program wrote it: the named amounts and no worksheets.
+QByteArray recordOfAmounts(const std::vector<std::pair<const char*, double>>& amounts,
+                           unsigned int version = formkit::kCurrentFileVersion);
+
 // --- Filing records -------------------------------------------------------------------------
 
 using FiledRecord = std::pair<int, std::string>;
@@ -40,6 +55,15 @@ std::vector<FiledRecord> parseFiledRecords(const CString& text);
 std::vector<FiledRecord> filedRecords(CTaxData_Form& form, unsigned char mode, NetfileGenObjParamStru& param);
 // What the form files in that mode with a fresh param, in order.
 std::vector<FiledRecord> filedRecords(CTaxData_Form& form, unsigned char mode = 1);
+
+// A statement's selected-financial-data element as WriteNetfile writes it in that mode: the
+// text, its records in order, and the codes the parameter record collected.
+struct FiledElement {
+    std::string xml;
+    std::vector<FiledRecord> records;
+    std::map<int, CString> codes;
+};
+FiledElement fileElement(CTaxData_Form& form, unsigned char mode = 1);
 
 // What Validate reports, checking that its count matches the messages.
 std::vector<CString> validationMessages(CTaxData_Form& form);
@@ -95,6 +119,11 @@ enum class EntryFlagsOf { Amounts, AmountsAndPercents };
 // first version, and the text length or the entry/calculated flags where the row has them.
 void expectFieldMatchesRow(const CField& f, const FieldRow& row, size_t index,
                            EntryFlagsOf flags = EntryFlagsOf::AmountsAndPercents);
+
+// Expects the form's fields from index `first` on to match the fixture's rows one by one, each
+// name registered once and still current, with the attribute attributeOf gives for its row.
+void expectFieldsMatchFixture(const CTaxData_Form& form, size_t first, const RowFixture& fx,
+                              int (*attributeOf)(const FieldRow& row));
 
 // Expects the form's fields and worksheets to carry the fixture's names, in order.
 void expectNamesInOrder(const CTaxData_Form& form, const NameFixture& fx);
