@@ -1,36 +1,11 @@
 // rstool calc: a return made by rstool, calculated and printed field by field.
 #include "DocumentTestSupport.h"
 #include "TaxData_T1KSNew.h"
-#include <QProcess>
 
 namespace {
 constexpr double kTolerance = 1e-6;
 
-class CalcRstool : public DocumentTest {
-protected:
-    // Runs rstool; the exit code, with standard output in out.
-    int rstool(const QStringList& args, QString* out = nullptr)
-    {
-        QProcess tool;
-        tool.start(RSTOOL_EXE, args);
-        if (!tool.waitForFinished(60000))
-            return -1;
-        if (out)
-            *out = QString::fromUtf8(tool.readAllStandardOutput());
-        return tool.exitCode();
-    }
-
-    // "FIELD=VALUE" lines by field, in the order printed.
-    static std::vector<std::pair<QString, QString>> lines(const QString& out)
-    {
-        std::vector<std::pair<QString, QString>> result;
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const int eq = line.indexOf(QLatin1Char('='));
-            result.emplace_back(line.left(eq), line.mid(eq + 1));
-        }
-        return result;
-    }
-};
+class CalcRstool : public DocumentTest {};
 } // namespace
 
 TEST_F(CalcRstool, PrintsTheCalculatedFieldsOfEitherPerson)
@@ -46,7 +21,7 @@ TEST_F(CalcRstool, PrintsTheCalculatedFieldsOfEitherPerson)
     const QString fields = QStringLiteral("fld_260,fld_303,fld_429,93:TaxBalanceDue,"
                                           "fld_ws_spouseinc.fld_SpouseIncomeLine236,fld_FirstName");
     ASSERT_EQ(rstool({"calc", file, "--print", fields}, &out), 0);
-    const auto printed = lines(out);
+    const auto printed = printedLines(out);
     ASSERT_EQ(printed.size(), 6u) << out.toStdString();
     const QStringList names = fields.split(QLatin1Char(','));
     for (size_t i = 0; i < printed.size(); ++i)

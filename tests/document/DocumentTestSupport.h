@@ -10,9 +10,13 @@
 #include "TestMessages.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Every document test runs with a fixed date (saved files carry it), no plug-in folder unless
 // it sets one, and messages answered without dialogs.
@@ -78,6 +82,47 @@ protected:
         int error = 0;
         out.reset(ReadReturnFile(file, error));
         return error;
+    }
+
+    // A new form of that type in the person's list, as the form tree adds one; null when the
+    // person cannot hold it.
+    template <class Form>
+    static Form* addForm(IndividualTaxData& person, int type)
+    {
+        TaxFormEntry* e = person.NewFormEntry(type, 0, true, 0, true);
+        return e ? qobject_cast<Form*>(e->pForm) : nullptr;
+    }
+
+    // Runs the fixture tool (rstool); the exit code, with its standard output in out.
+    static int rstool(const QStringList& args, QString* out = nullptr)
+    {
+        QProcess tool;
+        tool.start(RSTOOL_EXE, args);
+        if (!tool.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = QString::fromUtf8(tool.readAllStandardOutput());
+        return tool.exitCode();
+    }
+
+    // The "FIELD=VALUE" lines that rstool calc prints, in the order printed.
+    static std::vector<std::pair<QString, QString>> printedLines(const QString& out)
+    {
+        std::vector<std::pair<QString, QString>> result;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            result.emplace_back(line.left(eq), line.mid(eq + 1));
+        }
+        return result;
+    }
+
+    // The same as amounts by field.
+    static std::map<QString, double> printedAmounts(const QString& out)
+    {
+        std::map<QString, double> values;
+        for (const auto& [field, value] : printedLines(out))
+            values[field] = value.toDouble();
+        return values;
     }
 
     static bool sawMessage(const char* text)
