@@ -34,13 +34,32 @@ std::string header(Statement& st)
 // is not well-formed fails the test.
 std::vector<std::string> textsOf(const std::string& xml, const QString& element)
 {
-    QXmlStreamReader reader(QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\">")
+    QXmlStreamReader reader(QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\" xmlns:t1=\"urn:t1\">")
                             + QString::fromStdString(xml) + QStringLiteral("</root>"));
     std::vector<std::string> out;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.qualifiedName() == element)
             out.push_back(reader.readElementText().toStdString());
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return out;
+}
+
+// The names of the top elements of a text, read by an XML reader: a text that is not
+// well-formed fails the test.
+std::vector<std::string> elementsIn(const std::string& xml)
+{
+    QXmlStreamReader reader(QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\" xmlns:t1=\"urn:t1\">")
+                            + QString::fromStdString(xml) + QStringLiteral("</root>"));
+    std::vector<std::string> out;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && ++depth == 2)
+            out.push_back(reader.qualifiedName().toString().toStdString());
+        else if (reader.isEndElement())
+            --depth;
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     return out;
@@ -94,6 +113,7 @@ TEST(T776Filing, ASoleProprietorFilesTheIdentificationAndThirtyFiveAmounts)
     EXPECT_EQ(header(st), std::string(kIdentification) + "</sfd:RealEstateRentalData>");
     EXPECT_EQ(f.xml.substr(0, sizeof kIdentification - 1), kIdentification);
     EXPECT_EQ(f.xml.substr(f.xml.size() - 27), "</sfd:RealEstateRentalData>");
+    EXPECT_EQ(elementsIn(f.xml), std::vector<std::string>({"sfd:RealEstateRentalData"}));
     EXPECT_EQ(count(f.xml, "Ownership"), 0);
     EXPECT_EQ(count(f.xml, "FinalBusinessYear"), 0);
     EXPECT_EQ(count(f.xml, "PartnerCoOwnerData"), 0);
@@ -153,6 +173,7 @@ TEST(T776Filing, APartnershipWithTwoCoOwners)
                                 "<comm:FamilyName>Marsh</comm:FamilyName></sfd:PartnerName>"
                                 "<sfd:PartnerBusinessOwnershipPercent>200000</sfd:PartnerBusinessOwnershipPercent>"
                                 "</sfd:PartnerCoOwnerData></sfd:RealEstateRentalData>");
+    EXPECT_EQ(elementsIn(file(st).xml), std::vector<std::string>({"sfd:RealEstateRentalData"}));
 }
 
 TEST(T776Filing, OwnershipAndCoOwnerConditions)
@@ -213,8 +234,12 @@ TEST(T776Filing, TextsWithMarkupCharactersComeBackUnchanged)
     st.fld_partnership_ID = "\"12\" & 'x'";
     st.coOwners[0].lastname = "Quill & <Sons> Rentals";
     st.coOwners[0].percent = 50;
+    st.properties[0].income = 1000;
+    st.Calculate01();
     const std::string xml = header(st);
     EXPECT_EQ(count(xml, "<rear>"), 0);
+    // The whole element, amount records included, reads as XML.
+    EXPECT_EQ(elementsIn(file(st).xml), std::vector<std::string>({"sfd:RealEstateRentalData"}));
     EXPECT_EQ(textsOf(xml, "comm:FamilyName"), std::vector<std::string>{"Quill & <Sons> Rentals"});
     EXPECT_EQ(textsOf(xml, "comm:BusinessAddressStreetText"),
               std::vector<std::string>{"Unit 3 & 4 <rear> Ottawa"});
