@@ -216,7 +216,7 @@ const ProvinceFormsRow Province_Forms_Info[] = {
 const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
 
 // T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
-const int SFD_Forms_Info[] = {12, 15, 21, 51, 125, 131};
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131};
 const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
 
 namespace GlobalTables {
