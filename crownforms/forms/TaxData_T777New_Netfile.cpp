@@ -3,6 +3,7 @@
 #include "NetfileWriters.h"
 #include "TaxData_T777New.h"
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,8 +35,9 @@ void TaxData_T777New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru& 
 void TaxData_T777New::WriteFreeData(unsigned char, NetfileGenObjParamStru& param)
 {
     const std::pair<int, const CFloatField*> records[] = {
-        {8862, &fld_1},    {8520, &fld_2},    {9281, &fld_3},    {8523, &fld_4},    {9200, &fld_5},   {8910, &fld_6},
-        {8810, &fld_7},    {9270, &fld_8},    {1770, &fld_1770}, {9131, &fld_9},    {1771, &fld_1771}, {1776, &fld_1776},
+        {8862, &fld_1},    {8520, &fld_2},    {9281, &fld_3},    {8523, &fld_4},
+        {9200, &fld_5},    {8910, &fld_6},    {8810, &fld_7},    {9270, &fld_8},
+        {1770, &fld_1770}, {9131, &fld_9},    {1771, &fld_1771}, {1776, &fld_1776},
         {1777, &fld_1777}, {9973, &fld_9973}, {9945, &fld_9945}, {9368, &fld_9368}};
     for (const auto& [code, field] : records)
         NETFILE_DOLLAR_FIELD_Func(code, *field, param);

@@ -8,7 +8,6 @@
 #include "TaxData_T777New.h"
 #include "TaxData_TL2_New.h"
 #include "ValidationGroup.h"
-#include <QProcess>
 
 namespace {
 
@@ -16,27 +15,6 @@ const char kZeroClaim[] = "Total claimable expense is 0, please remove this form
 
 class EmploymentExpenses : public DocumentTest {
 protected:
-    int rstool(const QStringList& args, QString* out = nullptr)
-    {
-        QProcess tool;
-        tool.start(RSTOOL_EXE, args);
-        if (!tool.waitForFinished(60000))
-            return -1;
-        if (out)
-            *out = QString::fromUtf8(tool.readAllStandardOutput());
-        return tool.exitCode();
-    }
-
-    static std::map<QString, QString> printed(const QString& out)
-    {
-        std::map<QString, QString> values;
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const int eq = line.indexOf(QLatin1Char('='));
-            values[line.left(eq)] = line.mid(eq + 1);
-        }
-        return values;
-    }
-
     template <class Form>
     static Form* add(IndividualTaxData& person, int type)
     {
@@ -71,21 +49,20 @@ TEST_F(EmploymentExpenses, AStatementAndAClaimMadeByTheToolReachLine22900)
               0);
     QString out;
     ASSERT_EQ(rstool({"calc", file, "--print",
-                      "fld_229,fld_236,fld_ws_67926,59:fld_4,59:fld_9368,59:fld_partA_1_4,92:fld_total,92:fld_SIN"},
+                      "fld_229,fld_236,fld_ws_67926,59:fld_4,59:fld_9368,59:fld_partA_1_4,92:fld_total"},
                      &out),
               0);
-    const auto v = printed(out);
-    EXPECT_EQ(v.at("59:fld_4"), "150");
-    EXPECT_EQ(v.at("59:fld_9368"), "650");
-    EXPECT_EQ(v.at("59:fld_partA_1_4"), "55");
-    EXPECT_EQ(v.at("92:fld_total"), "150");
-    EXPECT_EQ(v.at("92:fld_SIN"), "046454286");
-    EXPECT_EQ(v.at("fld_229"), "800");
-    EXPECT_EQ(v.at("fld_236"), "59200");
-    EXPECT_EQ(v.at("fld_ws_67926"), "500");
+    const auto v = printedAmounts(out);
+    EXPECT_EQ(v.at("59:fld_4"), 150.0);
+    EXPECT_EQ(v.at("59:fld_9368"), 650.0);
+    EXPECT_EQ(v.at("59:fld_partA_1_4"), 55.0);  // the class of row 4
+    EXPECT_EQ(v.at("92:fld_total"), 150.0);
+    EXPECT_EQ(v.at("fld_229"), 800.0);
+    EXPECT_EQ(v.at("fld_236"), 59200.0);
+    EXPECT_EQ(v.at("fld_ws_67926"), 500.0);
 
-    // Opened in the program: the claim carries the taxpayer's names; saved and opened again,
-    // nothing changes.
+    // Opened in the program: the claim carries the taxpayer's names and number; saved and
+    // opened again, nothing changes.
     std::unique_ptr<ReturnFileData> data;
     ASSERT_EQ(open(file, data), 0);
     data->Calculate(-1, nullptr);
@@ -94,6 +71,7 @@ TEST_F(EmploymentExpenses, AStatementAndAClaimMadeByTheToolReachLine22900)
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->fld_lastname.value, "Quill");
     EXPECT_EQ(claim->fld_firstname.value, "Ada");
+    EXPECT_EQ(claim->fld_SIN.value, "046454286");
     auto* statement = dynamic_cast<TaxData_T777New*>(p->GetTaxForm(59, 0, false));
     ASSERT_NE(statement, nullptr);
     EXPECT_EQ(statement->fld_motor_desc.value, "2021 hatchback");
