@@ -34,8 +34,7 @@ inline bool counts(double v) { return v >= 0.009; }
 inline bool nonZero(double v) { return std::fabs(v) >= 0.009; }
 
 // The person's single form of a type as its class, without creating it; null when absent,
-// held several times or of another class. Both look-ups go by run-time type: some form
-// classes have no meta-object of their own.
+// held several times or of another class.
 template <class Form>
 Form* find(const IndividualTaxData& person, int type)
 {
@@ -45,7 +44,7 @@ Form* find(const IndividualTaxData& person, int type)
             continue;
         if (found)
             return nullptr;
-        found = dynamic_cast<Form*>(e->pForm);
+        found = qobject_cast<Form*>(e->pForm);
     }
     return found;
 }
@@ -57,7 +56,7 @@ std::list<Form*> findAll(const IndividualTaxData& person, int type)
     std::list<Form*> out;
     for (const TaxFormEntry* e : person.forms())
         if (e->nType == type)
-            if (Form* f = dynamic_cast<Form*>(e->pForm))
+            if (Form* f = qobject_cast<Form*>(e->pForm))
                 out.push_back(f);
     return out;
 }

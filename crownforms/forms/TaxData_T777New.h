@@ -14,9 +14,9 @@
 //
 // The registered fields are public members in registration order; the record is part of the
 // return-file format: names, kinds, order and versions are binding. The statement belongs to
-// one person and is never shared. It has no meta-object of its own: the program finds it by
-// its run-time type.
+// one person and is never shared.
 class TaxData_T777New : public CTaxData_Form {
+    Q_OBJECT
 public:
     static constexpr ENUMTYPE_FORM kFormId = ENUMTYPE_FORM(59);
     static constexpr int kClassRows = 4;    // Area A: classes 8, 10, 54 and 55

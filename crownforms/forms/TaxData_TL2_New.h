@@ -16,9 +16,9 @@
 // The registered fields are public members in registration order; the record is part of the
 // return-file format: names, kinds, order and versions are binding. Part 2B and its lines came
 // with file version 65859, rows 20 to 36 of both tables with 66036; an older file leaves them
-// at their defaults. The claim belongs to one person and is never shared. It has no
-// meta-object of its own: the program finds it by its run-time type.
+// at their defaults. The claim belongs to one person and is never shared.
 class TaxData_TL2_New : public CTaxData_Form {
+    Q_OBJECT
 public:
     static constexpr ENUMTYPE_FORM kFormId = ENUMTYPE_FORM(92);
     static constexpr int kTripRows = 36;

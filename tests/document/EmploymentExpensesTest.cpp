@@ -205,18 +205,25 @@ TEST_F(EmploymentExpenses, NoClaimOnLine22900LeavesTheEmploymentBlocksOutOfBlock
     EXPECT_EQ(written, 0);
 }
 
-TEST_F(EmploymentExpenses, ABankruptTaxpayerFilesNoStatementBlock)
+TEST_F(EmploymentExpenses, TheFilingDocumentCarriesTheStatementUnlessTheTaxpayerIsBankrupt)
 {
     std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
     IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
     add<TaxData_T777New>(p, 59)->fld_1 = 300;
-    add<TaxData_T2125_New>(p, 125)->fld_businessname = "Quill Books";
+    data->Calculate(-1, nullptr);
+    QString doc;
+    p.BuildNetfileXml(doc, 1);
+    EXPECT_EQ(doc.count("<sfd:EmploymentExpenseData>"), 1);
+    EXPECT_TRUE(doc.contains("<t1:SelectedFinancialDataRecordCount>01</t1:SelectedFinancialDataRecordCount>"));
+
     TaxData_T1New& t1 = *p.GetT1();
     t1.fld_bBankrupt = true;
     t1.fld_BankruptDate = QDate(2025, 6, 30);
     data->Calculate(-1, nullptr);
     ASSERT_TRUE(t1.IsBankrupt());
-    int written = -1;
-    EXPECT_TRUE(statementBlocks(p, &written).isEmpty());
-    EXPECT_EQ(written, 0);
+    doc.clear();
+    p.BuildNetfileXml(doc, 1);
+    EXPECT_FALSE(doc.isEmpty());
+    EXPECT_FALSE(doc.contains("SelectedFinancialData"));
+    EXPECT_FALSE(doc.contains("EmploymentExpenseData"));
 }
