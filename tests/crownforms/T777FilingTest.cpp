@@ -66,7 +66,7 @@ TEST(T777Filing, AnEmptyStatementStillWritesItsElementAndEveryRecord)
     st.WriteNetfile(0, param);
     EXPECT_EQ(formtest::parseFiledRecords(text).size(), 16u);
     EXPECT_EQ(param.records.size(), 16u);
-    EXPECT_TRUE(QString(text).startsWith("<sfd:EmploymentExpenseData><8862>0</8862>"));
+    EXPECT_TRUE(QString(text).startsWith("<sfd:EmploymentExpenseData><t1:C8862>0</t1:C8862>"));
 
     // The three parts give the same text as the whole.
     CString parts;

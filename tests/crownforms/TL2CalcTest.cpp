@@ -149,8 +149,8 @@ TEST(TL2Calc, TheBlockFilesGrossMealsAndNetLodging)
     NetfileGenObjParamStru param;
     param.recordText = &text;
     claim.WriteNetfile(1, param);
-    EXPECT_EQ(text, "<sfd:MealLodgingExpenseData><8523>100</8523><8528>60</8528><9200>200</9200>"
-                    "</sfd:MealLodgingExpenseData>");
+    EXPECT_EQ(text, "<sfd:MealLodgingExpenseData><t1:C8523>100</t1:C8523><t1:C8528>60</t1:C8528>"
+                    "<t1:C9200>200</t1:C9200></sfd:MealLodgingExpenseData>");
 
     // An empty claim still writes its element with three zero amounts; the parts add up to the whole.
     Claim empty;
@@ -160,8 +160,8 @@ TEST(TL2Calc, TheBlockFilesGrossMealsAndNetLodging)
     a.recordText = &whole;
     b.recordText = &parts;
     empty.WriteNetfile(0, a);
-    EXPECT_EQ(whole, "<sfd:MealLodgingExpenseData><8523>0</8523><8528>0</8528><9200>0</9200>"
-                     "</sfd:MealLodgingExpenseData>");
+    EXPECT_EQ(whole, "<sfd:MealLodgingExpenseData><t1:C8523>0</t1:C8523><t1:C8528>0</t1:C8528>"
+                     "<t1:C9200>0</t1:C9200></sfd:MealLodgingExpenseData>");
     empty.WriteXmlFileHeader(0, b);
     EXPECT_EQ(parts, "<sfd:MealLodgingExpenseData>");
     empty.WriteFreeData(0, b);

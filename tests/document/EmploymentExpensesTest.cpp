@@ -172,9 +172,10 @@ TEST_F(EmploymentExpenses, StatementBlocksFollowTheBusinessStatementsWhileLine22
     EXPECT_TRUE(xml.startsWith("<t1:SelectedFinancialDataRecordCount>04</t1:SelectedFinancialDataRecordCount>"));
     EXPECT_EQ(xml.count("<sfd:SelectedFinancialData>"), 4);
     const int businessAt = xml.indexOf("Quill Books");
-    const int first = xml.indexOf("<sfd:SelectedFinancialData><sfd:EmploymentExpenseData><8862>300</8862>");
-    const int second = xml.indexOf("<sfd:SelectedFinancialData><sfd:EmploymentExpenseData><8862>0</8862><8520>40");
-    const int meals = xml.indexOf("<sfd:SelectedFinancialData><sfd:MealLodgingExpenseData><8523>100</8523>");
+    const QString block = "<sfd:SelectedFinancialData><sfd:EmploymentExpenseData>";
+    const int first = xml.indexOf(block + "<t1:C8862>300</t1:C8862>");
+    const int second = xml.indexOf(block + "<t1:C8862>0</t1:C8862><t1:C8520>40</t1:C8520>");
+    const int meals = xml.indexOf("<sfd:SelectedFinancialData><sfd:MealLodgingExpenseData><t1:C8523>100</t1:C8523>");
     EXPECT_TRUE(businessAt >= 0 && businessAt < first && first < second && second < meals) << xml.toStdString();
     EXPECT_TRUE(xml.endsWith("</sfd:MealLodgingExpenseData></sfd:SelectedFinancialData>"));
 }
