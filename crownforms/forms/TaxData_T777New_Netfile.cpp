@@ -1,8 +1,8 @@
 // The statement's check and its statement block of the filing: lines 1 to 17 (line 15
 // aside) as amount records inside "sfd:EmploymentExpenseData". Nothing here recalculates.
+#include "ClaimStatement.h"
 #include "NetfileWriters.h"
 #include "TaxData_T777New.h"
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -13,10 +13,7 @@ constexpr const char* kElement = "sfd:EmploymentExpenseData";
 
 int TaxData_T777New::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (std::fabs(fld_9368.value) >= formkit::kMinAmount)
-        return 0;
-    messages.emplace_back("Total claimable expense is 0, please remove this form from tax return.");
-    return 1;
+    return CheckClaimNotZero(fld_9368.value, messages);
 }
 
 void TaxData_T777New::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param)
@@ -28,8 +25,7 @@ void TaxData_T777New::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& p
 
 void TaxData_T777New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru& param)
 {
-    if (param.recordText)
-        writeXMLOpenTagString(*param.recordText, kElement);
+    OpenStatementElement(param, kElement);
 }
 
 void TaxData_T777New::WriteFreeData(unsigned char, NetfileGenObjParamStru& param)
@@ -45,6 +41,5 @@ void TaxData_T777New::WriteFreeData(unsigned char, NetfileGenObjParamStru& param
 
 void TaxData_T777New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru& param)
 {
-    if (param.recordText)
-        writeXMLCloseTagString(*param.recordText, kElement);
+    CloseStatementElement(param, kElement);
 }

@@ -1,9 +1,9 @@
 // The claim's calculation, its check and its statement block of the filing. Meals are
 // claimed at 50 % (Part 2A) and 80 % (Part 2B), lodging in full, each less the non-taxable
 // amount the user enters; nothing is rounded to cents.
+#include "ClaimStatement.h"
 #include "NetfileWriters.h"
 #include "TaxData_TL2_New.h"
-#include <cmath>
 
 namespace {
 
@@ -55,10 +55,7 @@ int TaxData_TL2_New::Calculate01()
 
 int TaxData_TL2_New::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (std::fabs(fld_total.value) >= formkit::kMinAmount)
-        return 0;
-    messages.emplace_back("Total claimable expense is 0, please remove this form from tax return.");
-    return 1;
+    return CheckClaimNotZero(fld_total.value, messages);
 }
 
 void TaxData_TL2_New::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param)
@@ -70,8 +67,7 @@ void TaxData_TL2_New::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& p
 
 void TaxData_TL2_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru& param)
 {
-    if (param.recordText)
-        writeXMLOpenTagString(*param.recordText, kElement);
+    OpenStatementElement(param, kElement);
 }
 
 // The gross meals of both tables and the net lodging; the shares and line 12 are not filed.
@@ -84,6 +80,5 @@ void TaxData_TL2_New::WriteFreeData(unsigned char, NetfileGenObjParamStru& param
 
 void TaxData_TL2_New::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru& param)
 {
-    if (param.recordText)
-        writeXMLCloseTagString(*param.recordText, kElement);
+    CloseStatementElement(param, kElement);
 }
