@@ -19,18 +19,10 @@ namespace {
 using Statement = TaxData_T777New;
 using Kind = PageBindings::Kind;
 
-struct StatementPages {
-    StatementPages()
-    {
-        st.getUIPages(pages, &tab);
-        for (BaseTaxPage* p : pages)
-            p->syncData();
-    }
-    BaseTaxPage* page1() const { return pages.front(); }
-    BaseTaxPage* page2() const { return pages.back(); }
-    Statement st;
-    TabStandIn tab;  // owns the pages
-    std::list<BaseTaxPage*> pages;
+struct StatementPages : FormPages<Statement> {
+    BaseTaxPage* page1() const { return page(1); }
+    BaseTaxPage* page2() const { return page(2); }
+    Statement& st = form;
 };
 
 // Page 1's copies repeat the total to their left.

@@ -11,17 +11,8 @@ namespace {
 
 using Kind = PageBindings::Kind;
 
-struct ClaimPages {
-    ClaimPages()
-    {
-        claim.getUIPages(pages, &tab);
-        for (BaseTaxPage* p : pages)
-            p->syncData();
-    }
-    BaseTaxPage* page(int n) const { return *std::next(pages.begin(), n - 1); }
-    TaxData_TL2_New claim;
-    TabStandIn tab;  // owns the pages
-    std::list<BaseTaxPage*> pages;
+struct ClaimPages : FormPages<TaxData_TL2_New> {
+    TaxData_TL2_New& claim = form;
 };
 
 } // namespace
