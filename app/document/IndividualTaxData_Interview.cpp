@@ -147,17 +147,14 @@ std::vector<std::pair<CField*, CField*>> rowAndSlot(_OneDependantInfoStru& row, 
             {&row.fld_Province, &slot.fld_iProv}};
 }
 
-// A slot with anything in it, so that a row is worth adding to the table for it.
-bool slotInUse(CWizData_Dependant::Slot& slot)
+// A slot with a dependant typed in it, so that a row is worth adding to the table for it. The
+// choices alone (relationship, infirmity, province) make no dependant: an empty row shows them
+// as it holds them.
+bool slotInUse(const CWizData_Dependant::Slot& slot)
 {
-    CWizData_Dependant::Slot blank;
-    _OneDependantInfoStru row;
-    const auto mine = rowAndSlot(row, slot);
-    const auto empty = rowAndSlot(row, blank);
-    for (size_t i = 0; i < mine.size(); ++i)
-        if (!mine[i].second->sameValue(*empty[i].second))
-            return true;
-    return false;
+    return !slot.fld_firstname.IsEmptyIfRemoveBlank() || !slot.fld_lastname.IsEmptyIfRemoveBlank()
+           || slot.fld_dob.IsValid() || slot.fld_netinc.value != 0.0 || !slot.fld_infirmnature.IsEmptyIfRemoveBlank()
+           || !slot.fld_addr.IsEmptyIfRemoveBlank();
 }
 
 void fillDependants(DependantInfoStruct* table, CWizData_Dependant& object)

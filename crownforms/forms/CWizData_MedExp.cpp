@@ -2,10 +2,7 @@
 
 CWizData_MedExp::Person::Person() : fld_fn("", 40), fld_ln("", 40), fld_bdate(0, FIELD_ATTR_NONE) {}
 
-CWizData_MedExp::Dependant::Dependant()
-    : fld_fn("", 40), fld_ln("", 40), fld_bdate(0, FIELD_ATTR_NONE), fld_relation(-1, FIELD_ATTR_NONE)
-{
-}
+CWizData_MedExp::Dependant::Dependant() : fld_relation(-1, FIELD_ATTR_NONE) {}
 
 CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(TAXWIZARD_MedExp), fld_disabled_nodisablityclaim_me(0, 0) {}
 

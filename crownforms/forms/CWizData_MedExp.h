@@ -26,16 +26,10 @@ public:
         DataWorksheetMedExp fld_medexp;
     };
     // One dependant, in the order of the dependant table.
-    struct Dependant {
+    struct Dependant : Person {
         Dependant();
-        Dependant(const Dependant&) = delete;
-        Dependant& operator=(const Dependant&) = delete;
 
-        CStringField fld_fn;
-        CStringField fld_ln;
-        CDateField fld_bdate;
         CIntField fld_relation;
-        DataWorksheetMedExp fld_medexp;
     };
     static constexpr int kDependants = 12;
     // The detail identifiers of the taxpayer and the spouse; dependants are 1 to 12.
