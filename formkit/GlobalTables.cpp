@@ -1,8 +1,10 @@
 #include "GlobalTables.h"
 #include <QDir>
+#include <cstddef>
 
 const GlobalFormInfoRow Global_Forms_Info[] = {
     {1, "T1 General", "T1", FormFlag_Mandatory | FormFlag_Printable},
+    // Ids of retired forms: an old file's record is read into a placeholder and dropped.
     {2, "Retired form", "Unused2", FormFlag_Expired},
     {3, "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", "Sch2", FormFlag_Printable},
     {5, "Retired form", "Unused5", FormFlag_Expired},
@@ -111,6 +113,110 @@ const GlobalProvInfoRow Global_Provs_Info[] = {
 };
 const int Global_Provs_Num = int(sizeof(Global_Provs_Info) / sizeof(Global_Provs_Info[0]));
 
+// The federal forms of the return's form list, in form-id order.
+const FederalFormInfo Federal_Forms_Info[] = {
+    {1, FederalFormFlag_Addable, 1},   // T1
+    {3, FederalFormFlag_Addable, 0},   // Schedule 2
+    {6, FederalFormFlag_Addable, 0},   // Schedule 5
+    {17, FederalFormFlag_Addable, 0},  // T1172
+    {18, FederalFormFlag_Addable, 0},  // T1212
+    {20, FederalFormFlag_Addable, 0},  // T2038
+    {29, FederalFormFlag_Addable, 0},  // T1206
+    {30, FederalFormFlag_Addable, 0},  // T626
+    {31, FederalFormFlag_Addable, 0},  // T691
+    {32, FederalFormFlag_Addable, 0},  // T936
+    {35, FederalFormFlag_Addable, 0},  // T2209
+    {40, FederalFormFlag_Addable, 0},  // T657
+    {52, FederalFormFlag_Addable, 0},  // T1DD
+    {53, FederalFormFlag_Addable, 0},  // RC71
+    {55, FederalFormFlag_Addable, 0},  // T5004
+    {89, FederalFormFlag_Addable, 0},  // T1219
+    {93, FederalFormFlag_Addable, 1},  // summary
+    {96, FederalFormFlag_Addable, 0},  // T183
+    {97, FederalFormFlag_Addable, 0},  // T1153
+    {101, FederalFormFlag_Addable, 0}, // T1135
+    {105, FederalFormFlag_Addable, 0}, // T746
+    {116, FederalFormFlag_Addable, 0}, // T1-ADJ
+    {117, FederalFormFlag_Addable, 0}, // T1013
+    {118, FederalFormFlag_Addable, 0}, // T1032
+    {124, FederalFormFlag_Addable, 0}, // T2205
+    {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
+    {156, FederalFormFlag_Addable, 0}, // T2203
+    {159, 0, 1},                       // summary of the re-filed return
+    {161, 0, 1},                       // T1159, the return of jurisdiction 15
+    {165, 0, 1},                       // prior-year summary
+    {167, 0, 1},                       // Schedule A/B, by jurisdiction
+    {168, 0, 1},                       // Schedule C, by jurisdiction
+    {179, FederalFormFlag_Addable, 0}, // T777S
+    {181, FederalFormFlag_Addable, 0}, // T185
+    {184, FederalFormFlag_Addable, 0}, // RC59
+    {185, FederalFormFlag_Addable, 0}, // RC59X
+    {186, FederalFormFlag_Addable, 0}, // T1044
+    {193, FederalFormFlag_Addable, 0}, // T2043
+    {199, FederalFormFlag_Addable, 0}, // T2039
+    {205, FederalFormFlag_Addable, 0}, // Schedule 15
+    {207, FederalFormFlag_Addable, 0}, // T1248 Schedule D
+    {209, FederalFormFlag_Addable, 0}, // instalment calculation
+    {212, FederalFormFlag_Addable, 0}, // T2048
+    {213, FederalFormFlag_Addable, 0}, // T1198
+};
+const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Forms_Info[0]));
+
+// The forms of each jurisdiction's plug-in: first the forms every resident holds, then the
+// ones the user may add. Each province's plug-in brings its rows.
+namespace {
+const ProvinceFormInfo kFormsAB[] = {{47, 0}, {48, 0}};
+const ProvinceFormInfo kFormsBC[] = {{43, 0}, {44, 0}};
+const ProvinceFormInfo kFormsMB[] = {{90, 0}, {91, 0}};
+const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
+const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};
+const ProvinceFormInfo kFormsNS[] = {{72, 0}, {73, 0}};
+const ProvinceFormInfo kFormsNT[] = {{68, 0}, {69, 0}};
+const ProvinceFormInfo kFormsNU[] = {{76, 0}, {77, 0}};
+const ProvinceFormInfo kFormsON[] = {
+    {24, 1},   // ON428
+    {25, 1},   // ON479
+    {140, 1},  // ON-BEN
+    {26, 0},   // ON(S2)
+    {27, 0},   // ON(S11)
+    {58, 0},   // T1219-ON
+    {106, 0},  // T1221
+    {169, 0},  // ON428-A
+    {170, 0},  // ON479-A
+};
+const ProvinceFormInfo kFormsPE[] = {{79, 0}, {80, 0}};
+const ProvinceFormInfo kFormsSK[] = {{82, 0}, {83, 0}};
+const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
+
+template <std::size_t N>
+constexpr ProvinceFormsRow rowOf(const ProvinceFormInfo (&forms)[N])
+{
+    return {forms, int(N)};
+}
+} // namespace
+
+const ProvinceFormsRow Province_Forms_Info[] = {
+    {nullptr, 0},       // 0
+    rowOf(kFormsAB),    // 1
+    rowOf(kFormsBC),    // 2
+    rowOf(kFormsMB),    // 3
+    rowOf(kFormsNB),    // 4
+    rowOf(kFormsNL),    // 5
+    rowOf(kFormsNS),    // 6
+    rowOf(kFormsNT),    // 7
+    rowOf(kFormsNU),    // 8
+    rowOf(kFormsON),    // 9
+    rowOf(kFormsPE),    // 10
+    {nullptr, 0},       // 11, Quebec: no plug-in
+    rowOf(kFormsSK),    // 12
+    rowOf(kFormsYT),    // 13
+};
+const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
+
+// T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 125, 131};
+const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
+
 namespace GlobalTables {
 const GlobalFormInfoRow* formRow(int type)
 {
@@ -148,6 +254,13 @@ const GlobalProvInfoRow* provRow(int code)
         return nullptr;
     return &Global_Provs_Info[code];
 }
+
+const ProvinceFormsRow* provinceForms(int code)
+{
+    if (code < 0 || code >= Province_Forms_Num)
+        return nullptr;
+    return &Province_Forms_Info[code];
+}
 } // namespace GlobalTables
 
 static bool formHasFlag(int type, unsigned char flag)
@@ -157,17 +270,29 @@ static bool formHasFlag(int type, unsigned char flag)
 }
 
 bool IsMultipleForm(int formType) { return formHasFlag(formType, FormFlag_Multiple); }
-bool IsSFDForm(int formType) { return formHasFlag(formType, FormFlag_SFD); }
+bool IsSFDForm(int formType)
+{
+    for (int i = 0; i < SFD_Forms_Num; ++i)
+        if (SFD_Forms_Info[i] == formType)
+            return true;
+    return false;
+}
 bool IsFormSharable(int formType) { return formHasFlag(formType, FormFlag_Sharable); }
 bool IsSlipSharable(int slipType) { return slipType == SLIP_T3 || slipType == SLIP_T5; }
 bool IsFormExpired(int formType, int) { return formHasFlag(formType, FormFlag_Expired); }
 bool FormNeedsDependants(int formType) { return formHasFlag(formType, FormFlag_NeedsDependants); }
 
-bool IsFormMandatory(unsigned char edition, int, int formType)
+bool IsFormMandatory(unsigned char edition, int province, int formType)
 {
     if (formType == FORM_T183New)
         return edition == formkit::kEditionCode;
-    return formHasFlag(formType, FormFlag_Mandatory);
+    if (formHasFlag(formType, FormFlag_Mandatory))
+        return true;
+    if (const ProvinceFormsRow* row = GlobalTables::provinceForms(province))
+        for (int i = 0; i < row->count; ++i)
+            if (row->forms[i].type == formType)
+                return row->forms[i].flag != 0;
+    return false;
 }
 
 bool IsProvinceSupported(int code) { return code >= 1 && code <= 13 && code != PROV_QC; }

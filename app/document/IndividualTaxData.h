@@ -113,6 +113,8 @@ public:
     // Coupling and jurisdiction.
     void SetCoupledReturn(bool coupled);
     bool IsCoupledReturn() const { return m_bCoupled; }
+    // The person's jurisdiction (also the province set's current one), with the forms every
+    // resident of it holds added; no form is removed.
     void ChangeProvince(int code);
     int GetProvince() const { return m_nProvince; }
     bool IsOutsideProvinces() const { return m_nProvince > 13; }
@@ -123,6 +125,17 @@ public:
     // The return form's answer, then the first loaded province manager's.
     bool IsNonRefTaxCreditAllUsed();
     bool ClaimsDisabilityAmount() const;
+    // Whether the person's income suggests Schedule 6 (the Canada workers benefit), by the
+    // thresholds of the person's jurisdiction.
+    bool ShouldSuggestSch6() const;
+    // Whether the person may get the basic Canada workers benefit: working income above the
+    // least amount and adjusted family net income below the ceiling of the family's case.
+    bool MayClaimWorkersBenefit() const;
+    // The amounts the suggestion compares: lines 10100 + 10400 and the statements' net income;
+    // line 23600 with the repayments of lines 21300 and 23200 added back and the benefits of
+    // lines 11700 and 12500 taken out. 0 without a return form.
+    double WorkersBenefitWorkingIncome() const;
+    double WorkersBenefitAdjustedNetIncome() const;
     // Whether any of the first count codes is in the set.
     static bool ContainsAnyOf(const std::set<int>& set, const int* codes, int count);
     int GetMaritalStatus() const;

@@ -28,7 +28,6 @@
 #include "TaxData_T2043.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
-#include <QString>
 
 using calc::counts;
 using calc::find;
@@ -39,16 +38,8 @@ namespace {
 constexpr int kSchAB = 167;
 constexpr int kSchC = 168;
 
-// A social insurance number keeps every character but its separators: a number of the
-// wrong length stays wrong, for validation to report.
-CString withoutSeparators(const CString& text)
-{
-    QString out;
-    for (const QChar ch : QString(text))
-        if (!ch.isSpace() && ch != QLatin1Char('-') && ch != QLatin1Char('.'))
-            out += ch;
-    return CString(out);
-}
+// A social insurance number as it is filed: its digits, nine at most.
+CString sinDigits(const CString& text) { return GetPureDigitStr(text).Left(9); }
 
 CString fullNameOf(const TaxData_T1New& t1)
 {
@@ -102,9 +93,9 @@ int IndividualTaxData::calcStageStart(StageContext& c)
     c.t1013 = find<TaxData_T1013New>(*this, 117);
 
     TaxData_T1New& t1 = *c.t1;
-    t1.fld_SinNum = withoutSeparators(t1.fld_SinNum.value);
+    t1.fld_SinNum = sinDigits(t1.fld_SinNum.value);
     if (!t1.fld_SinNumOfSpouse.IsEmptyIfRemoveBlank())
-        t1.fld_SinNumOfSpouse = withoutSeparators(t1.fld_SinNumOfSpouse.value);
+        t1.fld_SinNumOfSpouse = sinDigits(t1.fld_SinNumOfSpouse.value);
 
     c.daysInYear = GetDaysInYear(formkit::kTaxYear);
     c.returnDays = t1.GetBankruptDaysInTaxYear();
@@ -432,7 +423,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     }
 
     // Capital gains: without Schedule 3 only the amount set outside the calculation.
-    t1.fld_127 = 0.0;
+    t1.fld_127 = t1.m_shareCapGainAdj;
     t1.m_dForeclosureGains = 0.0;
 
     if (auto* t2205 = find<CTaxData_T2205>(*this, 124)) {

@@ -328,6 +328,7 @@ int IndividualTaxData::calcStage4(StageContext& c)
 
     t1.m_bDeceased = t1.IsDeceased();
     t1.m_bUnder18 = t1.IsAgeUnder18();
+    t1.m_bHasSpouse = HasSpouse();
     t1.fld_ws_Line120T1 = t1.fld_12000.value;
     t1.fld_ws_Line180T1 = t1.fld_12010.value;
     t1.fld_T1F23600 = t1.fld_236.value;
@@ -535,7 +536,8 @@ int IndividualTaxData::calcStage4(StageContext& c)
     CollectForeignTaxForms(c.foreignTaxForms);
     m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, nullptr, nullptr, c.sch5, nullptr, nullptr, t1206,
                                         c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
-    // Schedule 6 and T90 have no class: the working income they need is not worked out here.
+    // Schedule 6 and T90 have no class: the exempt working income waits for them.
+    t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     return 0;
 }
 
@@ -683,7 +685,7 @@ int IndividualTaxData::calcStage5(StageContext& c)
 
 // Stage 6: instalments -----------------------------------------------------------------------------------
 
-int IndividualTaxData::calcStage6(StageContext&)
+int IndividualTaxData::calcStage6(StageContext& c)
 {
     MarkMinimumTaxLines();
     const int removed = DropUnusedPensionPlanForm() ? 1 : 0;
@@ -694,15 +696,7 @@ int IndividualTaxData::calcStage6(StageContext&)
         m_TaxMgr.getProvAmountClaimed(63856, second);
         instalments->fld_63855 = first;
         instalments->fld_63856 = second;
-        instalments->Calculate01();
-        if (summary) {
-            summary->fld_bInstalment = instalments->fld_bInstalment.isChecked();
-            summary->fld_instalment1 = instalments->fld_Instalment1.value;
-            summary->fld_instalment2 = instalments->fld_Instalment2.value;
-            summary->fld_instalment3 = instalments->fld_Instalment3.value;
-            summary->fld_instalment4 = instalments->fld_Instalment4.value;
-            summary->fld_instalment4_date = instalments->fld_Instalment4Date.value;
-        }
+        instalments->Calculate(c.t1, summary);
     } else if (summary) {
         summary->fld_instalment1 = 0.0;
         summary->fld_instalment2 = 0.0;
