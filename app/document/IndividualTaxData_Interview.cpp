@@ -25,7 +25,8 @@ constexpr double kPresent = 0.009;
 // One leg of the exchange: a field of an interview object and the field of the return that
 // holds its value ("worksheet.field" for a worksheet's field). Where a field has several legs,
 // the first whose form the return holds gives the value when refilling, and the value is then
-// copied into the others; answers are written into every leg whose form is there.
+// copied into the legs after it (the return form's last-year copy); answers are written into
+// every leg whose form is there.
 struct InterviewLeg {
     int kind;
     const char* field;
@@ -129,9 +130,8 @@ void fillLegs(IndividualTaxData& person, CTaxData_Form& object)
                 if (readLeg(person, kLegs[j], value))
                     source = j;
             FormFieldsByName::setNumber(&object, kLegs[i].field, value);
-            for (size_t j = i; j < end && source != end; ++j)
-                if (j != source)
-                    writeLeg(person, kLegs[j], value, false);
+            for (size_t j = source + 1; j < end; ++j)
+                writeLeg(person, kLegs[j], value, false);
         }
         i = end;
     }

@@ -74,6 +74,23 @@ TEST(InterviewFactory, KindsOneToFiveMakeTheirClassesAndNothingElse)
     EXPECT_TRUE(qobject_cast<TaxData_TaxNote*>(note.get()));
 }
 
+TEST(FormFieldsByName, AWorksheetFieldIsNamedAfterItsWorksheet)
+{
+    TaxData_T1New t1;
+    EXPECT_TRUE(FormFieldsByName::setNumber(&t1, "fld_ws_212.fld_ws_212fromother", 120.0));
+    EXPECT_DOUBLE_EQ(t1.fld_ws_212.fld_ws_212fromother.value, 120.0);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(&t1, "fld_ws_212.fld_ws_212fromother"), 120.0);
+    EXPECT_EQ(FormFieldsByName::find(&t1, "fld_ws_212.fld_ws_212fromother"), &t1.fld_ws_212.fld_ws_212fromother);
+    // An unknown worksheet or field, an empty part, or no form: nothing.
+    for (const char* name : {"fld_ws_999.fld_ws_212fromother", "fld_ws_212.fld_none", "fld_ws_212.", ".fld_476"}) {
+        EXPECT_EQ(FormFieldsByName::find(&t1, name), nullptr) << name;
+        EXPECT_FALSE(FormFieldsByName::setNumber(&t1, name, 1.0)) << name;
+        EXPECT_EQ(FormFieldsByName::number(&t1, name), 0.0) << name;
+    }
+    EXPECT_EQ(FormFieldsByName::find(nullptr, "fld_ws_212.fld_ws_212fromother"), nullptr);
+    EXPECT_EQ(FormFieldsByName::find(&t1, nullptr), nullptr);
+}
+
 TEST_F(InterviewExchange, ANewReturnHasTheFiveInterviewObjects)
 {
     ASSERT_EQ(person->wizards().size(), 5u);
@@ -518,4 +535,27 @@ TEST_F(InterviewExchange, NotesSumAndKeepTheirEntriesThroughTheFile)
     n2->box_16 = 0.0;
     back->Calculate(-1, nullptr);
     EXPECT_DOUBLE_EQ(n2->box_16.value, -80.0);
+}
+
+TEST_F(InterviewExchange, TheProvincialTuitionCarriedForwardGoesThroughTheProvinceManager)
+{
+    CMultiProvsTaxMgr::SetPluginFolder(TEST_PLUGIN_DIR);
+    // A spouse living in the test province 10, whose manager keeps the amounts it is given.
+    auto couple = newReturn(14, 10);
+    IndividualTaxData* spouse = couple->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    auto* lastYear = qobject_cast<TaxData_LastYearAmounts*>(spouse->GetWizardData(TAXWIZARD_LastYearAmounts, false));
+    ASSERT_TRUE(lastYear);
+    lastYear->fld_TuitionUnusedAmtProv = 450.0;
+    couple->Calculate(kWizard, lastYear);
+    double kept = 0.0;
+    ASSERT_TRUE(spouse->m_TaxMgr.getProvAmountClaimed(11001, kept));
+    EXPECT_DOUBLE_EQ(kept, 450.0);
+    EXPECT_DOUBLE_EQ(spouse->GetT1()->fld_TuitionUnusedAmtProv_LYA.value, 450.0);
+
+    // The manager's amount is the one shown, and the return form's copy follows it.
+    spouse->m_TaxMgr.setProvAmountClaimed(11001, 610.0);
+    couple->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(lastYear->fld_TuitionUnusedAmtProv.value, 610.0);
+    EXPECT_DOUBLE_EQ(spouse->GetT1()->fld_TuitionUnusedAmtProv_LYA.value, 610.0);
+    couple.reset();
 }
