@@ -1,23 +1,32 @@
 // The line worksheets of the forms other than the return form, and the medical-expense detail
 // worksheet of the interview: their fields against the field-list fixture, and their
-// calculations.
+// calculations (the owners' steps are their forms' own tests).
 #include "CFloatField.h"
 #include "DataWSF22100.h"
 #include "DataWSForeignSource.h"
 #include "DataWSOtherInterest.h"
 #include "DataWSSch9Fld32900.h"
 #include "DataWSSch9Line1.h"
+#include "DataWST1032F68020.h"
+#include "DataWST2209F431.h"
+#include "DataWST2209F433.h"
+#include "DataWST2209F434.h"
+#include "DataWST2209F439.h"
 #include "DataWST2125Busi.h"
 #include "DataWST5013NetInc.h"
 #include "DataWST778EarnedIncome.h"
 #include "DataWorksheetMedExp.h"
 #include "FormTestSupport.h"
 #include "SectionFixture.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2209_2036.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,6 +48,11 @@ const std::map<std::string, Maker>& makers()
         {"DataWSF22100", maker<DataWSF22100>()},
         {"DataWSSch9Line1", maker<DataWSSch9Line1>()},
         {"DataWSSch9Fld32900", maker<DataWSSch9Fld32900>()},
+        {"DataWST1032F68020", maker<DataWST1032F68020>()},
+        {"DataWST2209F431", maker<DataWST2209F431>()},
+        {"DataWST2209F433", maker<DataWST2209F433>()},
+        {"DataWST2209F434", maker<DataWST2209F434>()},
+        {"DataWST2209F439", maker<DataWST2209F439>()},
         {"DataWST778EarnedIncome", maker<DataWST778EarnedIncome>()},
         {"DataWST2125Busi", maker<DataWST2125Busi>()},
         {"DataWST5013NetInc", maker<DataWST5013NetInc>()},
@@ -86,6 +100,32 @@ TEST(OtherWorksheets, FieldsInFixtureOrderWithTheirCodeArguments)
     }
 }
 
+TEST(OtherWorksheets, OwnersInThisProgramRegisterThemUnderTheirNames)
+{
+    // The owners of the others come with their own forms.
+    TaxData_T1032_New t1032;
+    TaxData_T2209_2036 t2209;
+    TaxData_T2125_New t2125(ENUMTYPE_FORM(125));
+    const std::map<std::string, const CTaxData_Form*> owners = {
+        {"DataWST1032F68020", &t1032}, {"DataWST2209F431", &t2209}, {"DataWST2209F433", &t2209},
+        {"DataWST2209F434", &t2209},   {"DataWST2209F439", &t2209}, {"DataWST2125Busi", &t2125},
+    };
+    size_t checked = 0;
+    for (const sectionfixture::Section& s : sectionfixture::read("other_worksheets_fields.txt")) {
+        const auto owner = owners.find(s.className);
+        if (owner == owners.end())
+            continue;
+        ++checked;
+        const std::unique_ptr<CWSBaseData> sample = make(s.className);
+        for (const std::string& name : s.registeredNames) {
+            const CWSBaseData* w = owner->second->findWorksheet(CString(name));
+            ASSERT_TRUE(w) << s.className << " " << name;
+            EXPECT_EQ(typeid(*w), typeid(*sample)) << name;
+        }
+    }
+    EXPECT_EQ(checked, owners.size());
+}
+
 TEST(OtherWorksheets, Totals)
 {
     struct Case {
@@ -121,6 +161,19 @@ TEST(OtherWorksheets, Totals)
         {"DataWSSch9Line1", {{"fld_1_fromslip", 200}, {"fld_1_fromother", -50}},
          {{"fld_total", 200}, {"fld_1_fromother", 0}}},
         {"DataWSSch9Line1", {{"fld_1_fromslip", -20}, {"fld_1_fromother", 5}}, {{"fld_total", -15}}},
+        // Foreign tax credit: the line-433 total is kept at least 0 (100 - 300); the others are not.
+        {"DataWST2209F433", {{"fld_ws_nbincome_fromslip", 100}, {"fld_ws_nbincome_other", -300}},
+         {{"fld_nbincome_total", 0}, {"fld_ws_nbincome_other", -300}}},
+        {"DataWST2209F433", {{"fld_ws_nbincome_fromslip", 100}, {"fld_ws_nbincome_other", 50}},
+         {{"fld_nbincome_total", 150}}},
+        {"DataWST2209F431", {{"fld_ws_1_fromslip", 100}, {"fld_ws_1_other", -300}}, {{"fld_nbtax_total", -200}}},
+        {"DataWST2209F434", {{"fld_ws_4_fromslip", 100}, {"fld_ws_4_other", -300}}, {{"fld_ws_434", -200}}},
+        {"DataWST2209F439", {{"fld_ws_bsincome_fromslip", 10}, {"fld_ws_bsincome_other", 5}}, {{"fld_ws_439", 15}}},
+        // Pension splitting: an ineligible amount above 6802's is lowered to it; 6802 never changes.
+        {"DataWST1032F68020", {{"fld_6802", 1000}, {"fld_IneligiblePensionIncome", 1500}},
+         {{"fld_6802", 1000}, {"fld_IneligiblePensionIncome", 1000}}},
+        {"DataWST1032F68020", {{"fld_6802", 1000}, {"fld_IneligiblePensionIncome", 400}},
+         {{"fld_6802", 1000}, {"fld_IneligiblePensionIncome", 400}}},
         // Child care: the adjustment clamped at 0, then added to the earned income.
         {"DataWST778EarnedIncome", {{"fld_ws_earnincome", 5000}, {"fld_ws_adjustment", 250}},
          {{"fld_ws_total", 5250}}},
