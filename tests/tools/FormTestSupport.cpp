@@ -73,7 +73,7 @@ void fillFields(const std::vector<CField*>& fields, int seed)
 std::vector<FiledRecord> parseFiledRecords(const CString& text)
 {
     std::vector<FiledRecord> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
+    QRegularExpression re(QStringLiteral("<t1:C(\\d+)>([^<]*)</t1:C\\1>"));
     auto it = re.globalMatch(QString(text));
     while (it.hasNext()) {
         const auto m = it.next();
