@@ -5,7 +5,19 @@
 namespace {
 constexpr double kTolerance = 1e-6;
 
-class CalcRstool : public DocumentTest {};
+class CalcRstool : public DocumentTest {
+protected:
+    // "FIELD=VALUE" lines by field, in the order printed.
+    static std::vector<std::pair<QString, QString>> lines(const QString& out)
+    {
+        std::vector<std::pair<QString, QString>> result;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            result.emplace_back(line.left(eq), line.mid(eq + 1));
+        }
+        return result;
+    }
+};
 } // namespace
 
 TEST_F(CalcRstool, PrintsTheCalculatedFieldsOfEitherPerson)
@@ -21,7 +33,7 @@ TEST_F(CalcRstool, PrintsTheCalculatedFieldsOfEitherPerson)
     const QString fields = QStringLiteral("fld_260,fld_303,fld_429,93:TaxBalanceDue,"
                                           "fld_ws_spouseinc.fld_SpouseIncomeLine236,fld_FirstName");
     ASSERT_EQ(rstool({"calc", file, "--print", fields}, &out), 0);
-    const auto printed = printedLines(out);
+    const auto printed = lines(out);
     ASSERT_EQ(printed.size(), 6u) << out.toStdString();
     const QStringList names = fields.split(QLatin1Char(','));
     for (size_t i = 0; i < printed.size(); ++i)

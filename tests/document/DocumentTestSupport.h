@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <utility>
-#include <vector>
 
 // Every document test runs with a fixed date (saved files carry it), no plug-in folder unless
 // it sets one, and messages answered without dialogs.
@@ -64,6 +62,29 @@ protected:
         return data;
     }
 
+    // Runs the fixture tool; its exit code (-1 when it did not finish), standard output in out.
+    static int rstool(const QStringList& args, QString* out = nullptr)
+    {
+        QProcess tool;
+        tool.start(RSTOOL_EXE, args);
+        if (!tool.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = QString::fromUtf8(tool.readAllStandardOutput());
+        return tool.exitCode();
+    }
+
+    // The "FIELD=VALUE" lines of rstool calc by field.
+    static std::map<QString, double> printedAmounts(const QString& out)
+    {
+        std::map<QString, double> values;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            values[line.left(eq)] = line.mid(eq + 1).toDouble();
+        }
+        return values;
+    }
+
     static QByteArray bytesOf(const QString& file)
     {
         QFile f(file);
@@ -91,38 +112,6 @@ protected:
     {
         TaxFormEntry* e = person.NewFormEntry(type, 0, true, 0, true);
         return e ? qobject_cast<Form*>(e->pForm) : nullptr;
-    }
-
-    // Runs the fixture tool (rstool); the exit code, with its standard output in out.
-    static int rstool(const QStringList& args, QString* out = nullptr)
-    {
-        QProcess tool;
-        tool.start(RSTOOL_EXE, args);
-        if (!tool.waitForFinished(60000))
-            return -1;
-        if (out)
-            *out = QString::fromUtf8(tool.readAllStandardOutput());
-        return tool.exitCode();
-    }
-
-    // The "FIELD=VALUE" lines that rstool calc prints, in the order printed.
-    static std::vector<std::pair<QString, QString>> printedLines(const QString& out)
-    {
-        std::vector<std::pair<QString, QString>> result;
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const int eq = line.indexOf(QLatin1Char('='));
-            result.emplace_back(line.left(eq), line.mid(eq + 1));
-        }
-        return result;
-    }
-
-    // The same as amounts by field.
-    static std::map<QString, double> printedAmounts(const QString& out)
-    {
-        std::map<QString, double> values;
-        for (const auto& [field, value] : printedLines(out))
-            values[field] = value.toDouble();
-        return values;
     }
 
     static bool sawMessage(const char* text)
