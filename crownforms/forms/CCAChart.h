@@ -2,6 +2,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CPercentField.h"
+#include "StatementFieldKinds.h"
 #include <initializer_list>
 
 class CTaxData_Form;
@@ -55,12 +56,12 @@ double CalculateCCAChart(const CCAChartRow* rows, int count, const CCAChartTotal
 // Columns 1 to 10 of a chart row as a statement holds them, registered under
 // "fld_a_<column>_<row>". The statements register these columns of every row before the rest.
 struct CCAChartRowStart {
-    static constexpr unsigned int kVersion = 65536;
-
-    CFloatField classNumber{true, 0.0, 0, false, FIELD_ATTR_1, 0, kVersion};
-    CFloatField uccStart{0.0, 0}, additions{0.0, 0}, additionsDiep{0.0, 0};
-    CFloatField dispositions{0.0, 0}, dispositionsDiep{0.0, 0};
-    CFloatField uccAfterChanges{0.0, 0}, uccDiep{0.0, 0}, immediateExpensing{0.0, 0}, additionsAfterExpensing{0.0, 0};
+    CFloatField classNumber = fieldkind::classNumber();
+    CFloatField uccStart = fieldkind::amount(), additions = fieldkind::amount();
+    CFloatField additionsDiep = fieldkind::amount(), dispositions = fieldkind::amount();
+    CFloatField dispositionsDiep = fieldkind::amount(), uccAfterChanges = fieldkind::amount();
+    CFloatField uccDiep = fieldkind::amount(), immediateExpensing = fieldkind::amount();
+    CFloatField additionsAfterExpensing = fieldkind::amount();
 
     void registerWith(CTaxData_Form& form, int row);
 };

@@ -11,84 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
-constexpr unsigned int kV = TaxData_T776New::kVersion;
-// Dates carry the attribute the framework gives date entries.
-constexpr ENUMTYPE_FIELD_ATTR kDateAttribute = ENUMTYPE_FIELD_ATTR(3);
-} // namespace
-
-TaxData_T776New::TaxData_T776New()
-    : CSharableTaxData_Form(kFormId),
-      fld_name(0, "", 80, kV),
-      fld_SIN(0, "", 9, kV),
-      fld_begindate(0, kDateAttribute),
-      fld_enddate(0, kDateAttribute),
-      fld_lastyear(0, 0),
-      fld_addr(0, "", 80, kV),
-      fld_cityprov(0, "", 80, kV),
-      fld_iprov(0, 0, FIELD_ATTR_NONE),
-      fld_postcode(0, "", 10, kV),
-      fld_businessname(0, "", 80, kV),
-      fld_GSTNumber(0, "", 15, kV),
-      fld_taxshelter_ID(0, "", 20, kV),
-      fld_partnership_ID(0, "", 20, kV),
-      fld_industrycode(0, "", 6, kV),
-      fld_ownership(-1, FIELD_ATTR_NONE),
-      fld_ownership_percent(true, 0.0, 0, false, FIELD_ATTR_1, 0, kV),
-      fld_addr_preparer(0, "", 80, kV),
-      fld_city_preparer(0, "", 80, kV),
-      fld_iprov_preparer(0, 0, FIELD_ATTR_NONE),
-      fld_postcode_preparer(0, "", 10, kV),
-      fld_8140(false, 0.0, 8140, true, FIELD_ATTR_NONE, 0, kV),
-      fld_8141(false, 0.0, 8141, true, FIELD_ATTR_NONE, 0, kV),
-      fld_property_other_income(0.0, 0),
-      fld_property_total_income(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV),
-      fld_bReviewSupportFld(0, 0),
-      fld_6765(0.0, 6765),
-      fld_5354(0.0, 5354),
-      fld_6783(0.0, 6783),
-      fld_pportion_usepercent(0, 0),
-      fld_pportion_percent(0.0, 0),
-      fld_total_expense(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV),
-      fld_total_personalexp(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV),
-      fld_9365(false, 0.0, 9365, true, FIELD_ATTR_NONE, 0, kV),
-      fld_9366(0.0, 9366),
-      fld_b(0.0, 0),
-      fld_9369(0.0, 9369),
-      fld_c_overwrite(0, 0),
-      fld_c(0.0, 0),
-      fld_9945(0.0, 9945),
-      fld_subtotal_1(0.0, 0),
-      fld_9947(0.0, 9947),
-      fld_subtotal_2(0.0, 0),
-      fld_9948(0.0, 9948),
-      fld_subtotal_3(0.0, 0),
-      fld_9367(0.0, 9367),
-      fld_9936(0.0, 9936),
-      fld_d(0.0, 0),
-      fld_yourshare_d(0.0, 0),
-      fld_9974(0.0, 9974),
-      fld_9943(0.0, 9943),
-      fld_9946(0.0, 9946),
-      fld_total_immExp(0.0, 0),
-      fld_extra_cca(-1, FIELD_ATTR_NONE),
-      fld_extra_cca_count(-1, FIELD_ATTR_NONE),
-      fld_cca_usehome(0.0, 0),
-      fld_a_cca(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV),
-      fld_a_cca_forprint(0.0, 0),
-      fld_dontapplycownerpcnt(0, 0),
-      fld_9925(false, 0.0, 9925, true, FIELD_ATTR_NONE, 0, kV),
-      fld_9927(false, 0.0, 9927, true, FIELD_ATTR_NONE, 0, kV),
-      fld_9926(false, 0.0, 9926, true, FIELD_ATTR_NONE, 0, kV),
-      fld_9928(false, 0.0, 9928, true, FIELD_ATTR_NONE, 0, kV),
-      fld_9923(0.0, 9923),
-      fld_9924(0.0, 9924),
-      fld_elect_105(105, -1, FIELD_ATTR_NONE, 0, kV),
-      fld_epop_pcnt_total(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV),
-      fld_epop_limit(0.0, 0),
-      fld_F9366(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV),
-      fld_F9367(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kV)
+TaxData_T776New::TaxData_T776New() : CSharableTaxData_Form(kFormId)
 {
+    // The fields are built by their declarations, in record order.
     fld_begindate = QDate(2025, 1, 1);
     fld_ownership_percent = 100.0;
     registerFields();
@@ -239,8 +164,6 @@ int TaxData_T776New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
-bool TaxData_T776New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
-
 void TaxData_T776New::ChangeToNewYearData(bool keep)
 {
     // Taken before the base's roll, which puts every amount back to its default. The class
@@ -295,6 +218,9 @@ bool TaxData_T776New::IsShared()
     const double p = fld_ownership_percent.value;
     return p < 100.0 && 100.0 - p >= formkit::kMinAmount;
 }
+
+// A rental statement is always carried into the next year.
+bool TaxData_T776New::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { return true; }
 
 void TaxData_T776New::GetDisplayName(CString& name)
 {

@@ -1,12 +1,7 @@
 #pragma once
-#include "CBoolField.h"
 #include "CCAChart.h"
-#include "CDateField.h"
-#include "CFloatField.h"
-#include "CIntField.h"
-#include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
-#include "CStringField.h"
+#include "StatementFieldKinds.h"
 #include <list>
 
 // The statement of real estate rentals (T776) of one rental business, form id 12: the rents
@@ -22,75 +17,77 @@
 class TaxData_T776New : public CSharableTaxData_Form {
     Q_OBJECT
 public:
-    static constexpr ENUMTYPE_FORM kFormId = ENUMTYPE_FORM(12);
-    static constexpr unsigned int kVersion = 65536;
-    static constexpr int kCoOwnerRows = 4;
-    static constexpr int kProperties = 4;
-    static constexpr int kExpenseLines = 13;
-    static constexpr int kChartRows = 18;
-    static constexpr int kAreaRows = 4;
-    static constexpr int kEpopRows = 8;
-    static constexpr int kShortTermRows = 8;
     // The values of fld_ownership (-1: none chosen).
     enum Ownership { kSoleProprietor = 0, kPartnership = 1, kCoOwner = 2 };
+    static constexpr ENUMTYPE_FORM kFormId = ENUMTYPE_FORM(12);
+    // Rows of the repeated parts: co-owners, properties, expense lines, chart rows, rows of
+    // areas B to E, agreement rows, rows of Charts A and B.
+    static constexpr int kCoOwnerRows = 4, kProperties = 4, kExpenseLines = 13, kChartRows = 18, kAreaRows = 4,
+                         kEpopRows = 8, kShortTermRows = 8;
     // The immediate expensing limit shared under an agreement with associated persons.
     static constexpr double kImmediateExpensingLimit = 1500000.0;
 
     // Part 2, fld_coowner_<column>_<r>.
     struct CoOwnerRow {
-        CStringField firstname{0, "", 80, kVersion}, lastname{0, "", 80, kVersion};  // last: or a business name
-        CFloatField netincome{0.0, 0};
-        CPercentField percent{true, 0.0, 0, false, FIELD_ATTR_1, 0, kVersion};
-        CStringField addr{0, "", 80, kVersion};
+        CStringField firstname = fieldkind::text(80);
+        CStringField lastname = fieldkind::text(80);  // or a business name
+        CFloatField netincome = fieldkind::amount();
+        CPercentField percent = fieldkind::ownershipPercentage();
+        CStringField addr = fieldkind::text(80);
         void registerWith(CTaxData_Form& form, int row);
     };
     // Part 3: fld_property_addr_<p>, fld_property_units_<p>, fld_ShortTerm_income_<p>,
     // fld_property_income_<p>.
     struct PropertyRow {
-        CStringField addr{0, "", 80, kVersion};
-        CFloatField units{0.0, 0}, shortTermIncome{0.0, 0}, income{0.0, 0};
+        CStringField addr = fieldkind::text(80);
+        CFloatField units = fieldkind::amount();
+        CFloatField shortTermIncome = fieldkind::amount(), income = fieldkind::amount();
         void registerWith(CTaxData_Form& form, int row);
     };
     // Part 4: fld_expense_<k>, fld_personalexp_<k>, fld_shortterm_exp_<k>; k = 1 advertising
     // (8521) to 13 other expenses (9270).
     struct ExpenseLine {
-        CFloatField expense{0.0, 0}, personal{0.0, 0}, shortTerm{0.0, 0};
+        CFloatField expense = fieldkind::amount(), personal = fieldkind::amount();
+        CFloatField shortTerm = fieldkind::amount();
         void registerWith(CTaxData_Form& form, int row);
     };
     // Chart columns 11 to 21 of a row with its three override boxes, fld_a_<column>_<r>.
     struct ChartRowRest {
-        CFloatField additionsAiip{0.0, 0}, uccAfterExpensing{0.0, 0}, dispositionsReducingAiip{0.0, 0};
-        CFloatField aiipAdjustment{0.0, 0};
-        CBoolField halfYearOverride{0, 0};
-        CFloatField halfYearAdjustment{0.0, 0}, baseAmount{0.0, 0};
-        CBoolField rateOverride{0, 0};
-        CPercentField rate{0.0, 0, false, kVersion};
-        CBoolField claimOverride{0, 0};
-        CFloatField claim{0.0, 0}, nonCompliant{0.0, 0}, claimForYear{0.0, 0}, uccEnd{0.0, 0};
+        CFloatField additionsAiip = fieldkind::amount(), uccAfterExpensing = fieldkind::amount();
+        CFloatField dispositionsReducingAiip = fieldkind::amount(), aiipAdjustment = fieldkind::amount();
+        CBoolField halfYearOverride = fieldkind::checkBox();
+        CFloatField halfYearAdjustment = fieldkind::amount(), baseAmount = fieldkind::amount();
+        CBoolField rateOverride = fieldkind::checkBox();
+        CPercentField rate = fieldkind::percentage();
+        CBoolField claimOverride = fieldkind::checkBox();
+        CFloatField claim = fieldkind::amount(), nonCompliant = fieldkind::amount();
+        CFloatField claimForYear = fieldkind::amount(), uccEnd = fieldkind::amount();
         void registerWith(CTaxData_Form& form, int row);
     };
     // Areas B to E, <prefix>_<column>_<r>: class, details, cost or proceeds, personal part,
     // rental part.
     struct AreaRow {
-        CFloatField classNumber{0.0, 0};
-        CStringField details{0, "", 80, kVersion};
-        CFloatField amount{0.0, 0}, personal{0.0, 0}, rental{0.0, 0};
+        CFloatField classNumber = fieldkind::amount();
+        CStringField details = fieldkind::text(80);
+        CFloatField amount = fieldkind::amount(), personal = fieldkind::amount(),
+                    rental = fieldkind::amount();
         void registerWith(CTaxData_Form& form, const char* prefix, int row);
     };
     // The agreement with associated eligible persons or partnerships: fld_epop_name_<k>,
     // fld_epop_id_<k>, fld_epop_pcnt_<k>.
     struct EpopRow {
-        CStringField name{0, "", 80, kVersion}, id{0, "", 20, kVersion};
-        CPercentField percent{0.0, 0, false, kVersion};
+        CStringField name = fieldkind::text(80), id = fieldkind::text(20);
+        CPercentField percent = fieldkind::percentage();
         void registerWith(CTaxData_Form& form, int row);
     };
     // A row of Chart A (fld_short_rental_<column>_<r>) or of Chart B
     // (fld_short_rental_cca_<column>_<r>): the related amount times the non-compliant days over
     // the short-term days.
     struct ShortTermRow {
-        CStringField addr{0, "", 150, kVersion}, unit{0, "", 10, kVersion};
-        CFloatField amount{0.0, 0}, daysNonCompliant{0.0, 0}, daysShortTerm{0.0, 0};
-        CFloatField nonCompliantAmount{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kVersion};
+        CStringField addr = fieldkind::text(150), unit = fieldkind::text(10);
+        CFloatField amount = fieldkind::amount(), daysNonCompliant = fieldkind::amount(),
+                    daysShortTerm = fieldkind::amount();
+        CFloatField nonCompliantAmount = fieldkind::total();
         void registerWith(CTaxData_Form& form, const char* amountStem, const char* prefix, int row);
     };
 
@@ -131,94 +128,70 @@ public:
     double recapturedCCA() const { return m_recaptured; }
 
     // Part 1, identification and preparer.
-    CStringField fld_name;
-    CStringField fld_SIN;
-    CDateField fld_begindate;
-    CDateField fld_enddate;
-    CBoolField fld_lastyear;
-    CStringField fld_addr;
-    CStringField fld_cityprov;
-    CIntField fld_iprov;
-    CStringField fld_postcode;
-    CStringField fld_businessname;
-    CStringField fld_GSTNumber;
-    CStringField fld_taxshelter_ID;
-    CStringField fld_partnership_ID;
-    CStringField fld_industrycode;
-    CIntField fld_ownership;  // an Ownership value, -1 when none is chosen
-    CPercentField fld_ownership_percent;
-    CStringField fld_addr_preparer;
-    CStringField fld_city_preparer;
-    CIntField fld_iprov_preparer;
-    CStringField fld_postcode_preparer;
+    CStringField fld_name = fieldkind::text(80), fld_SIN = fieldkind::text(9);
+    CDateField fld_begindate = fieldkind::date(), fld_enddate = fieldkind::date();
+    CBoolField fld_lastyear = fieldkind::checkBox();
+    CStringField fld_addr = fieldkind::text(80), fld_cityprov = fieldkind::text(80);
+    CIntField fld_iprov = fieldkind::province();
+    CStringField fld_postcode = fieldkind::text(10), fld_businessname = fieldkind::text(80),
+                 fld_GSTNumber = fieldkind::text(15), fld_taxshelter_ID = fieldkind::text(20),
+                 fld_partnership_ID = fieldkind::text(20), fld_industrycode = fieldkind::text(6);
+    CIntField fld_ownership = fieldkind::choice();  // an Ownership value, -1 when none is chosen
+    CPercentField fld_ownership_percent = fieldkind::ownershipPercentage();
+    CStringField fld_addr_preparer = fieldkind::text(80), fld_city_preparer = fieldkind::text(80);
+    CIntField fld_iprov_preparer = fieldkind::province();
+    CStringField fld_postcode_preparer = fieldkind::text(10);
     // Part 2, the other co-owners and partners.
     CoOwnerRow coOwners[kCoOwnerRows];
     // Part 3, income.
     PropertyRow properties[kProperties];
-    CFloatField fld_8140;
-    CFloatField fld_8141;
-    CFloatField fld_property_other_income;
-    CFloatField fld_property_total_income;
-    CBoolField fld_bReviewSupportFld;
-    CFloatField fld_6765;
-    CFloatField fld_5354;
-    CFloatField fld_6783;
+    CFloatField fld_8140 = fieldkind::total(8140), fld_8141 = fieldkind::total(8141),
+                fld_property_other_income = fieldkind::amount(), fld_property_total_income = fieldkind::total();
+    CBoolField fld_bReviewSupportFld = fieldkind::checkBox();
+    CFloatField fld_6765 = fieldkind::amount(6765), fld_5354 = fieldkind::amount(5354),
+                fld_6783 = fieldkind::amount(6783);
     // Part 4, expenses and net income.
-    CBoolField fld_pportion_usepercent;
-    CFloatField fld_pportion_percent;
+    CBoolField fld_pportion_usepercent = fieldkind::checkBox();
+    CFloatField fld_pportion_percent = fieldkind::amount();
     ExpenseLine expenses[kExpenseLines];
-    CFloatField fld_total_expense;
-    CFloatField fld_total_personalexp;
-    CFloatField fld_9365;
-    CFloatField fld_9366;
-    CFloatField fld_b;
-    CFloatField fld_9369;
-    CBoolField fld_c_overwrite;
-    CFloatField fld_c;
-    CFloatField fld_9945;
-    CFloatField fld_subtotal_1;
-    CFloatField fld_9947;
-    CFloatField fld_subtotal_2;
-    CFloatField fld_9948;
-    CFloatField fld_subtotal_3;
-    CFloatField fld_9367;
-    CFloatField fld_9936;
-    CFloatField fld_d;
-    CFloatField fld_yourshare_d;
-    CFloatField fld_9974;
-    CFloatField fld_9943;
-    CFloatField fld_9946;
+    CFloatField fld_total_expense = fieldkind::total(), fld_total_personalexp = fieldkind::total(),
+                fld_9365 = fieldkind::total(9365), fld_9366 = fieldkind::amount(9366), fld_b = fieldkind::amount(),
+                fld_9369 = fieldkind::amount(9369);
+    CBoolField fld_c_overwrite = fieldkind::checkBox();
+    CFloatField fld_c = fieldkind::amount(), fld_9945 = fieldkind::amount(9945), fld_subtotal_1 = fieldkind::amount(),
+                fld_9947 = fieldkind::amount(9947), fld_subtotal_2 = fieldkind::amount(),
+                fld_9948 = fieldkind::amount(9948), fld_subtotal_3 = fieldkind::amount(),
+                fld_9367 = fieldkind::amount(9367), fld_9936 = fieldkind::amount(9936), fld_d = fieldkind::amount(),
+                fld_yourshare_d = fieldkind::amount(), fld_9974 = fieldkind::amount(9974),
+                fld_9943 = fieldkind::amount(9943), fld_9946 = fieldkind::amount(9946);
     // Area A, the capital cost allowance chart: columns 1 to 10 of every row, then the rest.
     CCAChartRowStart chartStart[kChartRows];
-    CFloatField fld_total_immExp;
+    CFloatField fld_total_immExp = fieldkind::amount();
     ChartRowRest chartRest[kChartRows];
-    CIntField fld_extra_cca;
-    CIntField fld_extra_cca_count;
-    CFloatField fld_cca_usehome;
-    CFloatField fld_a_cca;
-    CFloatField fld_a_cca_forprint;
-    CBoolField fld_dontapplycownerpcnt;
+    CIntField fld_extra_cca = fieldkind::choice(), fld_extra_cca_count = fieldkind::choice();
+    CFloatField fld_cca_usehome = fieldkind::amount(), fld_a_cca = fieldkind::total(),
+                fld_a_cca_forprint = fieldkind::amount();
+    CBoolField fld_dontapplycownerpcnt = fieldkind::checkBox();
     // Areas B to E, each with its total; area F.
     AreaRow equipmentAdditions[kAreaRows];  // fld_b_<column>_<r>
-    CFloatField fld_9925;
+    CFloatField fld_9925 = fieldkind::total(9925);
     AreaRow buildingAdditions[kAreaRows];  // fld_c_<column>_<r>
-    CFloatField fld_9927;
+    CFloatField fld_9927 = fieldkind::total(9927);
     AreaRow equipmentDispositions[kAreaRows];  // fld_d_<column>_<r>
-    CFloatField fld_9926;
+    CFloatField fld_9926 = fieldkind::total(9926);
     AreaRow buildingDispositions[kAreaRows];  // fld_e_<column>_<r>
-    CFloatField fld_9928;
-    CFloatField fld_9923;
-    CFloatField fld_9924;
+    CFloatField fld_9928 = fieldkind::total(9928), fld_9923 = fieldkind::amount(9923),
+                fld_9924 = fieldkind::amount(9924);
     // The agreement with associated eligible persons or partnerships.
-    CIntField fld_elect_105;  // -1 not answered, 0 yes, 1 no
+    CIntField fld_elect_105 = fieldkind::election();  // -1 not answered, 0 yes, 1 no
     EpopRow epop[kEpopRows];
-    CPercentField fld_epop_pcnt_total;
-    CFloatField fld_epop_limit;
+    CPercentField fld_epop_pcnt_total = fieldkind::percentageTotal();
+    CFloatField fld_epop_limit = fieldkind::amount();
     // Chart A (expenses) and Chart B (capital cost allowance) of non-compliant short-term rentals.
     ShortTermRow shortTermExpenses[kShortTermRows];
-    CFloatField fld_F9366;
+    CFloatField fld_F9366 = fieldkind::total();
     ShortTermRow shortTermCCA[kShortTermRows];
-    CFloatField fld_F9367;
+    CFloatField fld_F9367 = fieldkind::total();
 
 private:
     void registerFields();

@@ -116,16 +116,16 @@ TEST(T776Record, SharedWhenOwnedInPart)
 
 TEST(T776Record, DisplayNameIsTheBusinessName)
 {
-    Statement st;
-    CString name;
-    st.GetDisplayName(name);
-    EXPECT_EQ(name, CString(GlobalTables::formCaption(12)));
-    st.fld_businessname = " ";
-    st.GetDisplayName(name);
-    EXPECT_EQ(name, " ");
-    st.fld_businessname = "Maple Flats";
-    st.GetDisplayName(name);
-    EXPECT_EQ(name, "Maple Flats");
+    // An empty business name gives the form's caption; one blank is a name.
+    const std::pair<const char*, CString> cases[] = {
+        {"", CString(GlobalTables::formCaption(12))}, {" ", " "}, {"Maple Flats", "Maple Flats"}};
+    for (const auto& [business, expected] : cases) {
+        Statement st;
+        st.fld_businessname = business;
+        CString name;
+        st.GetDisplayName(name);
+        EXPECT_EQ(name, expected) << business;
+    }
 }
 
 TEST(T776Record, StoredAndReadBackUnderTheFixtureNames)
