@@ -95,6 +95,7 @@ void TaxData_T776New::registerFields()
         addFieldOldName(("fld_a_Rate_" + n).c_str(), ("fld_a_8_" + n).c_str());
     }
 }
+#undef FIELD
 
 void TaxData_T776New::CoOwnerRow::registerWith(CTaxData_Form& form, int row)
 {
