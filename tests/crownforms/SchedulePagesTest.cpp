@@ -106,13 +106,16 @@ TEST_P(SchedulePages, EveryFieldWidgetIsBoundToTheFieldOfItsName)
             ASSERT_NE(expected, nullptr) << name.toStdString() << " names no field";
             EXPECT_EQ(found->field, expected) << name.toStdString();
             // lines the calculation fills are never typed into
-            if (expected->isCalculated() && !expected->isEntry())
+            if (expected->isCalculated() && !expected->isEntry()) {
                 EXPECT_EQ(found->kind, Kind::ShownAmount) << name.toStdString();
+            }
         }
         EXPECT_EQ(b.all().size(), size_t(fieldWidgets));
-        for (QButtonGroup* g : page->findChildren<QButtonGroup*>())
-            for (QAbstractButton* button : g->buttons())
+        for (QButtonGroup* g : page->findChildren<QButtonGroup*>()) {
+            for (QAbstractButton* button : g->buttons()) {
                 EXPECT_EQ(g->id(button), button->objectName().mid(g->objectName().size() + 1).toInt());
+            }
+        }
     }
 }
 
