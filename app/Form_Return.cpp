@@ -9,6 +9,7 @@
 #include "DlgMsgWithLink.h"
 #include "FolderView.h"
 #include "FormkitClock.h"
+#include "GenericFormPage.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
@@ -87,6 +88,13 @@ QString captionOf(const CTaxData_Form* form)
         break;
     }
     return caption ? QString::fromUtf8(caption) : QString();
+}
+
+// The summaries are filled by the calculation alone.
+bool IsSummaryForm(const CTaxData_Form* form)
+{
+    const int type = form->typeId();
+    return form->kind() == FormKind::Form && (type == kFormSummary || type == 159 || type == 165);
 }
 
 void setTextField(CTaxData_Form* form, const char* name, const CString& text)
@@ -246,15 +254,23 @@ int Form_Return::ShowForm(int force, CTaxData_Form* form)
 
     std::list<BaseTaxPage*> pages;
     form->getUIPages(pages, this);
+    if (pages.empty()) {
+        // No designed page yet: the form's own fields, so that it can still be filled in.
+        auto* generic = new GenericFormPage(form, this);
+        if (IsSummaryForm(form))
+            generic->setShownOnly(true);
+        pages.push_back(generic);
+    }
     const QString background = BackgroundColour();
     const bool dark = ReturnTabStyles::IsDark(background);
     if (pages.empty()) {
         ui->lblFormDesc->setText(QString());
         return -1;
     }
-    const QString sheet = PageStyleSheet(m_nFontSize, dark);
+    const QString sheet = PageStyleSheet(ReturnTabStyles::PagePoints(m_nFontSize), dark);
     for (BaseTaxPage* page : pages) {
         page->setStyleSheet(sheet);
+        ReturnTabStyles::FitPageWidth(page);
         auto* wrapper = new ScrollTaxForm(background, this, page);
         const int index = ui->tabForm->addTab(wrapper, page->getTitle());
         ui->tabForm->setTabToolTip(index, page->getTitle());
@@ -618,7 +634,11 @@ int Form_Return::SaveToFile(QString& path, bool backup)
             const QByteArray bytes = previous.readAll();
             previous.close();
             QSaveFile copy(BackupFilePath(path));
-            if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size())
+            const bool opened = copy.open(QIODevice::WriteOnly);
+            // As private as the return file itself.
+            if (opened)
+                copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (opened && copy.write(bytes) == bytes.size())
                 copy.commit();
             else
                 copy.cancelWriting();
@@ -1006,7 +1026,7 @@ void Form_Return::ApplyStyles()
     const bool dark = ReturnTabStyles::IsDark(background);
     ApplyTabStyle(dark);
     ApplyTreeStyle(background, m_nFontSize, dark);
-    const QString sheet = PageStyleSheet(m_nFontSize, dark);
+    const QString sheet = PageStyleSheet(ReturnTabStyles::PagePoints(m_nFontSize), dark);
     for (int i = 0; i < ui->tabForm->count(); ++i) {
         auto* wrapper = qobject_cast<ScrollTaxForm*>(ui->tabForm->widget(i));
         if (!wrapper)

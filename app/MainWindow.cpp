@@ -75,8 +75,10 @@ MainWindow::MainWindow(ShellContext& context, QWidget* parent)
     m_pFillerLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pSummaryLabel = new QLabel(this);
     m_pSummaryLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusBar()->addPermanentWidget(m_pFillerLabel, 1);
-    statusBar()->addPermanentWidget(m_pSummaryLabel, 2);
+    // Without stretch, so that the bar's messages ("File saved", ...) keep the room left of
+    // them; the summary may take at most half the bar (see resizeEvent).
+    statusBar()->addPermanentWidget(m_pFillerLabel, 0);
+    statusBar()->addPermanentWidget(m_pSummaryLabel, 0);
 
     ConnectActions();
 
@@ -223,7 +225,12 @@ void MainWindow::UpdateTitleAndActions()
         action->setEnabled(tab != nullptr);
 }
 
-void MainWindow::SetReturnSummaryText(const QString& text) { m_pSummaryLabel->setText(text); }
+void MainWindow::SetReturnSummaryText(const QString& text)
+{
+    m_pSummaryLabel->setText(text);
+    // A summary cut short by a narrow window can still be read whole.
+    m_pSummaryLabel->setToolTip(text);
+}
 
 QString MainWindow::ReturnSummaryText() const { return m_pSummaryLabel->text(); }
 
@@ -249,6 +256,43 @@ QList<ReturnTabWidget*> MainWindow::ReturnTabs() const
         if (auto* tab = qobject_cast<ReturnTabWidget*>(ui->stackedWidget->widget(i)))
             tabs << tab;
     return tabs;
+}
+
+namespace {
+// One text per file on disk: links and "." or ".." in a path lead to the same text.
+QString fileIdentity(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+} // namespace
+
+Form_Return* MainWindow::FindReturnTabOfFile(const QString& path) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QString wanted = fileIdentity(path);
+    for (ReturnTabWidget* tab : ReturnTabs()) {
+        auto* form = qobject_cast<Form_Return*>(tab);
+        if (!form || !form->HasFile())
+            continue;
+        QString own;
+        form->GetFilePath(own);
+        if (fileIdentity(own) == wanted)
+            return form;
+    }
+    return nullptr;
+}
+
+bool MainWindow::ShowReturnTabOfFile(const QString& path)
+{
+    Form_Return* tab = FindReturnTabOfFile(path);
+    if (!tab)
+        return false;
+    ShowReturnTab(tab);
+    statusBar()->showMessage(tr("The return file is open already"));
+    return true;
 }
 
 int MainWindow::AddReturnTab(int code, const QFileInfo* file, ReturnFileData* data)
@@ -361,7 +405,11 @@ void MainWindow::showEvent(QShowEvent* event)
         m_pVersionCheck->Start();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_pSummaryLabel->setMaximumWidth(qMax(1, width() / 2));
+}
 
 void MainWindow::NotAvailableYet(const QAction* command)
 {
@@ -434,6 +482,9 @@ void MainWindow::actionOpenReturn()
 
 void MainWindow::OpenReturnFile(const QString& path)
 {
+    // One tab per file: two tabs on one file would overwrite each other's edits.
+    if (ShowReturnTabOfFile(path))
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         AppMsgInformation(tr("Open return file failed!"), this);
@@ -564,6 +615,14 @@ int MainWindow::SaveReturn(Form_Return* tab, bool saveAs)
         QString fileName;
         if (!AskSaveFileName(tab->ReturnData(), fileName))
             return 0;
+        Form_Return* holder = FindReturnTabOfFile(fileName);
+        if (holder && holder != tab) {
+            AppMsgInformation(tr("The return file %1 is open in another tab. Please save this return under another "
+                                 "name, or close that tab first.")
+                                  .arg(QDir::toNativeSeparators(fileName)),
+                              this);
+            return 0;
+        }
         const QFileInfo info(fileName);
         tab->SetFileInfo(&info);
     }

@@ -53,6 +53,10 @@ public:
     int AddReturnTab(int code, const QFileInfo* file, ReturnFileData* data);
     ReturnTabWidget* CurrentReturnTab() const;
     QList<ReturnTabWidget*> ReturnTabs() const;
+    // The return tab that shows that file (however its path is spelled), or null.
+    Form_Return* FindReturnTabOfFile(const QString& path) const;
+    // Brings the tab of that file to the front; false when no tab shows it.
+    bool ShowReturnTabOfFile(const QString& path);
 
     void UpdateTitleAndActions();
     void SetReturnSummaryText(const QString& text);

@@ -1,5 +1,6 @@
 #include "NewReturnBasic_Spouse.h"
 #include "FormkitTypes.h"
+#include "NewReturnWizard.h"
 #include "NewReturnWizardData.h"
 #include "ui_NewReturnBasic_Spouse.h"
 
@@ -81,17 +82,21 @@ bool NewReturnBasic_Spouse::validatePage()
     const NewReturnWizardData* d = answers();
     if (!d)
         return false;
-    if (d->fld_FirstNameSpouse.IsEmptyIfRemoveBlank()) {
-        ui->fld_FirstNameSpouse->setFocus();
-        return false;
-    }
-    if (d->fld_LastNameSpouse.IsEmptyIfRemoveBlank()) {
-        ui->fld_LastNameSpouse->setFocus();
-        return false;
-    }
-    if (d->fld_TaxPronvSpouse.value == 0) {
-        ui->fld_TaxPronvSpouse->setFocus();
-        return false;
-    }
-    return true;
+    // Next names what is missing; the first entry to complete gets the focus.
+    QStringList missing;
+    QWidget* first = nullptr;
+    const auto need = [&](bool absent, const QString& entry, QWidget* widget) {
+        if (!absent)
+            return;
+        missing << entry;
+        if (!first)
+            first = widget;
+    };
+    need(d->fld_FirstNameSpouse.IsEmptyIfRemoveBlank(), tr("spouse's first name"), ui->fld_FirstNameSpouse);
+    need(d->fld_LastNameSpouse.IsEmptyIfRemoveBlank(), tr("spouse's last name"), ui->fld_LastNameSpouse);
+    need(d->fld_TaxPronvSpouse.value == 0, tr("spouse's jurisdiction (tax province)"), ui->fld_TaxPronvSpouse);
+    ui->lblMissing->setText(MissingEntriesText(missing));
+    if (first)
+        first->setFocus();
+    return missing.isEmpty();
 }

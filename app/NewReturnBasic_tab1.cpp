@@ -34,16 +34,22 @@ bool NewReturnBasic_tab1::validatePage()
     const NewReturnWizardData* d = answers();
     if (!d)
         return false;
-    // The wizard has no message for these; the entry to complete gets the focus.
+    // Next names what is missing; the first entry to complete gets the focus.
+    QStringList missing;
+    QWidget* first = nullptr;
     if (d->fld_LastName.IsEmptyIfRemoveBlank()) {
-        ui->fld_LastName->setFocus();
-        return false;
+        missing << tr("last name");
+        first = ui->fld_LastName;
     }
     if (d->fld_TaxPronv.value == 0) {
-        ui->fld_TaxPronv->setFocus();
-        return false;
+        missing << tr("jurisdiction (tax province)");
+        if (!first)
+            first = ui->fld_TaxPronv;
     }
-    return true;
+    ui->lblMissing->setText(MissingEntriesText(missing));
+    if (first)
+        first->setFocus();
+    return missing.isEmpty();
 }
 
 int NewReturnBasic_tab1::nextId() const

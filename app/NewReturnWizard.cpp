@@ -75,6 +75,13 @@ std::unique_ptr<ReturnFileData> CreateNewReturn(const DataNewReturnBasic& answer
     return data;
 }
 
+QString MissingEntriesText(const QStringList& entries)
+{
+    if (entries.isEmpty())
+        return QString();
+    return NewReturnWizard::tr("Still needed before going on: %1.").arg(entries.join(QStringLiteral(", ")));
+}
+
 std::unique_ptr<ReturnFileData> runNewReturnWizard(QWidget* parent)
 {
     NewReturnWizard wizard(parent);

@@ -1,6 +1,7 @@
 #pragma once
 #include "NewReturnWizardData.h"
 #include "WizardBase.h"
+#include <QStringList>
 #include <memory>
 
 class NewReturnBasic_FormOption;
@@ -40,6 +41,9 @@ private:
 // residency, and with bCoupled the spouse's own return in the same file (its province's
 // plug-in loaded). Calculated; null when the taxpayer cannot be set up.
 std::unique_ptr<ReturnFileData> CreateNewReturn(const DataNewReturnBasic& answers, const DataNewReturnBasic* spouse);
+
+// The line a page shows when Next finds entries missing, naming them; empty when none is.
+QString MissingEntriesText(const QStringList& entries);
 
 // Runs the wizard modally over parent; the new calculated return, or null when the user
 // cancelled. The caller checks first that another return may be opened, and shows the

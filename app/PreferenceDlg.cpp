@@ -59,22 +59,30 @@ void PreferenceDlg::CompleteServiceTexts()
     if (home.scheme() != QLatin1String("https"))
         home = QUrl();
     const QString domain = home.isValid() ? home.host() : QString();
-    const QString shownDomain = domain.isEmpty() ? tr("E-Signature") : domain;
+    // Without a configured service the texts speak of it in general words, never with a gap.
+    const QString service = domain.isEmpty() ? tr("the e-signature service") : domain;
 
-    ui->tabWidget->setTabText(ui->tabWidget->indexOf(ui->tabVelMora), shownDomain);
-    const QString by = tr("E-Signature/E-Delivery/Filing Report Integration, by")
-                       + (domain.isEmpty() ? QString() : QLatin1Char(' ') + domain.toHtmlEscaped());
+    ui->tabWidget->setTabText(ui->tabWidget->indexOf(ui->tabVelMora), domain.isEmpty() ? tr("E-Signature") : domain);
+    const QString integration = domain.isEmpty()
+                                    ? tr("E-Signature/E-Delivery/Filing Report Integration")
+                                    : tr("E-Signature/E-Delivery/Filing Report Integration, by") + QLatin1Char(' ')
+                                          + domain.toHtmlEscaped();
     ui->label_33->setText(
-        QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">%1</span></p></body></html>").arg(by));
-    ui->label_27->setText(tr("User Email/Password are login credentials for") + QLatin1Char(' ') + domain
+        QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">%1</span></p></body></html>")
+            .arg(integration));
+    ui->label_27->setText(tr("User Email/Password are login credentials for") + QLatin1Char(' ') + service
                           + QLatin1Char(':'));
-    ui->chkFilingReport->setText(tr("Enable filing report to") + QLatin1Char(' ') + domain
+    ui->chkFilingReport->setText(tr("Enable filing report to") + QLatin1Char(' ') + service
                                  + tr(", you can easily search filing records later."));
     ui->label_30->setText(home.isValid() ? link(home.toString()) : QString());
+    ui->label_30->setVisible(home.isValid());
 
     const QString faq = ProductWebConfig::HttpsAddress(m_context.Web().m_ProductWebSite,
                                                        QStringLiteral("/faq/index.php?action=artikel&cat=1&id=266"));
     ui->lblHelpLink->setText(faq.isEmpty() ? QString() : link(faq));
+    // "please read this FAQ link:" only above a link.
+    ui->label_28->setVisible(!faq.isEmpty());
+    ui->lblHelpLink->setVisible(!faq.isEmpty());
     // The links are shown, not followed from here.
     ui->label_30->setOpenExternalLinks(false);
     ui->lblHelpLink->setOpenExternalLinks(false);

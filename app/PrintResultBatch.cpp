@@ -71,7 +71,7 @@ int WriteTestPrintReturn()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/testprint.r25");
     qInfo("test print file => %s", qUtf8Printable(path));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!OpenPrivateFile(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     int result = 1;
     try {

@@ -1,5 +1,11 @@
 #include "ReturnTabStyles.h"
 #include <QColor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const char kTreeSheet[] =
@@ -42,6 +48,13 @@ const char kTabSheet[] =
 
 // The tab bar keeps a small fixed size whatever the page font.
 constexpr int kTabBarPoints = 8;
+// The pages' layouts are drawn for a font two thirds of the tree's default size.
+constexpr double kPageScale = 2.0 / 3.0;
+constexpr int kSmallestPagePoints = 6;
+// A description this long may wrap; shorter texts (captions, line numbers, badges) never do.
+constexpr int kWrappingLength = 25;
+constexpr int kNarrowestDescription = 60;
+constexpr int kColumnSpacing = 3;
 } // namespace
 
 bool ReturnTabStyles::IsDark(const QString& background)
@@ -65,6 +78,33 @@ QString ReturnTabStyles::PageStyleSheet(int points, bool dark)
         .arg(points)
         .arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"))
         .arg(dark ? QStringLiteral("#CCCCCC") : QStringLiteral("#333333"));
+}
+
+int ReturnTabStyles::PagePoints(int fontSize)
+{
+    return std::max(kSmallestPagePoints, int(std::lround(fontSize * kPageScale)));
+}
+
+void ReturnTabStyles::FitPageWidth(QWidget* page)
+{
+    if (!page)
+        return;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->minimumWidth() > 0 || label->frameShape() != QFrame::NoFrame)
+            continue;
+        QString text = label->text();
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        if (text.size() < kWrappingLength)
+            continue;
+        label->setWordWrap(true);
+        label->setMinimumWidth(kNarrowestDescription);
+    }
+    for (QGridLayout* grid : page->findChildren<QGridLayout*>())
+        grid->setHorizontalSpacing(std::min(grid->horizontalSpacing(), kColumnSpacing));
 }
 
 QString ReturnTabStyles::TabStyleSheet(const QString& background, bool dark)

@@ -1,4 +1,5 @@
 #include "SingleInstanceGuard.h"
+#include <QDir>
 
 namespace {
 QString guardKey(const QString& title)
@@ -9,39 +10,38 @@ QString guardKey(const QString& title)
         bytes.truncate(zero);
     return QString::fromLatin1(bytes);
 }
+
+QString lockPath(const QString& folder, const QString& key)
+{
+    QString name = key;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QDir(folder).filePath(name + QStringLiteral(".lock"));
+}
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& title)
-    : m_title(title), m_key(guardKey(title)), m_memory(m_key)
+SingleInstanceGuard::SingleInstanceGuard(const QString& title, const QString& folder)
+    : m_title(title), m_key(guardKey(title)), m_lockPath(lockPath(folder, m_key)), m_lock(m_lockPath)
 {
+    // Only a marker whose process has ended is stale: a program may run for days.
+    m_lock.setStaleLockTime(0);
 }
 
-SingleInstanceGuard::~SingleInstanceGuard()
-{
-    if (m_memory.isAttached())
-        m_memory.detach();
-}
+SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 bool SingleInstanceGuard::IsAnotherRunning()
 {
-    if (m_memory.isAttached())
+    if (m_lock.isLocked())
         return false;
-    if (!m_memory.attach(QSharedMemory::ReadOnly))
+    if (m_lock.tryLock(0)) {
+        m_lock.unlock();
         return false;
-    // Detaching as the last user removes a segment whose owner died without releasing it;
-    // only a segment that a live process still holds can be attached a second time.
-    m_memory.detach();
-    if (!m_memory.attach(QSharedMemory::ReadOnly))
-        return false;
-    m_memory.detach();
-    return true;
+    }
+    return m_lock.error() == QLockFile::LockFailedError;
 }
 
 bool SingleInstanceGuard::TryToRun()
 {
-    if (m_memory.isAttached())
+    if (m_lock.isLocked() || m_lock.tryLock(0))
         return true;
-    if (IsAnotherRunning())
-        return false;
-    return m_memory.create(8, QSharedMemory::ReadWrite);
+    return m_lock.error() != QLockFile::LockFailedError;
 }

@@ -120,7 +120,8 @@ int TabWndApp::InitApp()
 
 void TabWndApp::ShowStoreError(const QString& text)
 {
-    if (m_bBatchMode) {
+    // Where messages are answered without a box (batch, no display), so is this one.
+    if (m_bBatchMode || hasMessageAnswerer()) {
         gMsgCritical(text);
         return;
     }

@@ -84,9 +84,12 @@ int ViewIntroduction::SelectedModelRow() const
 
 void ViewIntroduction::OpenRow(const QModelIndex& index)
 {
+    const QString path = m_context.RecentFiles().GetFilePath(m_proxy.mapToSource(index));
+    // A return that is open already is shown, also while no further one may be opened.
+    if (m_mainWindow->ShowReturnTabOfFile(path))
+        return;
     if (!m_mainWindow->CanOpenAnotherReturn())
         return;
-    const QString path = m_context.RecentFiles().GetFilePath(m_proxy.mapToSource(index));
     if (!path.isEmpty())
         m_mainWindow->OpenReturnFile(path);
 }

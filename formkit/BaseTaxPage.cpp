@@ -198,10 +198,31 @@ void BaseTaxPage::bindAmount(DoubleLineEdit* w, CFloatField& f)
     connect(w, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished, Qt::UniqueConnection);
 }
 
+void BaseTaxPage::bindAmount(DoubleLineEdit* w, CFloatField& line, CFloatField& entry)
+{
+    if (w->isReadOnly()) {
+        bindShownAmount(w, line);
+        return;
+    }
+    m_bindings.addAmount(w, &line, &entry);
+    connect(w, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished, Qt::UniqueConnection);
+}
+
 void BaseTaxPage::bindShownAmount(DoubleLineEdit* w, CFloatField& f)
 {
     m_bindings.addShownAmount(w, &f);
     disconnect(w, nullptr, this, nullptr);
+}
+
+void BaseTaxPage::bindNumber(DoubleLineEdit* w, CIntField& f)
+{
+    w->m_decimals = 0;
+    m_bindings.addNumber(w, &f);
+    if (w->isReadOnly()) {
+        disconnect(w, nullptr, this, nullptr);
+        return;
+    }
+    connect(w, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished, Qt::UniqueConnection);
 }
 
 void BaseTaxPage::bindText(QLineEdit* w, CStringField& f)
@@ -265,7 +286,8 @@ void BaseTaxPage::edited(QObject* widget)
     const PageBindings::Binding* b = m_bindings.find(widget);
     if (!b)
         return;
-    if (b->kind == PageBindings::Kind::Amount || b->kind == PageBindings::Kind::Text) {
+    if (b->kind == PageBindings::Kind::Amount || b->kind == PageBindings::Kind::Number
+        || b->kind == PageBindings::Kind::Text) {
         auto* edit = static_cast<QLineEdit*>(widget);
         if (edit->isModified()) {
             auto* line = qobject_cast<StringLineEdit*>(edit);

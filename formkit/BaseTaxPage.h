@@ -104,8 +104,13 @@ protected:
     // field and connects its change signal to the slot of its kind. An entry that is
     // read-only when bound (a calculated total) is bound display-only instead.
     void bindAmount(DoubleLineEdit* w, CFloatField& f);
+    // A line the calculation works out from its worksheet: shows the line; an amount the user
+    // types is kept in the worksheet's own entry (see PageBindings::addAmount).
+    void bindAmount(DoubleLineEdit* w, CFloatField& line, CFloatField& entry);
     // A display-only amount or a mirror ("_1") of an amount: shown, never written.
     void bindShownAmount(DoubleLineEdit* w, CFloatField& f);
+    // A whole number in an amount entry shown without decimals; read-only: shown only.
+    void bindNumber(DoubleLineEdit* w, CIntField& f);
     void bindText(QLineEdit* w, CStringField& f);
     void bindShownText(QLineEdit* w, CStringField& f);
     // A check box takes focus by tab and click.

@@ -6,8 +6,9 @@
 //     other dividends = max(taxable dividends - eligible dividends, 0)
 //     credit = other dividends x rate for other dividends
 //            + min(eligible dividends, taxable dividends) x rate for eligible dividends
-// The taxable dividends (line 12000) include the eligible ones (line 12010), so the eligible
-// part never counts for more than the total; negative entries count as 0.
+// The taxable dividends (line 12000) include the eligible ones (line 12000 less line 12010,
+// the dividends other than eligible), so the eligible part never counts for more than the
+// total; negative entries count as 0.
 class CWSDividendTaxCreditData : public CWSBaseData {
 public:
     CWSDividendTaxCreditData();

@@ -1,10 +1,18 @@
 #include "DataWSAdoptionExpense.h"
 
+DataWSAdoptionExpense::Child::Child()
+    : name(0, "", 80, formkit::kFirstFileVersion), expenses(0.0, 0), reimbursed(0.0, 0),
+      net(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, formkit::kFirstFileVersion), otherParent(0.0, 0),
+      result(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, formkit::kFirstFileVersion)
+{
+}
+
 DataWSAdoptionExpense::DataWSAdoptionExpense()
     : fld_adopt_childname(0, "", 80, formkit::kFirstFileVersion), fld_adopt_expenses(0.0, 0),
       fld_adopt_reimbursed(0.0, 0), fld_adopt_net(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, formkit::kFirstFileVersion),
       fld_adopt_otherparent(0.0, 0),
-      fld_adopt_result(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, formkit::kFirstFileVersion)
+      fld_adopt_result(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, formkit::kFirstFileVersion),
+      fld_adopt_total(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, formkit::kFirstFileVersion)
 {
     addField(fld_adopt_childname, "fld_adopt_childname");
     addField(fld_adopt_expenses, "fld_adopt_expenses");
@@ -12,16 +20,47 @@ DataWSAdoptionExpense::DataWSAdoptionExpense()
     addField(fld_adopt_net, "fld_adopt_net");
     addField(fld_adopt_otherparent, "fld_adopt_otherparent");
     addField(fld_adopt_result, "fld_adopt_result");
+    static const char* const kNames[] = {"fld_adopt_childname", "fld_adopt_expenses", "fld_adopt_reimbursed",
+                                         "fld_adopt_net", "fld_adopt_otherparent", "fld_adopt_result"};
+    for (int i = 0; i < kChildren - 1; ++i) {
+        Child& c = m_moreChildren[i];
+        CField* fields[] = {&c.name, &c.expenses, &c.reimbursed, &c.net, &c.otherParent, &c.result};
+        for (int f = 0; f < 6; ++f) {
+            const CString name = CString::asprintf("%s_%d", kNames[f], i + 2);
+            addField(*fields[f], name.c_str());
+        }
+    }
+    addField(fld_adopt_total, "fld_adopt_total");
+}
+
+double DataWSAdoptionExpense::childClaim(CFloatField& expenses, CFloatField& reimbursed, CFloatField& net,
+                                         CFloatField& otherParent, CFloatField& result, double maximum)
+{
+    keepAtLeastZero(expenses);
+    keepAtLeastZero(reimbursed);
+    keepAtLeastZero(otherParent);
+    const double n = expenses - reimbursed;
+    net = n > 0.0 ? n : 0.0;
+    const double r = (net < maximum ? double(net) : maximum) - otherParent;
+    result = r > 0.0 ? r : 0.0;
+    return result;
 }
 
 double DataWSAdoptionExpense::CalcResult(double maximum)
 {
-    keepAtLeastZero(fld_adopt_expenses);
-    keepAtLeastZero(fld_adopt_reimbursed);
-    keepAtLeastZero(fld_adopt_otherparent);
-    double net = fld_adopt_expenses - fld_adopt_reimbursed;
-    fld_adopt_net = net > 0.0 ? net : 0.0;
-    double r = (fld_adopt_net < maximum ? double(fld_adopt_net) : maximum) - fld_adopt_otherparent;
-    fld_adopt_result = r > 0.0 ? r : 0.0;
-    return fld_adopt_result;
+    double total = childClaim(fld_adopt_expenses, fld_adopt_reimbursed, fld_adopt_net, fld_adopt_otherparent,
+                              fld_adopt_result, maximum);
+    for (Child& c : m_moreChildren)
+        total += childClaim(c.expenses, c.reimbursed, c.net, c.otherParent, c.result, maximum);
+    fld_adopt_total = total;
+    return total;
+}
+
+double DataWSAdoptionExpense::childResult(int child) const
+{
+    if (child == 1)
+        return fld_adopt_result;
+    if (child >= 2 && child <= kChildren)
+        return m_moreChildren[child - 2].result;
+    return 0.0;
 }

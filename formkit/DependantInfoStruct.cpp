@@ -157,6 +157,8 @@ int DependantInfoStruct::GetDepChildrenNumberBetweenAges(int low, int high) cons
     return n;
 }
 
+int DependantInfoStruct::GetDepChildrenNumberForLine305() const { return GetDepChildrenNumberBetweenAges(0, 18); }
+
 int DependantInfoStruct::GetDepChildrenNumberBetweenAges_Infirm(int low, int high, bool infirm) const
 {
     int n = 0;

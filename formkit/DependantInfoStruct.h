@@ -59,6 +59,8 @@ public:
     int GetInfirmDependantsNumberNotUnderAge(int age) const;  // -1: every infirm dependant
     int GetInfirmDependentNumberUnderAge18() const;
     int GetDisabledDependantsBetweenAges(int low, int high) const;
+    // Children under 19 at the end of the year, who make a family for the workers benefit.
+    int GetDepChildrenNumberForLine305() const;
     // A 1-based row index that points to no dependant in use becomes 0.
     void ValidateAndCorrectDepIndex(int& index1) const;
     double GetDepNetIncConsideringF185(int index0) const;

@@ -1,5 +1,6 @@
 #include "FormkitFunctions.h"
 #include "FormkitClock.h"
+#include <QFile>
 #include <QRegularExpression>
 #include <cctype>
 #include <cmath>
@@ -25,6 +26,16 @@ int GetDaysBetween(const QDate& date1, const QDate& date2)
     if (!date1.isValid() || !date2.isValid() || date2 < date1)
         return 0;
     return int(date1.daysTo(date2)) + 1;
+}
+
+int GetMonthsBetween(const QDate& date1, const QDate& date2)
+{
+    if (!date1.isValid() || !date2.isValid())
+        return 0;
+    int months = (date2.year() - date1.year()) * 12 + (date2.month() - date1.month());
+    if (date2.day() < date1.day())
+        --months;
+    return months;
 }
 
 int DaysInCanadaInTaxYear(int year, const QDate& entry, const QDate& departure)
@@ -78,6 +89,24 @@ CString GetPureDigitStr(const CString& text)
     return CString(out);
 }
 
+CString GetRawPostcode(const CString& text)
+{
+    QString s = text;
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return CString(s.toUpper());
+}
+
+bool StringHasChars(const CString& text, const char* set)
+{
+    if (!set)
+        return false;
+    const QString s = text;
+    for (const QChar c : QString::fromUtf8(set))
+        if (s.contains(c))
+            return true;
+    return false;
+}
+
 bool isNumericStr(const CString& text, bool allowBlank)
 {
     const std::string& s = text.toStdStringUTF8();
@@ -124,4 +153,26 @@ double myStringToDouble(const std::string& text, bool* ok)
 CString myDoubleToString(double v, int decimals)
 {
     return CString(QString::number(v, 'f', decimals));
+}
+
+int ReadNumberFromLineBeginIntoAList(const QString& path, std::set<std::string>& codes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int found = 0;
+    const QByteArray all = file.readAll();
+    for (const QByteArray& line : all.split('\n')) {
+        int i = 0;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        int end = i;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+            ++end;
+        if (end > i) {
+            codes.insert(line.mid(i, end - i).toStdString());
+            ++found;
+        }
+    }
+    return found;
 }

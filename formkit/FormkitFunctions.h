@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include <QDate>
+#include <set>
 #include <string>
 
 // a / b, or c when b is 0.
@@ -15,6 +16,9 @@ int GetDaysBetween(const QDate& date1, const QDate& date2);
 // Days of the year spent resident in Canada, from the dates of entry and of departure
 // (either may be missing); an entry after the departure counts the days outside the gap.
 int DaysInCanadaInTaxYear(int year, const QDate& entry, const QDate& departure);
+// Whole months from date1 to date2: a month whose day is not reached yet does not count
+// (2025-01-01 to 2025-12-31 is 11, to 2026-01-01 is 12); 0 when either is missing.
+int GetMonthsBetween(const QDate& date1, const QDate& date2);
 // Age at the end of the year; -1 without a birth date.
 int GetAge(int year, const QDate& birth);
 // Style 2: "yyyy-MM-dd"; style 1: "MM/dd/yyyy"; otherwise "yyyy-MM-dd".
@@ -25,9 +29,18 @@ CString getCurTimeStr();
 
 // Texts.
 CString GetPureDigitStr(const CString& text);
+// A postal code as filed: every blank taken out, letters in upper case ("k1a 0b1" -> "K1A0B1").
+CString GetRawPostcode(const CString& text);
+// Whether the text holds any character of the set.
+bool StringHasChars(const CString& text, const char* set);
 bool isNumericStr(const CString& text, bool allowBlank);
 bool isAlphabetic(char c);
 CString makeValidFilename(const CString& text);
 // The number a text stands for; ok is false (result 0) when it stands for none.
 double myStringToDouble(const std::string& text, bool* ok = nullptr);
 CString myDoubleToString(double v, int decimals = 2);
+
+// Code lists: for every line of the file (a resource path such as ":/misc/list.txt" too) that
+// starts, after blanks or tabs, with a decimal digit, inserts the run of digits at that start.
+// Returns the number of such lines; -1 when the file cannot be read (the set is left as it was).
+int ReadNumberFromLineBeginIntoAList(const QString& path, std::set<std::string>& codes);

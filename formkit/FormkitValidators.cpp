@@ -1,4 +1,5 @@
 #include "FormkitValidators.h"
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cstring>
@@ -190,3 +191,17 @@ bool CheckCAPostCode(const CString& text)
     }
     return s[0] != QLatin1Char('W') && s[0] != QLatin1Char('Z');
 }
+
+namespace {
+bool matchesWhole(const CString& text, const char* pattern)
+{
+    const QRegularExpression re(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
+    return re.match(QString(text)).hasMatch();
+}
+} // namespace
+
+bool CheckGSTAccountNumber(const CString& text) { return matchesWhole(text, "^[0-9]{9}RT[0-9]{4}$"); }
+
+bool CheckTaxShelterNumber(const CString& text) { return matchesWhole(text, "^TS[0-9]{6}$"); }
+
+bool CheckPartnershipNumber(const CString& text) { return matchesWhole(text, "^[0-9]{9}$"); }

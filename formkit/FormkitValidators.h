@@ -42,3 +42,10 @@ CString GetRawPhoneStr(const CString& phone, bool dropCountryCode);
 // A Canadian postal code "A1A 1A1" (the blank is optional): letters D, F, I, O, Q and U
 // never appear and the first letter is not W or Z. Letter case is ignored.
 bool CheckCAPostCode(const CString& text);
+// A business number with its program account: nine digits, "RT" and four digits
+// ("123456789RT0001"; the letters in either case), nothing around it.
+bool CheckGSTAccountNumber(const CString& text);
+// A tax shelter identification number: "TS" (either case) and six digits.
+bool CheckTaxShelterNumber(const CString& text);
+// A partnership identification number: nine digits.
+bool CheckPartnershipNumber(const CString& text);

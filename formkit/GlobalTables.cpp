@@ -1,9 +1,13 @@
 #include "GlobalTables.h"
 #include <QDir>
+#include <cstddef>
 
 const GlobalFormInfoRow Global_Forms_Info[] = {
     {1, "T1 General", "T1", FormFlag_Mandatory | FormFlag_Printable},
+    // Ids of retired forms: an old file's record is read into a placeholder and dropped.
+    {2, "Retired form", "Unused2", FormFlag_Expired},
     {3, "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", "Sch2", FormFlag_Printable},
+    {5, "Retired form", "Unused5", FormFlag_Expired},
     {6, "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", "Sch5",
      FormFlag_NeedsDependants | FormFlag_Printable},
     {7, "Schedule 7 RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", "Sch7",
@@ -15,6 +19,11 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {17, "T1172 Additional Tax on Accumulated Income Payments from RESPs", "T1172", FormFlag_Printable},
     {18, "T1212 Statement of Deferred Security Options Benefits", "T1212", FormFlag_Printable},
     {20, "T2038(IND) Investment Tax Credit", "T2038", FormFlag_Printable},
+    {24, "ON428 Ontario Tax", "ON428", 0},
+    {25, "ON479 Ontario Credits", "ON479", 0},
+    {26, "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "ON(S2)",
+     0},
+    {27, "Ontario Schedule 11 Ontario Tuition Amount", "ON(S11)", 0},
     {29, "T1206 Tax on Split Income", "T1206", FormFlag_Printable},
     {30, "T626 Overseas Employment Tax Credit", "T626", FormFlag_Printable},
     {31, "T691 Alternative Minimum Tax", "T691", FormFlag_Printable},
@@ -24,6 +33,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {52, "T1DD Direct Deposit Request", "T1DD", FormFlag_Printable},
     {53, "RC71 Statement of Discount Transaction", "RC71", FormFlag_Printable},
     {55, "T5004 Claim for Tax Shelter Loss or Deduction", "T5004", FormFlag_Multiple | FormFlag_Printable},
+    {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
@@ -31,23 +41,40 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {101, "T1135 Foreign Income Verification Statement", "T1135", FormFlag_Printable},
     {105, "T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP and SPP Contributions", "T746",
      FormFlag_Printable},
+    {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
     {118, "T1032 Joint Election to Split Pension Income", "T1032", FormFlag_Printable},
     {119, "Schedule 6 Canada Workers Benefit", "Sch6", FormFlag_Printable},
     {124, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", "T2205",
      FormFlag_Multiple | FormFlag_Printable},
+    {125, "T2125 Statement of Business or Professional Activities", "T2125",
+     FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {131, "T2125 Statement of Commission Income", "T2125C",
+     FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
     {139, "Schedule 13 Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "Sch13",
      FormFlag_Printable},
+    {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
+    {151, "Retired form", "Unused151", FormFlag_Expired},
+    {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
     {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
+    {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
+    {161, "Section 216 Return of Income", "T1159", 0},
+    {165, "Tax Summary (Prior Year)", "T1KSPrior", 0},
+    {166, "Retired form", "Unused166", FormFlag_Expired},
+    {167, "Schedules A and B Statement of World Income and Allowable Federal Credits", "SchA/B", 0},
+    {168, "Schedule C Electing under Section 217", "SchC", 0},
+    {169, "ON428-A Low-income Individuals and Families Tax Credit", "ON428A", 0},
+    {170, "ON479-A Childcare Access and Relief from Expenses Tax Credit", "ON479A", 0},
     {179, "T777S Statement of Employment Expenses for Working at Home", "T777S", FormFlag_Printable},
     {181, "T185 Pre-authorized Debit Agreement", "T185", FormFlag_Printable},
     {184, "RC59 Business Consent", "RC59", FormFlag_Printable},
     {185, "RC59X Cancel Business Consent", "RC59X", FormFlag_Printable},
     {186, "T1044 Non-Profit Organization Information Return", "T1044", FormFlag_Printable},
     {193, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", "T2043", FormFlag_Printable},
+    {198, "Retired form", "Unused198", FormFlag_Expired},
     {199, "T2039 Air Quality Improvement Tax Credit", "T2039", FormFlag_Printable},
     {200, "Retired form", "Unused", FormFlag_Expired},
     {205, "Schedule 15 FHSA Contributions, Transfers and Activities", "Sch15", FormFlag_Printable},
@@ -97,6 +124,118 @@ const GlobalProvInfoRow Global_Provs_Info[] = {
 };
 const int Global_Provs_Num = int(sizeof(Global_Provs_Info) / sizeof(Global_Provs_Info[0]));
 
+// The federal forms of the return's form list, in form-id order.
+const FederalFormInfo Federal_Forms_Info[] = {
+    {1, FederalFormFlag_Addable, 1},   // T1
+    {3, FederalFormFlag_Addable, 0},   // Schedule 2
+    {6, FederalFormFlag_Addable, 0},   // Schedule 5
+    {7, FederalFormFlag_Addable, 0},   // Schedule 7
+    {9, FederalFormFlag_Addable, 0},   // Schedule 9
+    {10, FederalFormFlag_Addable, 0},  // Schedule 10
+    {11, FederalFormFlag_Addable, 0},  // Schedule 11
+    {17, FederalFormFlag_Addable, 0},  // T1172
+    {18, FederalFormFlag_Addable, 0},  // T1212
+    {20, FederalFormFlag_Addable, 0},  // T2038
+    {29, FederalFormFlag_Addable, 0},  // T1206
+    {30, FederalFormFlag_Addable, 0},  // T626
+    {31, FederalFormFlag_Addable, 0},  // T691
+    {32, FederalFormFlag_Addable, 0},  // T936
+    {35, FederalFormFlag_Addable, 0},  // T2209
+    {40, FederalFormFlag_Addable, 0},  // T657
+    {52, FederalFormFlag_Addable, 0},  // T1DD
+    {53, FederalFormFlag_Addable, 0},  // RC71
+    {55, FederalFormFlag_Addable, 0},  // T5004
+    {89, FederalFormFlag_Addable, 0},  // T1219
+    {93, FederalFormFlag_Addable, 1},  // summary
+    {96, FederalFormFlag_Addable, 0},  // T183
+    {97, FederalFormFlag_Addable, 0},  // T1153
+    {101, FederalFormFlag_Addable, 0}, // T1135
+    {105, FederalFormFlag_Addable, 0}, // T746
+    {116, FederalFormFlag_Addable, 0}, // T1-ADJ
+    {117, FederalFormFlag_Addable, 0}, // T1013
+    {118, FederalFormFlag_Addable, 0}, // T1032
+    {119, FederalFormFlag_Addable, 0}, // Schedule 6
+    {124, FederalFormFlag_Addable, 0}, // T2205
+    {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
+    {139, FederalFormFlag_Addable, 0}, // Schedule 13
+    {150, FederalFormFlag_Addable, 0}, // Schedule 8
+    {156, FederalFormFlag_Addable, 0}, // T2203
+    {157, FederalFormFlag_Addable, 0}, // Schedule 12 home accessibility
+    {159, 0, 1},                       // summary of the re-filed return
+    {161, 0, 1},                       // T1159, the return of jurisdiction 15
+    {165, 0, 1},                       // prior-year summary
+    {167, 0, 1},                       // Schedule A/B, by jurisdiction
+    {168, 0, 1},                       // Schedule C, by jurisdiction
+    {179, FederalFormFlag_Addable, 0}, // T777S
+    {181, FederalFormFlag_Addable, 0}, // T185
+    {184, FederalFormFlag_Addable, 0}, // RC59
+    {185, FederalFormFlag_Addable, 0}, // RC59X
+    {186, FederalFormFlag_Addable, 0}, // T1044
+    {193, FederalFormFlag_Addable, 0}, // T2043
+    {199, FederalFormFlag_Addable, 0}, // T2039
+    {205, FederalFormFlag_Addable, 0}, // Schedule 15
+    {207, FederalFormFlag_Addable, 0}, // T1248 Schedule D
+    {209, FederalFormFlag_Addable, 0}, // instalment calculation
+    {212, FederalFormFlag_Addable, 0}, // T2048
+    {213, FederalFormFlag_Addable, 0}, // T1198
+};
+const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Forms_Info[0]));
+
+// The forms of each jurisdiction's plug-in: first the forms every resident holds, then the
+// ones the user may add. Each province's plug-in brings its rows.
+namespace {
+const ProvinceFormInfo kFormsAB[] = {{47, 0}, {48, 0}};
+const ProvinceFormInfo kFormsBC[] = {{43, 0}, {44, 0}};
+const ProvinceFormInfo kFormsMB[] = {{90, 0}, {91, 0}};
+const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
+const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};
+const ProvinceFormInfo kFormsNS[] = {{72, 0}, {73, 0}};
+const ProvinceFormInfo kFormsNT[] = {{68, 0}, {69, 0}};
+const ProvinceFormInfo kFormsNU[] = {{76, 0}, {77, 0}};
+const ProvinceFormInfo kFormsON[] = {
+    {24, 1},   // ON428
+    {25, 1},   // ON479
+    {140, 1},  // ON-BEN
+    {26, 0},   // ON(S2)
+    {27, 0},   // ON(S11)
+    {58, 0},   // T1219-ON
+    {106, 0},  // T1221
+    {169, 0},  // ON428-A
+    {170, 0},  // ON479-A
+};
+const ProvinceFormInfo kFormsPE[] = {{79, 0}, {80, 0}};
+const ProvinceFormInfo kFormsSK[] = {{82, 0}, {83, 0}};
+const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
+
+template <std::size_t N>
+constexpr ProvinceFormsRow rowOf(const ProvinceFormInfo (&forms)[N])
+{
+    return {forms, int(N)};
+}
+} // namespace
+
+const ProvinceFormsRow Province_Forms_Info[] = {
+    {nullptr, 0},       // 0
+    rowOf(kFormsAB),    // 1
+    rowOf(kFormsBC),    // 2
+    rowOf(kFormsMB),    // 3
+    rowOf(kFormsNB),    // 4
+    rowOf(kFormsNL),    // 5
+    rowOf(kFormsNS),    // 6
+    rowOf(kFormsNT),    // 7
+    rowOf(kFormsNU),    // 8
+    rowOf(kFormsON),    // 9
+    rowOf(kFormsPE),    // 10
+    {nullptr, 0},       // 11, Quebec: no plug-in
+    rowOf(kFormsSK),    // 12
+    rowOf(kFormsYT),    // 13
+};
+const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
+
+// T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 125, 131};
+const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
+
 namespace GlobalTables {
 const GlobalFormInfoRow* formRow(int type)
 {
@@ -134,6 +273,13 @@ const GlobalProvInfoRow* provRow(int code)
         return nullptr;
     return &Global_Provs_Info[code];
 }
+
+const ProvinceFormsRow* provinceForms(int code)
+{
+    if (code < 0 || code >= Province_Forms_Num)
+        return nullptr;
+    return &Province_Forms_Info[code];
+}
 } // namespace GlobalTables
 
 static bool formHasFlag(int type, unsigned char flag)
@@ -143,17 +289,29 @@ static bool formHasFlag(int type, unsigned char flag)
 }
 
 bool IsMultipleForm(int formType) { return formHasFlag(formType, FormFlag_Multiple); }
-bool IsSFDForm(int formType) { return formHasFlag(formType, FormFlag_SFD); }
+bool IsSFDForm(int formType)
+{
+    for (int i = 0; i < SFD_Forms_Num; ++i)
+        if (SFD_Forms_Info[i] == formType)
+            return true;
+    return false;
+}
 bool IsFormSharable(int formType) { return formHasFlag(formType, FormFlag_Sharable); }
 bool IsSlipSharable(int slipType) { return slipType == SLIP_T3 || slipType == SLIP_T5; }
 bool IsFormExpired(int formType, int) { return formHasFlag(formType, FormFlag_Expired); }
 bool FormNeedsDependants(int formType) { return formHasFlag(formType, FormFlag_NeedsDependants); }
 
-bool IsFormMandatory(unsigned char edition, int, int formType)
+bool IsFormMandatory(unsigned char edition, int province, int formType)
 {
     if (formType == FORM_T183New)
         return edition == formkit::kEditionCode;
-    return formHasFlag(formType, FormFlag_Mandatory);
+    if (formHasFlag(formType, FormFlag_Mandatory))
+        return true;
+    if (const ProvinceFormsRow* row = GlobalTables::provinceForms(province))
+        for (int i = 0; i < row->count; ++i)
+            if (row->forms[i].type == formType)
+                return row->forms[i].flag != 0;
+    return false;
 }
 
 bool IsProvinceSupported(int code) { return code >= 1 && code <= 13 && code != PROV_QC; }

@@ -36,9 +36,31 @@ enum FormFlag : unsigned char {
     FormFlag_NeedsDependants = 0x02,
     FormFlag_Sharable = 0x04,
     FormFlag_Expired = 0x08,
-    FormFlag_Mandatory = 0x10,
-    FormFlag_SFD = 0x20,            // statement form (selected financial data)
+    FormFlag_Mandatory = 0x10,      // every person holds it
+    FormFlag_SFD = 0x20,            // a statement form; IsSFDForm reads SFD_Forms_Info, which lists the same
     FormFlag_Printable = 0x40
+};
+
+// A federal form as the return's form list sees it. flags bit 0: the user may add it
+// (FederalFormFlag_Addable); programMade non-zero: the program adds and removes it itself,
+// so it is never offered for adding.
+struct FederalFormInfo {
+    int type;
+    unsigned char flags;
+    unsigned char programMade;
+};
+enum FederalFormFlag : unsigned char { FederalFormFlag_Addable = 0x01 };
+
+// A form of one jurisdiction's plug-in. flag non-zero: every resident of the jurisdiction
+// holds it (the program adds it and refuses to remove it); 0: the user may add it.
+struct ProvinceFormInfo {
+    int type;
+    unsigned char flag;
+};
+// The forms of one jurisdiction, in the order they are added.
+struct ProvinceFormsRow {
+    const ProvinceFormInfo* forms;
+    int count;
 };
 
 extern const GlobalFormInfoRow Global_Forms_Info[];
@@ -49,6 +71,15 @@ extern const GlobalTaxWizardInfoRow Global_TaxWizard_Info[];
 extern const int Global_TaxWizard_Num;
 extern const GlobalProvInfoRow Global_Provs_Info[];
 extern const int Global_Provs_Num;
+extern const FederalFormInfo Federal_Forms_Info[];
+extern const int Federal_Forms_Num;
+// Indexed by jurisdiction code 0 to 13; codes above 13 have no forms of their own.
+extern const ProvinceFormsRow Province_Forms_Info[];
+extern const int Province_Forms_Num;
+// The statement forms (business, professional, commission, rental, farming and fishing
+// income): the person may hold several of each, and the year roll treats them apart.
+extern const int SFD_Forms_Info[];
+extern const int SFD_Forms_Num;
 
 namespace GlobalTables {
 const GlobalFormInfoRow* formRow(int type);
@@ -56,6 +87,8 @@ const char* formCaption(int type);
 const char* slipCaption(int type);
 const char* taxWizardCaption(int type);
 const GlobalProvInfoRow* provRow(int code);
+// The forms of a jurisdiction; null for a code outside 0 to 13.
+const ProvinceFormsRow* provinceForms(int code);
 } // namespace GlobalTables
 
 bool IsMultipleForm(int formType);
@@ -63,6 +96,8 @@ bool IsSFDForm(int formType);
 bool IsFormSharable(int formType);
 bool IsSlipSharable(int slipType);
 bool IsFormExpired(int formType, int province);
+// Whether every person of the jurisdiction holds the form: the forms every return holds, the
+// T183 of the edition that files for a client, and the jurisdiction's own mandatory forms.
 bool IsFormMandatory(unsigned char edition, int province, int formType);
 bool FormNeedsDependants(int formType);
 // Jurisdictions with a plug-in of their own: 1 to 10, 12 and 13.

@@ -75,3 +75,38 @@ void NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(int code, double amount, NetfileGen
     long long dollars = wholeDollars(amount);
     writeRecord(code, CString::asprintf("%lld", dollars == 0 ? 1LL : dollars), param);
 }
+
+CString convertToXMLString(const CString& text)
+{
+    CString out = text;
+    out.Replace("&", "&amp;");
+    out.Replace("<", "&lt;");
+    out.Replace(">", "&gt;");
+    out.Replace("\"", "&quot;");
+    out.Replace("'", "&apos;");
+    return out;
+}
+
+void writeXMLOpenTagString(CString& out, const char* tag)
+{
+    out += "<";
+    out += tag;
+    out += ">";
+}
+
+void writeXMLString(CString& out, const char* tag, const CString& value, int maxLength)
+{
+    CString text = value;
+    if (maxLength > 0 && text.GetLength() > maxLength)
+        text = text.Left(maxLength);
+    writeXMLOpenTagString(out, tag);
+    out += convertToXMLString(text);
+    writeXMLCloseTagString(out, tag);
+}
+
+void writeXMLCloseTagString(CString& out, const char* tag)
+{
+    out += "</";
+    out += tag;
+    out += ">";
+}

@@ -22,3 +22,12 @@ void NETFILE_STRING_VALUE_Func(int code, int length, const char* utf8Text, Netfi
 // The authority refuses a zero in these codes: an amount that is 0 in whole dollars is sent as 1.
 void NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(int code, const CFloatField& field, NetfileGenObjParamStru& param);
 void NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(int code, double amount, NetfileGenObjParamStru& param);
+
+// Element writers of the filing XML, appending to a text (the record text of the parameter
+// record when a form writes its statement data):
+//     <TAG>        <TAG>VALUE</TAG>        </TAG>
+// The value is escaped (& < > " '); with maxLength > 0 it is cut to that many characters first.
+CString convertToXMLString(const CString& text);
+void writeXMLOpenTagString(CString& out, const char* tag);
+void writeXMLString(CString& out, const char* tag, const CString& value, int maxLength = 0);
+void writeXMLCloseTagString(CString& out, const char* tag);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 template <class W, class F>
@@ -100,10 +101,19 @@ void PageBindings::addAmount(DoubleLineEdit* w, CFloatField* f)
     put(floatEdits, floatEditFields, w, f, Kind::Amount);
 }
 
+void PageBindings::addAmount(DoubleLineEdit* w, CFloatField* f, CFloatField* entry)
+{
+    addAmount(w, f);
+    if (w && f && entry)
+        floatEntryFields[w] = entry;
+}
+
 void PageBindings::addShownAmount(DoubleLineEdit* w, CFloatField* f)
 {
     put(floatCopies, floatCopyFields, w, f, Kind::ShownAmount);
 }
+
+void PageBindings::addNumber(DoubleLineEdit* w, CIntField* f) { put(intEdits, intEditFields, w, f, Kind::Number); }
 
 void PageBindings::addText(QLineEdit* w, CStringField* f) { put(stringEdits, stringEditFields, w, f, Kind::Text); }
 
@@ -134,8 +144,12 @@ void PageBindings::unbind(QObject* widget)
     if (it == m_index.end())
         return;
     switch (it->second.kind) {
-    case Kind::Amount: eraseWidget(floatEdits, floatEditFields, widget); break;
+    case Kind::Amount:
+        eraseWidget(floatEdits, floatEditFields, widget);
+        floatEntryFields.erase(static_cast<DoubleLineEdit*>(const_cast<QObject*>(widget)));
+        break;
     case Kind::ShownAmount: eraseWidget(floatCopies, floatCopyFields, widget); break;
+    case Kind::Number: eraseWidget(intEdits, intEditFields, widget); break;
     case Kind::Text: eraseWidget(stringEdits, stringEditFields, widget); break;
     case Kind::ShownText: eraseWidget(stringCopies, stringCopyFields, widget); break;
     case Kind::Check: eraseWidget(checkBoxes, checkBoxFields, widget); break;
@@ -151,8 +165,11 @@ void PageBindings::clear()
 {
     floatEdits.clear();
     floatEditFields.clear();
+    floatEntryFields.clear();
     floatCopies.clear();
     floatCopyFields.clear();
+    intEdits.clear();
+    intEditFields.clear();
     stringEdits.clear();
     stringEditFields.clear();
     stringCopies.clear();
@@ -179,6 +196,7 @@ std::vector<PageBindings::Binding> PageBindings::all() const
     };
     add(floatEdits, Kind::Amount);
     add(floatCopies, Kind::ShownAmount);
+    add(intEdits, Kind::Number);
     add(stringEdits, Kind::Text);
     add(stringCopies, Kind::ShownText);
     add(checkBoxes, Kind::Check);
@@ -211,6 +229,9 @@ void PageBindings::loadOne(const Binding& b)
     case Kind::Amount:
     case Kind::ShownAmount:
         static_cast<DoubleLineEdit*>(b.widget)->setValue(static_cast<CFloatField*>(b.field)->value);
+        break;
+    case Kind::Number:
+        static_cast<DoubleLineEdit*>(b.widget)->setValue(static_cast<CIntField*>(b.field)->value);
         break;
     case Kind::Text:
     case Kind::ShownText: {
@@ -266,8 +287,30 @@ bool PageBindings::writeOne(const Binding& b)
             e->setValue(f->value);  // not an amount, or what was shown already
             return false;
         }
+        auto entry = floatEntryFields.find(e);
+        if (entry != floatEntryFields.end()) {
+            // The line is the calculation's; the entry keeps the user's part of it.
+            entry->second->value += v - f->value;
+            e->setValue(v);
+            return true;
+        }
         f->value = v;
         e->setValue(v);
+        return true;
+    }
+    case Kind::Number: {
+        auto* e = static_cast<DoubleLineEdit*>(b.widget);
+        auto* f = static_cast<CIntField*>(b.field);
+        double typed = 0.0;
+        if (!e->value(&typed) || std::fabs(typed) > 2147483647.0) {
+            e->setValue(f->value);  // not a number, or out of range
+            return false;
+        }
+        const int v = int(std::lround(typed));
+        e->setValue(v);
+        if (v == f->value)
+            return false;
+        f->value = v;
         return true;
     }
     case Kind::Text: {
@@ -331,6 +374,7 @@ void PageBindings::store()
     for (const auto& [w, b] : m_index) {
         switch (b.kind) {
         case Kind::Amount:
+        case Kind::Number:
         case Kind::Text: {
             auto* e = static_cast<QLineEdit*>(b.widget);
             if (lineEditEditable(e) && e->isModified())
@@ -368,6 +412,7 @@ CField* PageBindings::commit(QObject* widget)
         return nullptr;
     switch (b->kind) {
     case Kind::Amount:
+    case Kind::Number:
     case Kind::Text: {
         auto* e = static_cast<QLineEdit*>(b->widget);
         if (!lineEditEditable(e) || !e->isModified())
@@ -385,7 +430,14 @@ CField* PageBindings::commit(QObject* widget)
     }
     const bool changed = writeOne(*b);
     m_shown[b->widget] = widgetValue(*b);
-    return changed ? b->field : nullptr;
+    if (!changed)
+        return nullptr;
+    if (b->kind == Kind::Amount) {
+        auto entry = floatEntryFields.find(static_cast<DoubleLineEdit*>(b->widget));
+        if (entry != floatEntryFields.end())
+            return entry->second;
+    }
+    return b->field;
 }
 
 void PageBindings::numberBySuffix(QButtonGroup* group)

@@ -28,7 +28,7 @@ class StyledDateEdit;
 // (display-only) widgets are never written back.
 class PageBindings {
 public:
-    enum class Kind { Amount, ShownAmount, Text, ShownText, Check, Choice, List, Date };
+    enum class Kind { Amount, ShownAmount, Number, Text, ShownText, Check, Choice, List, Date };
 
     struct Binding {
         Kind kind;
@@ -38,7 +38,12 @@ public:
     };
 
     void addAmount(DoubleLineEdit* w, CFloatField* f);
+    // An amount the calculation works out from other entries: it shows f, and what the user
+    // types goes into entry instead, changed by the difference between the amount typed and
+    // the amount shown, so that the line comes to the amount typed.
+    void addAmount(DoubleLineEdit* w, CFloatField* f, CFloatField* entry);
     void addShownAmount(DoubleLineEdit* w, CFloatField* f);
+    void addNumber(DoubleLineEdit* w, CIntField* f);  // a whole number
     void addText(QLineEdit* w, CStringField* f);
     void addShownText(QLineEdit* w, CStringField* f);
     void addCheck(QCheckBox* w, CBoolField* f);
@@ -69,8 +74,11 @@ public:
     // kind stay in step.
     std::map<QString, DoubleLineEdit*> floatEdits;
     std::map<DoubleLineEdit*, CFloatField*> floatEditFields;
+    std::map<DoubleLineEdit*, CFloatField*> floatEntryFields;  // where a typed amount is kept
     std::map<QString, DoubleLineEdit*> floatCopies;
     std::map<DoubleLineEdit*, CFloatField*> floatCopyFields;
+    std::map<QString, DoubleLineEdit*> intEdits;
+    std::map<DoubleLineEdit*, CIntField*> intEditFields;
     std::map<QString, QLineEdit*> stringEdits;
     std::map<QLineEdit*, CStringField*> stringEditFields;
     std::map<QString, QLineEdit*> stringCopies;

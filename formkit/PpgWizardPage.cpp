@@ -120,6 +120,17 @@ void PpgWizardPage::bindShownAmount(DoubleLineEdit* w, CFloatField& f)
     disconnect(w, nullptr, this, nullptr);
 }
 
+void PpgWizardPage::bindNumber(DoubleLineEdit* w, CIntField& f)
+{
+    w->m_decimals = 0;
+    m_bindings.addNumber(w, &f);
+    if (w->isReadOnly()) {
+        disconnect(w, nullptr, this, nullptr);
+        return;
+    }
+    connect(w, &QLineEdit::editingFinished, this, &PpgWizardPage::onFloatEditFinished, Qt::UniqueConnection);
+}
+
 void PpgWizardPage::bindText(QLineEdit* w, CStringField& f)
 {
     if (w->isReadOnly()) {

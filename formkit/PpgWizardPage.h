@@ -64,6 +64,7 @@ protected:
 
     void bindAmount(DoubleLineEdit* w, CFloatField& f);
     void bindShownAmount(DoubleLineEdit* w, CFloatField& f);
+    void bindNumber(DoubleLineEdit* w, CIntField& f);
     void bindText(QLineEdit* w, CStringField& f);
     void bindShownText(QLineEdit* w, CStringField& f);
     void bindCheck(QCheckBox* w, CBoolField& f);

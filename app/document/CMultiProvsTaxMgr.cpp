@@ -340,28 +340,48 @@ void CMultiProvsTaxMgr::CalcBenefit(bool coupled, TaxData_T1New* t1, TaxData_T1K
             m->CalcBenefit(coupled, t1, summary);
 }
 
-void CMultiProvsTaxMgr::ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr& spouse)
+template <class Exchange>
+void CMultiProvsTaxMgr::exchangeWithSpouse(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1,
+                                           TaxData_Sch5* spouseSch5, Exchange exchange)
 {
     CProvincialTaxManager* mine = GetFirstManager();
-    CProvincialTaxManager* theirs = spouse.GetFirstManager();
-    if (m_nPerFormProvince == 0 && mine && theirs)
+    if (!mine)
+        return;
+    if (CProvincialTaxManager* theirs = spouse.GetFirstManager()) {
+        if (m_nPerFormProvince == 0)
+            exchange(mine, theirs);
+    } else if (spouseT1) {
+        // Not held back for a return the wizard made: the same return must give the same
+        // figures before it is saved and after it is read again.
+        CProvincialTaxManager standIn(ENUMTYPE_PROVINCE(spouse.GetCurrentProvince()));
+        standIn.setTaxFormInfo(spouseT1, spouseSch5);
+        exchange(mine, &standIn);
+    }
+}
+
+void CMultiProvsTaxMgr::ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1,
+                                                                  TaxData_Sch5* spouseSch5)
+{
+    exchangeWithSpouse(spouse, spouseT1, spouseSch5, [](CProvincialTaxManager* mine, CProvincialTaxManager* theirs) {
         mine->ExchangeCoupledInfoAfterCalcTaxableIncome(theirs);
+    });
 }
 
-void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr& spouse)
+void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1,
+                                                               TaxData_Sch5* spouseSch5)
 {
-    CProvincialTaxManager* mine = GetFirstManager();
-    CProvincialTaxManager* theirs = spouse.GetFirstManager();
-    if (m_nPerFormProvince == 0 && mine && theirs)
+    exchangeWithSpouse(spouse, spouseT1, spouseSch5, [](CProvincialTaxManager* mine, CProvincialTaxManager* theirs) {
         mine->ExchangeCoupledInfoForProvTax_MainlyS2(theirs);
+    });
 }
 
-void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr& spouse)
+void CMultiProvsTaxMgr::ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr& spouse,
+                                                                                        TaxData_T1New* spouseT1,
+                                                                                        TaxData_Sch5* spouseSch5)
 {
-    CProvincialTaxManager* mine = GetFirstManager();
-    CProvincialTaxManager* theirs = spouse.GetFirstManager();
-    if (m_nPerFormProvince == 0 && mine && theirs)
+    exchangeWithSpouse(spouse, spouseT1, spouseSch5, [](CProvincialTaxManager* mine, CProvincialTaxManager* theirs) {
         mine->ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(theirs);
+    });
 }
 
 int CMultiProvsTaxMgr::IsEligibleForElectronicFile()

@@ -90,9 +90,16 @@ public:
     int beforeCalcFormData(int formId, CTaxData_Form* form);
     int afterCalcFormData(int formId, CTaxData_Form* form);
     void CalcBenefit(bool coupled, TaxData_T1New* t1, TaxData_T1KSNew* summary);
-    void ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr& spouse);
-    void ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr& spouse);
-    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr& spouse);
+    // The exchanges between this person's first manager and the spouse's. A spouse without a
+    // manager (a non-resident) is represented by a manager of no province holding the spouse's
+    // return form and Schedule 5, when they are given.
+    void ExchangeCoupledInfoAfterCalcTaxableIncome(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1 = nullptr,
+                                                   TaxData_Sch5* spouseSch5 = nullptr);
+    void ExchangeCoupledInfoForProvTax_MainlyS2(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1 = nullptr,
+                                                TaxData_Sch5* spouseSch5 = nullptr);
+    void ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(CMultiProvsTaxMgr& spouse,
+                                                                         TaxData_T1New* spouseT1 = nullptr,
+                                                                         TaxData_Sch5* spouseSch5 = nullptr);
     int IsEligibleForElectronicFile();
     bool getProvAmountClaimed(int key, double& out);
     bool getProvAmountClaimed(int key, int& out);
@@ -113,6 +120,11 @@ private:
     };
 
     CProvincialTaxManager* currentManager() const;
+    // Calls exchange on this person's first manager with the spouse's first manager (only for
+    // a return read from a file), or with a stand-in for a spouse without one (in every return).
+    template <class Exchange>
+    void exchangeWithSpouse(CMultiProvsTaxMgr& spouse, TaxData_T1New* spouseT1, TaxData_Sch5* spouseSch5,
+                            Exchange exchange);
     CProvincialTaxManager* ownManager(int formId);
     // False when the plug-in stays because objects it made still live.
     bool unloadSlot(int code);

@@ -568,8 +568,15 @@ void IndividualTaxData::ChangeProvince(int code)
 {
     m_nProvince = code;
     m_TaxMgr.SetCurrentProvince(code);
-    // The jurisdiction's mandatory forms load its plug-in on demand, once the framework
-    // lists them.
+    // The new jurisdiction's forms every resident holds; forms of the old one stay.
+    const ProvinceFormsRow* row = GlobalTables::provinceForms(code);
+    if (!row || row->count == 0)
+        return;
+    if (IsProvinceSupported(code))
+        m_TaxMgr.LoadProvince(code, false);
+    for (int i = 0; i < row->count; ++i)
+        if (row->forms[i].flag != 0)
+            FindFormEntry(row->forms[i].type, 0, true);
 }
 
 void IndividualTaxData::AddTuitionSchedules()

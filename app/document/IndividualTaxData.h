@@ -24,6 +24,7 @@ class TaxData_T1159;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_T2209_2036;
+struct NetfileGenObjParamStru;
 struct PriorYearImportOptions;
 struct ValidationGroup;
 class DataAFR;
@@ -112,6 +113,8 @@ public:
     // Coupling and jurisdiction.
     void SetCoupledReturn(bool coupled);
     bool IsCoupledReturn() const { return m_bCoupled; }
+    // The person's jurisdiction (also the province set's current one), with the forms every
+    // resident of it holds added; no form is removed.
     void ChangeProvince(int code);
     int GetProvince() const { return m_nProvince; }
     bool IsOutsideProvinces() const { return m_nProvince > 13; }
@@ -122,6 +125,17 @@ public:
     // The return form's answer, then the first loaded province manager's.
     bool IsNonRefTaxCreditAllUsed();
     bool ClaimsDisabilityAmount() const;
+    // Whether the person's income suggests Schedule 6 (the Canada workers benefit), by the
+    // thresholds of the person's jurisdiction.
+    bool ShouldSuggestSch6() const;
+    // Whether the person may get the basic Canada workers benefit: working income above the
+    // least amount and adjusted family net income below the ceiling of the family's case.
+    bool MayClaimWorkersBenefit() const;
+    // The amounts the suggestion compares: lines 10100 + 10400 and the statements' net income;
+    // line 23600 with the repayments of lines 21300 and 23200 added back and the benefits of
+    // lines 11700 and 12500 taken out. 0 without a return form.
+    double WorkersBenefitWorkingIncome() const;
+    double WorkersBenefitAdjustedNetIncome() const;
     // Whether any of the first count codes is in the set.
     static bool ContainsAnyOf(const std::set<int>& set, const int* codes, int count);
     int GetMaritalStatus() const;
@@ -210,6 +224,12 @@ public:
     // The person's business, farming, fishing and commission statements.
     bool HasSelfEmploymentForms() const;
     double GetSelfEmployedNetIncome() const;
+    // The number of statement (selected financial data) blocks the person files.
+    int GetCountOfSFDForms() const;
+    // The statement blocks of the filing record text: the count as
+    // "t1:SelectedFinancialDataRecordCount", then one "sfd:SelectedFinancialData" element per
+    // statement, commission statements before business ones. Returns the blocks written.
+    int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
 
     // Schedules 6 to 13 in the stages: the slips' amounts (stage 1), Schedules 7, 13 and 8
     // with the pension-plan lines (stage 2), 11 and 12 (stage 3), 9 and the inputs of 6

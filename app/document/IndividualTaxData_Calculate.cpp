@@ -25,8 +25,8 @@
 #include "TaxData_T185.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2043.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
-#include <QString>
 
 using calc::counts;
 using calc::find;
@@ -37,16 +37,8 @@ namespace {
 constexpr int kSchAB = 167;
 constexpr int kSchC = 168;
 
-// A social insurance number keeps every character but its separators: a number of the
-// wrong length stays wrong, for validation to report.
-CString withoutSeparators(const CString& text)
-{
-    QString out;
-    for (const QChar ch : QString(text))
-        if (!ch.isSpace() && ch != QLatin1Char('-') && ch != QLatin1Char('.'))
-            out += ch;
-    return CString(out);
-}
+// A social insurance number as it is filed: its digits, nine at most.
+CString sinDigits(const CString& text) { return GetPureDigitStr(text).Left(9); }
 
 CString fullNameOf(const TaxData_T1New& t1)
 {
@@ -100,9 +92,9 @@ int IndividualTaxData::calcStageStart(StageContext& c)
     c.t1013 = find<TaxData_T1013New>(*this, 117);
 
     TaxData_T1New& t1 = *c.t1;
-    t1.fld_SinNum = withoutSeparators(t1.fld_SinNum.value);
+    t1.fld_SinNum = sinDigits(t1.fld_SinNum.value);
     if (!t1.fld_SinNumOfSpouse.IsEmptyIfRemoveBlank())
-        t1.fld_SinNumOfSpouse = withoutSeparators(t1.fld_SinNumOfSpouse.value);
+        t1.fld_SinNumOfSpouse = sinDigits(t1.fld_SinNumOfSpouse.value);
 
     c.daysInYear = GetDaysInYear(formkit::kTaxYear);
     c.returnDays = t1.GetBankruptDaysInTaxYear();
@@ -251,6 +243,10 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     t1.m_dSpouseDeathRRSPIncome = 0.0;
     t1.m_dSlipSelfEmpIncome = 0.0;
     t1.m_dTaxExemptIncomeTotal = 0.0;
+    // The statements' supporting amounts of codes 53450, 55070 and 67650.
+    t1.m_dCode53450 = 0.0;
+    t1.m_dCode55070 = 0.0;
+    t1.m_dSupport67650Total = 0.0;
     t1.m_bCppSlipFlag = false;
 
     // The slip totals into the return.
@@ -371,6 +367,9 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     t1.fld_126 = 0.0;
     t1.fld_168 = 0.0;
     const double farmingTotal = 0.0;
+    // The year's farm loss before any restriction: the section 31 election and its checks
+    // look at it.
+    t1.m_dActualFarmingLoss = std::min(0.0, farmingTotal);
     // Restricted farm losses: with the section 31 election the loss is limited.
     if (farmingTotal <= -2500.0 - 0.009 && t1.fld_ws141_farmincome_section31.isChecked()) {
         if (farmingTotal <= -32500.0) {
@@ -389,8 +388,43 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
                            &t1.fld_139, &t1.fld_ws_PlacementAgency_Income})
         *f = 0.0;
 
+    // Business, professional and commission statements, the commission ones first: each gets
+    // the taxpayer's identification, is calculated and goes to its pair of return lines.
+    for (int type : {int(TaxData_T2125_New::kCommissionFormId), int(TaxData_T2125_New::kBusinessFormId)}) {
+        for (TaxData_T2125_New* st : findAll<TaxData_T2125_New>(*this, type)) {
+            st->fld_name = fullNameOf(t1);
+            st->fld_SIN = t1.fld_SinNum.value;
+            st->m_taxpayerPostCode = t1.fld_PostCode.value;
+            st->Calculate01();
+            CFloatField* gross = nullptr;
+            CFloatField* net = nullptr;
+            if (st->isCommission()) {
+                gross = &t1.fld_166;
+                net = &t1.fld_139;
+            } else if (st->fld_IsBusiOrProf.value == 0) {
+                gross = &t1.fld_162;
+                net = &t1.fld_135;
+            } else if (st->fld_IsBusiOrProf.value == 1) {
+                gross = &t1.fld_164;
+                net = &t1.fld_137;
+            }
+            const double netIncome = st->netIncomeForReturn();
+            if (gross) {
+                *gross = gross->value + st->fld_8299.value;
+                *net = net->value + netIncome;
+            }
+            if (st->fld_bPlacementAgencyIncome.isChecked())
+                t1.fld_ws_PlacementAgency_Income = t1.fld_ws_PlacementAgency_Income.value + netIncome;
+            if (const DataWST2125Busi* ws = st->incomeWorksheetInUse()) {
+                t1.m_dCode53450 += ws->fld_ws_5345.value;
+                t1.m_dCode55070 += ws->fld_ws_5507.value;
+                t1.m_dSupport67650Total += ws->fld_ws_6765.value;
+            }
+        }
+    }
+
     // Capital gains: without Schedule 3 only the amount set outside the calculation.
-    t1.fld_127 = 0.0;
+    t1.fld_127 = t1.m_shareCapGainAdj;
     t1.m_dForeclosureGains = 0.0;
 
     if (auto* t2205 = find<CTaxData_T2205>(*this, 124)) {

@@ -439,4 +439,8 @@ void IndividualTaxData::RollToNewYear(const PriorYearImportOptions& options, uns
                                                   || (r.kind == KeptRecord::Note && !options.fld_KeepNotes);
                                        }),
                         m_KeptRecords.end());
+
+    // A form the person must hold comes back when the roll dropped it.
+    if (GetT1())
+        AddMandatoryForms(edition, m_nProvince);
 }

@@ -66,6 +66,8 @@ enum FormId : int {
     kSch7 = 7,
     kT691 = 31,
     kT936 = 32,
+    kCPT20 = 57,
+    kSch6 = 119,
     kSch12Multigenerational = 133,
     kSch15 = 205,
     kT1248SchD = 207
@@ -287,6 +289,10 @@ bool IndividualTaxData::CheckBeforeFiling(int mode)
             if (!warn(m))
                 return false;
     }
+    if (!HasForm(kSch6) && MayClaimWorkersBenefit()
+        && !warn(QStringLiteral("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
+                                "schedule 6 into return; otherwise confirm schedule 6 is not needed.")))
+        return false;
     if (const CTaxData_Form* sch7 = GetTaxForm(kSch7, 0, false)) {
         using FormFieldsByName::number;
         if (isZero(number(sch7, "fld_246")) && isZero(number(sch7, "fld_262")) && isZero(r.fld_ws_129.fld_ws_5508)
@@ -303,6 +309,16 @@ bool IndividualTaxData::CheckBeforeFiling(int mode)
         return false;
     if (!m_TaxMgr.AnyMsgBeforeNetfile(t1, qobject_cast<TaxData_Sch11*>(GetTaxForm(11, 0, false))))
         return false;
+    // The election of CPT20 is an amount on its line 16 or 17.
+    if (const CTaxData_Form* cpt20 = GetTaxForm(kCPT20, 0, false)) {
+        using FormFieldsByName::number;
+        const bool elected =
+            number(cpt20, "fld_F50373") >= kTolerance || number(cpt20, "fld_F50399") >= kTolerance;
+        if (!elected
+            && !warn(QStringLiteral("Please remove form CPT20 if you don't elect any income to make CPP contribution at "
+                                    "line 16 or 17 of the form.")))
+            return false;
+    }
 
     QStringList last;
     if (present(totals.Get("T4.85")))

@@ -171,7 +171,7 @@ bool IndividualTaxData::IsFormMandatory(int type) const
     if (m_nProvince == kSection216) {
         if (type == kT1159)
             mandatory = true;
-    } else if (type == kT2203 && m_nProvince <= PROV_YT) {
+    } else if (type == kT2203 && m_nProvince >= PROV_AB && m_nProvince <= PROV_YT) {
         mandatory = true;
     }
     const TaxData_T1New* t1 = GetT1();
@@ -188,7 +188,6 @@ bool IndividualTaxData::IsFormMandatory(int type) const
 
 void IndividualTaxData::AddMandatoryForms(unsigned char flags, int jurisdiction)
 {
-    (void)jurisdiction;  // the framework has no per-jurisdiction list of mandatory forms yet
     CTaxData_Form* summary = GetTaxForm(FORM_T1KSNew, 0, true);
     TaxFormEntry* t1Entry = FindFormEntry(FORM_T1New, 0, true);
     TaxData_T1New* t1 = t1Entry ? qobject_cast<TaxData_T1New*>(t1Entry->pForm) : nullptr;
@@ -206,9 +205,15 @@ void IndividualTaxData::AddMandatoryForms(unsigned char flags, int jurisdiction)
         FindFormEntry(FORM_T183New, 0, true);
     if (IsFormMandatory(kT2203))
         FindFormEntry(kT2203, 0, true);
-    for (int i = 0; i < Global_Forms_Num; ++i)
-        if (IsFormMandatory(Global_Forms_Info[i].type))
-            FindFormEntry(Global_Forms_Info[i].type, 0, true);
+    for (int i = 0; i < Federal_Forms_Num; ++i)
+        if (IsFormMandatory(Federal_Forms_Info[i].type))
+            FindFormEntry(Federal_Forms_Info[i].type, 0, true);
+    // The jurisdiction's own forms come from its plug-in.
+    if (jurisdiction <= PROV_YT)
+        if (const ProvinceFormsRow* row = GlobalTables::provinceForms(jurisdiction))
+            for (int i = 0; i < row->count; ++i)
+                if (row->forms[i].flag != 0 || IsFormMandatory(row->forms[i].type))
+                    FindFormEntry(row->forms[i].type, 0, true);
 }
 
 int IndividualTaxData::CompleteAfterLoad(unsigned char edition, int personIndex)

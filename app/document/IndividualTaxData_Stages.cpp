@@ -309,6 +309,7 @@ int IndividualTaxData::calcStage4(StageContext& c)
 
     t1.m_bDeceased = t1.IsDeceased();
     t1.m_bUnder18 = t1.IsAgeUnder18();
+    t1.m_bHasSpouse = HasSpouse();
     t1.fld_ws_Line120T1 = t1.fld_12000.value;
     t1.fld_ws_Line180T1 = t1.fld_12010.value;
     t1.fld_T1F23600 = t1.fld_236.value;
@@ -517,6 +518,8 @@ int IndividualTaxData::calcStage4(StageContext& c)
     m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, nullptr, nullptr, c.sch5, find<TaxData_Sch9>(*this, 9),
                                         find<TaxData_Sch11>(*this, 11), t1206, c.foreignTaxForms, t691,
                                         find<CTaxData_T1219>(*this, 89));
+    // T90 has no class: the exempt working income is line 10105 alone.
+    t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     PrepareSch6();
     return 0;
 }
@@ -663,7 +666,7 @@ int IndividualTaxData::calcStage5(StageContext& c)
 
 // Stage 6: instalments -----------------------------------------------------------------------------------
 
-int IndividualTaxData::calcStage6(StageContext&)
+int IndividualTaxData::calcStage6(StageContext& c)
 {
     MarkMinimumTaxLines();
     const int removed = DropUnusedPensionPlanForm() ? 1 : 0;
@@ -674,15 +677,7 @@ int IndividualTaxData::calcStage6(StageContext&)
         m_TaxMgr.getProvAmountClaimed(63856, second);
         instalments->fld_63855 = first;
         instalments->fld_63856 = second;
-        instalments->Calculate01();
-        if (summary) {
-            summary->fld_bInstalment = instalments->fld_bInstalment.isChecked();
-            summary->fld_instalment1 = instalments->fld_Instalment1.value;
-            summary->fld_instalment2 = instalments->fld_Instalment2.value;
-            summary->fld_instalment3 = instalments->fld_Instalment3.value;
-            summary->fld_instalment4 = instalments->fld_Instalment4.value;
-            summary->fld_instalment4_date = instalments->fld_Instalment4Date.value;
-        }
+        instalments->Calculate(c.t1, summary);
     } else if (summary) {
         summary->fld_instalment1 = 0.0;
         summary->fld_instalment2 = 0.0;

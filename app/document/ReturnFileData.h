@@ -115,6 +115,13 @@ public:
     // (flags: the ValidationModes bits). The number of groups; 0 with nothing done for a
     // second person of a single return. Changes nothing in the return.
     int ValidatePerson(unsigned char flags, std::list<ValidationGroup>& groups, QString& name, bool secondPerson);
+    // Whether the couple's (or the single person's) income suggests Schedule 6; false when the
+    // current person has it.
+    bool ShouldSuggestSch6() const;
+    // The questions before a return is filed: the return's own, then the current person's
+    // (mode: the ValidationModes bits). False at the first No. dcnConfirmed: the unique
+    // document control number was confirmed already.
+    bool CheckBeforeFiling(int mode, bool dcnConfirmed);
     // The current person's slip summary (HTML); 0.
     int WriteSlipSummary(QTextStream& out);
     // The current person takes the delivered tax data, then the return is calculated; 0.

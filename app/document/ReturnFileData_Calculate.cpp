@@ -258,8 +258,12 @@ void ReturnFileData::ExchangeSpouseData(int stage)
         };
         exchange(a, *t1a, *t1b);
         exchange(b, *t1b, *t1a);
-        // The child care forms have no class in this version.
-        a.m_TaxMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(b.m_TaxMgr);
+        // The child care forms have no class in this version. The first manager of the pair
+        // serves both; a person without one leaves it to the spouse's.
+        if (a.m_TaxMgr.GetFirstManager())
+            a.m_TaxMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(b.m_TaxMgr, t1b, b.GetSch5());
+        else
+            b.m_TaxMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(a.m_TaxMgr, t1a, a.GetSch5());
         break;
     }
     case 3: {
@@ -287,8 +291,8 @@ void ReturnFileData::ExchangeSpouseData(int stage)
         break;
     }
     case 4: {
-        a.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyS2(b.m_TaxMgr);
-        b.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyS2(a.m_TaxMgr);
+        a.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyS2(b.m_TaxMgr, t1b, b.GetSch5());
+        b.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyS2(a.m_TaxMgr, t1a, a.GetSch5());
         IndividualTaxData::ExchangeWorkersBenefit(a, b);
         auto taxDeducted = [](const TaxData_T1New& t1) {
             const DataWST1F43700& ws = t1.fld_ws_43700;
@@ -308,8 +312,8 @@ void ReturnFileData::ExchangeSpouseData(int stage)
         break;
     }
     case 5:
-        a.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(b.m_TaxMgr);
-        b.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(a.m_TaxMgr);
+        a.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(b.m_TaxMgr, t1b, b.GetSch5());
+        b.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(a.m_TaxMgr, t1a, a.GetSch5());
         break;
     default:
         break;

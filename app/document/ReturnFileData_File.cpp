@@ -152,6 +152,10 @@ int ReturnFileData::SaveFile(const QString& path, unsigned char edition)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return kFileNotSaved;
+    // The return holds SINs and incomes: the owner's alone, also when it replaces a file
+    // that others could read. Narrowed before any byte is written; a file system without
+    // permissions (a memory stick) still takes the save.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     MyDataStream ar(&file, MyDataStream::Storing);
     const int result = Serialize(edition, ar);
     if (result != kDone || !ar.ok()) {

@@ -35,3 +35,22 @@ void GetFormEntryTitle(bool markShared, const TaxFormEntry& entry, CString& titl
     }
     title += text;
 }
+
+void GetAvailableFormList(const std::list<int>& loadedProvinces, std::list<int>& out)
+{
+    for (int code : loadedProvinces)
+        if (const ProvinceFormsRow* row = GlobalTables::provinceForms(code))
+            for (int i = 0; i < row->count; ++i)
+                if (row->forms[i].flag == 0)
+                    out.push_back(row->forms[i].type);
+    for (int i = 0; i < Federal_Forms_Num; ++i) {
+        const FederalFormInfo& f = Federal_Forms_Info[i];
+        if ((f.flags & FederalFormFlag_Addable) && f.programMade == 0 && !IsFormExpired(f.type, 0) && f.type != 1
+            && f.type != 93)
+            out.push_back(f.type);
+    }
+    // A statement form this version has no class for would only fail to be added.
+    for (int i = 0; i < SFD_Forms_Num; ++i)
+        if (CrownformsForms::isCrownForm(SFD_Forms_Info[i]) || AnnexlibForms::isAnnexForm(SFD_Forms_Info[i]))
+            out.push_back(SFD_Forms_Info[i]);
+}

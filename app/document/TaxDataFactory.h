@@ -1,5 +1,6 @@
 #pragma once
 #include "CString.h"
+#include <list>
 
 class CTaxData_Form;
 struct TaxFormEntry;
@@ -21,3 +22,8 @@ CTaxData_Form* CreateWizardData(int kind);
 // Appends the entry's caption for the form tree to title ("S-" first, replacing what title
 // held, for a shared entry when markShared).
 void GetFormEntryTitle(bool markShared, const TaxFormEntry& entry, CString& title);
+
+// Appends the form ids that may be added to a person whose plug-ins of loadedProvinces are
+// loaded: each of those jurisdictions' optional forms, the federal forms the user may add,
+// then the statement forms. Forms the person holds already are not left out.
+void GetAvailableFormList(const std::list<int>& loadedProvinces, std::list<int>& out);

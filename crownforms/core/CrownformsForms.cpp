@@ -20,6 +20,7 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
@@ -34,6 +35,12 @@ using formkit::newForm;
 CTaxData_Form* makeSummary(int formId)
 {
     return new TaxData_T1KSNew(ENUMTYPE_FORM(formId));
+}
+
+// One class serves the business or professional statement and the commission statement.
+CTaxData_Form* makeBusinessStatement(int formId)
+{
+    return new TaxData_T2125_New(ENUMTYPE_FORM(formId));
 }
 
 // The ids are what return files store: an id must keep creating the same class. Retired ids
@@ -58,6 +65,8 @@ const formkit::FormFactoryRow kRows[] = {
     {97, newForm<CTaxData_T1153>},
     {118, newForm<TaxData_T1032_New>},
     {119, newForm<TaxData_Sch6>},
+    {125, makeBusinessStatement},
+    {131, makeBusinessStatement},
     {139, newForm<TaxData_Sch13>},
     {150, newForm<TaxData_Sch8_14>},
     {151, newForm<TaxData_UnusedForm>},

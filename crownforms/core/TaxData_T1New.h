@@ -131,6 +131,8 @@ public:
         RESIDENT_STATUS_DeemedResident = 13       // deemed resident, for any reason
     };
     bool isResidentStatusAs(ENUMTYPE_ResidentStatus status) const;
+    // True for a resident of a province or territory (the form's main tax province 1 to 13);
+    // otherwise deemed residency or net income of at least 90 % of the net world income.
     bool canClaimBasicCreditAmounts() const;
     bool IsImmigrant() const;
     bool IsEmmigrant() const;
@@ -741,6 +743,12 @@ public:
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
     double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
     double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
+    // Capital gains moved to this person from the spouse (negative: moved away) by the
+    // optimiser of a coupled return; set outside the calculation, which adds it to line 12700.
+    double m_shareCapGainAdj = 0.0;
+    // Working income of the workers benefit beyond lines 10100 and 10400 and self-employment:
+    // the tax-exempt emergency volunteer amount (line 10105).
+    double m_dCwbExtraWorkingIncome = 0.0;
 
     // Values the calculation leaves for validation and the filing records (plain members,
     // not stored, zero or false until a calculation writes them).

@@ -148,9 +148,14 @@ bool TaxData_T1New::isResidentStatusAs(ENUMTYPE_ResidentStatus status) const
     return false;
 }
 
-// A deemed resident, or a non-resident with 90 % or more of the net world income in Canada.
+// A resident of a province or territory; otherwise a deemed resident, or a non-resident with
+// 90 % or more of the net world income in Canada (the residency question and the 90 % test
+// are the non-resident returns').
 bool TaxData_T1New::canClaimBasicCreditAmounts() const
 {
+    const int jurisdiction = getMainTaxProvince();
+    if (jurisdiction >= PROV_AB && jurisdiction <= PROV_YT)
+        return true;
     if (fld_177 >= 2)
         return true;
     return div(fld_236.value, m_dNetWorldIncome, 0.0) >= 0.9;

@@ -1248,9 +1248,9 @@ int TaxData_T2203::calculatePart3_NU(double rate, double rate2)
 int TaxData_T2203::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
-    if (getCountOfActiveProvs() < 2 && isProvActiveByBusiInc(ENUMTYPE_PROVINCE(getMainTaxProvince())))
-        messages.push_back("T2203 is not applicable, since there is no self-employment income allocated to other "
-                           "tax provinces.");
+    // No "not applicable" message: a person of a province or territory, the only one whose own
+    // jurisdiction can be active, holds this form because the program makes it mandatory, so
+    // the user could neither act on the message nor remove the form.
     if (std::fabs(fld_AlocBusiInc_Total.value - fld_BusiInc.value) >= formkit::kMinAmount)
         messages.push_back("The sum of business income allocated to all provinces MUST equal to line 2 in Part 1.");
     if (std::fabs(fld_ExcessInc_Total.value - fld_ExcessInc.value) >= formkit::kMinAmount)

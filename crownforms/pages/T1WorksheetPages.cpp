@@ -1,7 +1,9 @@
 #include "T1WorksheetPages.h"
 #include "BaseTaxPage.h"
+#include "GenericWorksheetPage.h"
 #include "PpgWizardPage.h"
 #include "TaxData_T1New.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -22,14 +24,49 @@ const SizeRule kSizeRules[] = {
     {23200, true, 200, 200}, {31400, false, 100, 100}, {45200, true, 100, 100},
 };
 
-// The page of a line over its worksheet in the form. The worksheet page classes are added
-// here as they come into the program.
+// The worksheet of a line in the form; null for a line without one.
+CWSBaseData* worksheetOf(int line, TaxData_T1New& t1)
+{
+    switch (line) {
+    case 236: return &t1.fld_ws_spouseinc;
+    case 1000: return &t1.fld_ws_logging;
+    case 1001: return &t1.fld_ws_TPEmail;
+    case 10400: return &t1.fld_ws_10400;
+    case 11500: return &t1.fld_ws_11500;
+    case 11700: return &t1.fld_ws_11700;
+    case 12200: return &t1.fld_ws_12200;
+    case 12900: return &t1.fld_ws_129;
+    case 13000: return &t1.fld_ws_13000;
+    case 14400: return &t1.fld_ws_14400;
+    case 14500: return &t1.fld_ws_14500;
+    case 15000: return &t1.fld_ws_15000;
+    case 20700: return &t1.fld_ws_207;
+    case 21200: return &t1.fld_ws_212;
+    case 21300: return &t1.fld_ws_213;
+    case 21700: return &t1.fld_ws_217;
+    case 23200: return &t1.fld_ws_23200;
+    case 24900: return &t1.fld_ws_24900;
+    case 25100: return &t1.fld_ws_25100;
+    case 25200: return &t1.fld_ws_25200;
+    case 25600: return &t1.fld_ws_25600;
+    case 30100: return &t1.fld_ws30100;
+    case 31300: return &t1.fld_ws58330;
+    case 31400: return &t1.fld_ws_31400;
+    case 31600: return &t1.fld_ws_31600;
+    case 32400: return &t1.fld_ws_32400;
+    case 41300: return &t1.fld_ws_41300;
+    case 43700: return &t1.fld_ws_43700;
+    case 45200: return &t1.fld_ws45200;
+    default: return nullptr;
+    }
+}
+
+// The page of a line over its worksheet in the form. Until a line's designed page is in the
+// program its worksheet opens on the generic page.
 PpgWizardPage* makePage(int line, TaxData_T1New& t1, BaseTaxPage* page)
 {
-    (void)line;
-    (void)t1;
-    (void)page;
-    return nullptr;
+    CWSBaseData* ws = worksheetOf(line, t1);
+    return ws ? new GenericWorksheetPage(ws, &t1, page) : nullptr;
 }
 } // namespace
 
@@ -70,9 +107,37 @@ PpgWizardPage* T1WorksheetPages::create(int line, TaxData_T1New& t1, BaseTaxPage
 int T1WorksheetPages::createDisabilityTransferPages(TaxData_T1New& t1, BaseTaxPage* page,
                                                     std::list<PpgWizardPage*>& pages)
 {
-    (void)t1;
-    (void)page;
-    // One page over each of fld_318_dep1 ... fld_318_dep5 once the transfer page is part of
-    // the program.
+    int n = 0;
+    for (CWSBaseData* ws : {&t1.fld_318_dep1, &t1.fld_318_dep2, &t1.fld_318_dep3, &t1.fld_318_dep4, &t1.fld_318_dep5}) {
+        auto* p = new GenericWorksheetPage(ws, &t1, page);
+        p->setTitle(QCoreApplication::translate("T1WorksheetPages", "Dependant %1").arg(++n));
+        pages.push_back(p);
+    }
     return int(pages.size());
+}
+
+CFloatField* T1WorksheetPages::typedAmountEntry(int line, TaxData_T1New& t1)
+{
+    switch (line) {
+    case 10100: return &t1.fld_ws_101;
+    case 10400: return &t1.fld_ws_10400.fld_ws_104_other;
+    case 11500: return &t1.fld_ws_11500.fld_ws_otherpension;
+    case 11700: return &t1.fld_ws_11700.fld_UCCB_Other;
+    case 12200: return &t1.fld_ws_12200.fld_partnership_2;
+    case 12900: return &t1.fld_ws_129.fld_ws_129_other;
+    case 13000: return &t1.fld_ws_13000.fld_ws_other_130;
+    case 14400: return &t1.fld_ws_14400.fld_ws_144_other;
+    case 14500: return &t1.fld_ws_14500.fld_ws_145_other;
+    case 20700: return &t1.fld_ws_207.fld_ws_207_other;
+    case 21200: return &t1.fld_ws_212.fld_ws_212fromother;
+    case 21300: return &t1.fld_ws_213.fld_ws_213_other;
+    case 22900: return &t1.fld_ws_229_other;
+    case 23200: return &t1.fld_ws_23200.fld_ws_232_other;
+    case 24900: return &t1.fld_ws_24900.fld_ws_249_other;
+    case 25100: return &t1.fld_ws_25100.fld_251_other;
+    case 25200: return &t1.fld_ws_25200.fld_ws_252_other;
+    case 25600: return &t1.fld_ws_25600.fld_ws256_other;
+    case 43700: return &t1.fld_ws_43700.fld_ws437_other;
+    default: return nullptr;
+    }
 }

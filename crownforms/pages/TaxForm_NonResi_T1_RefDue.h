@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_NonResi_T1_tab4;
@@ -7,7 +7,7 @@ class TaxForm_NonResi_T1_tab4;
 
 // "Refund/Due" of a non-resident return: total payable, the credits and payments, the refund
 // or balance owing, the preparer block and the filing status.
-class TaxForm_NonResi_T1_RefDue : public BaseTaxPage {
+class TaxForm_NonResi_T1_RefDue : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_NonResi_T1_RefDue(const char* title, CTaxData_Form* form, QWidget* parent);

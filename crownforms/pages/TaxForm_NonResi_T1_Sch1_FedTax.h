@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_NonResi_T1_Sch1_FedTax;
@@ -7,7 +7,7 @@ class TaxForm_NonResi_T1_Sch1_FedTax;
 
 // "Federal Tax" of a non-resident return: the rest of the federal non-refundable credits and
 // net federal tax, with the non-resident surtax and the section 217 adjustment.
-class TaxForm_NonResi_T1_Sch1_FedTax : public BaseTaxPage {
+class TaxForm_NonResi_T1_Sch1_FedTax : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_NonResi_T1_Sch1_FedTax(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_NonResi_T1_Sch1_NonRefCredit;
@@ -7,7 +7,7 @@ class TaxForm_NonResi_T1_Sch1_NonRefCredit;
 
 // "Federal Credit" of a non-resident return: the federal tax on taxable income in its five
 // bracket columns, and the first non-refundable credits, lines 30000 to 30500.
-class TaxForm_NonResi_T1_Sch1_NonRefCredit : public BaseTaxPage {
+class TaxForm_NonResi_T1_Sch1_NonRefCredit : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_NonResi_T1_Sch1_NonRefCredit(int pageNumber, CTaxData_Form* form, QWidget* parent);

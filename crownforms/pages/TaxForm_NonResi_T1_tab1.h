@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_NonResi_T1_tab1;
@@ -8,7 +8,7 @@ class TaxForm_NonResi_T1_tab1;
 // "Identification" of a non-resident return: mailing address, identification and status, the
 // province-related answers, the spouse, Elections Canada, the Indian Act exemption and the
 // residency status of line 17700 with the questions for deemed residents.
-class TaxForm_NonResi_T1_tab1 : public BaseTaxPage {
+class TaxForm_NonResi_T1_tab1 : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_NonResi_T1_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

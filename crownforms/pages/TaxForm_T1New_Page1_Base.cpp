@@ -26,7 +26,7 @@ void setLine(QWidget* w, int line)
 } // namespace
 
 TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(const char* title, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(title, form, parent)
+    : T1FormPage(title, form, parent)
 {
 }
 
@@ -117,9 +117,8 @@ PpgWizardPage* TaxForm_T1New_Page1_Base::getWorksheetEditDlg(int line, long, QSt
         return nullptr;
     switch (line) {
     case 236:
-        return T1WorksheetPages::create(line, *t, this, title, pageTr("Spouse Income Worksheet"));
     case 1001:
-        return T1WorksheetPages::create(line, *t, this, title, pageTr("Email notifications from CRA"));
+        return T1WorksheetPages::create(line, *t, this, title, pageTr(worksheetTitle(line)));
     default:
         return nullptr;
     }

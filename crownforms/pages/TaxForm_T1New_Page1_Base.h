@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 class QAbstractButton;
 class QLabel;
@@ -11,7 +11,7 @@ class TaxData_T1New;
 // spouse amounts cleared when the page is written back for a person without a spouse.
 // A derived page stores its widgets into the references below, then runs this part's
 // AssociateFormData.
-class TaxForm_T1New_Page1_Base : public BaseTaxPage {
+class TaxForm_T1New_Page1_Base : public T1FormPage {
 public:
     TaxForm_T1New_Page1_Base(const char* title, CTaxData_Form* form, QWidget* parent);
     ~TaxForm_T1New_Page1_Base() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_T1New_Sch1_FedTax;
@@ -7,7 +7,7 @@ class TaxForm_T1New_Sch1_FedTax;
 
 // "Federal Tax": the rest of the federal non-refundable credits, net federal tax and the
 // first lines of the refund or balance owing.
-class TaxForm_T1New_Sch1_FedTax : public BaseTaxPage {
+class TaxForm_T1New_Sch1_FedTax : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_T1New_Sch1_FedTax(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -5,14 +5,14 @@
 #include <memory>
 
 TaxForm_T1New_Sch1_NonRefCredit::TaxForm_T1New_Sch1_NonRefCredit(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent)
+    : T1FormPage(pageNumber, form, parent)
 {
     setupLayout();
 }
 
 TaxForm_T1New_Sch1_NonRefCredit::TaxForm_T1New_Sch1_NonRefCredit(const char* title, CTaxData_Form* form,
                                                                  QWidget* parent)
-    : BaseTaxPage(title, form, parent)
+    : T1FormPage(title, form, parent)
 {
     setupLayout();
 }
@@ -28,7 +28,7 @@ TaxForm_T1New_Sch1_NonRefCredit::~TaxForm_T1New_Sch1_NonRefCredit() { delete m_u
 
 void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
 {
-    auto* t = dynamic_cast<TaxData_T1New*>(m_form);
+    TaxData_T1New* t = returnForm();
     if (!t)
         return;
     Ui::TaxForm_T1New_Sch1_NonRefCredit& u = *m_ui;
@@ -39,35 +39,13 @@ void TaxForm_T1New_Sch1_NonRefCredit::AssociateFormData()
     linkLine(u.fld_30425, 30425, ENUMTYPE_FORM(6));  // Schedule 5
     linkLine(u.fld_30450, 30450, ENUMTYPE_FORM(6));  // Schedule 5
 
-    DoubleLineEdit* const bracketFields[] = {
-        u.fld_33_1, u.fld_33_2, u.fld_33_3, u.fld_33_4, u.fld_33_5, u.fld_35_1, u.fld_35_2,
-        u.fld_35_3, u.fld_35_4, u.fld_35_5, u.fld_37_1, u.fld_37_2, u.fld_37_3, u.fld_37_4,
-        u.fld_37_5, u.fld_39_1, u.fld_39_2, u.fld_39_3, u.fld_39_4, u.fld_39_5};
-    CFloatField* const bracketValues[] = {
-        &t->fld_33_1, &t->fld_33_2, &t->fld_33_3, &t->fld_33_4, &t->fld_33_5, &t->fld_35_1, &t->fld_35_2,
-        &t->fld_35_3, &t->fld_35_4, &t->fld_35_5, &t->fld_37_1, &t->fld_37_2, &t->fld_37_3, &t->fld_37_4,
-        &t->fld_37_5, &t->fld_39_1, &t->fld_39_2, &t->fld_39_3, &t->fld_39_4, &t->fld_39_5};
-    for (int i = 0; i < 20; ++i)
-        bindAmount(bracketFields[i], *bracketValues[i]);
-    bindAmount(u.fld_300, t->fld_300);
-    bindAmount(u.fld_301, t->fld_301);
-    bindAmount(u.fld_303, t->fld_303);
-    bindAmount(u.fld_30400, t->fld_30400);
-    bindAmount(u.fld_30425, t->fld_30425);
-    bindAmount(u.fld_30450, t->fld_30450);
-    u.fld_30499->m_decimals = 0;  // a number of children
-    bindAmount(u.fld_30499, t->fld_30499);
-    bindCheck(u.fld_ws_30499_overwrite, t->fld_ws_30499_overwrite);
-    bindAmount(u.fld_30500, t->fld_30500);
-    bindAmount(u.fld_After_F30500, t->fld_After_F30500);
+    bindFederalCredit(u, *t);
 }
 
 PpgWizardPage* TaxForm_T1New_Sch1_NonRefCredit::getWorksheetEditDlg(int line, long, QString& title)
 {
-    auto* t = dynamic_cast<TaxData_T1New*>(m_form);
-    if (!t || line != 30100)
-        return nullptr;
-    return T1WorksheetPages::create(line, *t, this, title);
+    // The title stays as the page base gives it.
+    return line == 30100 ? lineWorksheet(line, title) : nullptr;
 }
 
 int TaxForm_T1New_Sch1_NonRefCredit::getWorksheetEditDlg(int, long, QString&, std::list<PpgWizardPage*>& pages)

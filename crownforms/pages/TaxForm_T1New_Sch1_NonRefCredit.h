@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_T1New_Sch1_NonRefCredit;
@@ -7,7 +7,7 @@ class TaxForm_T1New_Sch1_NonRefCredit;
 
 // "Federal Credit": federal tax on taxable income in five bracket columns, and the first
 // federal non-refundable credits up to line 30500.
-class TaxForm_T1New_Sch1_NonRefCredit : public BaseTaxPage {
+class TaxForm_T1New_Sch1_NonRefCredit : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_T1New_Sch1_NonRefCredit(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -19,36 +19,16 @@ TaxForm_T1New_tab1::~TaxForm_T1New_tab1() { delete m_ui; }
 
 void TaxForm_T1New_tab1::AssociateFormData()
 {
-    auto* t = dynamic_cast<TaxData_T1New*>(m_form);
+    TaxData_T1New* t = returnForm();
     if (!t)
         return;
     Ui::TaxForm_T1New_tab1& u = *m_ui;
-    bindText(u.fld_FirstName, t->fld_FirstName);
-    bindText(u.fld_MiddleName, t->fld_MiddleName);
-    bindText(u.fld_LastName, t->fld_LastName);
+    bindIdentification(u, *t);
     bindChoice(u.fld_iFirstTimeFiler, t->fld_iFirstTimeFiler);
     bindChoice(u.fld_iLastnameChanged, t->fld_iLastnameChanged);
-    bindText(u.fld_Addr, t->fld_Addr);
     bindText(u.fld_AddrCareOf, t->fld_AddrCareOf);
-    bindText(u.fld_LargerPOBox, t->fld_LargerPOBox);
-    bindText(u.fld_Addr_RR, t->fld_Addr_RR);
-    bindText(u.fld_LargerCity, t->fld_LargerCity);
-    bindText(u.fld_Phone, t->fld_Phone);
-    u.fld_iProvResidence->LoadProvs();
-    bindList(u.fld_iProvResidence, t->fld_iProvResidence);
-    bindText(u.fld_PostCode, t->fld_PostCode);
-    bindCheck(u.fld_bUseForeignAddr, t->fld_bUseForeignAddr);
-    bindText(u.fld_CountryCode3, t->fld_CountryCode3);
-    bindText(u.fld_USAStateCode2, t->fld_USAStateCode2);
-    bindText(u.fld_SinNum, t->fld_SinNum);
-    bindDate(u.fld_DOB, t->fld_DOB);
-    bindChoice(u.fld_nLanguage, t->fld_nLanguage);
     bindText(u.fld_CnctEmail, t->fld_CnctEmail);
-    bindText(u.fld_TPEmail, t->fld_TPEmail);
-    bindChoice(u.fld_nMaritalStatus, t->fld_nMaritalStatus);
-    bindCheck(u.fld_m_bMarritalChange, t->fld_m_bMarritalChange);
     bindDate(u.fld_ws_maritalchg_date, t->fld_ws_maritalchg_date);
-    bindCheck(u.fld_m_bSepLess90Days, t->fld_m_bSepLess90Days);
     bindText(u.fld_nac, t->fld_nac);
     // Shown only: the calculation sets it to the return's jurisdiction, which changes through
     // the change-of-province command alone.
@@ -60,33 +40,20 @@ void TaxForm_T1New_tab1::AssociateFormData()
     bindList(u.fld_iProvOtherThanMailAddr, t->fld_iProvOtherThanMailAddr);
     bindDate(u.fld_DOEntry, t->fld_DOEntry);
     bindDate(u.fld_DODepart, t->fld_DODepart);
-    bindDate(u.fld_DOD, t->fld_DOD);
     bindCheck(u.fld_ws_bTaxBnfry, t->fld_ws_bTaxBnfry);
     bindAmount(u.fld_ws_52080, t->fld_ws_52080);
-    bindText(u.fld_SinNumOfSpouse, t->fld_SinNumOfSpouse);
-    bindText(u.fld_FirstNameOfSpouse, t->fld_FirstNameOfSpouse);
-    bindDate(u.fld_DOBSpouse, t->fld_DOBSpouse);
-    bindAmount(u.fld_SpouseF236, t->fld_SpouseF236);
-    bindAmount(u.fld_SpouseUUCB, t->fld_SpouseUUCB);
-    bindAmount(u.fld_SpouseUCCBRepayment, t->fld_SpouseUCCBRepayment);
     bindAmount(u.fld_spouse_RDSP_income, t->fld_spouse_RDSP_income);
     bindAmount(u.fld_spouse_RDSP_repayment, t->fld_spouse_RDSP_repayment);
     bindDate(u.fld_SpouseDOEntry, t->fld_SpouseDOEntry);
     bindDate(u.fld_SpouseDODepart, t->fld_SpouseDODepart);
-    bindCheck(u.fld_bSpouseSelfEmp, t->fld_bSpouseSelfEmp);
     bindCheck(u.fld_bSpouseNonResident, t->fld_bSpouseNonResident);
     bindCheck(u.fld_bBankrupt, t->fld_bBankrupt);
     bindCheck(u.fld_bPostBankrupt, t->fld_bPostBankrupt);
     bindDate(u.fld_BankruptDate, t->fld_BankruptDate);
     bindAmount(u.fld_PostBankruptNetIncome, t->fld_PostBankruptNetIncome);
     bindAmount(u.fld_PostBankruptAdjNetIncome, t->fld_PostBankruptAdjNetIncome);
-    bindChoice(u.fld_nCitizen, t->fld_nCitizen);
-    bindChoice(u.fld_nElectoral, t->fld_nElectoral);
-    bindCheck(u.fld_bIndianAct, t->fld_bIndianAct);
-    bindChoice(u.fld_nForeignProperty, t->fld_nForeignProperty);
     bindCheck(u.fld_m_bVolunteerProgram, t->fld_m_bVolunteerProgram);
     bindCheck(u.fld_m_bCommunal, t->fld_m_bCommunal);
-    bindChoice(u.fld_m_iSameNameAddrAsLastYear, t->fld_m_iSameNameAddrAsLastYear);
     bindCheck(u.fld_m_bRefundTransfer, t->fld_m_bRefundTransfer);
     bindCheck(u.fld_bCPPElection, t->fld_bCPPElection);
 

@@ -1,12 +1,12 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_T1New_tab2;
 }
 
 // "Total Income": lines 10100 to 15000, on resident and non-resident returns alike.
-class TaxForm_T1New_tab2 : public BaseTaxPage {
+class TaxForm_T1New_tab2 : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_T1New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
@@ -16,7 +16,6 @@ public:
     void GetDataFromDoc() override;
     void AssociateFormData() override;
     PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
-
 
 private:
     void setupLayout();

@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_T1New_tab3;
@@ -7,7 +7,7 @@ class TaxForm_T1New_tab3;
 
 // "Net/Taxable Income": the deductions of lines 20600 to 23200, net income, the deductions
 // of lines 24400 to 25600 and taxable income.
-class TaxForm_T1New_tab3 : public BaseTaxPage {
+class TaxForm_T1New_tab3 : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_T1New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,5 +1,5 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "T1FormPage.h"
 
 namespace Ui {
 class TaxForm_T1New_tab4;
@@ -7,7 +7,7 @@ class TaxForm_T1New_tab4;
 
 // "Refund/Due": refundable credits and payments, the refund or balance owing, the Ontario
 // opportunities fund, the preparer block and the filing status.
-class TaxForm_T1New_tab4 : public BaseTaxPage {
+class TaxForm_T1New_tab4 : public T1FormPage {
     Q_OBJECT
 public:
     TaxForm_T1New_tab4(const char* title, CTaxData_Form* form, QWidget* parent);

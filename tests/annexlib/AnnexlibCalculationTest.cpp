@@ -2,6 +2,8 @@
 #include "CTaxData_T1ADJ.h"
 #include "CTaxData_T2205.h"
 #include "TaxData_InstalmentCalc.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
 #include "TaxData_Sch12_MultigHomeReno.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_T1135New.h"
@@ -346,4 +348,35 @@ TEST(AnnexlibCalculation, InstalmentsSpreadTheTaxNotWithheldOverFourQuarters)
     EXPECT_NEAR(f.fld_NetTaxOwing, 0, kEps);
     EXPECT_NEAR(f.fld_Instalment4, 0, kEps);
     EXPECT_FALSE(f.fld_bInstalment);
+}
+
+TEST(AnnexlibCalculation, InstalmentsComeFromTheReturnFormIntoTheSummary)
+{
+    TaxData_T1New t1;
+    TaxData_T1KSNew summary;
+    // Total payable 5000 of which 1000 provincial; credits 2500 of which 500 are this year's
+    // instalments, which do not lower next year's: 5000 - (2500 - 500) = 3000 left to pay.
+    t1.fld_435 = 5000.0;
+    t1.fld_428 = 1000.0;
+    t1.fld_482 = 2500.0;
+    t1.fld_476 = 500.0;
+    TaxData_InstalmentCalc f;
+    f.Calculate(&t1, &summary);
+    EXPECT_NEAR(f.fld_NetFedTax, 4000.0, kEps);
+    EXPECT_NEAR(f.fld_ProvTax, 1000.0, kEps);
+    EXPECT_NEAR(f.fld_TaxWithheld, 2000.0, kEps);
+    EXPECT_NEAR(f.fld_NetTaxOwing, 3000.0, kEps);
+    for (const CFloatField* q : {&summary.fld_instalment1, &summary.fld_instalment2, &summary.fld_instalment3,
+                                 &summary.fld_instalment4})
+        EXPECT_NEAR(*q, 750.0, kEps);
+    EXPECT_EQ(summary.fld_instalment4_date.value, QDate(2026, 12, 15));
+    // 3000 does not exceed 3000: no instalments are asked for; in Quebec the limit is 1800.
+    EXPECT_FALSE(summary.fld_bInstalment.isChecked());
+    t1.setMainTaxProvince(PROV_QC);
+    f.Calculate(&t1, &summary);
+    EXPECT_TRUE(summary.fld_bInstalment.isChecked());
+    // Without a summary the form still calculates.
+    t1.fld_476 = 0.0;
+    f.Calculate(&t1, nullptr);
+    EXPECT_NEAR(f.fld_Instalment1, 625.0, kEps);
 }

@@ -3,12 +3,15 @@
 #include "FormReturnTestSupport.h"
 #include "FormkitPrompts.h"
 #include "IndividualTaxData.h"
+#include "ViewIntroduction.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
 
 using shelltest::seenTexts;
 using tabtest::TabFixture;
@@ -29,6 +32,30 @@ void chooseFileWhenAsked(const QString& path, QString* proposed = nullptr)
         shelltest::child<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+// Answers the next file dialog with a file that exists, and its question whether to replace it
+// with Yes.
+void chooseExistingFileWhenAsked(const QString& path)
+{
+    shelltest::whenModalOpens<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    chooseFileWhenAsked(path);
+}
+
+// The room the status bar leaves its message, left of the first label it always shows, and
+// the room the shown message needs.
+struct MessageRoom {
+    int available = 0;
+    int needed = 0;
+};
+MessageRoom statusMessageRoom(QStatusBar* bar)
+{
+    QCoreApplication::processEvents();
+    int right = bar->width() - 12;
+    for (QLabel* label : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            right = qMin(right, label->x() - 2);
+    return {right - 6, bar->fontMetrics().horizontalAdvance(bar->currentMessage())};
 }
 
 struct FileCommandsTest : TabFixture {
@@ -337,4 +364,136 @@ TEST_F(FileCommandsTest, SaveAsMovesTheTabToTheNewFile)
     EXPECT_TRUE(window->windowTitle().endsWith(QDir::toNativeSeparators(copy)));
     EXPECT_EQ(tab->ShowAction()->text(), QStringLiteral("Return 1 - ") + QDir::toNativeSeparators(copy));
     EXPECT_FALSE(tab->IsChanged());
+}
+
+TEST_F(FileCommandsTest, SavedReturnFilesAndTheirBackupsAreReadableByTheirOwnerOnly)
+{
+    shell.config.m_nSaveBackup = 1;
+    // A file from before, readable by everybody.
+    const QString file = makeReturn(QStringLiteral("ann.r25"));
+    ASSERT_TRUE(QFile::setPermissions(file, apptest::ownerOnly() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    Form_Return* tab = openAndEdit(file);
+    ASSERT_TRUE(tab);
+    action("actionSave_Return")->trigger();
+    ASSERT_EQ(statusText(), QStringLiteral("File saved"));
+    EXPECT_EQ(apptest::filePermissions(file), apptest::ownerOnly());
+    const QString backup = path(QStringLiteral("ann_backup.r25"));
+    ASSERT_TRUE(QFileInfo::exists(backup));
+    EXPECT_EQ(apptest::filePermissions(backup), apptest::ownerOnly());
+
+    // A new file, saved as.
+    const QString copy = path(QStringLiteral("copy.r25"));
+    chooseFileWhenAsked(copy);
+    action("actionSave_Return_As")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(apptest::filePermissions(copy), apptest::ownerOnly());
+
+    // Still a return the program reads.
+    action("actionClose_Return")->trigger();
+    ASSERT_TRUE(open(copy));
+    EXPECT_EQ(tabtest::amountEntry(currentTab(), QStringLiteral("fld_121"))->text(), QStringLiteral("10,000.00"));
+}
+
+TEST_F(FileCommandsTest, StatusMessagesShowBesideTheSummary)
+{
+    const QString file = makeReturn(QStringLiteral("ann.r25"));
+    // The smallest window the program allows, and a common laptop screen.
+    for (const QSize size : {QSize(768, 480), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        window->show();
+        Form_Return* tab = openAndEdit(file);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(statusText(), QStringLiteral("File read successfully"));
+        ASSERT_FALSE(window->ReturnSummaryText().isEmpty());
+        MessageRoom room = statusMessageRoom(window->statusBar());
+        EXPECT_GE(room.available, room.needed);
+
+        action("actionSave_Return")->trigger();
+        ASSERT_EQ(statusText(), QStringLiteral("File saved"));
+        room = statusMessageRoom(window->statusBar());
+        EXPECT_GE(room.available, room.needed);
+        // The whole summary stays at hand where the bar cuts it.
+        int summaries = 0;
+        for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+            if (label->text() == window->ReturnSummaryText() && label->toolTip() == label->text())
+                ++summaries;
+        EXPECT_EQ(summaries, 1);
+        action("actionClose_Return")->trigger();
+        ASSERT_EQ(window->OpenReturns(), 0);
+    }
+}
+
+TEST_F(FileCommandsTest, OpeningAFileThatIsOpenAlreadyShowsItsTab)
+{
+    const QString ann = makeReturn(QStringLiteral("ann.r25"));
+    const QString bob = makeReturn(QStringLiteral("bob.r25"));
+    Form_Return* annTab = openAndEdit(ann);
+    ASSERT_TRUE(annTab);
+    ASSERT_TRUE(open(bob));
+    ASSERT_TRUE(QFile::link(ann, path(QStringLiteral("link.r25"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("sub"))));
+
+    // The same file however its path is spelled.
+    const QString spellings[] = {ann, path(QStringLiteral("sub/../ann.r25")), path(QStringLiteral("./ann.r25")),
+                                 path(QStringLiteral("link.r25"))};
+    for (const QString& spelling : spellings) {
+        SCOPED_TRACE(spelling.toStdString());
+        window->actionShowWelcome();
+        TestMessages::clear();
+        window->OpenReturnFile(spelling);
+        EXPECT_EQ(window->OpenReturns(), 2);
+        EXPECT_EQ(currentTab(), annTab);
+        EXPECT_TRUE(seenTexts().isEmpty()) << seenTexts().join('|').toStdString();
+        EXPECT_EQ(statusText(), QStringLiteral("The return file is open already"));
+    }
+    // The edit made in the tab is still there, unsaved.
+    EXPECT_TRUE(annTab->IsChanged());
+    EXPECT_EQ(tabtest::amountEntry(annTab, QStringLiteral("fld_121"))->text(), QStringLiteral("10,000.00"));
+
+    // From the start page's list too, although no third return may be opened.
+    window->show();
+    window->actionShowWelcome();
+    auto* table = shelltest::child<QTableView>(window->StartPage(), QStringLiteral("tableView"));
+    // The list is in the store's order until the user sorts it.
+    QModelIndex annRow;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (shell.recentFiles.GetFilePathAt(r) == QDir::toNativeSeparators(ann))
+            annRow = table->model()->index(r, 0);
+    ASSERT_TRUE(annRow.isValid());
+    TestMessages::clear();
+    emit table->doubleClicked(annRow);
+    EXPECT_EQ(currentTab(), annTab);
+    EXPECT_EQ(window->OpenReturns(), 2);
+    EXPECT_TRUE(seenTexts().isEmpty()) << seenTexts().join('|').toStdString();
+}
+
+TEST_F(FileCommandsTest, SaveAsRefusesAFileThatAnotherTabShows)
+{
+    const QString ann = makeReturn(QStringLiteral("ann.r25"));
+    const QString bob = makeReturn(QStringLiteral("bob.r25"));
+    ASSERT_TRUE(open(ann));
+    Form_Return* bobTab = openAndEdit(bob);
+    ASSERT_TRUE(bobTab);
+    const QByteArray annBefore = tabtest::bytesOf(ann);
+    const QByteArray bobBefore = tabtest::bytesOf(bob);
+    TestMessages::clear();
+    chooseExistingFileWhenAsked(ann);
+    action("actionSave_Return_As")->trigger();
+
+    EXPECT_EQ(seenTexts(), QStringList{QStringLiteral("The return file %1 is open in another tab. Please save this "
+                                                      "return under another name, or close that tab first.")
+                                           .arg(QDir::toNativeSeparators(ann))});
+    EXPECT_EQ(tabtest::bytesOf(ann), annBefore);
+    EXPECT_EQ(tabtest::bytesOf(bob), bobBefore);
+    EXPECT_EQ(bobTab->GetDisplayName(), QDir::toNativeSeparators(bob));
+    EXPECT_TRUE(bobTab->IsChanged());
+
+    // Saving a tab under its own name stays allowed.
+    TestMessages::clear();
+    chooseExistingFileWhenAsked(bob);
+    action("actionSave_Return_As")->trigger();
+    EXPECT_TRUE(seenTexts().isEmpty()) << seenTexts().join('|').toStdString();
+    EXPECT_EQ(statusText(), QStringLiteral("File saved"));
+    EXPECT_FALSE(bobTab->IsChanged());
 }

@@ -141,7 +141,8 @@ TEST_F(FormReturnTest, ChoosingTheShownFormAgainKeepsItsPagesAndAFontChangeRebui
     EXPECT_NE(tab->Pages(), before);
     EXPECT_EQ(tab->Pages().size(), 6);
     EXPECT_EQ(pageTabs->currentIndex(), 0);
-    EXPECT_TRUE(tab->Pages().first()->styleSheet().contains(QLatin1String("font-size: 16pt")));
+    // The pages at their scale: 16 x 2/3 = 10.67, shown at 11 points.
+    EXPECT_TRUE(tab->Pages().first()->styleSheet().contains(QLatin1String("font-size: 11pt")));
     EXPECT_TRUE(tree->styleSheet().contains(QLatin1String("font-size: 16pt")));
     // The tab bar keeps its own size.
     EXPECT_TRUE(pageTabs->styleSheet().contains(QLatin1String("font-size: 8pt")));

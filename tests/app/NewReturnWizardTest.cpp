@@ -1,4 +1,5 @@
 #include "NewReturnWizard.h"
+#include "NewReturnBasic_Spouse.h"
 #include "Form_Return.h"
 #include "TabWndApp.h"
 #include <QDebug>
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -180,24 +182,44 @@ TEST_F(NewReturnWizardTest, StartsOnTheTaxpayerPageWithNothingChosen)
     EXPECT_EQ(d.widget<StyledDateEdit>("fld_dob")->displayFormat(), QStringLiteral("yyyy/MM/dd"));
 }
 
-TEST_F(NewReturnWizardTest, TaxpayerPageRefusesToGoOnWithoutLastNameOrJurisdiction)
+TEST_F(NewReturnWizardTest, TaxpayerPageRefusesToGoOnWithoutLastNameOrJurisdictionAndSaysWhatIsMissing)
 {
     struct Case {
         const char* name;
         QString last;
         int juris;
+        QString said;
+        const char* focused;
     };
     const Case cases[] = {
-        {"blank last name", QString(), PROV_NR14},
-        {"last name of blanks", QStringLiteral("   "), PROV_NR16},
-        {"no jurisdiction chosen", QStringLiteral("Quill"), 0},
+        {"blank last name", QString(), PROV_NR14, QStringLiteral("Still needed before going on: last name."),
+         "fld_LastName"},
+        {"last name of blanks", QStringLiteral("   "), PROV_NR16,
+         QStringLiteral("Still needed before going on: last name."), "fld_LastName"},
+        {"no jurisdiction chosen", QStringLiteral("Quill"), 0,
+         QStringLiteral("Still needed before going on: jurisdiction (tax province)."), "fld_TaxPronv"},
+        {"neither", QString(), 0,
+         QStringLiteral("Still needed before going on: last name, jurisdiction (tax province)."), "fld_LastName"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WizardDriver d;
+        d.wizard.show();
+        QApplication::setActiveWindow(&d.wizard);
         d.taxpayer(c.last, c.juris, kSingle);
         EXPECT_EQ(d.next(), NewReturnWizard::kTaxpayerPage);
+        // Said on the page itself, without a box to close.
+        EXPECT_EQ(d.widget<QLabel>("lblMissing")->text(), c.said);
+        EXPECT_TRUE(d.widget<QLabel>("lblMissing")->isVisible());
         EXPECT_TRUE(TestMessages::seen().empty());
+        EXPECT_EQ(QApplication::focusWidget(), d.widget<QWidget>(c.focused));
+
+        // Once completed, Next goes on.
+        d.type("fld_LastName", QStringLiteral("Quill"));
+        d.choose("fld_TaxPronv", PROV_NR14);
+        EXPECT_EQ(d.next(), NewReturnWizard::kFormsPage);
+        EXPECT_EQ(d.back(), NewReturnWizard::kTaxpayerPage);
+        EXPECT_TRUE(d.widget<QLabel>("lblMissing")->text().isEmpty());
     }
 }
 
@@ -281,7 +303,7 @@ TEST_F(NewReturnWizardTest, SpousePageStartsFromTheTaxpayersJurisdiction)
     EXPECT_EQ(d.widget<QComboBox>("fld_TaxPronvSpouse")->currentData().toInt(), 9);
 }
 
-TEST_F(NewReturnWizardTest, SpousePageRefusesToGoOnWithoutNamesOrJurisdiction)
+TEST_F(NewReturnWizardTest, SpousePageRefusesToGoOnWithoutNamesOrJurisdictionAndSaysWhatIsMissing)
 {
     struct Case {
         const char* name;
@@ -289,12 +311,19 @@ TEST_F(NewReturnWizardTest, SpousePageRefusesToGoOnWithoutNamesOrJurisdiction)
         QString last;
         bool dropJurisdiction;
         int expectedPage;
+        QString said;
     };
     const Case cases[] = {
-        {"blank first name", QString(), QStringLiteral("Quill"), false, NewReturnWizard::kSpousePage},
-        {"last name of blanks", QStringLiteral("Bo"), QStringLiteral("  "), false, NewReturnWizard::kSpousePage},
-        {"no jurisdiction", QStringLiteral("Bo"), QStringLiteral("Quill"), true, NewReturnWizard::kSpousePage},
-        {"all given", QStringLiteral("Bo"), QStringLiteral("Quill"), false, NewReturnWizard::kFormsPage},
+        {"blank first name", QString(), QStringLiteral("Quill"), false, NewReturnWizard::kSpousePage,
+         QStringLiteral("Still needed before going on: spouse's first name.")},
+        {"last name of blanks", QStringLiteral("Bo"), QStringLiteral("  "), false, NewReturnWizard::kSpousePage,
+         QStringLiteral("Still needed before going on: spouse's last name.")},
+        {"no jurisdiction", QStringLiteral("Bo"), QStringLiteral("Quill"), true, NewReturnWizard::kSpousePage,
+         QStringLiteral("Still needed before going on: spouse's jurisdiction (tax province).")},
+        {"nothing", QString(), QString(), true, NewReturnWizard::kSpousePage,
+         QStringLiteral("Still needed before going on: spouse's first name, spouse's last name, spouse's "
+                        "jurisdiction (tax province).")},
+        {"all given", QStringLiteral("Bo"), QStringLiteral("Quill"), false, NewReturnWizard::kFormsPage, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,6 +334,8 @@ TEST_F(NewReturnWizardTest, SpousePageRefusesToGoOnWithoutNamesOrJurisdiction)
         if (c.dropJurisdiction)
             d.tick("fld_SpouseNonResident", false);
         EXPECT_EQ(d.next(), c.expectedPage);
+        EXPECT_EQ(d.wizard.SpousePage()->findChild<QLabel*>(QStringLiteral("lblMissing"))->text(), c.said);
+        EXPECT_TRUE(TestMessages::seen().empty());
     }
 }
 

@@ -229,7 +229,52 @@ TEST(Preferences, PasswordsAreMaskedAndTheServiceTextsNameTheConfiguredService)
         shelltest::child<QLabel>(ui, "lblHelpLink")
             ->text()
             .contains(QStringLiteral("https://www.example.test/faq/index.php?action=artikel&amp;cat=1&amp;id=266")));
+    EXPECT_EQ(shelltest::child<QLabel>(ui, "label_30")->text(),
+              QStringLiteral("<html><head/><body><p><a href=\"https://sign.example.test\"><span style=\" "
+                             "text-decoration: underline; color:#0000ff;\">https://sign.example.test</span></a></p>"
+                             "</body></html>"));
+    for (const char* name : {"label_30", "label_28", "lblHelpLink"})
+        EXPECT_FALSE(shelltest::child<QLabel>(ui, name)->isHidden()) << name;
     EXPECT_EQ(shelltest::child<QTabWidget>(ui, "tabWidget")->currentIndex(), 0);
+}
+
+TEST(Preferences, WithoutAConfiguredServiceTheServiceTextsReadWhole)
+{
+    Shell s;
+    s.config.m_VelmoraServer = "";
+    s.context->Web().m_ProductWebSite = "";
+    PreferenceDlg dialog(*s.context, nullptr);
+    dialog.show();
+    QWidget* ui = &dialog;
+    EXPECT_EQ(shelltest::child<QTabWidget>(ui, "tabWidget")->tabText(3), QStringLiteral("E-Signature"));
+    EXPECT_EQ(shelltest::child<QLabel>(ui, "label_33")->text(),
+              QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">E-Signature/E-Delivery/Filing "
+                             "Report Integration</span></p></body></html>"));
+    EXPECT_EQ(shelltest::child<QLabel>(ui, "label_27")->text(),
+              QStringLiteral("User Email/Password are login credentials for the e-signature service:"));
+    EXPECT_EQ(shelltest::child<QCheckBox>(ui, "chkFilingReport")->text(),
+              QStringLiteral("Enable filing report to the e-signature service, you can easily search filing records "
+                             "later."));
+    // No empty link and no pointer to one.
+    auto* tab = shelltest::child<QWidget>(ui, "tabVelMora");
+    for (const char* name : {"label_30", "label_28", "lblHelpLink"})
+        EXPECT_FALSE(shelltest::child<QLabel>(ui, name)->isVisibleTo(tab)) << name;
+    // Whatever the tab shows has no gap where a name was to be.
+    for (QLabel* label : tab->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(tab))
+            continue;
+        const QString text = label->text();
+        EXPECT_FALSE(text.contains(QStringLiteral(" ,")) || text.contains(QStringLiteral(" :"))
+                     || text.contains(QStringLiteral(", by<")) || text.trimmed().isEmpty())
+            << label->objectName().toStdString() << ": " << text.toStdString();
+    }
+
+    // An address that is not https names no service either.
+    s.config.m_VelmoraServer = "http://sign.example.test";
+    PreferenceDlg plain(*s.context, nullptr);
+    EXPECT_EQ(shelltest::child<QCheckBox>(&plain, "chkFilingReport")->text(),
+              QStringLiteral("Enable filing report to the e-signature service, you can easily search filing records "
+                             "later."));
 }
 
 TEST(Preferences, TheEFilerPasswordChangesOnlyThroughTheEntryDialog)

@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 #include "CSqliteDBManager.h"
+#include "SingleInstanceGuard.h"
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -26,6 +28,11 @@ struct UserAccount {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    // The environment of the runs beside the account's own folders: the platform is chosen
+    // for the program unless a test leaves the choice to it.
+    QMap<QString, QString> environment{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}};
+    QStringList unset;
+
     // Runs the program; a run that waits (on a dialog, say) is killed and fails the test.
     int run(const QStringList& args, QByteArray* output = nullptr)
     {
@@ -36,7 +43,10 @@ struct UserAccount {
         env.insert(QStringLiteral("HOME"), home());
         env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
+        for (const QString& name : unset)
+            env.remove(name);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(work());
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -203,4 +213,84 @@ TEST(ProgramStart, ConfiguredSecretsAreNeverLogged)
     EXPECT_FALSE(apptest::readAll(u.log()).contains(filingKey));
     EXPECT_TRUE(output.contains("AutoFillKey1")) << output.toStdString();
     EXPECT_FALSE(output.contains("FilingKey"));
+}
+
+namespace {
+const QString kTitle = QStringLiteral("Brindlewharf 2025 for EFile (Special)");
+const QStringList kDisplayVariables = {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
+                                       QStringLiteral("WAYLAND_DISPLAY")};
+} // namespace
+
+TEST(ProgramStart, WithoutADisplayBothModesRunOnTheirOwn)
+{
+    UserAccount u;
+    u.environment.clear();
+    u.unset = kDisplayVariables;
+    ASSERT_TRUE(apptest::writeFile(u.work() + QStringLiteral("/list.txt"), "missing.r25\n"));
+    ASSERT_EQ(u.run({QStringLiteral("printresult"), QStringLiteral("./"), QStringLiteral("list.txt")}), 0);
+    EXPECT_EQ(apptest::readAll(u.work() + QStringLiteral("/taxresult.txt")),
+              QByteArray("missing.r25\ncannot find return file\n\n"));
+    EXPECT_EQ(u.run({}), 0);
+    EXPECT_TRUE(apptest::readAll(u.log()).contains("check 130"));
+}
+
+TEST(ProgramStart, TheBatchModeNeverTriesTheDisplay)
+{
+    // A display that cannot be reached: the batch run does not need it.
+    UserAccount u;
+    u.environment = {{QStringLiteral("DISPLAY"), QStringLiteral(":97")}};
+    u.unset = QStringList{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("WAYLAND_DISPLAY")};
+    ASSERT_TRUE(apptest::writeFile(u.work() + QStringLiteral("/list.txt"), "missing.r25\n"));
+    ASSERT_EQ(u.run({QStringLiteral("PRINTRESULT"), QStringLiteral("./"), QStringLiteral("list.txt")}), 0);
+    EXPECT_EQ(apptest::readAll(u.work() + QStringLiteral("/taxresult.txt")),
+              QByteArray("missing.r25\ncannot find return file\n\n"));
+}
+
+TEST(ProgramStart, ASecondCopyWithoutADisplaySaysSoOnStandardErrorAndEnds)
+{
+    struct Case {
+        const char* name;
+        QMap<QString, QString> environment;
+        QStringList unset;
+    };
+    const Case cases[] = {
+        {"offscreen platform", {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, {}},
+        {"no display at all", {}, kDisplayVariables},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserAccount u;
+        ASSERT_EQ(u.run({}), 0);
+        {
+            // The copy that runs: it holds the user's marker.
+            SingleInstanceGuard running(kTitle, u.data() + QStringLiteral("/run"));
+            ASSERT_TRUE(running.TryToRun());
+            u.environment = c.environment;
+            u.unset = c.unset;
+            QByteArray output;
+            EXPECT_EQ(u.run({}, &output), 3);
+            EXPECT_TRUE(output.contains("Brindlewharf 2025 for EFile (Special) is already running!"))
+                << output.toStdString();
+            EXPECT_TRUE(apptest::readAll(u.log()).contains("Brindlewharf 2025 for EFile (Special) is already running!"));
+            EXPECT_FALSE(apptest::readAll(u.log()).contains("offscreen platform"));
+        }
+        // Once the first copy has ended the next start runs.
+        EXPECT_EQ(u.run({}), 0);
+    }
+}
+
+TEST(ProgramStart, TheGuardCountsPerUserAndAllowsASecondCopyWhenConfigured)
+{
+    UserAccount ann;
+    UserAccount bob;
+    ASSERT_EQ(ann.run({}), 0);
+    SingleInstanceGuard annRuns(kTitle, ann.data() + QStringLiteral("/run"));
+    ASSERT_TRUE(annRuns.TryToRun());
+    // Another user's program does not stand in the way.
+    EXPECT_EQ(bob.run({}), 0);
+    // With the switch set, the same user may start a second copy.
+    ASSERT_TRUE(apptest::writeFile(ann.data() + QStringLiteral("/run/gr_path.ini"), "Allow2nd=1\n"));
+    QByteArray output;
+    EXPECT_EQ(ann.run({}, &output), 0);
+    EXPECT_FALSE(output.contains("is already running")) << output.toStdString();
 }

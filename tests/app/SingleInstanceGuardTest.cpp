@@ -1,30 +1,33 @@
 #include "SingleInstanceGuard.h"
 #include <QCoreApplication>
-#include <QUuid>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-// A title of its own per test, so that parallel runs never meet.
-QString uniqueTitle() { return QStringLiteral("Guard test ") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+const QString kTitle = QStringLiteral("Brindlewharf 2025 for EFile (Special)");
 } // namespace
 
 TEST(SingleInstanceGuardTest, KeyIsTheTitleFollowedByTheEditionMark)
 {
-    SingleInstanceGuard g(QStringLiteral("Brindlewharf 2025 for EFile (Special)"));
+    QTemporaryDir run;
+    SingleInstanceGuard g(kTitle, run.path());
     EXPECT_EQ(g.key(), QStringLiteral("Brindlewharf 2025 for EFile (Special)_brwf"));
+    EXPECT_EQ(QFileInfo(g.LockFilePath()).absolutePath(), QFileInfo(run.path()).absoluteFilePath());
 }
 
 TEST(SingleInstanceGuardTest, ASecondGuardSeesTheFirstUntilItGoes)
 {
-    const QString title = uniqueTitle();
-    SingleInstanceGuard second(title);
+    QTemporaryDir run;
+    SingleInstanceGuard second(kTitle, run.path());
     {
-        SingleInstanceGuard first(title);
+        SingleInstanceGuard first(kTitle, run.path());
         EXPECT_FALSE(first.IsAnotherRunning());
         ASSERT_TRUE(first.TryToRun());
+        EXPECT_FALSE(first.IsAnotherRunning());
         EXPECT_TRUE(second.IsAnotherRunning());
         EXPECT_FALSE(second.TryToRun());
     }
@@ -32,20 +35,39 @@ TEST(SingleInstanceGuardTest, ASecondGuardSeesTheFirstUntilItGoes)
     EXPECT_TRUE(second.TryToRun());
 }
 
-TEST(SingleInstanceGuardTest, ASegmentLeftByAKilledProcessDoesNotBlock)
+TEST(SingleInstanceGuardTest, EveryUserHasAGuardOfHisOwn)
 {
-    const QString title = uniqueTitle();
+    // Each user's program keeps its marker in that user's run folder.
+    QTemporaryDir runOfAnn, runOfBob;
+    SingleInstanceGuard ann(kTitle, runOfAnn.path());
+    ASSERT_TRUE(ann.TryToRun());
+    SingleInstanceGuard bob(kTitle, runOfBob.path());
+    EXPECT_FALSE(bob.IsAnotherRunning());
+    EXPECT_TRUE(bob.TryToRun());
+}
+
+TEST(SingleInstanceGuardTest, AFolderWithoutRoomForTheMarkerBlocksNobody)
+{
+    QTemporaryDir dir;
+    SingleInstanceGuard g(kTitle, dir.filePath(QStringLiteral("missing/run")));
+    EXPECT_FALSE(g.IsAnotherRunning());
+    EXPECT_TRUE(g.TryToRun());
+}
+
+TEST(SingleInstanceGuardTest, AMarkerLeftByAKilledProcessDoesNotBlock)
+{
+    QTemporaryDir run;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(ready[0]);
-        SingleInstanceGuard g(title);
+        SingleInstanceGuard g(kTitle, run.path());
         const char ok = g.TryToRun() ? 'y' : 'n';
         if (write(ready[1], &ok, 1) != 1)
             _exit(2);
-        // Killed while holding the segment: no destructor runs.
+        // Killed while holding the marker: no destructor runs.
         pause();
         _exit(0);
     }
@@ -55,17 +77,18 @@ TEST(SingleInstanceGuardTest, ASegmentLeftByAKilledProcessDoesNotBlock)
     close(ready[0]);
     ASSERT_EQ(ok, 'y');
     {
-        SingleInstanceGuard probe(title);
+        SingleInstanceGuard probe(kTitle, run.path());
         EXPECT_TRUE(probe.IsAnotherRunning());
+        EXPECT_FALSE(probe.TryToRun());
     }
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    SingleInstanceGuard later(title);
+    SingleInstanceGuard later(kTitle, run.path());
     EXPECT_FALSE(later.IsAnotherRunning());
     EXPECT_TRUE(later.TryToRun());
-    SingleInstanceGuard third(title);
+    SingleInstanceGuard third(kTitle, run.path());
     EXPECT_TRUE(third.IsAnotherRunning());
 }

@@ -190,14 +190,30 @@ TEST_P(NRPageLayoutTest, LayoutHoldsWhatTheFormShows)
     EXPECT_EQ(disabledWidgets(page), c.disabled);
 }
 
-TEST_P(NRPageLayoutTest, BindingChangesNoReadOnlyOrDisabledEntry)
+// Binding makes read-only only the lines the slips or other forms fill (and total income); it
+// disables nothing.
+std::set<QString> filledElsewhere(const char* page)
+{
+    const std::map<std::string, std::set<QString>> lines = {
+        {"TaxForm_NonResi_T1_tab2",
+         {"fld_102", "fld_113", "fld_11905", "fld_125", "fld_12906", "fld_146", "fld_PensionSplitInc", "fld_160",
+          "fld_126", "fld_127", "fld_162", "fld_135", "fld_164", "fld_137", "fld_166", "fld_139", "fld_168", "fld_141",
+          "fld_170", "fld_143", "fld_150"}},
+        {"TaxForm_NonResi_T1_tab3", {"fld_206", "fld_20810", "fld_244"}},
+        {"TaxForm_NonResi_T1_RefDue", {"fld_456"}},
+    };
+    auto it = lines.find(page);
+    return it == lines.end() ? std::set<QString>() : it->second;
+}
+
+TEST_P(NRPageLayoutTest, BindingMakesReadOnlyOnlyTheLinesFilledElsewhere)
 {
     const LayoutCase& c = layoutCase(GetParam());
     NRPages all;
     all.t1.fld_nMaritalStatus = 0;
     BaseTaxPage* page = all.named(c.page);
     page->GetDataFromDoc();
-    EXPECT_EQ(readOnlyEntries(page), c.readOnly);
+    EXPECT_EQ(readOnlyEntries(page), with(c.readOnly, filledElsewhere(c.page)));
     EXPECT_EQ(disabledWidgets(page), c.disabled);
 }
 
@@ -335,15 +351,16 @@ struct BindingCase {
     int amounts, shown, texts, checks, choices, lists, dates;
 };
 
-// Totals the layout makes read-only are bound display-only, with the mirrors and the disabled
-// amounts.
+// Totals the layout makes read-only are bound display-only, with the mirrors, the disabled
+// amounts and the lines the slips or other forms fill (20 on Total Income, 3 on Net Income,
+// 1 on Refund/Due).
 const BindingCase kBindings[] = {
     {"TaxForm_NonResi_T1_tab1", 3, 0, 16, 7, 8, 2, 3},
-    {"TaxForm_NonResi_T1_tab2", 42, 7, 1, 2, 0, 0, 0},
-    {"TaxForm_NonResi_T1_tab3", 34, 10, 2, 0, 0, 0, 0},
+    {"TaxForm_NonResi_T1_tab2", 22, 27, 1, 2, 0, 0, 0},
+    {"TaxForm_NonResi_T1_tab3", 31, 13, 2, 0, 0, 0, 0},
     {"TaxForm_NonResi_T1_Sch1_NonRefCredit", 7, 23, 0, 1, 0, 0, 0},
     {"TaxForm_NonResi_T1_Sch1_FedTax", 39, 30, 0, 3, 0, 0, 0},
-    {"TaxForm_NonResi_T1_RefDue", 23, 11, 5, 0, 2, 0, 0},
+    {"TaxForm_NonResi_T1_RefDue", 22, 12, 5, 0, 2, 0, 0},
 };
 
 const std::set<QString> kMirrors = {"fld_net_selfinc_1", "fld_147_1",   "fld_233_1",   "fld_257_1",

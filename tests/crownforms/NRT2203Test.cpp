@@ -47,8 +47,6 @@ const char* const kBusinessMismatch = "The sum of business income allocated to a
                                       "Part 1.";
 const char* const kOtherMismatch = "The sum of excess income allocated to all provinces MUST equal to line 3 in "
                                    "Part 1.";
-const char* const kNotApplicable = "T2203 is not applicable, since there is no self-employment income allocated to "
-                                   "other tax provinces.";
 
 } // namespace
 
@@ -335,19 +333,17 @@ TEST(NRT2203Jurisdictions, ActiveByAnyIncomeFromNineTenthsOfACent)
     EXPECT_FALSE(f.isProvActiveByAnyInc(PROV_NR14));
 }
 
-TEST(NRT2203Validate, OneJurisdictionOnlyIsNotApplicable)
+TEST(NRT2203Validate, OneJurisdictionOnlyIsNoError)
 {
+    // A resident's T2203 is mandatory, so business income of the person's own province alone
+    // passes: the user could not remove the form.
     TaxData_T2203 f;
     f.setMainTaxProvince(PROV_ON);
     f.fld_line236 = 80000.0;
     f.fld_BusiInc = 30000.0;
     f.addBusiInc(PROV_ON, 30000.0);
     f.Calculate01();
-    EXPECT_EQ(validate(f), std::vector<std::string>{kNotApplicable});
-
-    // Business income outside the provinces makes two jurisdictions.
-    f.addBusiInc(PROV_NONE, 10000.0);
-    f.Calculate01();
+    EXPECT_EQ(f.getCountOfActiveProvs(), 1);
     EXPECT_TRUE(validate(f).empty());
 }
 
@@ -360,11 +356,11 @@ TEST(NRT2203Validate, MismatchesInOrder)
     f.fld_ExcessInc = 50.0;
     f.fld_AlocBusiInc_Total = 99.99;
     f.fld_ExcessInc_Total = 50.009;
-    EXPECT_EQ(validate(f), (std::vector<std::string>{kNotApplicable, kBusinessMismatch, kOtherMismatch}));
+    EXPECT_EQ(validate(f), (std::vector<std::string>{kBusinessMismatch, kOtherMismatch}));
 
     f.fld_AlocBusiInc_Total = 100.005;
     f.fld_ExcessInc_Total = 49.995;
-    EXPECT_EQ(validate(f), std::vector<std::string>{kNotApplicable});
+    EXPECT_TRUE(validate(f).empty());
 }
 
 // Filed in Part 1 order: Yukon (52210) before the Northwest Territories (52200), Nunavut

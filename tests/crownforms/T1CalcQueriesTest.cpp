@@ -219,27 +219,35 @@ TEST(T1CalcQueries, ResidencyStatus)
     }
 }
 
-TEST(T1CalcQueries, BasicCreditsForNinetyPercentOfWorldIncome)
+TEST(T1CalcQueries, BasicCreditsForResidentsAndNinetyPercentOfWorldIncome)
 {
     struct Case {
+        int jurisdiction;
         int residency;
         double netIncome, netWorld;
         bool allowed;
     };
     const Case cases[] = {
-        {0, 90000.0, 100000.0, true},   // 90000 / 100000 = 0.9
-        {0, 89999.0, 100000.0, false},  // 0.89999
-        {0, 90000.0, 0.0, false},       // no world income: the ratio falls back to 0
-        {1, 95000.0, 100000.0, true},
-        {2, 0.0, 100000.0, true},       // deemed residents always
-        {3, 0.0, 0.0, true},
+        {PROV_NR14, 0, 90000.0, 100000.0, true},   // 90000 / 100000 = 0.9
+        {PROV_NR14, 0, 89999.0, 100000.0, false},  // 0.89999
+        {PROV_NR14, 0, 90000.0, 0.0, false},       // no world income: the ratio falls back to 0
+        {PROV_NR16, 1, 95000.0, 100000.0, true},
+        {PROV_NR14, 2, 0.0, 100000.0, true},       // deemed residents always
+        {PROV_NR14, 3, 0.0, 0.0, true},
+        {PROV_NR14, -1, 0.0, 0.0, false},          // a non-resident who did not answer
+        // A resident of a province or territory always, whatever 17700 holds.
+        {PROV_ON, -1, 0.0, 0.0, true},
+        {PROV_AB, 0, 10000.0, 100000.0, true},
+        {PROV_YT, 1, 0.0, 0.0, true},
     };
     for (const Case& c : cases) {
         TaxData_T1New t1;
+        t1.setMainTaxProvince(c.jurisdiction);
         t1.fld_177 = c.residency;
         t1.fld_236 = c.netIncome;
         t1.m_dNetWorldIncome = c.netWorld;
-        EXPECT_EQ(t1.canClaimBasicCreditAmounts(), c.allowed) << c.residency << " " << c.netIncome;
+        EXPECT_EQ(t1.canClaimBasicCreditAmounts(), c.allowed)
+            << c.jurisdiction << " " << c.residency << " " << c.netIncome;
     }
 }
 

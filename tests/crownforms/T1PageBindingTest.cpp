@@ -17,14 +17,16 @@ struct PageCase {
     int amounts, shown, texts, checks, choices, lists, dates;
 };
 
-// Bindings by kind. Totals the layout makes read-only are bound display-only, with the mirrors.
+// Bindings by kind. Totals the layout makes read-only are bound display-only, with the mirrors
+// and the lines the slips or other forms fill: on Total Income 6 slip lines, 14 lines of other
+// forms and total income, which leaves its 21 income lines to type into.
 const PageCase kPages[] = {
     {"TaxForm_T1New_tab1", 8, 0, 18, 13, 9, 3, 10},
-    {"TaxForm_T1New_tab2", 42, 7, 1, 2, 0, 0, 0},
-    {"TaxForm_T1New_tab3", 33, 10, 2, 0, 0, 0, 0},
+    {"TaxForm_T1New_tab2", 21, 28, 1, 2, 0, 0, 0},
+    {"TaxForm_T1New_tab3", 30, 13, 2, 0, 0, 0, 0},
     {"TaxForm_T1New_Sch1_NonRefCredit", 7, 22, 0, 1, 0, 0, 0},
     {"TaxForm_T1New_Sch1_FedTax", 37, 34, 0, 3, 0, 0, 0},
-    {"TaxForm_T1New_tab4", 18, 9, 7, 1, 2, 0, 0},
+    {"TaxForm_T1New_tab4", 17, 10, 7, 1, 2, 0, 0},
 };
 
 const std::set<QString> kMirrors = {"fld_net_selfinc_1", "fld_147_1", "fld_233_1",   "fld_257_1",
@@ -140,7 +142,7 @@ TEST_P(T1PageRoundTripTest, EditWritesTheFieldAndRefreshShowsIt)
 
 const RoundTrip kRoundTrips[] = {
     {"TaxForm_T1New_tab1", "fld_ws_52080"},
-    {"TaxForm_T1New_tab2", "fld_104"},
+    {"TaxForm_T1New_tab2", "fld_13010"},
     {"TaxForm_T1New_tab3", "fld_208"},
     {"TaxForm_T1New_Sch1_NonRefCredit", "fld_303"},
     {"TaxForm_T1New_Sch1_FedTax", "fld_319"},

@@ -147,8 +147,14 @@ TEST_F(CalcCoupled, ManagersAreCalledInStageOrderAndExchangeOnlyInAReturnReadFro
         }
         for (const char* c : {"10:CalcBenefit", "10:UpdateT1KST2203", "12:CalcBenefit", "12:UpdateT1KST2203"})
             pass.push_back(c);
-        std::vector<std::string> expected = pass;
-        expected.insert(expected.end(), pass.begin(), pass.end());
+        // At least the two passes, and further ones while amounts still move (residents'
+        // credits reach the spouse's Schedule 2 a pass later); each pass the same calls.
+        ASSERT_EQ(calls.size() % pass.size(), 0u) << "flag " << flag;
+        const size_t passes = calls.size() / pass.size();
+        EXPECT_GE(passes, 2u) << "flag " << flag;
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < passes; ++i)
+            expected.insert(expected.end(), pass.begin(), pass.end());
         EXPECT_EQ(calls, expected) << "flag " << flag;
     }
 }

@@ -212,18 +212,20 @@ TEST_F(CalcNonResident, TheJurisdictionDecidesWhichScheduleFormsThePersonHolds)
     }
 }
 
-TEST_F(CalcNonResident, SocialInsuranceNumbersLoseOnlyTheirSeparators)
+TEST_F(CalcNonResident, SocialInsuranceNumbersKeepTheirFirstNineDigits)
 {
     struct Case {
         const char* typed;
         const char* kept;
     };
-    // Too long a number stays too long: validation reports it; nothing is cut off.
+    // Everything but the digits goes, and no more than nine digits stay; too short a number
+    // stays short for validation to report.
     const Case cases[] = {{"123-456-789", "123456789"},
                           {" 123 456 789 ", "123456789"},
                           {"123.456.789", "123456789"},
-                          {"123 456 789 012", "123456789012"},
+                          {"123 456 789 012", "123456789"},
                           {"12345678", "12345678"},
+                          {"12345678A", "12345678"},
                           {"", ""}};
     for (const Case& c : cases) {
         std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
@@ -269,4 +271,19 @@ TEST_F(CalcNonResident, AStageOutsideZeroToSixChangesNothing)
         EXPECT_EQ(p->CalculateStage(false, 0, stage, false), 0) << stage;
         EXPECT_FALSE(data->IsChanged(before)) << stage;
     }
+}
+
+TEST_F(CalcNonResident, CapitalGainsSetOutsideTheCalculationReachLine12700WithoutSchedule3)
+{
+    std::unique_ptr<ReturnFileData> data = single(PROV_NR14, 2, 60000.0);
+    TaxData_T1New& t1 = *taxpayer(*data)->GetT1();
+    // The optimiser moves 1500 of capital gains to this person.
+    t1.m_shareCapGainAdj = 1500.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1.fld_127, 1500.0);
+    EXPECT_DOUBLE_EQ(t1.fld_150, 61500.0);
+    EXPECT_DOUBLE_EQ(t1.m_dForeclosureGains, 0.0);
+    t1.m_shareCapGainAdj = 0.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1.fld_127, 0.0);
 }

@@ -107,13 +107,13 @@ TEST_F(OntarioPlugin, CoupledReturnPutsTheSpousesOntarioTaxOnLine42800)
     t1->fld_121 = 60000.0;
     // The taxpayer's own income keeps the spouse amount out of the Ontario credits.
     taxpayer->GetT1()->fld_121 = 30000.0;
-    CTaxData_Form* on428 = spouse->GetTaxForm(FORM_ON_Tax, 0, true);
+    // The new return holds ON428 without its being added.
+    CTaxData_Form* on428 = spouse->GetTaxForm(FORM_ON_Tax, 0, false);
     ASSERT_TRUE(on428);
     EXPECT_STREQ(on428->metaObject()->className(), "TaxData_ON_Tax");
 
     data->Calculate(-1, nullptr);
-    if (!calculated(*t1))
-        GTEST_SKIP() << "ReturnFileData::Calculate runs no stages yet (the calculation driver has not landed)";
+    ASSERT_TRUE(calculated(*t1)) << "the calculation did not run";
 
     // Ontario tax on 60000: 2670.74 + (60000 - 52886) x 9.15 % = 3321.671; less the basic
     // personal amount's credit 12747 x 5.05 % = 643.7235: 2677.9475. No surtax (below 5710), no
@@ -145,7 +145,7 @@ TEST_F(OntarioPlugin, TheOntarioSpousesChecksAppearInTheSpousesValidation)
     IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
     ASSERT_TRUE(spouse);
     spouse->GetT1()->fld_DOB = QDate(1985, 6, 1);
-    CTaxData_Form* on428 = spouse->GetTaxForm(FORM_ON_Tax, 0, true);
+    CTaxData_Form* on428 = spouse->GetTaxForm(FORM_ON_Tax, 0, false);
     ASSERT_TRUE(on428);
     auto* foodDonation = dynamic_cast<CFloatField*>(on428->findField("fld_62150"));
     ASSERT_TRUE(foodDonation);

@@ -25,6 +25,8 @@ const std::string kNoSpouseIncome = "Please confirm that there is no income repo
 const std::string kNotClaimingSpouse = "You have a spouse, however not claiming spouse amount at field 30300, maybe you "
                                        "choose to claim the \nequivalent-to-spouse amount at field 30400, or your "
                                        "spouse already claimed this amount for you.";
+const std::string kMayClaimCwb = "According to your work income, you may qualify CWB (Canada Workers Benefit) by adding "
+                                 "schedule 6 into return; otherwise confirm schedule 6 is not needed.";
 const std::string kNoSch2 = "You don't have Schedule 2 Amounts Transferred From Your Spouse in tax return. You might "
                             "want to include it to optimize your tax return result.";
 
@@ -179,6 +181,8 @@ TEST_F(PreFiling, SimpleWarningsInTheirOrder)
          {"Please confirm that you reported no income in tax return.", kRC210}},
         {"married, spouse without income", [](PreFiling& p) { p.m_t1->fld_nMaritalStatus = 0; },
          {kNoSpouseIncome, kNotClaimingSpouse, kRC210, kNoSch2}},
+        // The spouse's net income of 5000 counts as the couple's working income: above 3000,
+        // with the family income below 42197, so the workers benefit question comes too.
         {"married, spouse without taxable income",
          [](PreFiling& p) {
              p.m_t1->fld_nMaritalStatus = 1;
@@ -186,7 +190,9 @@ TEST_F(PreFiling, SimpleWarningsInTheirOrder)
          },
          {"Please confirm spouse's taxable income is zero. Click spouse's income field on page 1 of T1, there are "
           "both spouse's net income and taxable income fields.",
-          kNotClaimingSpouse, kRC210, kNoSch2}},
+          kNotClaimingSpouse, kRC210, kNoSch2, kMayClaimCwb}},
+        {"work income for the workers benefit", [](PreFiling& p) { p.m_t1->fld_101 = 10000.0; },
+         {kRC210, kMayClaimCwb}},
         {"pension adjustment missing", [](PreFiling& p) { p.m_t1->fld_207 = 500.0; },
          {"Please confirm you have claimed RPP deduction at field 20700 of T1, however there is no pension adjustment "
           "amount at field 206. It comes from box 52 of T4 slip.",

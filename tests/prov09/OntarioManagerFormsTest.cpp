@@ -267,14 +267,22 @@ TEST_F(OntarioManagerForms, AnswersTheOntarioAmountKeys)
         EXPECT_DOUBLE_EQ(out, value += 11.0) << c.key;
     }
 
-    // Adoption: the worksheet's one child; children 2 to 6 claim nothing.
+    // Adoption, child by child: 9000; nothing for the second; 20000 less 1000 reimbursed is
+    // capped at 15551 and less 500 claimed by the other parent gives 15051; the sixth 300.
     on.fld_ws58330.fld_adopt_expenses = 9000.0;
-    on.fld_ws58330.CalcResult(TaxData_ON_Tax::kAdoptionMaximum);
+    DataWSAdoptionExpense::Child& third = on.fld_ws58330.m_moreChildren[1];
+    third.expenses = 20000.0;
+    third.reimbursed = 1000.0;
+    third.otherParent = 500.0;
+    on.fld_ws58330.m_moreChildren[4].expenses = 300.0;
+    EXPECT_DOUBLE_EQ(on.fld_ws58330.CalcResult(TaxData_ON_Tax::kAdoptionMaximum), 9000.0 + 15051.0 + 300.0);
+    const double perChild[] = {9000.0, 0.0, 15051.0, 0.0, 0.0, 300.0};
     double out = -1.0;
-    EXPECT_TRUE(m_manager.getProvAmountClaimed(583301, out));
-    EXPECT_DOUBLE_EQ(out, 9000.0);
-    EXPECT_TRUE(m_manager.getProvAmountClaimed(583306, out));
-    EXPECT_DOUBLE_EQ(out, 0.0);
+    for (int child = 1; child <= 6; ++child) {
+        out = -1.0;
+        EXPECT_TRUE(m_manager.getProvAmountClaimed(583300 + child, out)) << child;
+        EXPECT_DOUBLE_EQ(out, perChild[child - 1]) << child;
+    }
 
     // Keys Ontario does not know, and 11001 without an Ontario Schedule 11.
     for (int key : {5812, 583300, 583307, 11001, 61020}) {

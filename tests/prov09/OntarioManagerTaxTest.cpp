@@ -128,6 +128,7 @@ TEST_F(OntarioManagerTax, TheReturnFormsInputsReachOn428)
     m_t1.fld_319 = 150.0;
     m_t1.fld_40427 = 1000.0;
     m_t1.fld_12000 = 690.0;
+    m_t1.fld_12010 = 230.0;  // other than eligible: 690 - 230 = 460 eligible
     m_t1.m_dSpouseAdjNetIncome = 7000.0;
     m_t1.fld_ws_31600.fld_ws316_claim = true;
     m_deps.AllocData(1);
@@ -145,7 +146,7 @@ TEST_F(OntarioManagerTax, TheReturnFormsInputsReachOn428)
     EXPECT_DOUBLE_EQ(on->fld_5852, 150.0);
     EXPECT_DOUBLE_EQ(on->fld_427FromS1, 1000.0);
     EXPECT_DOUBLE_EQ(on->fld_ws_6152.fld_TaxableDividends, 690.0);
-    EXPECT_DOUBLE_EQ(on->fld_ws_6152.fld_EligibleDividends, 0.0);
+    EXPECT_DOUBLE_EQ(on->fld_ws_6152.fld_EligibleDividends, 460.0);
     EXPECT_DOUBLE_EQ(on->fld_F23600, 45000.0);
     EXPECT_DOUBLE_EQ(on->fld_Spouse236FromT1, 7000.0);
     EXPECT_DOUBLE_EQ(on->m_dNetIncomeForCredit, 45000.0);

@@ -226,7 +226,7 @@ TEST_F(OntarioManagerValidation, ASpouseCannotAlsoClaimThePropertyTaxCredit)
     EXPECT_EQ(coupled(m_me.manager, alberta), Messages{});
 }
 
-TEST_F(OntarioManagerValidation, AdoptionOfOneChildIsSharedUpToTheLimit)
+TEST_F(OntarioManagerValidation, AdoptionOfEachChildIsSharedUpToTheLimit)
 {
     Person spouse(m_deps);
     auto* mine = m_me.add<TaxData_ON_Tax>(FORM_ON_Tax);
@@ -243,6 +243,15 @@ TEST_F(OntarioManagerValidation, AdoptionOfOneChildIsSharedUpToTheLimit)
     theirs->fld_ws58330.CalcResult(TaxData_ON_Tax::kAdoptionMaximum);
     EXPECT_EQ(coupled(m_me.manager, spouse.manager),
               Messages{"The total of field 58330 (adoption) for child 1 in both returns is more than $15551.00."});
+
+    // Each child is its own case: the fourth child claimed 10000 by each parent.
+    theirs->fld_ws58330.fld_adopt_expenses = 0.0;
+    mine->fld_ws58330.m_moreChildren[2].expenses = 10000.0;
+    theirs->fld_ws58330.m_moreChildren[2].expenses = 10000.0;
+    mine->fld_ws58330.CalcResult(TaxData_ON_Tax::kAdoptionMaximum);
+    theirs->fld_ws58330.CalcResult(TaxData_ON_Tax::kAdoptionMaximum);
+    EXPECT_EQ(coupled(m_me.manager, spouse.manager),
+              Messages{"The total of field 58330 (adoption) for child 4 in both returns is more than $15551.00."});
 }
 
 TEST_F(OntarioManagerValidation, OnlyOneOfACoupleClaimsTheDependantReductions)

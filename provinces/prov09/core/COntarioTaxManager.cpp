@@ -185,9 +185,7 @@ bool COntarioTaxManager::getProvAmountClaimed(int key, double& out)
         return false;
     const TaxData_ON_Tax& on = *m_pOnTax;
     if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
-        // The adoption worksheet holds one child; the others claim nothing.
-        if (key == kKeyAdoptionChild1)
-            out = on.fld_ws58330.fld_adopt_result;
+        out = on.fld_ws58330.childResult(key - kKeyAdoptionChild1 + 1);
         return true;
     }
     switch (key) {

@@ -19,9 +19,9 @@
 #include <cmath>
 
 namespace {
-constexpr double kAgeAmount = 6223.0;
-constexpr double kAgeThreshold = 46330.0;
-constexpr double kAgeRate = 0.15;
+constexpr double kAgeAmount = TaxData_ON_Tax::kAgeAmount;
+constexpr double kAgeThreshold = TaxData_ON_Tax::kAgeThreshold;
+constexpr double kAgeRate = TaxData_ON_Tax::kAgeRate;
 // Medical expense limits: attendant care, attendant care of a deceased person, van, moving;
 // the floor rate and cap; the cap per other dependant.
 constexpr double kMedAttendantCare = 17627.0;
@@ -84,8 +84,9 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.fld_5836 = std::min(t1->fld_314.value, TaxData_ON_Tax::kPensionMaximum);
     on.fld_5852 = t1->fld_319.value;
     on.fld_427FromS1 = t1->fld_40427.value;
-    // WS-D1 is not part of this version, so no eligible dividends reach line 12010 yet.
-    on.fld_ws_6152.SetDividends(t1->fld_12000, 0.0);
+    // Line 12000 holds all taxable dividends, line 12010 the part that is not eligible (the
+    // dividend worksheet fills both when the person has it).
+    on.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - t1->fld_12010.value));
 
     on.m_bHasSpouse = t1->HasSpouse();
     on.m_bMaritalChange = t1->HasMaritalChange();

@@ -62,6 +62,9 @@ public:
     // Ontario amounts of the year.
     static constexpr double kRate = 0.0505;
     static constexpr double kBasicPersonalAmount = 12747.0;
+    static constexpr double kAgeAmount = 6223.0;
+    static constexpr double kAgeThreshold = 46330.0;
+    static constexpr double kAgeRate = 0.15;
     static constexpr double kSpouseBase = 11905.0;
     static constexpr double kSpouseMaximum = 10823.0;
     static constexpr double kCaregiverBase = 26562.0;

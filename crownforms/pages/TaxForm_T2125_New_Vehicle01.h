@@ -1,0 +1,21 @@
+#pragma once
+#include "BaseTaxPage.h"
+
+class TaxData_T2125_New;
+
+namespace Ui {
+class TaxForm_T2125_New_Vehicle01;
+}
+
+// Motor vehicle charts A, B and C of vehicle 1 of a statement.
+class TaxForm_T2125_New_Vehicle01 : public BaseTaxPage {
+    Q_OBJECT
+public:
+    TaxForm_T2125_New_Vehicle01(const char* title, TaxData_T2125_New* form, QWidget* parent);
+    ~TaxForm_T2125_New_Vehicle01() override;
+
+    void AssociateFormData() override;
+
+private:
+    Ui::TaxForm_T2125_New_Vehicle01* m_ui = nullptr;
+};

@@ -1,0 +1,28 @@
+// The page check the page suites share: every field widget of a form page is bound once, to
+// the field of its own name. Generic over BaseTaxPage/CTaxData_Form.
+#pragma once
+#include "PageBindings.h"
+#include <QString>
+#include <functional>
+#include <map>
+
+class BaseTaxPage;
+class CField;
+class CTaxData_Form;
+
+namespace pagetest {
+
+// The field a widget name stands for; null when it names none.
+using FieldForName = std::function<CField*(const QString& name)>;
+
+// The form's field of that name, or for a display copy ("name_1") the field without "_1".
+FieldForName fieldsOf(const CTaxData_Form& form);
+
+// Expects every widget of the page whose object name starts with "fld_" (radio buttons
+// aside: their group stands for them) to be bound once to the field the names give, and
+// nothing else to be bound. Check boxes and lists take focus by tab and click, dates open a
+// calendar, and a choice numbers its buttons by their name suffixes. Returns the number of
+// bindings of each kind.
+std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor);
+
+} // namespace pagetest
