@@ -32,6 +32,34 @@ double baseShare(double contributions) { return contributions * S8::kBaseRate / 
 // A month entry within 0 to 12.
 void keepMonth(CFloatField& f) { f = std::min(std::max(f.value, 0.0), 12.0); }
 
+// The lines of one kind of employment contribution when no overpayment is refunded: what it
+// paid, its shortfall, the part of the shortfall another kind's excess covers, and the total.
+struct ContributionLines {
+    CFloatField& paid;
+    CFloatField& shortfall;
+    CFloatField& covered;
+    CFloatField& total;
+};
+
+// A kind that paid short by at least the tolerance (extra negative) is credited with what it
+// paid and, up to the shortfall, with the other kind's excess; otherwise with what it must pay.
+// Returns whether it paid short.
+bool creditContributions(double extra, double paid, double required, double otherExcess, ContributionLines l)
+{
+    if (isNegative(extra)) {
+        l.paid = paid;
+        l.shortfall = -extra;
+        l.covered = isPresent(otherExcess) ? std::min(otherExcess, l.shortfall.value) : 0.0;
+        l.total = l.paid.value + l.covered.value;
+        return true;
+    }
+    l.paid = required;
+    l.total = required;
+    l.shortfall = 0.0;
+    l.covered = 0.0;
+    return false;
+}
+
 } // namespace
 
 TaxData_Sch8_14::TaxData_Sch8_14()
@@ -658,56 +686,34 @@ void TaxData_Sch8_14::calculatePart3b()
     const double line23 = fld_part3_2ndExtra.value;
 
     // Base contributions, lines 30 to 36.
-    if (isNegative(line16)) {
-        fld_part3b_line32 = line9;
-        fld_part3b_line33 = -line16;
-        fld_part3b_line34 = isPresent(line19) ? std::min(line19, fld_part3b_line33.value) : 0.0;
+    if (creditContributions(line16, line9, fld_BaseCPPPayable.value, line19,
+                            {fld_part3b_line32, fld_part3b_line33, fld_part3b_line34, fld_part3b_line36})) {
         fld_part3b_line35 = fld_part3b_line33.value - fld_part3b_line34.value;
-        fld_part3b_line36 = fld_part3b_line32.value + fld_part3b_line34.value;
         if (isPresent(line23) && isPresent(fld_part3b_line35.value))
             fld_part3b_line37 = isNegative(line19) ? baseShare(line23) : line23;
         else
             fld_part3b_line37 = 0.0;
-        fld_part3b_F30800 = fld_part3b_line36.value + fld_part3b_line37.value;
     } else {
-        fld_part3b_line32 = fld_BaseCPPPayable.value;
-        fld_part3b_line36 = fld_BaseCPPPayable.value;
-        fld_part3b_F30800 = fld_BaseCPPPayable.value;
-        for (CFloatField* f : {&fld_part3b_line33, &fld_part3b_line34, &fld_part3b_line35, &fld_part3b_line37})
-            *f = 0.0;
+        fld_part3b_line35 = 0.0;
+        fld_part3b_line37 = 0.0;
     }
+    fld_part3b_F30800 = fld_part3b_line36.value + fld_part3b_line37.value;
 
     // First additional contributions, lines 37 to 43.
-    if (isNegative(line19)) {
-        fld_part3b_line39 = line10;
-        fld_part3b_line40 = -line19;
-        fld_part3b_line41 = isPresent(line16) ? std::min(line16, fld_part3b_line40.value) : 0.0;
+    if (creditContributions(line19, line10, fld_EnhCPPPayable.value, line16,
+                            {fld_part3b_line39, fld_part3b_line40, fld_part3b_line41, fld_part3b_line43})) {
         fld_part3b_line42 = fld_part3b_line40.value - fld_part3b_line41.value;
-        fld_part3b_line43 = fld_part3b_line39.value + fld_part3b_line41.value;
-        fld_part3b_line44 = isPresent(fld_part3b_line42.value) && isPresent(line23)
-                                ? line23 - fld_part3b_line37.value
-                                : 0.0;
-        fld_part3b_line45 = fld_part3b_line43.value + fld_part3b_line44.value;
+        fld_part3b_line44 =
+            isPresent(fld_part3b_line42.value) && isPresent(line23) ? line23 - fld_part3b_line37.value : 0.0;
     } else {
-        fld_part3b_line39 = fld_EnhCPPPayable.value;
-        fld_part3b_line43 = fld_EnhCPPPayable.value;
-        fld_part3b_line45 = fld_EnhCPPPayable.value;
-        for (CFloatField* f : {&fld_part3b_line40, &fld_part3b_line41, &fld_part3b_line42, &fld_part3b_line44})
-            *f = 0.0;
+        fld_part3b_line42 = 0.0;
+        fld_part3b_line44 = 0.0;
     }
+    fld_part3b_line45 = fld_part3b_line43.value + fld_part3b_line44.value;
 
     // Second additional contributions, lines 44 to 48.
-    if (isNegative(line23)) {
-        fld_part3b_line46 = line21;
-        fld_part3b_line47 = -line23;
-        fld_part3b_line48 = isPresent(line20) ? std::min(line20, fld_part3b_line47.value) : 0.0;
-        fld_part3b_line49 = fld_part3b_line46.value + fld_part3b_line48.value;
-    } else {
-        fld_part3b_line46 = fld_2ndCPPPayable.value;
-        fld_part3b_line49 = fld_2ndCPPPayable.value;
-        fld_part3b_line47 = 0.0;
-        fld_part3b_line48 = 0.0;
-    }
+    creditContributions(line23, line21, fld_2ndCPPPayable.value, line20,
+                        {fld_part3b_line46, fld_part3b_line47, fld_part3b_line48, fld_part3b_line49});
     fld_part3b_F22215 = fld_part3b_line45.value + fld_part3b_line49.value;
 }
 
@@ -884,55 +890,34 @@ void TaxData_Sch8_14::calculatePart5()
     }
 
     // Base contributions through employment, lines 51 to 57.
-    if (isNegative(p3line16)) {
-        fld_Part5_ln51 = fld_BaseCPPPaid.value;
-        fld_Part5_ln52 = -p3line16;
-        fld_Part5_ln53 = isPresent(p3line19) ? std::min(p3line19, fld_Part5_ln52.value) : 0.0;
+    if (creditContributions(p3line16, fld_BaseCPPPaid.value, fld_BaseCPPPayable.value, p3line19,
+                            {fld_Part5_ln51, fld_Part5_ln52, fld_Part5_ln53, fld_Part5_ln55})) {
         fld_Part5_ln54 = fld_Part5_ln52.value - fld_Part5_ln53.value;
-        fld_Part5_ln55 = fld_Part5_ln51.value + fld_Part5_ln53.value;
         fld_Part5_ln56 = isPresent(p3line23) && isPresent(fld_Part5_ln54.value)
                              ? std::min(p3line23, fld_Part5_ln54.value)
                              : 0.0;
-        fld_Part5_30800 = fld_Part5_ln55.value + fld_Part5_ln56.value;
     } else {
-        fld_Part5_ln51 = fld_BaseCPPPayable.value;
-        fld_Part5_ln55 = fld_BaseCPPPayable.value;
-        fld_Part5_30800 = fld_BaseCPPPayable.value;
-        for (CFloatField* f : {&fld_Part5_ln52, &fld_Part5_ln53, &fld_Part5_ln54, &fld_Part5_ln56})
-            *f = 0.0;
+        fld_Part5_ln54 = 0.0;
+        fld_Part5_ln56 = 0.0;
     }
+    fld_Part5_30800 = fld_Part5_ln55.value + fld_Part5_ln56.value;
 
     // First additional contributions through employment, lines 58 to 64.
-    if (isNegative(p3line19)) {
-        fld_Part5_ln58 = fld_EnhCPPPaid.value;
-        fld_Part5_ln59 = -p3line19;
-        fld_Part5_ln60 = isPresent(p3line16) ? std::min(p3line16, fld_Part5_ln59.value) : 0.0;
+    if (creditContributions(p3line19, fld_EnhCPPPaid.value, fld_EnhCPPPayable.value, p3line16,
+                            {fld_Part5_ln58, fld_Part5_ln59, fld_Part5_ln60, fld_Part5_ln62})) {
         fld_Part5_ln61 = fld_Part5_ln59.value - fld_Part5_ln60.value;
-        fld_Part5_ln62 = fld_Part5_ln58.value + fld_Part5_ln60.value;
         fld_Part5_ln63 = isPresent(p3line23) && isPresent(fld_Part5_ln61.value)
                              ? std::min(fld_Part5_ln61.value, p3line23 - fld_Part5_ln56.value)
                              : 0.0;
-        fld_Part5_ln64 = fld_Part5_ln62.value + fld_Part5_ln63.value;
     } else {
-        fld_Part5_ln58 = fld_EnhCPPPayable.value;
-        fld_Part5_ln62 = fld_EnhCPPPayable.value;
-        fld_Part5_ln64 = fld_EnhCPPPayable.value;
-        for (CFloatField* f : {&fld_Part5_ln59, &fld_Part5_ln60, &fld_Part5_ln61, &fld_Part5_ln63})
-            *f = 0.0;
+        fld_Part5_ln61 = 0.0;
+        fld_Part5_ln63 = 0.0;
     }
+    fld_Part5_ln64 = fld_Part5_ln62.value + fld_Part5_ln63.value;
 
     // Second additional contributions through employment, lines 65 to 69.
-    if (isNegative(p3line23)) {
-        fld_Part5_ln65 = fld_50341.value;
-        fld_Part5_ln66 = -p3line23;
-        fld_Part5_ln67 = isPresent(p3line20) ? std::min(p3line20, fld_Part5_ln66.value) : 0.0;
-        fld_Part5_ln68 = fld_Part5_ln65.value + fld_Part5_ln67.value;
-    } else {
-        fld_Part5_ln65 = fld_2ndCPPPayable.value;
-        fld_Part5_ln68 = fld_2ndCPPPayable.value;
-        fld_Part5_ln66 = 0.0;
-        fld_Part5_ln67 = 0.0;
-    }
+    creditContributions(p3line23, fld_50341.value, fld_2ndCPPPayable.value, p3line20,
+                        {fld_Part5_ln65, fld_Part5_ln66, fld_Part5_ln67, fld_Part5_ln68});
     fld_Part5_F22215 = fld_Part5_ln68.value + fld_Part5_ln64.value;
 
     // The deduction for the self-employed part, lines 70 to 88.

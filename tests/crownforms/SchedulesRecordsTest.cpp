@@ -69,16 +69,6 @@ bool holdsDefault(const CTaxData_Form& form, const CField& f)
     return false;
 }
 
-void fillEverything(CTaxData_Form& form)
-{
-    formtest::fillFields(form.fields(), 0);
-    int seed = 1000;
-    for (CWSBaseData* w : form.worksheets()) {
-        formtest::fillFields(w->fields(), seed);
-        seed += 100;
-    }
-}
-
 // A record of one amount under a name, with no worksheets.
 QByteArray recordWithAmount(const char* name, double v)
 {
@@ -159,13 +149,7 @@ TEST(SchedulesRecords, EveryScheduleReadsBackWhatItWrote)
 {
     for (const FormCase& fc : kForms) {
         SCOPED_TRACE(fc.fixture);
-        std::unique_ptr<CTaxData_Form> written = fc.make();
-        fillEverything(*written);
-        const QByteArray bytes = store(*written);
-        std::unique_ptr<CTaxData_Form> read = fc.make();
-        ASSERT_TRUE(load(*read, bytes));
-        EXPECT_FALSE(*read != *written);
-        EXPECT_EQ(store(*read), bytes);
+        formtest::expectReadsBackWhatItWrote(fc.make);
     }
 }
 
@@ -173,12 +157,7 @@ TEST(SchedulesRecords, DamagedRecordsAreRefusedWithoutACrash)
 {
     for (const FormCase& fc : kForms) {
         SCOPED_TRACE(fc.fixture);
-        std::unique_ptr<CTaxData_Form> written = fc.make();
-        fillEverything(*written);
-        const QByteArray bytes = store(*written);
-        std::unique_ptr<CTaxData_Form> read = fc.make();
-        EXPECT_FALSE(load(*read, bytes.left(bytes.size() / 2)));
-        EXPECT_FALSE(load(*read, QByteArray("\x7f\xff\xff\xff garbage", 12)));
+        formtest::expectDamagedRecordsRefused(fc.make);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "CString.h"
 #include "FormkitTypes.h"
 #include <QByteArray>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,15 @@ bool load(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = f
 
 // Gives every field of a list a value of its own, different from its default, counting on from seed.
 void fillFields(const std::vector<CField*>& fields, int seed);
+// Gives every field of the form and of its worksheets a value of its own.
+void fillEverything(CTaxData_Form& form);
+
+using FormMaker = std::function<std::unique_ptr<CTaxData_Form>()>;
+// A filled form, stored and read into a new one, reads back every value, and stores the same
+// bytes again.
+void expectReadsBackWhatItWrote(const FormMaker& make);
+// Half of a filled form's record and a few bytes of garbage are refused without a crash.
+void expectDamagedRecordsRefused(const FormMaker& make);
 
 // --- Filing records -------------------------------------------------------------------------
 
