@@ -29,6 +29,7 @@ constexpr int kSch9 = 9;
 constexpr int kSch11 = 11;
 constexpr int kSch12 = 157;
 constexpr int kSch13 = 139;
+constexpr int kSlipRC210 = 18;
 // Above this taxable income the tuition claim is measured by the basic federal tax.
 constexpr double kTuitionIncomeLimit = 57375.0;
 constexpr double kLowestFederalRate = 0.145;
@@ -88,8 +89,16 @@ void IndividualTaxData::TakeSlipsIntoSchedules(const SlipTotals& s)
         if (!sch13->fld_5478_overwrite.isChecked())
             sch13->fld_5478 = s.Get("T4.24");
 
-    if (auto* sch6 = find<TaxData_Sch6>(*this, kSch6))
-        sch6->setACWBAmounts(s.Get("RC210.10"), s.Get("RC210.11"));
+    // The advance payments come from the RC210 slips; without one they stay as the user
+    // entered them, the basic one also for the spouse's column.
+    if (auto* sch6 = find<TaxData_Sch6>(*this, kSch6)) {
+        const bool hasRC210 = std::any_of(slips().begin(), slips().end(),
+                                          [](const TaxFormEntry* e) { return e->nType == kSlipRC210; });
+        if (hasRC210)
+            sch6->setACWBAmounts(s.Get("RC210.10"), s.Get("RC210.11"));
+        else
+            sch6->m_dOwnAdvanceBasic = sch6->fld_38120.value;
+    }
 }
 
 // Stage 2 --------------------------------------------------------------------------------------
