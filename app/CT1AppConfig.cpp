@@ -38,6 +38,8 @@ CT1AppConfig::CT1AppConfig()
     registerTextKey("JAVAPROJPATH", &m_JAVAPROJPATH);
     registerTextKey("JVMPATH", &m_JVMPATH);
     registerTextKey("TDDDataFile", &m_TDDDataFile);
+    registerTextKey("FilingCACertFile", &m_FilingCACertFile);
+    registerTextKey("WebServiceTimeout", &m_WebServiceTimeout);
     registerSwitchKey("PrintHeader", &m_bPrintHeader);
     registerSwitchKey("FullLog", &m_bFullLog);
     registerSwitchKey("Allow2nd", &m_bAllow2nd);

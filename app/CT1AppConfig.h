@@ -50,6 +50,11 @@ public:
     CString m_JAVAPROJPATH;
     CString m_JVMPATH;
     CString m_TDDDataFile;
+    // Web services: a PEM file of further certificate authorities to trust (a private or
+    // test authority; the system's stay trusted and nothing is ever left unchecked), and the
+    // seconds a call may take (empty: 120).
+    CString m_FilingCACertFile;
+    CString m_WebServiceTimeout;
     // gr_path.ini: switches.
     bool m_bPrintHeader = true;
     bool m_bFullLog = false;

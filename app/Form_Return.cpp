@@ -25,6 +25,11 @@
 #include "TreeItem.h"
 #include "TreeItemForm.h"
 #include "TreeViewDelegate.h"
+#include "CBasicEvent.h"
+#include "CNetfileResultDlg.h"
+#include "PrivateFile.h"
+#include "ValidationGroup.h"
+#include "ValidationModes.h"
 #include "ui_Form_Return.h"
 #include <QDir>
 #include <QFile>
@@ -37,6 +42,7 @@
 #include <QTextStream>
 #include <QToolTip>
 #include <QUrl>
+#include <memory>
 
 namespace {
 constexpr int kFormT1 = 1;
@@ -44,6 +50,8 @@ constexpr int kFormSummary = 93;
 constexpr int kFormT1135 = 101;
 constexpr int kFormT1159 = 161;
 constexpr int kFormT185 = 181;
+// The filing edition of this program: EFILE by a tax preparer.
+constexpr unsigned char kFilingEdition = 1;
 
 constexpr int kEventT1013Settings = 1013;
 constexpr int kEventSendT183 = 1831;
@@ -980,8 +988,113 @@ int Form_Return::NetfileReturn()
         return 1;
     }
     UpdatePagesFromDoc();
-    ShowNotAvailable(tr("EFile to CRA"));
-    return 1;
+
+    std::list<CString> messages;
+    if (refiling && m_pData->CheckReFileEligibility(kFilingEdition, messages) > 0) {
+        AppMsgInformation(QString(messages.front()), this);
+        return 1;
+    }
+    messages.clear();
+    if (m_pData->CheckNetfileEligibility(kFilingEdition, messages) > 0) {
+        AppMsgInformation(QString(messages.front()), this);
+        return 1;
+    }
+    if (ValidateForFiling() > 0)
+        return 1;
+
+    CString sin, name;
+    m_pData->GetInfoText(1, sin);
+    m_pData->GetInfoText(17, name);
+    if (!refiling
+        && AppMsgQuestion(tr("<h3>EFile accepts the current year (%1) and up to 7 prior-year returns. If you intend to "
+                             "file one tax payer's multiple-year returns today or within next two days, click 'Yes' "
+                             "button on every return for this tax payer.</h3><br><br>In order to accurately assess "
+                             "your returns, file your returns in order, oldest return first.")
+                              .arg(QStringLiteral("2025")),
+                          this))
+        m_pData->SetInfoValue(3, 1, 0);
+
+    // In test mode a copy of the document lies in the run folder while it is being filed.
+    const QString runFolder = context ? context->RunFolder() : QString();
+    QString testCopy;
+    std::unique_ptr<QFile> testFile;
+    if (test) {
+        testCopy = runFolder + QStringLiteral("/") + QString(m_pData->GetFileNameBase()) + QStringLiteral("_2025.xml");
+        testFile = std::make_unique<QFile>(testCopy);
+        if (!OpenPrivateFile(*testFile, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            AppMsgInformation(tr("Netfile or EFile can NOT be created. Check firewall program or anti-virus software "
+                                 "settings."),
+                              this);
+            return 1;
+        }
+    }
+    QString xml;
+    m_pData->BuildNetfileXml(xml, kFilingEdition);
+    if (testFile) {
+        testFile->write(xml.toUtf8());
+        testFile->close();
+    }
+
+    if (!m_pData->GetCurrentTaxData()->CheckBeforeFiling(ValidationModes::kEfile))
+        return 1;
+    if (refiling && !AppMsgQuestion(tr("Please note that this is an Amended Return for Re-File purpose."), this))
+        return 1;
+
+    const QString summary = QString(m_pData->GetSummaryText());
+    int uid = 0;
+    if (context) {
+        QSqlDatabase& db = context->Store().Database();
+        uid = SaveTaxpayerRecord(db, QString(sin), QString(name), CString(), CString());
+        SaveHistoryEvent(db, uid, HISTORY_FILING_STARTED, summary, false, false, true);
+    }
+
+    CString document(xml);
+    {
+        CNetfileResultDlg dialog(1, m_pData, refiling, &document, this);
+        if (context)
+            dialog.SetShellSettings(&context->Config(), runFolder);
+        dialog.SetTexts(summary, QString(name));
+        dialog.exec();
+        if (dialog.Succeeded()) {
+            m_pData->SetFilingConfirmation(kFormT1, 1, QString(dialog.OutcomeText()));
+            SaveReturnFile(true);
+            if (context)
+                SaveHistoryEvent(context->Store().Database(), uid, HISTORY_FILING_ACCEPTED,
+                                 QString(dialog.ResultMessage()), false, false, true);
+        } else {
+            m_pData->SetFilingConfirmation(kFormT1, -1, QString(dialog.OutcomeText()));
+        }
+    }
+    UpdatePagesFromDoc();
+    if (test)
+        QFile::remove(testCopy);
+    return 0;
+}
+
+int Form_Return::SendFilingReport(int, bool, const CString&, const CString&)
+{
+    ShellContext* context = Context();
+    if (!context || !context->Config().m_bFilingReport)
+        return 0;
+    return -100;
+}
+
+int Form_Return::ValidateForFiling()
+{
+    std::list<ValidationGroup> groups;
+    QString name;
+    const bool second = m_pData->GetCurrentIndex() == ReturnFileData::kPerson2;
+    m_pData->ValidatePerson(ValidationModes::kEfile, groups, name, second);
+    QStringList lines;
+    for (const ValidationGroup& group : groups)
+        for (const CString& message : group.messages)
+            lines << QString(message);
+    if (lines.isEmpty())
+        return 0;
+    AppMsgInformation(tr("The return of %1 cannot be filed before these are corrected:").arg(name) + QStringLiteral("\n\n")
+                          + lines.join(QStringLiteral("\n")),
+                      this);
+    return lines.size();
 }
 
 int Form_Return::SubmitPadAgreement()

@@ -111,6 +111,11 @@ public:
 
     // Filing entry points; each shows its own messages.
     int NetfileReturn();
+    // Reports a filing to the e-signature service's account when the preference
+    // "FilingReport" is on: 0 sent (or reporting off), -99 refused by the service, -100 not
+    // sent. The e-signature client is not in this version: with the preference on nothing is
+    // sent and the result is -100.
+    int SendFilingReport(int formId, bool filed, const CString& code, const CString& message);
     int SubmitPadAgreement();
     int FileT1135Online();
 
@@ -141,6 +146,8 @@ private:
     bool RemoveTreeItem();
     void ShowNotAvailable(const QString& command);
     void ShowFilingNotice(const QString& title, const QString& line1);
+    // The current person's validation before EFILE: the number of messages, shown when any.
+    int ValidateForFiling();
 
     QString m_strTabName;
     Ui::Form_Return* ui;

@@ -12,6 +12,7 @@
 #include "ReturnFileData.h"
 #include "NewVersionCheck.h"
 #include "PreferenceDlg.h"
+#include "PreparerSettingsSource.h"
 #include "ReturnTabWidget.h"
 #include "ShellContext.h"
 #include "TabWndApp.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(ShellContext& context, QWidget* parent)
     connect(ui->actionSend_Return_File_to_Corvantis, &QAction::triggered, this, &MainWindow::onSendReturnFile);
 
     const CT1AppConfig& config = m_context.Config();
+    InstallPreparerSettings(&config);
     if (config.m_bEnableGenPrint) {
         m_pGenPrintAction = ui->menuHelp->addAction(tr("Generate Print Files"));
         connect(m_pGenPrintAction, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
@@ -103,6 +105,7 @@ MainWindow::~MainWindow()
     delete ui;
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
+    RemovePreparerSettings(&m_context.Config());
 }
 
 MainWindow* GetMainWindow()

@@ -8,6 +8,7 @@
 #include "FormkitMessages.h"
 #include "PrivateFile.h"
 #include "UserSettingsStore.h"
+#include "WebServiceSettings.h"
 #include <QDebug>
 #include <QDir>
 #include <QMessageBox>
@@ -101,6 +102,9 @@ int TabWndApp::InitApp()
     m_config.readConfigFile(joined(run, sep, QStringLiteral("gr_path.ini")).toUtf8().constData());
     m_config.readConfigFile(joined(m_strAppFolder, sep, QStringLiteral("gr_path.ini")).toUtf8().constData());
     m_config.SetServiceDefaults();
+    QString webProblem;
+    if (ApplyWebServiceSettings(m_config, &webProblem) != 0)
+        WriteLog(webProblem);
     LoadSettings();
     if (m_config.m_bMODEDEBUG)
         AppTitle += QStringLiteral(" - Testing");

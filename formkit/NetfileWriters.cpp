@@ -9,7 +9,8 @@ void writeRecord(int code, const CString& value, NetfileGenObjParamStru& param)
     param.records[code] = value;
     if (!param.recordText)
         return;
-    CString tag = CString::asprintf("%d", code);
+    // XML names cannot start with a digit: the code goes behind a fixed prefix.
+    CString tag = CString::asprintf("t1:C%d", code);
     CString escaped = value;
     escaped.Replace("&", "&amp;");
     escaped.Replace("<", "&lt;");

@@ -5,8 +5,9 @@
 // Filing-record writers. Each writes one record, a field code of the tax authority and its
 // value: the value text is entered in param.records under the code (a code written again
 // takes the later value), and, when param.recordText is set, the record is appended to it as
-//     <CODE>VALUE</CODE>
-// with the code in decimal digits, no separator between records and '&', '<', '>' of a text
+//     <t1:CCODE>VALUE</t1:CCODE>          e.g. <t1:C10100>60000</t1:C10100>
+// with the code in decimal digits behind "t1:C" (an XML name cannot begin with a digit; the
+// prefix t1 is declared by the request that carries the return), no separator between records and '&', '<', '>' of a text
 // value escaped as &amp; &lt; &gt;. Value texts (C locale, no thousands separator):
 //   dollars         whole dollars, rounded half away from zero: 1234.5 -> "1235", -0.4 -> "0"
 //   dollars, cents  two decimals: 12.3 -> "12.30"

@@ -274,6 +274,19 @@ TaxFormEntry* IndividualTaxData::NewFormEntry(int type, int instance, bool addTo
     return e;
 }
 
+TaxFormEntry* IndividualTaxData::AdoptFormEntry(int type, CTaxData_Form* form)
+{
+    if (!form || type <= 0)
+        return nullptr;
+    form->setCoupledReturn(m_bCoupled);
+    auto* e = new TaxFormEntry;
+    e->nType = type;
+    e->nInstance = NewInstanceId();
+    e->pForm = form;
+    m_FormList.push_back(e);
+    return e;
+}
+
 bool IndividualTaxData::HasForm(int type) const
 {
     return std::any_of(m_FormList.begin(), m_FormList.end(),
@@ -902,8 +915,14 @@ bool IndividualTaxData::SetInfoValue(int item, int flag, double value)
         if (t1032)
             t1032->fld_ElectedSplitAmt = value;
         return t1032 != nullptr;
+    case 3: {
+        // The multiple-year filing mark is no field: it lives until the return is closed.
+        TaxData_T1New* t1 = GetT1();
+        if (t1)
+            t1->m_bMultipleYearFiling = flag != 0;
+        return t1 != nullptr;
+    }
     default:
-        // Item 3 (the multiple-year filing flag) has no field on this version's return form.
         return false;
     }
 }

@@ -2,6 +2,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CReservedArea.h"
 #include "CString.h"
+#include "FormkitTemplates.h"
 #include "FormkitTypes.h"
 #include "TaxDataEntry.h"
 #include "TaxFormEntry.h"
@@ -19,6 +20,7 @@ class CEnumTaxWizardObj;
 class CTaxData_Form;
 class DependantInfoStruct;
 class MyDataStream;
+struct NetfileGenObjParamStru;
 class TaxData_Sch5;
 class TaxData_T1159;
 class TaxData_T1KSNew;
@@ -66,6 +68,8 @@ public:
     // The entry of exactly that type and instance, never another one; no creation.
     TaxFormEntry* FindExactFormEntry(int type, int instance) const;
     TaxFormEntry* NewFormEntry(int type, int instance, bool addToList, int shareId, bool initFromReturn);
+    // Appends an entry of that type for a form made elsewhere; the list takes the form over.
+    TaxFormEntry* AdoptFormEntry(int type, CTaxData_Form* form);
     void InitNewForm(CTaxData_Form* form);
     bool HasForm(int type) const;
     int CountFormsOfType(int type) const;
@@ -224,11 +228,14 @@ public:
     // The person's business, farming, fishing and commission statements.
     bool HasSelfEmploymentForms() const;
     double GetSelfEmployedNetIncome() const;
-    // The number of statement (selected financial data) blocks the person files.
+    // The number of statement (selected financial data) blocks the person files: a CAIS form
+    // counts two, a partnership form its own statement entries, any other statement form one.
     int GetCountOfSFDForms() const;
     // The statement blocks of the filing record text: the count as
     // "t1:SelectedFinancialDataRecordCount", then one "sfd:SelectedFinancialData" element per
-    // statement, commission statements before business ones. Returns the blocks written.
+    // statement, by kind: commission and business (T2125), rental, fishing, farming,
+    // AgriStability, the partnership entries, and with union or professional dues (line 22900)
+    // the employment expenses and TL2. Returns the blocks written.
     int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
 
     // Schedules 6 to 13 in the stages: the slips' amounts (stage 1), Schedules 7, 13 and 8
@@ -263,6 +270,35 @@ public:
     // Puts the tax data the authority delivered into the person's return, replacing what an
     // earlier application brought in; 0.
     int ApplyAutoFillSlips(TDDTaxDataOnePerson& data, DataAFR& choices);
+
+    // Electronic filing (EFILE; mode 1). The eligibility checks append one message per reason
+    // against filing and return the size of the list afterwards.
+    int CheckNetfileEligibility(unsigned char mode, std::list<CString>& messages);
+    int CheckReFileEligibility(unsigned char mode, std::list<CString>& messages);
+    // Appends the person's filing document (the t1:T1Return element) to doc.
+    void BuildNetfileXml(QString& doc, unsigned char mode);
+    void BuildReturnHeadXml(QString& doc, unsigned char mode, int& status);
+    void BuildDeceasedXml(QString& doc, unsigned char mode, int& status);
+    void BuildBankruptcyXml(QString& doc, unsigned char mode, int& status);
+    void AppendReturnEndXml(QString& doc, unsigned char mode, int& status);
+    CString BuildSpouseDataXml() const;
+    CString BuildMailingAddressXml() const;
+    // Every form's filing records, then the return-level records; the person has a T1.
+    void GenerateNetfileRecords(unsigned char mode, NetfileGenObjParamStru& param);
+    // The return-level records alone, judged by the codes already in param.
+    void AddReturnLevelRecords(unsigned char mode, NetfileGenObjParamStru& param);
+    // The principal-residence blocks (T2091), written like the statement blocks; how many.
+    int WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param);
+    // The keys of an EFILE request (mode 1 a return, 101 a T1135 statement).
+    void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
+    // Income kinds the filing records ask about.
+    bool HaveRentalIncome() const;
+    bool HaveBusinessIncome() const;
+    bool HaveProfessionalIncome() const;
+    bool HaveCommissionIncome() const;
+    bool HaveFishIncome() const;
+    bool HaveFarmIncome() const;
+    double GetSelfEmploymentIncome() const;
 
     // The return password is kept only as a salted hash.
     void SetReturnPassword(const CString& password);  // empty: not protected

@@ -346,6 +346,7 @@ int IndividualTaxData::calcStage4(StageContext& c)
     t1.fld_40424 = t1206 ? t1206->fld_taxonsplitincome.value : 0.0;
     t1.CalculateField404();
     c.t1212Deduction = t1212 ? t1212->getF67910() : 0.0;
+    t1.m_dFiling67910T1212 = c.t1212Deduction;
 
     if (t691) {
         // The slips as stage 1 totalled them; nothing is created or recalculated here.

@@ -1,21 +1,69 @@
-// The person's statement blocks of the filing: the business statements write their selected
-// financial data inside blocks that this writer opens and closes, after their count.
+// The person's statement blocks of the filing: the statements write their selected financial
+// data inside blocks that this writer opens and closes, after their count.
 #include "CTaxData_Form.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "IndividualTaxData_CalcContext.h"
 #include "NetfileGenObjParamStru.h"
 #include "NetfileWriters.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 
 using calc::findAll;
 
+namespace {
+
+constexpr int kCaisFormId = 109;
+constexpr int kPartnershipFormId = 38;
+
+// The statement kinds after the business statements, each with the class its entries must
+// have. A kind whose class is not in the program yet has no entries; when the class comes,
+// its entries are written here without a change to this table.
+struct StatementKind {
+    int type;
+    const char* className;
+};
+const StatementKind kOtherStatements[] = {{12, "TaxData_T776New"},
+                                          {51, "TaxData_T2121New"},
+                                          {21, "TaxData_T2042New"},
+                                          {15, "TaxData_T1163New"}};
+const StatementKind kEmploymentStatements[] = {{59, "TaxData_T777New"}, {92, "TaxData_TL2_New"}};
+const StatementKind kT2091Statements[] = {{147, "TaxData_T2091"}, {160, "TaxData_T2091"}};
+
+void writeBlock(CTaxData_Form* form, unsigned char mode, NetfileGenObjParamStru& param, CString& out)
+{
+    writeXMLOpenTagString(out, "sfd:SelectedFinancialData");
+    form->WriteNetfile(mode, param);
+    writeXMLCloseTagString(out, "sfd:SelectedFinancialData");
+}
+
+template <size_t N>
+int writeBlocksOfKinds(const std::list<TaxFormEntry*>& forms, const StatementKind (&kinds)[N], unsigned char mode,
+                       NetfileGenObjParamStru& param, CString& out)
+{
+    int written = 0;
+    for (const StatementKind& kind : kinds)
+        for (TaxFormEntry* e : forms)
+            if (e->nType == kind.type && e->pForm && e->pForm->inherits(kind.className)) {
+                writeBlock(e->pForm, mode, param, out);
+                ++written;
+            }
+    return written;
+}
+
+} // namespace
+
 int IndividualTaxData::GetCountOfSFDForms() const
 {
     int count = 0;
-    for (const TaxFormEntry* e : forms())
-        if (IsSFDForm(e->nType))
+    for (const TaxFormEntry* e : forms()) {
+        if (e->nType == kPartnershipFormId)
+            continue;  // the partnership form counts its own statement entries, once it is here
+        if (e->nType == kCaisFormId)
+            count += 2;
+        else if (IsSFDForm(e->nType))
             ++count;
+    }
     return count;
 }
 
@@ -30,11 +78,21 @@ int IndividualTaxData::WriteStatementBlocks(unsigned char mode, NetfileGenObjPar
     int written = 0;
     for (int type : {int(TaxData_T2125_New::kCommissionFormId), int(TaxData_T2125_New::kBusinessFormId)}) {
         for (TaxData_T2125_New* statement : findAll<TaxData_T2125_New>(*this, type)) {
-            writeXMLOpenTagString(out, "sfd:SelectedFinancialData");
-            statement->WriteNetfile(mode, param);
-            writeXMLCloseTagString(out, "sfd:SelectedFinancialData");
+            writeBlock(statement, mode, param, out);
             ++written;
         }
     }
+    written += writeBlocksOfKinds(forms(), kOtherStatements, mode, param, out);
+    // The partnership form's statement entries (IsThisSFD, ConvertToNetfile) go here.
+    const TaxData_T1New* t1 = GetT1();
+    if (t1 && t1->fld_229.value >= 0.009)
+        written += writeBlocksOfKinds(forms(), kEmploymentStatements, mode, param, out);
     return written;
+}
+
+int IndividualTaxData::WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param)
+{
+    CString scratch;
+    CString& out = param.recordText ? *param.recordText : scratch;
+    return writeBlocksOfKinds(forms(), kT2091Statements, mode, param, out);
 }

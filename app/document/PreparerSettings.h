@@ -4,8 +4,11 @@
 
 // The application's preparer settings ("BusinessName", "BusinessAddr", "BusinessCity",
 // "BusinessProv", "BusinessPostcode", "BusinessPhone", "BusinessEFileNum", "DiscounterCode",
-// "PreAssessment", "PostAssessment") as the return document reads them when it fills a new
-// form. The application installs the source; without one every setting is empty.
+// "PreAssessment", "PostAssessment", "T1013RepID") as the return document reads them when it
+// fills a new form, and what filing reads: "BusinessEFilePassword" (only ever put into the
+// request to the tax authority), "SoftwareCode" (the service provider code), "EfileSoftwareDate"
+// and "MODEDEBUG" ("1" in debug mode). The application installs the source; without one every
+// setting is empty.
 class PreparerSettings {
 public:
     using Source = std::function<CString(const char* key)>;

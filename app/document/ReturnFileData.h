@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include "DependantInfoStruct.h"
+#include "FormkitTemplates.h"
 #include "ReturnViewSettings.h"
 #include <QString>
 #include <list>
@@ -79,6 +80,11 @@ public:
     CString GetFileNameBase() const;
     void SetFilingConfirmation(int formType, int status, const QString& text);
     void GetLoadedProvinces(std::list<int>& codes) const;
+    // Electronic filing of the current person.
+    int CheckNetfileEligibility(unsigned char mode, std::list<CString>& messages);
+    int CheckReFileEligibility(unsigned char mode, std::list<CString>& messages);
+    void BuildNetfileXml(QString& doc, unsigned char mode);
+    void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
 
     // The pair and the family.
     bool CoupleWith(ReturnFileData& other);

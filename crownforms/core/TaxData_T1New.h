@@ -769,4 +769,12 @@ public:
     double m_dSupport68150Total = 0.0;
     double m_dSupport67650Total = 0.0;
     double m_dTaxExemptIncomeTotal = 0.0;   // tax-exempt income claimed across the return
+
+    // Kept for the filing records only (plain members, not stored). The supporting totals
+    // above stand for codes 67650, 68080, 68100 and 68110 and the farming loss for 54950.
+    double m_dFiling55320 = 0.0;            // code 55320
+    double m_dFiling67910Slips = 0.0;       // code 67910: T4 boxes 39 and 91
+    double m_dFiling67910T1212 = 0.0;       // code 67910: line 2 of Form T1212
+    bool m_bFilingCodes50329 = false;       // whether codes 50329 and 50330 are filed
+    bool m_bMultipleYearFiling = false;     // the return is filed with other years' returns
 };

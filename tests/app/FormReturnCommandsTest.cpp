@@ -135,7 +135,9 @@ TEST_F(FormReturnCommandsTest, EFileWaitsForTheFilingSeason)
         {QDate(2026, 2, 22),
          "CRA NetFile/EFile for new tax season starts on (2026-02-23). Please try again when this day arrives.",
          {}},
-        {QDate(2026, 2, 23), QString(), {"\"EFile to CRA\" is not available in this version yet."}},
+        // From the first day on the return goes to its checks: a deemed resident by 183 days
+        // cannot be filed.
+        {QDate(2026, 2, 23), QString(), {"Brindlewharf cannot create NETFILE/EFILE for this return file."}},
     };
     for (const Case& c : cases) {
         FormkitClock::setFixed(QDateTime(c.today, QTime(10, 0)));
@@ -153,7 +155,7 @@ TEST_F(FormReturnCommandsTest, EFileWaitsForTheFilingSeason)
     shell.config.m_bMODEDEBUG = true;
     TestMessages::clear();
     action("actionInternetFiling")->trigger();
-    EXPECT_EQ(seenTexts(), QStringList{"\"EFile to CRA\" is not available in this version yet."});
+    EXPECT_EQ(seenTexts(), QStringList{"Brindlewharf cannot create NETFILE/EFILE for this return file."});
 
     // A build not certified for it says when it will be.
     CertificationSwitches::Netfile = false;

@@ -10,11 +10,7 @@ using versiontest::LocalInfoServer;
 using versiontest::TestCertificates;
 
 namespace {
-const TestCertificates& certificates()
-{
-    static const TestCertificates c;
-    return c;
-}
+const TestCertificates& certificates() { return TestCertificates::shared(); }
 
 // One check against a host; what the check reported.
 struct Outcome {

@@ -383,7 +383,7 @@ TEST(NRT2203Filing, FlaggedJurisdictionsInPartOneOrder)
     param.recordText = &text;
     f.WriteNetfile(0, param);
     EXPECT_EQ(text.toStdStringUTF8(),
-              "<52210>1235</52210><52200>1</52200><52230>99</52230><52220>5000</52220>");
+              "<t1:C52210>1235</t1:C52210><t1:C52200>1</t1:C52200><t1:C52230>99</t1:C52230><t1:C52220>5000</t1:C52220>");
 }
 
 // Ontario with the Ontario rates 5.05 % and 11.16 %:

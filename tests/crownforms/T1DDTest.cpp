@@ -115,7 +115,7 @@ TEST(T1DDFiling, EfileWritesTheThreeRecordsInOrder)
     NetfileGenObjParamStru param;
     param.recordText = &text;
     dd.WriteNetfile(1, param);
-    EXPECT_EQ(text, "<46000>12345</46000><46100>001</46100><46200>1234567</46200>");
+    EXPECT_EQ(text, "<t1:C46000>12345</t1:C46000><t1:C46100>001</t1:C46100><t1:C46200>1234567</t1:C46200>");
     ASSERT_EQ(param.records.size(), 3u);
     EXPECT_EQ(param.records[46000], "12345");
     EXPECT_EQ(param.records[46100], "001");
@@ -131,7 +131,7 @@ TEST(T1DDFiling, EmptyAndOverlongTextsAreWrittenAsTheWriterShapesThem)
     param.recordText = &text;
     dd.WriteNetfile(1, param);
     // Branch cut to 5, institution empty but written, account whole.
-    EXPECT_EQ(text, "<46000>12345</46000><46100></46100><46200>98765432109876543210</46200>");
+    EXPECT_EQ(text, "<t1:C46000>12345</t1:C46000><t1:C46100></t1:C46100><t1:C46200>98765432109876543210</t1:C46200>");
 }
 
 TEST(T1DDFiling, OtherModesAndBarcodeOutputWriteNothing)
@@ -144,12 +144,12 @@ TEST(T1DDFiling, OtherModesAndBarcodeOutputWriteNothing)
         SCOPED_TRACE(int(c.mode) * 10 + c.outputKind);
         CTaxData_T1DD dd;
         setAccount(dd, "12345", "001", "1234567");
-        CString text = "<10100>60000</10100>";
+        CString text = "<t1:C10100>60000</t1:C10100>";
         NetfileGenObjParamStru param;
         param.recordText = &text;
         param.outputKind = c.outputKind;
         dd.WriteNetfile(c.mode, param);
-        EXPECT_EQ(text, "<10100>60000</10100>");
+        EXPECT_EQ(text, "<t1:C10100>60000</t1:C10100>");
         EXPECT_TRUE(param.records.empty());
     }
 }

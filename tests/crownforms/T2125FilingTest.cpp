@@ -65,7 +65,7 @@ TEST(T2125Filing, BusinessStatementWritesItsDataAndFortyEightRecords)
         "<comm:BusinessAddressStreetText>12 Water Street Halifax</comm:BusinessAddressStreetText>"
         "<comm:AddressPostalCode>B3H1A1</comm:AddressPostalCode></sfd:BusinessAddress>"
         "<sfd:FiscalPeriodStartDate>2025-01-01</sfd:FiscalPeriodStartDate>"
-        "<sfd:FiscalPeriodEndDate>2025-12-31</sfd:FiscalPeriodEndDate><8000>";
+        "<sfd:FiscalPeriodEndDate>2025-12-31</sfd:FiscalPeriodEndDate><t1:C8000>";
     EXPECT_EQ(f.xml.substr(0, head.size()), head);
     EXPECT_EQ(f.xml.substr(f.xml.size() - 27), "</sfd:BusinessActivityData>");
     EXPECT_EQ(f.xml.find("Ownership"), std::string::npos);
@@ -140,7 +140,7 @@ TEST(T2125Filing, OwnershipCoOwnersFinalYearAndWebsites)
                        "</sfd:PartnerCoOwnerData>"
                        "<sfd:IncomeEarnedWebPageCount>2</sfd:IncomeEarnedWebPageCount>"
                        "<sfd:WebPageAddressText>www.harbour.ca</sfd:WebPageAddressText>"
-                       "<sfd:InternetGrossIncomePercentage>040</sfd:InternetGrossIncomePercentage><8000>"),
+                       "<sfd:InternetGrossIncomePercentage>040</sfd:InternetGrossIncomePercentage><t1:C8000>"),
               std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("Nobody"), std::string::npos);

@@ -93,7 +93,7 @@ TEST(ON479ACare, FilesTheSupportingColumnOnlyWithACredit)
     NetfileGenObjParamStru param;
     param.recordText = &text;
     a.WriteNetfile(0, param);
-    EXPECT_EQ(text, CString("<63045>1200</63045><63047>26200</63047>"));
+    EXPECT_EQ(text, CString("<t1:C63045>1200</t1:C63045><t1:C63047>26200</t1:C63047>"));
 
     // above 150000.009 the rate and the credit are 0: nothing is filed
     TaxData_ON479_A high;

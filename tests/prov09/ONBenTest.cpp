@@ -219,6 +219,6 @@ TEST(ONBenFiling, RecordsInOrder)
     NetfileGenObjParamStru param;
     param.recordText = &text;
     b.WriteNetfile(0, param);
-    EXPECT_EQ(text, CString("<61020>1</61020><61060>1</61060><61080>1</61080><61100>12000</61100><61120>0</61120>"
-                            "<61140>1</61140><61210>0</61210><61230>300</61230>"));
+    EXPECT_EQ(text, CString("<t1:C61020>1</t1:C61020><t1:C61060>1</t1:C61060><t1:C61080>1</t1:C61080><t1:C61100>12000</t1:C61100><t1:C61120>0</t1:C61120>"
+                            "<t1:C61140>1</t1:C61140><t1:C61210>0</t1:C61210><t1:C61230>300</t1:C61230>"));
 }

@@ -104,7 +104,7 @@ void expectDamagedRecordsRefused(const FormMaker& make)
 std::vector<FiledRecord> parseFiledRecords(const CString& text)
 {
     std::vector<FiledRecord> out;
-    QRegularExpression re(QStringLiteral("<(\\d+)>([^<]*)</\\1>"));
+    QRegularExpression re(QStringLiteral("<t1:C(\\d+)>([^<]*)</t1:C\\1>"));
     auto it = re.globalMatch(QString(text));
     while (it.hasNext()) {
         const auto m = it.next();
