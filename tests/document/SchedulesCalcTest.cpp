@@ -5,10 +5,14 @@
 #include "CTaxData_Form.h"
 #include "DocumentTestSupport.h"
 #include "NetfileGenObjParamStru.h"
+#include "PriorYearImportOptions.h"
+#include "SlipTotals.h"
 #include "TaxData_Sch10.h"
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch13.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch7.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -267,4 +271,108 @@ TEST_F(SchedulesCalc, AnOntarioSpousesDonationsReachON428AndLine42800)
     EXPECT_NEAR(t1->fld_428, 3178.5675, kTiny);
     // The federal credit of the spouse: 29 + 232 on line 34900.
     EXPECT_NEAR(t1->fld_349, 261.0, kTiny);
+}
+
+TEST_F(SchedulesCalc, ThePriorYearImportCarriesTheUnusedAmountsIntoLine1AndItsLikes)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& person = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    employed(*person.GetT1(), 30000.0);
+    auto* sch7 = qobject_cast<TaxData_Sch7*>(person.GetTaxForm(7, 0, true));
+    auto* sch9 = qobject_cast<TaxData_Sch9*>(person.GetTaxForm(9, 0, true));
+    auto* sch11 = qobject_cast<TaxData_Sch11*>(person.GetTaxForm(11, 0, true));
+    ASSERT_TRUE(sch7 && sch9 && sch11);
+    sch7->fld_ws_2 = 2500.0;  // no deduction limit: all of it unused
+    sch9->fld_ThisYearAmount = 900.0;
+    sch9->fld_ws_1.fld_1_fromother = 650.0;  // 250 left for later years
+    sch11->fld_320 = 20000.0;  // more than the tax on 30,000 of income needs
+    data->Calculate(-1, nullptr);
+    const double unusedRrsp = sch7->fld_Unused.value;
+    const double carried = sch11->fld_carryforward.value;
+    ASSERT_DOUBLE_EQ(unusedRrsp, 2500.0);
+    ASSERT_DOUBLE_EQ(sch9->fld_UnusedDonation.value, 250.0);
+    ASSERT_GE(carried, 0.01);
+
+    data->ImportPriorYearData(PriorYearImportOptions());
+    sch7 = qobject_cast<TaxData_Sch7*>(person.GetTaxForm(7, 0, false));
+    sch9 = qobject_cast<TaxData_Sch9*>(person.GetTaxForm(9, 0, false));
+    sch11 = qobject_cast<TaxData_Sch11*>(person.GetTaxForm(11, 0, false));
+    ASSERT_TRUE(sch7 && sch9 && sch11);
+    EXPECT_DOUBLE_EQ(sch7->fld_1, 2500.0);
+    EXPECT_DOUBLE_EQ(sch7->fld_ws_2, 0.0);
+    EXPECT_DOUBLE_EQ(sch9->fld_LastYearAmount, 250.0);
+    EXPECT_DOUBLE_EQ(sch9->fld_ws_1.fld_1_fromother, 0.0);
+    EXPECT_DOUBLE_EQ(sch11->fld_Unused, carried);
+    EXPECT_DOUBLE_EQ(sch11->fld_320, 0.0);
+}
+
+TEST_F(SchedulesCalc, ASchedule7WithNothingUnusedStaysBehind)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& person = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    employed(*person.GetT1(), 30000.0);
+    auto* sch7 = qobject_cast<TaxData_Sch7*>(person.GetTaxForm(7, 0, true));
+    sch7->fld_ws_2 = 2500.0;
+    sch7->fld_10 = 9000.0;  // all of it deducted
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(person.GetT1()->fld_208, 2500.0);
+    data->ImportPriorYearData(PriorYearImportOptions());
+    EXPECT_FALSE(person.HasForm(7));
+}
+
+TEST_F(SchedulesCalc, TheSlipTotalsReachTheSchedulesTheyFeed)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& person = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    for (int id : {150, 9, 11, 139})
+        ASSERT_TRUE(person.GetTaxForm(id, 0, true));
+    auto* sch11 = qobject_cast<TaxData_Sch11*>(person.GetTaxForm(11, 0, false));
+    sch11->fld_ColB_Month = 5.0;
+    sch11->fld_overwrite_ColBMonth = true;  // kept: more than the slips' 3
+    sch11->fld_ColC_Month = 1.0;
+    sch11->fld_overwrite_ColCMonth = true;  // raised to the slips' 4
+    sch11->fld_320 = 9000.0;                 // kept: more than the slips' fees
+    auto* sch13 = qobject_cast<TaxData_Sch13*>(person.GetTaxForm(139, 0, false));
+
+    SlipTotals s;
+    s.Add("T4.16", 2000.0);
+    s.Add("T4.16A", 150.0);
+    s.Add("T4.46", 700.0);
+    s.Add("T4.46_gov", 200.0);
+    s.Add("T4A.46", 50.0);
+    s.Add("T4.24", 41000.0);
+    s.Add("T2202.months.partTime", 3.0);
+    s.Add("T2202.months.fullTime", 4.0);
+    s.Add("T2202.fees.fullTime", 6000.0);
+    s.Add("PRPP.EmployeeAmtCurYear", 1200.0);
+    s.Add("PRPP.EmployeeAmtPriorYear", -50.0);
+    s.m_bT4Code12 = 1;
+    ASSERT_FALSE(person.HasForm(7));
+    person.TakeSlipsIntoSchedules(s);
+
+    auto* sch8 = qobject_cast<TaxData_Sch8_14*>(person.GetTaxForm(150, 0, false));
+    EXPECT_DOUBLE_EQ(sch8->fld_50340, 2000.0);
+    EXPECT_DOUBLE_EQ(sch8->fld_50341, 150.0);
+    EXPECT_TRUE(sch8->fld_HasPlacementAgencyIncome.isChecked());
+    auto* sch9 = qobject_cast<TaxData_Sch9*>(person.GetTaxForm(9, 0, false));
+    EXPECT_DOUBLE_EQ(sch9->fld_ws_1.fld_1_fromslip, 550.0);  // 700 - 200 + 50
+    EXPECT_DOUBLE_EQ(sch9->fld_ws_32900.fld_329_fromslip, 200.0);
+    EXPECT_DOUBLE_EQ(sch11->fld_ColB_Month, 5.0);
+    EXPECT_DOUBLE_EQ(sch11->fld_ColC_Month, 4.0);
+    EXPECT_DOUBLE_EQ(sch11->fld_320, 9000.0);
+    EXPECT_DOUBLE_EQ(sch13->fld_5478, 41000.0);
+    // PRPP contributions make a Schedule 7; the negative amount stays through its calculation.
+    auto* sch7 = qobject_cast<TaxData_Sch7*>(person.GetTaxForm(7, 0, false));
+    ASSERT_TRUE(sch7);
+    EXPECT_DOUBLE_EQ(sch7->fld_ws_prpp_3, 1200.0);
+    EXPECT_DOUBLE_EQ(sch7->fld_ws_prpp_2, -50.0);
+    sch7->Calculate01();
+    EXPECT_DOUBLE_EQ(sch7->fld_ws_prpp_2, -50.0);
+    EXPECT_DOUBLE_EQ(sch7->fld_245, 1150.0);
+
+    // An overridden line 6 of Schedule 13 keeps the entry.
+    sch13->fld_5478_overwrite = true;
+    sch13->fld_5478 = 10000.0;
+    person.TakeSlipsIntoSchedules(s);
+    EXPECT_DOUBLE_EQ(sch13->fld_5478, 10000.0);
 }
