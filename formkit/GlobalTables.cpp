@@ -34,7 +34,9 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {53, "RC71 Statement of Discount Transaction", "RC71", FormFlag_Printable},
     {55, "T5004 Claim for Tax Shelter Loss or Deduction", "T5004", FormFlag_Multiple | FormFlag_Printable},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
+    {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
+    {92, "TL2 Claim for Meals and Lodging Expenses", "TL2", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
     {97, "T1153 Discounter Client Record", "T1153", 0},
@@ -233,7 +235,7 @@ const ProvinceFormsRow Province_Forms_Info[] = {
 const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
 
 // T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
-const int SFD_Forms_Info[] = {12, 15, 21, 51, 125, 131};
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131};
 const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
 
 namespace GlobalTables {

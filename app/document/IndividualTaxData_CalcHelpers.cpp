@@ -1,7 +1,7 @@
 // The helpers the calculation stages of one person call: the section 216 return, the
 // provincial twins of federal forms, the pension-plan form, pensionable earnings and
 // contributory months, the foreign tax credit forms, pension splitting, the business income
-// by jurisdiction and the interview data.
+// by jurisdiction.
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -458,22 +458,4 @@ void IndividualTaxData::CalculatePensionSplitAmounts()
         t1->fld_PensionSplitDeduction = 0.0;
         t1->fld_ws_43700.fld_ws437_T1032 = 0.0;
     }
-}
-
-// Interview data -----------------------------------------------------------------------------------------
-
-CTaxData_Form* IndividualTaxData::TakeInterviewData(int type)
-{
-    CTaxData_Form* data = GetWizardData(type, false);
-    if (!data)
-        return nullptr;
-    // The interview data of kinds 1 to 5 have no class in this version; the plug-ins read their own.
-    if (type == kProvinceWizardKind)
-        m_TaxMgr.ReadDataFromWizards();
-    return data;
-}
-
-void IndividualTaxData::UpdateInterviewData(bool)
-{
-    m_TaxMgr.WriteDataToWizards();
 }

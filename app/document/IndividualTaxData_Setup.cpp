@@ -75,6 +75,12 @@ void IndividualTaxData::InitNewForm(CTaxData_Form* form)
             if (t1->CanClaimSpouse())
                 sch5->fld_ws_303_apply = true;
         break;
+    case 7:
+    case 11:
+    case 18:
+        // Schedule 7, Schedule 11 and T1212 own amounts of last year's interview answers.
+        TakeInterviewData(TAXWIZARD_LastYearAmounts);
+        break;
     case 12:
     case 21:
     case 51:

@@ -35,11 +35,14 @@
 #include "TaxData_T657New.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T746New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_T936New.h"
+#include "TaxData_TL2_New.h"
 #include <algorithm>
 
 using calc::counts;
 using calc::find;
+using calc::findAll;
 using calc::nonZero;
 
 namespace {
@@ -87,7 +90,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
     } else {
         t1.fld_20805 = 0.0;
     }
-    // T929, the moving expense forms, T1229, T777, TL2, RC359 and T1223 have no class.
+    // T929, the moving expense forms, T1229, RC359 and T1223 have no class.
     t1.fld_215 = 0.0;
     t1.fld_219 = t1.fld_219A.value;
     t1.fld_224 = 0.0;
@@ -97,6 +100,20 @@ int IndividualTaxData::calcStage2(StageContext& c)
     }
     t1.fld_ws_229_fromslip = c.slips.Sum({"T4.77", "T4PS.36"});
     t1.fld_ws_229_other = 0.0;
+    // Employment expenses: each statement, then each meals and lodging claim, into line 22900.
+    for (TaxData_T777New* t777 : findAll<TaxData_T777New>(*this, TaxData_T777New::kFormId)) {
+        t777->m_T4EmploymentIncome = c.slips.Get("T4.14");
+        t777->Calculate01();
+        t1.fld_ws_229_other = t1.fld_ws_229_other.value + t777->fld_9368.value;
+        t1.fld_ws_67926 = t1.fld_ws_67926.value + t777->fld_1.value;
+    }
+    for (TaxData_TL2_New* tl2 : findAll<TaxData_TL2_New>(*this, TaxData_TL2_New::kFormId)) {
+        tl2->fld_lastname = t1.fld_LastName.value;
+        tl2->fld_firstname = t1.fld_FirstName.value;
+        tl2->fld_SIN = t1.fld_SinNum.value;
+        tl2->Calculate01();
+        t1.fld_ws_229_other = t1.fld_ws_229_other.value + tl2->fld_total.value;
+    }
     t1.fld_231 = 0.0;
 
     CalculateSch13();

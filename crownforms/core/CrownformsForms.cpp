@@ -24,7 +24,9 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_T691New.h"
+#include "TaxData_TL2_New.h"
 #include "TaxData_UnusedForm.h"
 
 namespace {
@@ -60,7 +62,9 @@ const formkit::FormFactoryRow kRows[] = {
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
     {52, newForm<CTaxData_T1DD>},
+    {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},
+    {92, newForm<TaxData_TL2_New>},
     {93, makeSummary},
     {97, newForm<CTaxData_T1153>},
     {118, newForm<TaxData_T1032_New>},

@@ -10,8 +10,10 @@
 #include "TestMessages.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 // Every document test runs with a fixed date (saved files carry it), no plug-in folder unless
@@ -58,6 +60,29 @@ protected:
             data->CoupleWith(spouse);
         }
         return data;
+    }
+
+    // Runs the fixture tool; its exit code (-1 when it did not finish), standard output in out.
+    static int rstool(const QStringList& args, QString* out = nullptr)
+    {
+        QProcess tool;
+        tool.start(RSTOOL_EXE, args);
+        if (!tool.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = QString::fromUtf8(tool.readAllStandardOutput());
+        return tool.exitCode();
+    }
+
+    // The "FIELD=VALUE" lines of rstool calc by field.
+    static std::map<QString, double> printedAmounts(const QString& out)
+    {
+        std::map<QString, double> values;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            values[line.left(eq)] = line.mid(eq + 1).toDouble();
+        }
+        return values;
     }
 
     static QByteArray bytesOf(const QString& file)

@@ -124,8 +124,8 @@ TEST_F(FormTables, TheFormsAUserMayAdd)
         EXPECT_TRUE(offered.count(id)) << id;
     for (int id : {1, 93, 159, 161, 165, 167, 168, 2, 200, 24, 25, 140, 12})
         EXPECT_FALSE(offered.count(id)) << id;
-    // The business statements are offered last, as statement forms.
-    const std::list<int> statements = {125, 131};
+    // The employment expense forms and business statements are offered last, as statement forms.
+    const std::list<int> statements = {59, 92, 125, 131};
     EXPECT_TRUE(std::equal(statements.rbegin(), statements.rend(), out.rbegin()));
 
     // Without a plug-in loaded, no provincial form.
