@@ -224,6 +224,8 @@ public:
     void CalculatePensionSplit();
     void CalculatePensionSplitAmounts();
     CTaxData_Form* TakeInterviewData(int type);
+    // The interview answers of that type that belong to the form, into the form alone.
+    void TakeInterviewDataInto(int type, CTaxData_Form* form);
     void UpdateInterviewData(bool unused);
     // The person's business, farming, fishing and commission statements.
     bool HasSelfEmploymentForms() const;

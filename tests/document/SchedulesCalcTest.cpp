@@ -376,3 +376,24 @@ TEST_F(SchedulesCalc, TheSlipTotalsReachTheSchedulesTheyFeed)
     person.TakeSlipsIntoSchedules(s);
     EXPECT_DOUBLE_EQ(sch13->fld_5478, 10000.0);
 }
+
+TEST_F(SchedulesCalc, ANewSchedule11TakesLastYearsTuitionAndLeavesTheOtherFormsAlone)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& person = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    TaxData_T1New& t1 = *person.GetT1();
+    employed(t1, 30000.0);
+    t1.fld_TuitionUnusedAmtFed_LYA = 1200.0;
+    data->Calculate(-1, nullptr);  // the interview answers now show last year's amounts
+
+    auto* sch7 = qobject_cast<TaxData_Sch7*>(person.GetTaxForm(7, 0, true));
+    ASSERT_TRUE(sch7);
+    sch7->fld_10 = 8000.0;  // typed, no calculation since
+    t1.fld_RRSP_limit_LYA = 7000.0;
+    auto* sch11 = qobject_cast<TaxData_Sch11*>(person.GetTaxForm(11, 0, true));
+    ASSERT_TRUE(sch11);
+    EXPECT_DOUBLE_EQ(sch11->fld_Unused, 1200.0);
+    EXPECT_DOUBLE_EQ(sch7->fld_10, 8000.0);
+    EXPECT_DOUBLE_EQ(t1.fld_RRSP_limit_LYA, 7000.0);
+    EXPECT_DOUBLE_EQ(t1.fld_TuitionUnusedAmtFed_LYA, 1200.0);
+}
