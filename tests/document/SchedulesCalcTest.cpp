@@ -397,3 +397,23 @@ TEST_F(SchedulesCalc, ANewSchedule11TakesLastYearsTuitionAndLeavesTheOtherFormsA
     EXPECT_DOUBLE_EQ(t1.fld_RRSP_limit_LYA, 7000.0);
     EXPECT_DOUBLE_EQ(t1.fld_TuitionUnusedAmtFed_LYA, 1200.0);
 }
+
+TEST_F(SchedulesCalc, AQuebecSpousePaysTheQuebecRateOnLines31217And42120)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14, PROV_QC);
+    for (int index : {ReturnFileData::kPerson1, ReturnFileData::kPerson2}) {
+        IndividualTaxData& person = *data->GetTaxDataByIndex(index);
+        employed(*person.GetT1(), 30000.0);
+        auto* sch13 = qobject_cast<TaxData_Sch13*>(person.GetTaxForm(139, 0, true));
+        ASSERT_TRUE(sch13);
+        sch13->fld_5493 = 20000.0;
+    }
+    data->Calculate(-1, nullptr);
+    // 20,000 x 1.64 % outside Quebec, 20,000 x 1.31 % in Quebec
+    const TaxData_T1New& taxpayer = *data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    const TaxData_T1New& spouse = *data->GetTaxDataByIndex(ReturnFileData::kPerson2)->GetT1();
+    EXPECT_NEAR(taxpayer.fld_317, 328.0, kTiny);
+    EXPECT_NEAR(taxpayer.fld_42120, 328.0, kTiny);
+    EXPECT_NEAR(spouse.fld_317, 262.0, kTiny);
+    EXPECT_NEAR(spouse.fld_42120, 262.0, kTiny);
+}
