@@ -100,7 +100,8 @@ const std::pair<const char*, const char*> kSch11Lines[] = {
 
 // Copies a schedule's block into the summary; without the schedule the block is 0.
 template <size_t N>
-void copyBlock(CTaxData_Form& summary, const CTaxData_Form* schedule, const std::pair<const char*, const char*> (&lines)[N])
+void copyBlock(CTaxData_Form& summary, const CTaxData_Form* schedule,
+               const std::pair<const char*, const char*> (&lines)[N])
 {
     for (const auto& line : lines) {
         CField* to = summary.findField(CString(line.first));

@@ -29,7 +29,7 @@ public:
 
     CFloatField fld_1;  // line 1: Unused RRSP, PRPP and SPP contributions of earlier years (from the latest
     CFloatField fld_ws_2;  // line 2: Own RRSP contributions, 4 March to 31 December of the tax year
-    CFloatField fld_ws_prpp_2;  // line 2: Own PRPP contributions of the same period, from PRPP slips (set by the driver)
+    CFloatField fld_ws_prpp_2;  // line 2: Own PRPP contributions of the same period, from PRPP slips (set by the
     CFloatField fld_ws_spouse_2;  // line 2: Contributions to the spouse's RRSP, same period
     CFloatField fld_2_total;  // line 2: Line 2: sum of rows 2 to 4
     CFloatField fld_ws_3;  // line 3: Own RRSP contributions, 1 January to 2 March of the next year
@@ -50,7 +50,7 @@ public:
     CFloatField fld_240;  // line 15 (24640): Transfers
     CFloatField fld_rrsp_avail2;  // line 16: Line 14 - line 15
     CFloatField fld_rrsp_avail3;  // line 17: Lesser of lines 13 and 16
-    CFloatField fld_after_240;  // line 18: Contributions deducted for the year (calculated, or entered under the override)
+    CFloatField fld_after_240;  // line 18: Contributions deducted for the year (calculated, or entered under the
     CBoolField fld_overwrite_13;  // line 18: "Overwrite": keep the entered line 18
     CFloatField fld_b4_20800;  // line 19: Lines 15 + 18
     CFloatField fld_208;  // line 20: RRSP deduction: lesser of lines 10 and 19 (goes to the return's line 20800)

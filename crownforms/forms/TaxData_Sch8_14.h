@@ -100,19 +100,19 @@ public:
     CFloatField fld_50339;  // part 3, line 1 (50339): total CPP pensionable earnings of the T4 slips (set by the
     CFloatField fld_EmpPensionInc;  // part 3, line 2: lesser of line 1 and D
     CFloatField fld_RegMaxCppInc;  // part 3, line 3: copy of B
-    CFloatField fld_2ndCPPInc;  // part 3, line 4: line 2 minus line 3, at least 0: earnings subject to second additional
+    CFloatField fld_2ndCPPInc;  // part 3, line 4: line 2 minus line 3, at least 0: earnings subject to second
     CFloatField fld_1stCPPInc;  // part 3, line 5: line 2 minus line 4, at least 0
     CFloatField fld_BasicExmp;  // part 3, line 6: basic exemption (E, or the first-year-of-retirement exemption)
-    CFloatField fld_NetCPPInc;  // part 3, line 7: line 5 minus line 6, between 0 and 67,800: earnings subject to base and
+    CFloatField fld_NetCPPInc;  // part 3, line 7: line 5 minus line 6, between 0 and 67,800: earnings subject to base
     CFloatField fld_50340;  // part 3, line 8 (50340): base and first additional contributions deducted (T4 box 16
-    CFloatField fld_ws_50340_2dprint;  // part -: line 8 as filed: line 8, or 1 when line 8 is zero but the schedule applies
+    CFloatField fld_ws_50340_2dprint;  // part -: line 8 as filed: line 8, or 1 when line 8 is zero but the schedule
     CFloatField fld_BaseCPPPaid_a;  // part 3, line 9: copy of line 8 beside the rate
     CFloatField fld_BaseCPPPaid;  // part 3, line 9: base part of line 8 (83.1933%)
     CFloatField fld_EnhCPPPaid;  // part 3, line 10: line 8 minus line 9: first additional part paid
     CFloatField fld_BaseCPPPayable_a;  // part 3, line 11: copy of line 7 beside the rate
     CFloatField fld_BaseCPPPayable;  // part 3, line 11: required base contributions: line 7 x 4.95%, at most 3,356.10
     CFloatField fld_EnhCPPPayable_a;  // part 3, line 12: copy of line 7 beside the rate
-    CFloatField fld_EnhCPPPayable;  // part 3, line 12: required first additional contributions: line 7 x 1%, at most 678
+    CFloatField fld_EnhCPPPayable;  // part 3, line 12: required first additional contributions: line 7 x 1%, at most
     CFloatField fld_1stCPPPayable;  // part 3, line 13: line 11 plus line 12
     CFloatField fld_part3_from9;  // part 3, line 14: copy of line 9
     CFloatField fld_part3_from11;  // part 3, line 15: copy of line 11
@@ -124,7 +124,7 @@ public:
     CFloatField fld_50341;  // part 3, line 21 (50341): second additional contributions deducted (T4 box 16A; input
     CFloatField fld_ws_50341_2dprint;  // part -: copy of line 21
     CFloatField fld_2ndCPPPayable_a;  // part 3, line 22: copy of line 4 beside the rate
-    CFloatField fld_2ndCPPPayable;  // part 3, line 22: required second additional contributions: line 4 x 4%, at most 396
+    CFloatField fld_2ndCPPPayable;  // part 3, line 22: required second additional contributions: line 4 x 4%, at most
     CFloatField fld_part3_2ndExtra;  // part 3, line 23: line 21 minus line 22 (may be negative)
     CFloatField fld_part3_ExtraPaid;  // part 3, line 24: line 20 plus line 23: overpayment when positive
     CFloatField fld_part3a_F30800;  // part 3a, line 25: line 15, for return line 30800
@@ -151,7 +151,7 @@ public:
     CFloatField fld_part3b_line48;  // part 3b, line 46: lesser of line 20 and line 45
     CFloatField fld_part3b_line49;  // part 3b, line 47: line 44 plus line 46
     CFloatField fld_part3b_F22215;  // part 3b, line 48: line 43 plus line 47, for return line 22215
-    CBoolField fld_HasPlacementAgencyIncome;  // part -: a T4 slip reports box 29 employment code 11, 12 or 13 (set by the calculation
+    CBoolField fld_HasPlacementAgencyIncome;  // part -: a T4 slip reports box 29 employment code 11, 12 or 13 (set by
     CFloatField fld_Part4_PensionSelfInc;  // part 4, line 1: pensionable net self-employment earnings
     CFloatField fld_Part4_50373;  // part 4, line 2 (50373): employment earnings not on a T4 elected on form CPT20
     CFloatField fld_Part4_3;  // part 4, line 3: line 1 plus line 2, at least 0
@@ -203,7 +203,7 @@ public:
     CFloatField fld_Part5_ln27;  // part 5, line 27: copy of line 19
     CFloatField fld_Part5_ln28;  // part 5, line 28: line 26 minus line 27, at least 0
     CFloatField fld_Part5_ln29;  // part 5, line 29: line 25 minus line 28, at least 0
-    CFloatField fld_ErnSubj1stCntr;  // part 5, line 30: line 22 minus line 29, at least 0: earnings subject to base and first
+    CFloatField fld_ErnSubj1stCntr;  // part 5, line 30: line 22 minus line 29, at least 0: earnings subject to base and
     CFloatField fld_Part5_ln31;  // part 5, line 31: copy of line 4
     CFloatField fld_Part5_from2Part3;  // part 5, line 32: Part 3 line 2
     CFloatField fld_Part5_ln33;  // part 5, line 33: line 31 plus line 32
@@ -216,7 +216,7 @@ public:
     CFloatField fld_Part5_ln39;  // part 5, line 39: line 37 minus line 38
     CFloatField fld_Part5_ln40;  // part 5, line 40: copy of line 30
     CFloatField fld_Part5_ln41;  // part 5, line 41: line 39 minus line 40
-    CFloatField fld_ErnSubj2ndCntr;  // part 5, line 42: lesser of line 36 and line 41, at least 0: earnings subject to second
+    CFloatField fld_ErnSubj2ndCntr;  // part 5, line 42: lesser of line 36 and line 41, at least 0: earnings subject to
     CFloatField fld_Part5_BaseCPPPayble_a;  // part 5, line 43: copy of line 30 beside the rate
     CFloatField fld_Part5_BaseCPPPayble;  // part 5, line 43: line 30 x 9.9%, at most 6,712.20
     CFloatField fld_Part5_EnhCPPPayble_a;  // part 5, line 44: copy of line 30 beside the rate

@@ -85,7 +85,7 @@ public:
     CFloatField fld_UnusedDonation;  // Unused donations for future years
     CStringField fld_F33700_Class_1;  // line chart 33700: Class number of the property (at most 8 characters)
     CFloatField fld_F33700_Recap_1;  // line chart 33700, 1: Recaptured depreciation included on the return
-    CFloatField fld_F33700_Disp_1;  // line chart 33700, 2: Net proceeds of disposition of the donated property of the class
+    CFloatField fld_F33700_Disp_1;  // line chart 33700, 2: Net proceeds of disposition of the donated property of the
     CFloatField fld_F33700_Dona_1;  // line chart 33700, 3: Capital cost of the donated property of the class
     CFloatField fld_F33700_4_1;  // line chart 33700, 4: Lesser of chart lines 2 and 3
     CFloatField fld_F33700_Result_1;  // line chart 33700, 5: Lesser of chart lines 1 and 4

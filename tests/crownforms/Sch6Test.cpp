@@ -319,8 +319,9 @@ TEST(Sch6, Checks)
     widowed.m_nMaritalStatus = 2;
     widowed.fld_38101 = kYes;
     EXPECT_EQ(validationMessages(widowed),
-              std::vector<CString>{"To claim spousal credit at field 38101, tax payer needs to confirm being married or "
-                                   "living common-law at any time from July 1st to December 31st in the tax year."});
+              std::vector<CString>{"To claim spousal credit at field 38101, tax payer needs to confirm being "
+                                   "married or living common-law at any time from July 1st to December 31st in the "
+                                   "tax year."});
     widowed.fld_bEverMarriedAfterJune30 = true;
     EXPECT_TRUE(validationMessages(widowed).empty());
 }

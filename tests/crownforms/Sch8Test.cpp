@@ -424,8 +424,8 @@ TEST(Sch8Checks, TheCPT30QuestionMustBeAnswered)
 
 TEST(Sch8Checks, Box50372MustComeBeforeTheCPT30Month)
 {
-    const char* text = "Field 50372 can only be earlier than the month elected in form CPT30; if same, no need to claim "
-                       "field 50372.";
+    const char* text = "Field 50372 can only be earlier than the month elected in form CPT30; if same, no need to "
+                       "claim field 50372.";
     for (double month : {6.0, 5.0}) {
         TaxData_Sch8_14 s;
         s.m_bCPT30AnswerNeeded = true;

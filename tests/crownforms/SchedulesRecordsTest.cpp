@@ -169,13 +169,20 @@ TEST(SchedulesRecords, FormerNamesLoadAndUnknownNamesAreSkipped)
         const char* current;
     };
     const Case cases[] = {
-        {makeForm<TaxData_Sch7>, "fld_2", "fld_ws_2"},          {makeForm<TaxData_Sch7>, "fld_prpp_2", "fld_ws_prpp_2"},
-        {makeForm<TaxData_Sch7>, "fld_spouse_2", "fld_ws_spouse_2"}, {makeForm<TaxData_Sch7>, "fld_3", "fld_ws_3"},
-        {makeForm<TaxData_Sch7>, "fld_prpp_3", "fld_ws_prpp_3"}, {makeForm<TaxData_Sch7>, "fld_spouse_3", "fld_ws_spouse_3"},
-        {makeForm<TaxData_Sch11>, "fld_1", "fld_Unused"},       {makeForm<TaxData_Sch9>, "fld_340", "fld_34000"},
-        {makeForm<TaxData_Sch9>, "fld_342", "fld_34200"},       {makeForm<TaxData_Sch9>, "fld_354", "fld_34210"},
-        {makeForm<TaxData_Sch6>, "fld_381", "fld_38100"},       {makeForm<TaxData_Sch6>, "fld_382", "fld_38101"},
-        {makeForm<TaxData_Sch6>, "fld_391", "fld_38102"},       {makeForm<TaxData_Sch6>, "fld_392", "fld_38103"},
+        {makeForm<TaxData_Sch7>, "fld_2", "fld_ws_2"},
+        {makeForm<TaxData_Sch7>, "fld_prpp_2", "fld_ws_prpp_2"},
+        {makeForm<TaxData_Sch7>, "fld_spouse_2", "fld_ws_spouse_2"},
+        {makeForm<TaxData_Sch7>, "fld_3", "fld_ws_3"},
+        {makeForm<TaxData_Sch7>, "fld_prpp_3", "fld_ws_prpp_3"},
+        {makeForm<TaxData_Sch7>, "fld_spouse_3", "fld_ws_spouse_3"},
+        {makeForm<TaxData_Sch11>, "fld_1", "fld_Unused"},
+        {makeForm<TaxData_Sch9>, "fld_340", "fld_34000"},
+        {makeForm<TaxData_Sch9>, "fld_342", "fld_34200"},
+        {makeForm<TaxData_Sch9>, "fld_354", "fld_34210"},
+        {makeForm<TaxData_Sch6>, "fld_381", "fld_38100"},
+        {makeForm<TaxData_Sch6>, "fld_382", "fld_38101"},
+        {makeForm<TaxData_Sch6>, "fld_391", "fld_38102"},
+        {makeForm<TaxData_Sch6>, "fld_392", "fld_38103"},
         {makeForm<TaxData_Sch6>, "fld_394", "fld_38104"},
     };
     for (const Case& c : cases) {
