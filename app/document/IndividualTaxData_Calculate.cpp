@@ -3,10 +3,9 @@
 // IndividualTaxData_CalcHelpers.cpp.
 //
 // Forms this version has no class for (the statements of rental, farming, fishing and
-// business income, Schedules 3, 6 to 9, 11 to 13, the pension-plan forms, the child care,
-// moving and employment expense forms, T5013, T90, T1170, T2017, T2204, T2222, CPT20, the
-// slips and the interview data) are never in a person's list: their steps find nothing and
-// write the zeros they name.
+// business income, Schedule 3, RC381, the child care, moving and employment expense forms,
+// T5013, T90, T1170, T2017, T2204, T2222, CPT20, the slips and the interview data) are never
+// in a person's list: their steps find nothing and write the zeros they name.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
@@ -244,6 +243,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         *f = 0.0;
     t1.m_dSpouseDeathRRSPIncome = 0.0;
     t1.m_dSlipSelfEmpIncome = 0.0;
+    t1.m_dTaxExemptIncomeTotal = 0.0;
     // The statements' supporting amounts of codes 53450, 55070 and 67650.
     t1.m_dCode53450 = 0.0;
     t1.m_dCode55070 = 0.0;
@@ -327,6 +327,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         m_nPensionPlanKind = 0;
     if (EnsurePensionPlanForm(m_nPensionPlanKind))
         ++result;
+    TakeSlipsIntoSchedules(s);
 
     // The pensioner's eligible pension from the slips, for a pensioner over 64.
     if (auto* t1032 = find<TaxData_T1032_New>(*this, 118))

@@ -299,6 +299,16 @@ CTaxData_Form* IndividualTaxData::TakeInterviewData(int type)
     return data;
 }
 
+void IndividualTaxData::TakeInterviewDataInto(int type, CTaxData_Form* form)
+{
+    const CTaxData_Form* data = GetWizardData(type, false);
+    if (!data || !form)
+        return;
+    for (const InterviewLeg& leg : kLegs)
+        if (leg.kind == type && leg.formId == form->typeId())
+            FormFieldsByName::setNumber(form, leg.target, FormFieldsByName::number(data, leg.field));
+}
+
 void IndividualTaxData::UpdateInterviewData(bool)
 {
     if (auto* deps = qobject_cast<CWizData_Dependant*>(GetWizardData(TAXWIZARD_Dependant, false)))

@@ -9,6 +9,12 @@ namespace amountrules {
 // Zero within the amount tolerance (kMinAmount).
 inline bool isZero(double v) { return std::fabs(v) < formkit::kMinAmount; }
 
+// Present: at least the amount tolerance.
+inline bool isPresent(double v) { return v >= formkit::kMinAmount; }
+
+// Negative: the tolerance or more below zero.
+inline bool isNegative(double v) { return v <= -formkit::kMinAmount; }
+
 // A negative amount becomes 0.
 inline void floorAtZero(CFloatField& f)
 {

@@ -131,6 +131,37 @@ QByteArray recordOfAmounts(const std::vector<std::pair<const char*, double>>& am
     return bytes;
 }
 
+void fillEverything(CTaxData_Form& form)
+{
+    fillFields(form.fields(), 0);
+    int seed = 1000;
+    for (CWSBaseData* w : form.worksheets()) {
+        fillFields(w->fields(), seed);
+        seed += 100;
+    }
+}
+
+void expectReadsBackWhatItWrote(const FormMaker& make)
+{
+    std::unique_ptr<CTaxData_Form> written = make();
+    fillEverything(*written);
+    const QByteArray bytes = store(*written);
+    std::unique_ptr<CTaxData_Form> read = make();
+    ASSERT_TRUE(load(*read, bytes));
+    EXPECT_FALSE(*read != *written);
+    EXPECT_EQ(store(*read), bytes);
+}
+
+void expectDamagedRecordsRefused(const FormMaker& make)
+{
+    std::unique_ptr<CTaxData_Form> written = make();
+    fillEverything(*written);
+    const QByteArray bytes = store(*written);
+    std::unique_ptr<CTaxData_Form> read = make();
+    EXPECT_FALSE(load(*read, bytes.left(bytes.size() / 2)));
+    EXPECT_FALSE(load(*read, QByteArray("\x7f\xff\xff\xff garbage", 12)));
+}
+
 std::vector<FiledRecord> parseFiledRecords(const CString& text)
 {
     std::vector<FiledRecord> out;

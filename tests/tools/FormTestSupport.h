@@ -4,7 +4,9 @@
 #include "CString.h"
 #include "FormkitTypes.h"
 #include <QByteArray>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -31,6 +33,15 @@ bool load(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = f
 
 // Gives every field of a list a value of its own, different from its default, counting on from seed.
 void fillFields(const std::vector<CField*>& fields, int seed);
+// Gives every field of the form and of its worksheets a value of its own.
+void fillEverything(CTaxData_Form& form);
+
+using FormMaker = std::function<std::unique_ptr<CTaxData_Form>()>;
+// A filled form, stored and read into a new one, reads back every value, and stores the same
+// bytes again.
+void expectReadsBackWhatItWrote(const FormMaker& make);
+// Half of a filled form's record and a few bytes of garbage are refused without a crash.
+void expectDamagedRecordsRefused(const FormMaker& make);
 
 // Sets amounts (percentages too) of a form by field name; a name the form lacks fails the test.
 void setAmounts(CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts);
