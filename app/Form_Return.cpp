@@ -263,8 +263,9 @@ int Form_Return::ShowForm(int force, CTaxData_Form* form)
 
     std::list<BaseTaxPage*> pages;
     form->getUIPages(pages, this);
-    if (pages.empty()) {
-        // No designed page yet: the form's own fields, so that it can still be filled in.
+    if (pages.empty() && !form->fields().empty()) {
+        // No designed page yet: the form's own fields, so that it can still be filled in. An
+        // object without registered fields gets no page rather than an empty one.
         auto* generic = new GenericFormPage(form, this);
         if (IsSummaryForm(form))
             generic->setShownOnly(true);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstring>
+#include <set>
 
 bool CheckSIN(const char* utf8Text)
 {
@@ -205,3 +206,19 @@ bool CheckGSTAccountNumber(const CString& text) { return matchesWhole(text, "^[0
 bool CheckTaxShelterNumber(const CString& text) { return matchesWhole(text, "^TS[0-9]{6}$"); }
 
 bool CheckPartnershipNumber(const CString& text) { return matchesWhole(text, "^[0-9]{9}$"); }
+
+bool CheckIfAllSomeStringsAreSame(const std::list<CString>& texts, const std::list<CString>& disregarded)
+{
+    std::set<QString> ignored;
+    for (const CString& d : disregarded)
+        ignored.insert(QString(d).trimmed());
+    std::set<QString> seen;
+    for (const CString& t : texts) {
+        const QString text = QString(t).trimmed();
+        if (text.isEmpty() || ignored.count(text))
+            continue;
+        if (!seen.insert(text).second)
+            return false;
+    }
+    return true;
+}

@@ -7,6 +7,7 @@
 bool CheckSIN(const char* utf8Text);
 
 #include "CString.h"
+#include <list>
 
 // A SIN as typed, with blanks and dashes taken out and nothing else changed: a wrong length
 // or a stray character stays visible to CheckSIN.
@@ -49,3 +50,9 @@ bool CheckGSTAccountNumber(const CString& text);
 bool CheckTaxShelterNumber(const CString& text);
 // A partnership identification number: nine digits.
 bool CheckPartnershipNumber(const CString& text);
+
+
+// Whether identification numbers differ: false when two texts of the list are alike (the
+// same once trimmed). Blank texts and texts equal to one of the disregarded values never
+// count as alike.
+bool CheckIfAllSomeStringsAreSame(const std::list<CString>& texts, const std::list<CString>& disregarded);

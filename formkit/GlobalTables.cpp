@@ -10,6 +10,14 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {5, "Retired form", "Unused5", FormFlag_Expired},
     {6, "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", "Sch5",
      FormFlag_NeedsDependants | FormFlag_Printable},
+    {7, "Schedule 7 RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", "Sch7",
+     FormFlag_Printable},
+    {9, "Schedule 9 Donations and Gifts", "Sch9", FormFlag_Printable},
+    {10, "Schedule 10 Employment Insurance Premiums", "Sch10", FormFlag_Printable},
+    {11, "Schedule 11 Federal Tuition, Education, and Textbook Amounts and Canada Training Credit", "Sch11",
+     FormFlag_Printable},
+    {12, "T776 Statement of Real Estate Rentals", "T776",
+     FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {17, "T1172 Additional Tax on Accumulated Income Payments from RESPs", "T1172", FormFlag_Printable},
     {18, "T1212 Statement of Deferred Security Options Benefits", "T1212", FormFlag_Printable},
     {20, "T2038(IND) Investment Tax Credit", "T2038", FormFlag_Printable},
@@ -28,7 +36,9 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {53, "RC71 Statement of Discount Transaction", "RC71", FormFlag_Printable},
     {55, "T5004 Claim for Tax Shelter Loss or Deduction", "T5004", FormFlag_Multiple | FormFlag_Printable},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
+    {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
+    {92, "TL2 Claim for Meals and Lodging Expenses", "TL2", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
     {97, "T1153 Discounter Client Record", "T1153", 0},
@@ -39,6 +49,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
     {118, "T1032 Joint Election to Split Pension Income", "T1032", FormFlag_Printable},
+    {119, "Schedule 6 Canada Workers Benefit", "Sch6", FormFlag_Printable},
     {124, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", "T2205",
      FormFlag_Multiple | FormFlag_Printable},
     {125, "T2125 Statement of Business or Professional Activities", "T2125",
@@ -46,9 +57,13 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
+    {139, "Schedule 13 Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "Sch13",
+     FormFlag_Printable},
     {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
+    {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
     {151, "Retired form", "Unused151", FormFlag_Expired},
     {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
+    {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
     {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
     {161, "Section 216 Return of Income", "T1159", 0},
     {165, "Tax Summary (Prior Year)", "T1KSPrior", 0},
@@ -118,6 +133,10 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {1, FederalFormFlag_Addable, 1},   // T1
     {3, FederalFormFlag_Addable, 0},   // Schedule 2
     {6, FederalFormFlag_Addable, 0},   // Schedule 5
+    {7, FederalFormFlag_Addable, 0},   // Schedule 7
+    {9, FederalFormFlag_Addable, 0},   // Schedule 9
+    {10, FederalFormFlag_Addable, 0},  // Schedule 10
+    {11, FederalFormFlag_Addable, 0},  // Schedule 11
     {17, FederalFormFlag_Addable, 0},  // T1172
     {18, FederalFormFlag_Addable, 0},  // T1212
     {20, FederalFormFlag_Addable, 0},  // T2038
@@ -139,9 +158,13 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {116, FederalFormFlag_Addable, 0}, // T1-ADJ
     {117, FederalFormFlag_Addable, 0}, // T1013
     {118, FederalFormFlag_Addable, 0}, // T1032
+    {119, FederalFormFlag_Addable, 0}, // Schedule 6
     {124, FederalFormFlag_Addable, 0}, // T2205
     {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
+    {139, FederalFormFlag_Addable, 0}, // Schedule 13
+    {150, FederalFormFlag_Addable, 0}, // Schedule 8
     {156, FederalFormFlag_Addable, 0}, // T2203
+    {157, FederalFormFlag_Addable, 0}, // Schedule 12 home accessibility
     {159, 0, 1},                       // summary of the re-filed return
     {161, 0, 1},                       // T1159, the return of jurisdiction 15
     {165, 0, 1},                       // prior-year summary
@@ -214,7 +237,7 @@ const ProvinceFormsRow Province_Forms_Info[] = {
 const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
 
 // T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
-const int SFD_Forms_Info[] = {12, 15, 21, 51, 125, 131};
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131};
 const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
 
 namespace GlobalTables {

@@ -4,12 +4,25 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "CWSBaseData.h"
+#include <cstring>
 
 namespace FormFieldsByName {
 
+CField* find(const CTaxData_Form* form, const char* name)
+{
+    if (!form || !name)
+        return nullptr;
+    const char* dot = std::strchr(name, '.');
+    if (!dot)
+        return form->findField(CString(name));
+    const CWSBaseData* ws = form->findWorksheet(CString(std::string(name, size_t(dot - name))));
+    return ws ? ws->findField(CString(dot + 1)) : nullptr;
+}
+
 double number(const CTaxData_Form* form, const char* name)
 {
-    const CField* f = form ? form->findField(CString(name)) : nullptr;
+    const CField* f = find(form, name);
     if (!f)
         return 0.0;
     switch (f->kind()) {
@@ -29,13 +42,13 @@ bool flag(const CTaxData_Form* form, const char* name) { return number(form, nam
 
 CString text(const CTaxData_Form* form, const char* name)
 {
-    const CField* f = form ? form->findField(CString(name)) : nullptr;
+    const CField* f = find(form, name);
     return f && f->kind() == CField::String ? static_cast<const CStringField*>(f)->value : CString();
 }
 
 bool setNumber(CTaxData_Form* form, const char* name, double value)
 {
-    CField* f = form ? form->findField(CString(name)) : nullptr;
+    CField* f = find(form, name);
     if (!f)
         return false;
     switch (f->kind()) {
@@ -56,7 +69,7 @@ bool setNumber(CTaxData_Form* form, const char* name, double value)
 
 bool setText(CTaxData_Form* form, const char* name, const CString& value)
 {
-    CField* f = form ? form->findField(CString(name)) : nullptr;
+    CField* f = find(form, name);
     if (!f || f->kind() != CField::String)
         return false;
     static_cast<CStringField*>(f)->value = value;

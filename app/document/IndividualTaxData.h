@@ -224,6 +224,8 @@ public:
     void CalculatePensionSplit();
     void CalculatePensionSplitAmounts();
     CTaxData_Form* TakeInterviewData(int type);
+    // The interview answers of that type that belong to the form, into the form alone.
+    void TakeInterviewDataInto(int type, CTaxData_Form* form);
     void UpdateInterviewData(bool unused);
     // The person's business, farming, fishing and commission statements.
     bool HasSelfEmploymentForms() const;
@@ -237,6 +239,20 @@ public:
     // AgriStability, the partnership entries, and with union or professional dues (line 22900)
     // the employment expenses and TL2. Returns the blocks written.
     int WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param);
+
+    // Schedules 6 to 13 in the stages: the slips' amounts (stage 1), Schedules 7, 13 and 8
+    // with the pension-plan lines (stage 2), 11 and 12 (stage 3), 9 and the inputs of 6
+    // (stage 4), 6 (stage 5); each writes the return lines it fills, 0 without its form.
+    void TakeSlipsIntoSchedules(const SlipTotals& totals);
+    void CalculateSch7();
+    void CalculateSch13();
+    void CalculatePensionPlanContributions(const SlipTotals& totals);
+    void CalculateTuitionAndAccessibility();
+    void CalculateSch9();
+    void PrepareSch6();
+    void CalculateSch6();
+    // The spouse columns of both persons' Schedules 6, after stage 4 of a coupled return.
+    static void ExchangeWorkersBenefit(IndividualTaxData& a, IndividualTaxData& b);
 
     // Slip totals. The record and the set must be zero and empty on entry. With createForms
     // false (a query, validation, the mandatory-form test) no form is created and no slip is

@@ -1,7 +1,7 @@
 // The helpers the calculation stages of one person call: the section 216 return, the
 // provincial twins of federal forms, the pension-plan form, pensionable earnings and
 // contributory months, the foreign tax credit forms, pension splitting, the business income
-// by jurisdiction and the interview data.
+// by jurisdiction.
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
@@ -17,6 +17,7 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
 #include <algorithm>
 #include <cmath>
 
@@ -70,9 +71,18 @@ void IndividualTaxData::CalculateElectionReturn()
             e->pObject->Calculate02();
 
     TaxData_T1159* t1159 = GetT1159();
-    // The rental statements have no class in this version: their totals are 0.
-    const double grossRents = 0.0;
-    const double netRental = 0.0;
+    // The rental statements take the section 216 return's identification.
+    double grossRents = 0.0;
+    double netRental = 0.0;
+    for (TaxData_T776New* st : findAll<TaxData_T776New>(*this, TaxData_T776New::kFormId)) {
+        if (t1159) {
+            st->fld_name = t1159->fld_FirstName.value + " " + t1159->fld_LastName.value;
+            st->fld_SIN = t1159->fld_SinNum.value;
+        }
+        st->Calculate01();
+        grossRents += st->fld_property_total_income.value;
+        netRental += st->fld_9946.value;
+    }
     if (!t1159)
         return;
     if (!t1159->fld_ws_overwrite_rental.isChecked()) {
@@ -458,22 +468,4 @@ void IndividualTaxData::CalculatePensionSplitAmounts()
         t1->fld_PensionSplitDeduction = 0.0;
         t1->fld_ws_43700.fld_ws437_T1032 = 0.0;
     }
-}
-
-// Interview data -----------------------------------------------------------------------------------------
-
-CTaxData_Form* IndividualTaxData::TakeInterviewData(int type)
-{
-    CTaxData_Form* data = GetWizardData(type, false);
-    if (!data)
-        return nullptr;
-    // The interview data of kinds 1 to 5 have no class in this version; the plug-ins read their own.
-    if (type == kProvinceWizardKind)
-        m_TaxMgr.ReadDataFromWizards();
-    return data;
-}
-
-void IndividualTaxData::UpdateInterviewData(bool)
-{
-    m_TaxMgr.WriteDataToWizards();
 }

@@ -5,8 +5,11 @@
 #include "EstimateChildBenefit.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
@@ -82,20 +85,43 @@ const std::pair<const char*, const char*> kRenamedCredits[] = {
     {"fld_425", "fld_40425"}, {"fld_427", "fld_40427"},
 };
 
+// Summary lines that take lines of Schedules 7, 9 and 11 (the summary's name, the schedule's).
+const std::pair<const char*, const char*> kSch7Lines[] = {
+    {"fld_240", "fld_240"}, {"fld_245", "fld_245"}, {"fld_246", "fld_246"}, {"fld_247", "fld_247"},
+    {"fld_262", "fld_262"}, {"fld_263", "fld_263"}, {"fld_unused_RRSP", "fld_Unused"},
+    {"fld_259", "fld_259"}, {"fld_264", "fld_264"},
+};
+const std::pair<const char*, const char*> kSch9Lines[] = {
+    {"fld_337", "fld_337"}, {"fld_339", "fld_339"}, {"fld_340", "fld_34000"}, {"fld_342", "fld_34200"},
+};
+const std::pair<const char*, const char*> kSch11Lines[] = {
+    {"fld_327", "fld_transferamt"}, {"fld_Tuition_Unused_Fed", "fld_carryforward"},
+};
+
+// Copies a schedule's block into the summary; without the schedule the block is 0.
+template <size_t N>
+void copyBlock(CTaxData_Form& summary, const CTaxData_Form* schedule,
+               const std::pair<const char*, const char*> (&lines)[N])
+{
+    for (const auto& line : lines) {
+        CField* to = summary.findField(CString(line.first));
+        if (!to)
+            continue;
+        if (const CField* from = schedule ? schedule->findField(CString(line.second)) : nullptr)
+            to->copyValueFrom(*from);
+        else
+            to->resetToDefault();
+    }
+}
+
 // Blocks of forms this version has no class for: the summary shows 0 for them.
 const char* const kAbsentFormLines[] = {
     // Schedule 3
     "fld_106", "fld_107", "fld_109", "fld_110", "fld_123", "fld_124", "fld_154", "fld_155", "fld_131", "fld_132",
     "fld_136", "fld_138", "fld_151", "fld_153", "fld_158", "fld_159", "fld_161", "fld_174", "fld_176", "fld_178",
     "fld_173",
-    // Schedule 7
-    "fld_240", "fld_245", "fld_246", "fld_247", "fld_262", "fld_263", "fld_unused_RRSP", "fld_259", "fld_264",
-    "fld_371", "fld_373",
-    // Schedule 9
-    "fld_337", "fld_339", "fld_340", "fld_342",
-    // Schedule 11
-    "fld_320", "fld_327", "fld_Tuition_Unused_Fed", "fld_167", "fld_169", "fld_133", "fld_148", "fld_443",
-    "fld_446",
+    // Lines the summary keeps beside the Schedule 7 and 11 blocks
+    "fld_371", "fld_373", "fld_167", "fld_169", "fld_133", "fld_148", "fld_443", "fld_446",
     // Loss carryback
     "fld_6625", "fld_6626", "fld_6627", "fld_6630", "fld_6631", "fld_6632", "fld_6636", "fld_6637", "fld_6638",
     "fld_6642", "fld_6643", "fld_6644", "fld_6648", "fld_6649", "fld_6650",
@@ -254,6 +280,11 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
     }
     for (const char* name : kAbsentFormLines)
         setAmount(*summary, name, 0.0);
+    copyBlock(*summary, find<TaxData_Sch7>(*this, 7), kSch7Lines);
+    copyBlock(*summary, find<TaxData_Sch9>(*this, 9), kSch9Lines);
+    auto* sch11 = find<TaxData_Sch11>(*this, 11);
+    copyBlock(*summary, sch11, kSch11Lines);
+    setAmount(*summary, "fld_320", sch11 ? sch11->getF59140() : 0.0);
     summary->fld_6655.Clear();
     if (auto* t1dd = find<CTaxData_T1DD>(*this, 52)) {
         summary->fld_460 = t1dd->fld_460.value;
@@ -279,7 +310,7 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
     auto* t2203 = find<TaxData_T2203>(*this, 156);
     if (t2203)
         t2203->initAmounts();
-    m_TaxMgr.UpdateT1KST2203(summary, t2203, GetSch5(), nullptr);
+    m_TaxMgr.UpdateT1KST2203(summary, t2203, GetSch5(), find<TaxData_Sch9>(*this, 9));
     if (t2203 && t1)
         t2203->fld_total_tax = t1->fld_428.value;
     summary->Calculate01();

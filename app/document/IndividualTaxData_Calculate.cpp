@@ -3,10 +3,9 @@
 // IndividualTaxData_CalcHelpers.cpp.
 //
 // Forms this version has no class for (the statements of rental, farming, fishing and
-// business income, Schedules 3, 6 to 9, 11 to 13, the pension-plan forms, the child care,
-// moving and employment expense forms, T5013, T90, T1170, T2017, T2204, T2222, CPT20, the
-// slips and the interview data) are never in a person's list: their steps find nothing and
-// write the zeros they name.
+// business income, Schedule 3, RC381, the child care, moving and employment expense forms,
+// T5013, T90, T1170, T2017, T2204, T2222, CPT20, the slips and the interview data) are never
+// in a person's list: their steps find nothing and write the zeros they name.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
@@ -27,6 +26,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2043.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T776New.h"
 #include "TaxData_T2209_2036.h"
 
 using calc::counts;
@@ -243,10 +243,12 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         *f = 0.0;
     t1.m_dSpouseDeathRRSPIncome = 0.0;
     t1.m_dSlipSelfEmpIncome = 0.0;
+    t1.m_dTaxExemptIncomeTotal = 0.0;
     // The statements' supporting amounts of codes 53450, 55070 and 67650.
     t1.m_dCode53450 = 0.0;
     t1.m_dCode55070 = 0.0;
     t1.m_dSupport67650Total = 0.0;
+    t1.m_dLPLossCarryForward = 0.0;
     t1.m_bCppSlipFlag = false;
 
     // The slip totals into the return.
@@ -325,6 +327,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         m_nPensionPlanKind = 0;
     if (EnsurePensionPlanForm(m_nPensionPlanKind))
         ++result;
+    TakeSlipsIntoSchedules(s);
 
     // The pensioner's eligible pension from the slips, for a pensioner over 64.
     if (auto* t1032 = find<TaxData_T1032_New>(*this, 118))
@@ -360,10 +363,22 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_47556 = 0.0;
     }
 
-    // Lines made up from the person's statements. Without a statement class in this version
-    // they are the sums over none.
+    // Rental statements: each gets the taxpayer's identification, is calculated and goes to
+    // the gross and net rental lines and the supporting amounts.
     t1.fld_160 = 0.0;
     t1.fld_126 = 0.0;
+    for (TaxData_T776New* st : findAll<TaxData_T776New>(*this, TaxData_T776New::kFormId)) {
+        st->fld_name = fullNameOf(t1);
+        st->fld_SIN = t1.fld_SinNum.value;
+        st->Calculate01();
+        t1.fld_160 = t1.fld_160.value + st->fld_property_total_income.value;
+        t1.fld_126 = t1.fld_126.value + st->fld_9946.value;
+        t1.m_dLPLossCarryForward += st->fld_5354.value;
+        t1.m_dSupport67650Total += st->fld_6765.value;
+        t1.fld_ws_6783 = t1.fld_ws_6783.value + st->fld_6783.value;
+    }
+
+    // Farming statements have no class in this version: their total is the sum over none.
     t1.fld_168 = 0.0;
     const double farmingTotal = 0.0;
     // The year's farm loss before any restriction: the section 31 election and its checks

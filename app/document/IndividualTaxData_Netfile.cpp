@@ -12,6 +12,7 @@
 #include "NetfileGenObjParamStru.h"
 #include "NetfileWriters.h"
 #include "PreparerSettings.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_T183New.h"
 #include "TaxData_T1New.h"
 #include <cmath>
@@ -203,18 +204,13 @@ void IndividualTaxData::AddReturnLevelRecords(unsigned char mode, NetfileGenObjP
     if (!isZero(r.fld_127.value) && !written(param, 12700))
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(12700, r.fld_127, param);
 
-    // Schedule 6 answers through its fields so that it needs no class here.
-    const CTaxData_Form* sch6 = GetTaxForm(kSch6, 0, false);
-    const bool sch6FirstPart = sch6
-                               && (present(FormFieldsByName::number(sch6, "fld_basicWITB"))
-                                   || present(FormFieldsByName::number(sch6, "fld_WITB"))
-                                   || present(FormFieldsByName::number(sch6, "fld_41500")));
-    if ((spouse || !wrote55220) && sch6FirstPart && r.fld_nMaritalStatus.value == 2
-        && FormFieldsByName::number(sch6, "fld_38101") == 0)
+    const auto* sch6 = qobject_cast<const TaxData_Sch6*>(GetTaxForm(kSch6, 0, false));
+    if ((spouse || !wrote55220) && sch6 && sch6->isFirstPartInNetfile() && r.fld_nMaritalStatus.value == 2
+        && sch6->fld_38101.value == TaxData_Sch6::kYes)
         NETFILE_NUMERIC_VALUE_Func(55220, 1, param);
 
     if (!isZero(r.fld_453.value)) {
-        const bool communal = r.fld_m_bCommunal.isChecked() && sch6 && FormFieldsByName::number(sch6, "fld_overwrite5") != 0;
+        const bool communal = r.fld_m_bCommunal.isChecked() && sch6 && sch6->fld_overwrite5.isChecked();
         NETFILE_DOLLAR_VALUE_Func(55320, communal ? 1.0 : r.m_dFiling55320, param);
     } else if (!isZero(r.fld_452.value)) {
         NETFILE_DOLLAR_VALUE_Func(55320, r.m_dFiling55320, param);

@@ -5,6 +5,7 @@
 #include "FormkitMessages.h"
 #include "IndividualTaxData.h"
 #include "SlipTotals.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1New.h"
@@ -306,7 +307,7 @@ bool IndividualTaxData::CheckBeforeFiling(int mode)
                                 "67860 are being claimed in the tax return. Please add form T691 to calculate minimum "
                                 "tax.")))
         return false;
-    if (!m_TaxMgr.AnyMsgBeforeNetfile(t1, nullptr))
+    if (!m_TaxMgr.AnyMsgBeforeNetfile(t1, qobject_cast<TaxData_Sch11*>(GetTaxForm(11, 0, false))))
         return false;
     // The election of CPT20 is an amount on its line 16 or 17.
     if (const CTaxData_Form* cpt20 = GetTaxForm(kCPT20, 0, false)) {

@@ -75,6 +75,14 @@ void IndividualTaxData::InitNewForm(CTaxData_Form* form)
             if (t1->CanClaimSpouse())
                 sch5->fld_ws_303_apply = true;
         break;
+    case 7:
+    case 11:
+    case 18:
+        // Schedule 7, Schedule 11 and T1212 own amounts of last year's interview answers. Only
+        // the new form takes them: the answers may not yet show what was changed in the return
+        // since the last calculation, and the return's own amounts must not be overwritten.
+        TakeInterviewDataInto(TAXWIZARD_LastYearAmounts, form);
+        break;
     case 12:
     case 21:
     case 51:

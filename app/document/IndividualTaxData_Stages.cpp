@@ -12,8 +12,10 @@
 #include "TaxData_InstalmentCalc.h"
 #include "TaxData_Sch12_MultigHomeReno.h"
 #include "TaxData_Sch15.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
 #include "TaxData_T1032_New.h"
@@ -33,11 +35,14 @@
 #include "TaxData_T657New.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T746New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_T936New.h"
+#include "TaxData_TL2_New.h"
 #include <algorithm>
 
 using calc::counts;
 using calc::find;
+using calc::findAll;
 using calc::nonZero;
 
 namespace {
@@ -77,8 +82,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
 
     t1.CalculateTotalIncome(true);
 
-    // Schedule 7 has no class in this version.
-    t1.fld_208 = 0.0;
+    CalculateSch7();
     if (auto* sch15 = find<TaxData_Sch15>(*this, 205)) {
         sch15->fld_Age = t1.GetAge();
         sch15->Calculate01();
@@ -86,7 +90,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
     } else {
         t1.fld_20805 = 0.0;
     }
-    // T929, the moving expense forms, T1229, T777, TL2, RC359 and T1223 have no class.
+    // T929, the moving expense forms, T1229, RC359 and T1223 have no class.
     t1.fld_215 = 0.0;
     t1.fld_219 = t1.fld_219A.value;
     t1.fld_224 = 0.0;
@@ -96,31 +100,30 @@ int IndividualTaxData::calcStage2(StageContext& c)
     }
     t1.fld_ws_229_fromslip = c.slips.Sum({"T4.77", "T4PS.36"});
     t1.fld_ws_229_other = 0.0;
+    // Employment expenses: each statement, then each meals and lodging claim, into line 22900.
+    for (TaxData_T777New* t777 : findAll<TaxData_T777New>(*this, TaxData_T777New::kFormId)) {
+        t777->m_T4EmploymentIncome = c.slips.Get("T4.14");
+        t777->Calculate01();
+        t1.fld_ws_229_other = t1.fld_ws_229_other.value + t777->fld_9368.value;
+        t1.fld_ws_67926 = t1.fld_ws_67926.value + t777->fld_1.value;
+    }
+    for (TaxData_TL2_New* tl2 : findAll<TaxData_TL2_New>(*this, TaxData_TL2_New::kFormId)) {
+        tl2->fld_lastname = t1.fld_LastName.value;
+        tl2->fld_firstname = t1.fld_FirstName.value;
+        tl2->fld_SIN = t1.fld_SinNum.value;
+        tl2->Calculate01();
+        t1.fld_ws_229_other = t1.fld_ws_229_other.value + tl2->fld_total.value;
+    }
     t1.fld_231 = 0.0;
 
-    double selfEmployment = 0.0, partnership = 0.0;
-    t1.getSelfEmploymentIncomeForCPP(selfEmployment, partnership);
+    CalculateSch13();
 
-    // Schedule 13 has no class.
-    t1.fld_317 = 0.0;
-    t1.fld_42120 = 0.0;
-
-    // Pension-plan contributions. Schedule 8, RC381, CPT20 and T2204 have no class: the
-    // plan is chosen, and every contribution line is 0.
-    const int canadaMonths = GetCppContributoryMonths(nullptr, 0);
-    const int quebecMonths = GetQppContributoryMonths(nullptr, 0);
+    // T2204 has no class.
     if (t1.HasSelfEmploymentIncome()) {
-        if (m_nPensionPlanKind != 2) {
-            if (canadaMonths >= 1 && m_nProvince != PROV_QC)
-                m_nPensionPlanKind = 1;
-            else if (quebecMonths >= 1 && m_nProvince == PROV_QC)
-                m_nPensionPlanKind = 2;
-        }
         t1.fld_450 = 0.0;
         t1.fld_312 = 0.0;
     }
-    for (CFloatField* f : {&t1.fld_308, &t1.fld_448, &t1.fld_222, &t1.fld_22215, &t1.fld_310, &t1.fld_421})
-        *f = 0.0;
+    CalculatePensionPlanContributions(c.slips);
 
     if (t1.IsBankrupt()) {
         t1.fld_448 = 0.0;
@@ -278,10 +281,7 @@ int IndividualTaxData::calcStage3(StageContext& c)
         t1.fld_30450 = 0.0;
     }
 
-    // Schedule 11 and Schedule 12 have no class.
-    t1.fld_323 = 0.0;
-    t1.fld_45350 = 0.0;
-    t1.fld_31285 = 0.0;
+    CalculateTuitionAndAccessibility();
 
     if (auto* sch2 = find<TaxData_Sch2>(*this, 3)) {
         TaxData_T1New::initTaxStairs();
@@ -322,9 +322,7 @@ int IndividualTaxData::calcStage4(StageContext& c)
         t1.fld_326 = 0.0;
     }
 
-    // Schedule 9 has no class: no donations.
-    t1.m_dDonationLowRateCredit = 0.0;
-    t1.fld_349 = 0.0;
+    CalculateSch9();
 
     t1.m_bDeceased = t1.IsDeceased();
     t1.m_bUnder18 = t1.IsAgeUnder18();
@@ -535,10 +533,12 @@ int IndividualTaxData::calcStage4(StageContext& c)
 
     c.foreignTaxForms.clear();
     CollectForeignTaxForms(c.foreignTaxForms);
-    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, nullptr, nullptr, c.sch5, nullptr, nullptr, t1206,
-                                        c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
-    // Schedule 6 and T90 have no class: the exempt working income waits for them.
+    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, nullptr, nullptr, c.sch5, find<TaxData_Sch9>(*this, 9),
+                                        find<TaxData_Sch11>(*this, 11), t1206, c.foreignTaxForms, t691,
+                                        find<CTaxData_T1219>(*this, 89));
+    // T90 has no class: the exempt working income is line 10105 alone.
     t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
+    PrepareSch6();
     return 0;
 }
 
@@ -557,14 +557,12 @@ int IndividualTaxData::calcStage5(StageContext& c)
     c.foreignTaxForms.clear();
     CollectForeignTaxForms(c.foreignTaxForms);
 
-    m_TaxMgr.CalcProvTax_AfterExchData(c.t1, t2203, sch2, nullptr, nullptr, t1206, c.foreignTaxForms, t691, t1219,
-                                       nullptr);
+    m_TaxMgr.CalcProvTax_AfterExchData(c.t1, t2203, sch2, nullptr, find<TaxData_Sch9>(*this, 9), t1206,
+                                       c.foreignTaxForms, t691, t1219, nullptr);
     // T224 and T225 have no class.
     m_TaxMgr.CalcProvCredit(c.t1, t2203, c.sch5, c.foreignTaxForms);
 
-    // Schedule 6 has no class: no workers benefit.
-    t1.fld_41500 = 0.0;
-    t1.fld_453 = 0.0;
+    CalculateSch6();
     if (auto* reno = find<TaxData_Sch12_MultigHomeReno>(*this, 133)) {
         reno->Calculate01();
         t1.fld_45355 = reno->getAmount();

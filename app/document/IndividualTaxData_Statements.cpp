@@ -69,7 +69,16 @@ int IndividualTaxData::GetCountOfSFDForms() const
 
 int IndividualTaxData::WriteStatementBlocks(unsigned char mode, NetfileGenObjParamStru& param)
 {
-    const int count = GetCountOfSFDForms();
+    // The employment expense forms go out only when line 22900 claims something; the count
+    // then leaves them out too, so that it always matches the blocks that follow.
+    const TaxData_T1New* t1 = GetT1();
+    const bool employment = t1 && t1->fld_229.value >= 0.009;
+    int count = GetCountOfSFDForms();
+    if (!employment)
+        for (const TaxFormEntry* e : forms())
+            for (const StatementKind& kind : kEmploymentStatements)
+                if (e->nType == kind.type)
+                    --count;
     if (count < 1)
         return 0;
     CString scratch;
@@ -84,8 +93,7 @@ int IndividualTaxData::WriteStatementBlocks(unsigned char mode, NetfileGenObjPar
     }
     written += writeBlocksOfKinds(forms(), kOtherStatements, mode, param, out);
     // The partnership form's statement entries (IsThisSFD, ConvertToNetfile) go here.
-    const TaxData_T1New* t1 = GetT1();
-    if (t1 && t1->fld_229.value >= 0.009)
+    if (employment)
         written += writeBlocksOfKinds(forms(), kEmploymentStatements, mode, param, out);
     return written;
 }

@@ -8,8 +8,10 @@
 #include "IndividualTaxData.h"
 #include "PreparerSettings.h"
 #include "SlipTotals.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1New.h"
@@ -327,7 +329,8 @@ void IndividualTaxData::Validate(int flags, std::list<ValidationGroup>& groups)
     }
 
     // The province managers' own checks stand here.
-    m_TaxMgr.Validate(ret.messages, t1, sch2, sch5, nullptr, nullptr, t691, t1206);
+    m_TaxMgr.Validate(ret.messages, t1, sch2, sch5, f.typed<TaxData_Sch9>(kSch9), f.typed<TaxData_Sch11>(kSch11), t691,
+                      t1206);
 
     // Capital gains and investment income.
     if (f.has(kT1170) && !sch3)

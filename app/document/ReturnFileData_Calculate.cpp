@@ -6,6 +6,7 @@
 #include "IndividualTaxData.h"
 #include "IndividualTaxData_CalcContext.h"
 #include "ReturnFileData.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1206New.h"
@@ -266,7 +267,8 @@ void ReturnFileData::ExchangeSpouseData(int stage)
         break;
     }
     case 3: {
-        auto receive = [](IndividualTaxData& receiver, const TaxData_T1New& receiverT1, const TaxData_T1New& spouse) {
+        auto receive = [](IndividualTaxData& receiver, const TaxData_T1New& receiverT1, const IndividualTaxData& other,
+                          const TaxData_T1New& spouse) {
             auto* sch2 = find<TaxData_Sch2>(receiver, 3);
             if (!sch2)
                 return;
@@ -276,22 +278,22 @@ void ReturnFileData::ExchangeSpouseData(int stage)
             sch2->fld_357 = spouse.fld_316.value;
             sch2->fld_SpF30000 = spouse.fld_300.value;
             sch2->fld_SpLine24 = spouse.fld_b4_31400.value;
-            // Schedule 11 has no class: no tuition amount of the spouse's own.
-            sch2->fld_SpF32300 = 0.0;
+            const auto* spouseSch11 = find<TaxData_Sch11>(other, 11);
+            sch2->fld_SpF32300 = spouseSch11 ? spouseSch11->fld_educlaim_amt.value : 0.0;
             if (!spouse.shouldProrateAsImmigrant() && receiverT1.shouldProrateAsImmigrant()) {
                 const double part = div(receiverT1.m_dDaysInCanada, receiverT1.m_dDaysInTaxYear, 0.0);
                 sch2->fld_35200 = sch2->fld_35200.value * part;
                 sch2->fld_35300 = sch2->fld_35300.value * part;
             }
         };
-        receive(a, *t1a, *t1b);
-        receive(b, *t1b, *t1a);
+        receive(a, *t1a, b, *t1b);
+        receive(b, *t1b, a, *t1a);
         break;
     }
     case 4: {
         a.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyS2(b.m_TaxMgr, t1b, b.GetSch5());
         b.m_TaxMgr.ExchangeCoupledInfoForProvTax_MainlyS2(a.m_TaxMgr, t1a, a.GetSch5());
-        // Schedule 6 has no class in this version.
+        IndividualTaxData::ExchangeWorkersBenefit(a, b);
         auto taxDeducted = [](const TaxData_T1New& t1) {
             const DataWST1F43700& ws = t1.fld_ws_43700;
             return ws.fld_ws_5349.value + ws.fld_ws437_otherthan_quebec.value + ws.fld_ws437_other.value;

@@ -1,8 +1,14 @@
 #include "TaxDataFactory.h"
 #include "AnnexlibForms.h"
 #include "CTaxData_Form.h"
+#include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "CrownformsForms.h"
 #include "GlobalTables.h"
+#include "TaxData_LastYearAmounts.h"
+#include "TaxData_RRSPContrib.h"
+#include "TaxData_TaxNote.h"
+#include "TaxData_Wizard_General.h"
 #include "TaxFormEntry.h"
 #include <climits>
 
@@ -17,9 +23,19 @@ CTaxData_Form* CreateTaxFormData(unsigned int formId)
 
 CTaxData_Form* CreateSlipData(unsigned int) { return nullptr; }
 
-CTaxData_Form* CreateTaxNote() { return nullptr; }
+CTaxData_Form* CreateTaxNote() { return new TaxData_TaxNote; }
 
-CTaxData_Form* CreateWizardData(int) { return nullptr; }
+CTaxData_Form* CreateWizardData(int kind)
+{
+    switch (kind) {
+    case TAXWIZARD_General: return new TaxData_Wizard_General;
+    case TAXWIZARD_LastYearAmounts: return new TaxData_LastYearAmounts;
+    case TAXWIZARD_Dependant: return new CWizData_Dependant;
+    case TAXWIZARD_MedExp: return new CWizData_MedExp;
+    case TAXWIZARD_RRSPContrib: return new TaxData_RRSPContrib;
+    default: return nullptr;
+    }
+}
 
 void GetFormEntryTitle(bool markShared, const TaxFormEntry& entry, CString& title)
 {

@@ -13,10 +13,10 @@ struct TaxFormEntry;
 CTaxData_Form* CreateTaxFormData(unsigned int formId);
 // Information slips. No slip class is in the program yet: every id gives null.
 CTaxData_Form* CreateSlipData(unsigned int slipId);
-// Tax notes. The note class is not in the program yet: null.
+// A new tax note.
 CTaxData_Form* CreateTaxNote();
-// Interview data of kinds 1 to 5. None of their classes is in the program yet: null.
-// Kind 6 belongs to the province plug-ins (CMultiProvsTaxMgr::NewWizardData).
+// Interview data of kinds 1 to 5; null for any other kind. Kind 6 belongs to the province
+// plug-ins (CMultiProvsTaxMgr::NewWizardData).
 CTaxData_Form* CreateWizardData(int kind);
 
 // Appends the entry's caption for the form tree to title ("S-" first, replacing what title

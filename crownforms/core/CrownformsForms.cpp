@@ -4,7 +4,15 @@
 #include "CTaxData_T1219.h"
 #include "CTaxData_T1DD.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch10.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch12_2016.h"
+#include "TaxData_Sch13.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_Sch7.h"
+#include "TaxData_Sch8_14.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
 #include "TaxData_T1032_New.h"
@@ -16,7 +24,10 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_T691New.h"
+#include "TaxData_T776New.h"
+#include "TaxData_TL2_New.h"
 #include "TaxData_UnusedForm.h"
 
 namespace {
@@ -43,19 +54,30 @@ const formkit::FormFactoryRow kRows[] = {
     {3, newForm<TaxData_Sch2>},
     {5, newForm<TaxData_UnusedForm>},
     {6, newForm<TaxData_Sch5>},
+    {7, newForm<TaxData_Sch7>},
+    {9, newForm<TaxData_Sch9>},
+    {10, newForm<TaxData_Sch10>},
+    {11, newForm<TaxData_Sch11>},
+    {12, newForm<TaxData_T776New>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
     {52, newForm<CTaxData_T1DD>},
+    {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},
+    {92, newForm<TaxData_TL2_New>},
     {93, makeSummary},
     {97, newForm<CTaxData_T1153>},
     {118, newForm<TaxData_T1032_New>},
+    {119, newForm<TaxData_Sch6>},
     {125, makeBusinessStatement},
     {131, makeBusinessStatement},
+    {139, newForm<TaxData_Sch13>},
+    {150, newForm<TaxData_Sch8_14>},
     {151, newForm<TaxData_UnusedForm>},
     {156, newForm<TaxData_T2203>},
+    {157, newForm<TaxData_Sch12_2016>},
     {159, makeSummary},
     {161, newForm<TaxData_T1159>},
     {165, makeSummary},

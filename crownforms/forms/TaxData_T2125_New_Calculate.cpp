@@ -1,12 +1,16 @@
 // The statement's calculation: vehicle charts, capital cost allowance, income, expenses, the
 // owner's share, business use of home and the T1139 reconciliation, in that order.
-#include "CCARateTable.h"
+#include "AmountRules.h"
+#include "CCAChart.h"
 #include "CPostCodeInfo.h"
 #include "FormkitFunctions.h"
 #include "GlobalTables.h"
 #include "TaxData_T2125_New.h"
 #include <algorithm>
 #include <cmath>
+
+using amountrules::capAt;
+using amountrules::floorAtZero;
 
 namespace {
 
@@ -20,18 +24,6 @@ constexpr double kLeaseLine27Base = 34000.0;
 constexpr double kLeaseListPriceShare = 0.85;
 
 bool isZero(double v) { return std::fabs(v) < kTolerance; }
-
-void floorAtZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f = 0.0;
-}
-
-void capAt(CFloatField& f, double cap)
-{
-    if (f.value > cap)
-        f = cap;
-}
 
 } // namespace
 
@@ -142,70 +134,20 @@ void TaxData_T2125_New::calculateAreasBToE()
 
 void TaxData_T2125_New::calculateAreaA()
 {
-    double totalClaims = 0.0;
-    for (const AreaARow& r : kAreaA) {
-        CFloatField& additions = this->*r.add;
-        CFloatField& dispositions = this->*r.disp;
-        capAt(this->*r.addDiep, additions.value);
-        capAt(this->*r.dispDiep, dispositions.value);
-        CFloatField& ucc = this->*r.ucc2;
-        ucc = (this->*r.ucc1).value + additions.value - dispositions.value;
-        CFloatField& diepUcc = this->*r.uccDiep;
-        diepUcc = (this->*r.addDiep).value - (this->*r.dispDiep).value;
-        floorAtZero(diepUcc);
-        CFloatField& immediate = this->*r.immExpDiep;
-        capAt(immediate, diepUcc.value);
-        CFloatField& remaining = this->*r.addAfterImmExp;
-        remaining = additions.value - immediate.value;
-        floorAtZero(remaining);
-        CFloatField& aiip = this->*r.additionAIIP;
-        capAt(aiip, remaining.value);
-        CFloatField& uccAfter = this->*r.uccAfterDiep;
-        uccAfter = ucc.value - immediate.value;
-        floorAtZero(uccAfter);
-        CFloatField& reduce = this->*r.dispReduceAIIP;
-        reduce = dispositions.value - remaining.value + aiip.value;
-        floorAtZero(reduce);
-        CFloatField& aiipAdjustment = this->*r.adjAIIP;
-        floorAtZero(aiipAdjustment);
-
-        const double cls = (this->*r.cls).value;
-        CPercentField& rate = this->*r.rate;
-        ApplyCCARate(cls, (this->*r.rateFlag).value != 0, &rate.value);
-        capAt(rate, 100.0);
-
-        CFloatField& halfYear = this->*r.adjHalfYear;
-        CFloatField& base = this->*r.baseAmount;
-        CFloatField& claim = this->*r.claim;
-        CFloatField& end = this->*r.end;
-        if (ucc.value >= 0.0) {
-            // The flag turns the class's half-year status round: a class under the rule is
-            // adjusted unless it is set, an exempt class only when it is set.
-            if (int(IsHalfYearRuleClass(cls)) == (this->*r.halfYearFlag).value) {
-                halfYear = 0.0;
-            } else {
-                halfYear = (remaining.value - aiip.value - dispositions.value) * 0.5;
-                floorAtZero(halfYear);
-            }
-            base = uccAfter.value + aiipAdjustment.value - halfYear.value;
-            const double computed = base.value * rate.value / 100.0 + immediate.value;
-            if ((this->*r.claimFlag).isChecked())
-                capAt(claim, computed);
-            else
-                claim = computed;
-            floorAtZero(claim);
-            end = ucc.value - claim.value;
-        } else {
-            halfYear = 0.0;
-            base = 0.0;
-            claim = 0.0;
-            end = 0.0;
-        }
-        totalClaims += claim.value;
+    CCAChartRow rows[kAreaARows];
+    for (int i = 0; i < kAreaARows; ++i) {
+        const AreaARow& r = kAreaA[i];
+        rows[i] = {&(this->*r.cls),          &(this->*r.ucc1),           &(this->*r.add),
+                   &(this->*r.addDiep),      &(this->*r.disp),           &(this->*r.dispDiep),
+                   &(this->*r.ucc2),         &(this->*r.uccDiep),        &(this->*r.immExpDiep),
+                   &(this->*r.addAfterImmExp), &(this->*r.additionAIIP), &(this->*r.uccAfterDiep),
+                   &(this->*r.dispReduceAIIP), &(this->*r.adjAIIP),      &(this->*r.halfYearFlag),
+                   &(this->*r.adjHalfYear),  &(this->*r.baseAmount),     &(this->*r.rateFlag),
+                   &(this->*r.rate),         &(this->*r.claimFlag),      &(this->*r.claim),
+                   &(this->*r.end)};
     }
-    capAt(fld_cca_usehome, totalClaims);
-    fld_a_cca = totalClaims - fld_cca_usehome.value;
-    fld_a_cca_forprint = fld_a_cca.value;
+    // A business statement has no recapture line: its negative balances are not carried.
+    CalculateCCAChart(rows, kAreaARows, {&fld_cca_usehome, &fld_a_cca, &fld_a_cca_forprint});
 }
 
 void TaxData_T2125_New::calculateIncome()

@@ -3,6 +3,7 @@
 #include "FormkitFunctions.h"
 #include "GlobalTables.h"
 #include "NetfileWriters.h"
+#include "StatementFiling.h"
 #include "TaxData_T2125_New.h"
 #include <cmath>
 
@@ -10,16 +11,7 @@ namespace {
 
 bool ownedInPart(double percent) { return percent < 100.0 && 100.0 - percent >= formkit::kMinAmount; }
 
-// The record text of the parameter record, or a scratch text when the caller collects none.
-class XmlOut {
-public:
-    explicit XmlOut(NetfileGenObjParamStru& param) : m_text(param.recordText ? *param.recordText : m_scratch) {}
-    CString& text() { return m_text; }
-
-private:
-    CString m_scratch;
-    CString& m_text;
-};
+using XmlOut = statementfiling::XmlText;
 
 } // namespace
 
@@ -50,12 +42,9 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
     CString street = fld_businessaddr.GetTrimedString();
     if (!fld_town.IsEmptyIfRemoveBlank())
         street += " " + fld_town.value;
-    writeXMLOpenTagString(out, "sfd:BusinessAddress");
-    writeXMLString(out, "comm:BusinessAddressStreetText", street);
     // A business outside Canada files the taxpayer's own postal code.
-    writeXMLString(out, "comm:AddressPostalCode",
-                   GetRawPostcode(isCanProvince(fld_iProv.value) ? fld_postcode.value : m_taxpayerPostCode));
-    writeXMLCloseTagString(out, "sfd:BusinessAddress");
+    statementfiling::writeBusinessAddress(out, street,
+                                          isCanProvince(fld_iProv.value) ? fld_postcode.value : m_taxpayerPostCode);
 
     writeXMLString(out, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.value, 2));
     writeXMLString(out, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.value, 2));
@@ -71,14 +60,8 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
             const double percent = (this->*c.percent).value;
             if (std::fabs(percent) < formkit::kMinAmount)
                 continue;
-            writeXMLOpenTagString(out, "sfd:PartnerCoOwnerData");
-            writeXMLOpenTagString(out, "sfd:PartnerName");
-            writeXMLString(out, "comm:GivenName", (this->*c.firstName).value);
-            writeXMLString(out, "comm:FamilyName", (this->*c.lastName).value);
-            writeXMLCloseTagString(out, "sfd:PartnerName");
-            writeXMLString(out, "sfd:PartnerBusinessOwnershipPercent",
-                           CString::asprintf("%06d", int(percent * 10000.0)));
-            writeXMLCloseTagString(out, "sfd:PartnerCoOwnerData");
+            statementfiling::writePartnerCoOwner(out, (this->*c.firstName).value, (this->*c.lastName).value,
+                                                 CString::asprintf("%06d", int(percent * 10000.0)));
         }
     }
     if (fld_websites.value >= formkit::kMinAmount) {

@@ -96,15 +96,12 @@ TEST_F(FormReturnCommandsTest, SharingNeedsACoupledReturn)
     }
 }
 
-TEST_F(FormReturnCommandsTest, SlipsAndNotesThatThisVersionCannotMakeAreNotAdded)
+TEST_F(FormReturnCommandsTest, SlipsThatThisVersionCannotMakeAreNotAdded)
 {
     const int forms = tab->Tree()->FormSection()->childCount();
     action("actionAdd_T4_slip")->trigger();
     EXPECT_EQ(seenTexts(), QStringList{"\"Add T4 slip\" is not available in this version yet."});
     EXPECT_EQ(tab->Tree()->SlipSection()->childCount(), 0);
-    TestMessages::clear();
-    action("actionAdd_a_tax_note")->trigger();
-    EXPECT_EQ(seenTexts(), QStringList{"\"Add a tax note\" is not available in this version yet."});
     EXPECT_EQ(tab->Tree()->FormSection()->childCount(), forms);
 }
 

@@ -1,6 +1,7 @@
 // The non-resident return's pages as built and as bound: widget counts by class, the
 // read-only and disabled entries the pages rely on, exact texts, focus order, and every field
 // widget bound once to the form field of its name.
+#include "PageTestSupport.h"
 #include "T1PageTestSupport.h"
 #include "TaxForm_NonResi_T1_RefDue.h"
 #include "TaxForm_NonResi_T1_Sch1_FedTax.h"
@@ -51,27 +52,6 @@ struct NRPages {
     TabStandIn tab;  // owns the pages
     std::list<BaseTaxPage*> pages;
 };
-
-int countSpacers(const QLayout* layout)
-{
-    int n = 0;
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++n;
-        else if (item->layout())
-            n += countSpacers(item->layout());
-    }
-    return n;
-}
-
-std::map<QString, int> classCounts(const QWidget* page)
-{
-    std::map<QString, int> n;
-    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        ++n[QString::fromLatin1(w->metaObject()->className())];
-    return n;
-}
 
 std::set<QString> readOnlyEntries(const QWidget* page)
 {
@@ -180,9 +160,9 @@ TEST_P(NRPageLayoutTest, LayoutHoldsWhatTheFormShows)
     EXPECT_EQ(page->windowTitle(), c.title);
     EXPECT_EQ(page->size(), QSize(735, 630));
     EXPECT_FALSE(page->autoFillBackground());
-    EXPECT_EQ(classCounts(page), c.classes);
+    EXPECT_EQ(pagetest::classCounts(page), c.classes);
     if (c.spacers >= 0) {
-        EXPECT_EQ(countSpacers(page->layout()), c.spacers);
+        EXPECT_EQ(pagetest::countSpacers(page->layout()), c.spacers);
     }
     for (DoubleLineEdit* e : page->findChildren<DoubleLineEdit*>())
         EXPECT_EQ(e->minimumSize(), QSize(116, 25)) << e->objectName().toStdString();

@@ -1,5 +1,6 @@
 // The generated layouts of the six return-form pages: widget counts by class, spacers, line
 // numbers, badges, and the read-only and disabled entries the pages rely on.
+#include "PageTestSupport.h"
 #include "T1PageTestSupport.h"
 #include <QGridLayout>
 #include <QLabel>
@@ -12,27 +13,6 @@
 namespace {
 
 const char* const kBadgeStyle = "background: black; color: white";
-
-int countSpacers(QLayout* layout)
-{
-    int n = 0;
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++n;
-        else if (item->layout())
-            n += countSpacers(item->layout());
-    }
-    return n;
-}
-
-std::map<QString, int> classCounts(const QWidget* page)
-{
-    std::map<QString, int> n;
-    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        ++n[QString::fromLatin1(w->metaObject()->className())];
-    return n;
-}
 
 std::set<QString> names(const QWidget* page, bool (*pick)(const QWidget*))
 {
@@ -134,8 +114,8 @@ TEST_P(T1PageLayoutTest, LayoutHoldsWhatTheFormShows)
     EXPECT_EQ(page->windowTitle(), c.page);
     EXPECT_EQ(page->size(), QSize(735, 630));
     EXPECT_FALSE(page->autoFillBackground());
-    EXPECT_EQ(classCounts(page), c.classes);
-    EXPECT_EQ(countSpacers(page->layout()), c.spacers);
+    EXPECT_EQ(pagetest::classCounts(page), c.classes);
+    EXPECT_EQ(pagetest::countSpacers(page->layout()), c.spacers);
 
     std::map<int, int> lineNumbers;
     int badges = 0;

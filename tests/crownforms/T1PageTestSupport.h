@@ -1,6 +1,6 @@
 #pragma once
 // The six pages of one return form, built as the return tab builds them, for the T1 page
-// tests; and user-like input helpers.
+// tests; the pages of any other form the same way; and user-like input helpers.
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
@@ -22,6 +22,7 @@
 #include "CT1ComboBox.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
+#include <iterator>
 #include <list>
 #include <utility>
 #include <vector>
@@ -101,3 +102,30 @@ T* child(const QObject* page, const char* name)
         ADD_FAILURE() << "no widget " << name;
     return w;
 }
+
+// The pages of one form as the return tab builds them: made by the form, in a tab that owns
+// them, each bound and filled.
+template <class Form>
+struct FormPages {
+    template <class... Args>
+    explicit FormPages(Args&&... args) : form(std::forward<Args>(args)...)
+    {
+        form.getUIPages(pages, &tab);
+        for (BaseTaxPage* p : pages)
+            p->syncData();
+    }
+    // The page of that class, or null.
+    BaseTaxPage* named(const char* cls) const
+    {
+        for (BaseTaxPage* p : pages)
+            if (QString(p->metaObject()->className()) == cls)
+                return p;
+        return nullptr;
+    }
+    // The page of that number, from 1.
+    BaseTaxPage* page(int number) const { return *std::next(pages.begin(), number - 1); }
+
+    Form form;
+    TabStandIn tab;  // owns the pages
+    std::list<BaseTaxPage*> pages;
+};

@@ -11,21 +11,9 @@ namespace {
 
 using Statement = TaxData_T2125_New;
 
-struct Filed {
-    std::string xml;
-    std::vector<formtest::FiledRecord> records;
-    std::map<int, CString> codes;
-};
+using Filed = formtest::FiledElement;
 
-Filed file(Statement& st)
-{
-    NetfileGenObjParamStru param;
-    CString text;
-    param.recordText = &text;
-    st.WriteNetfile(1, param);
-    param.recordText = nullptr;
-    return {text.toStdStringUTF8(), formtest::parseFiledRecords(text), param.records};
-}
+Filed file(Statement& st) { return formtest::fileElement(st); }
 
 std::vector<int> codesOf(const std::vector<formtest::FiledRecord>& records)
 {

@@ -19,23 +19,9 @@ namespace {
 using Statement = TaxData_T2125_New;
 using Kind = PageBindings::Kind;
 
-struct StatementPages {
-    StatementPages()
-    {
-        st.getUIPages(pages, &tab);
-        for (BaseTaxPage* p : pages)
-            p->syncData();
-    }
-    BaseTaxPage* named(const char* cls) const
-    {
-        for (BaseTaxPage* p : pages)
-            if (QString(p->metaObject()->className()) == cls)
-                return p;
-        return nullptr;
-    }
-    Statement st{Statement::kBusinessFormId};
-    TabStandIn tab;  // owns the pages
-    std::list<BaseTaxPage*> pages;
+struct StatementPages : FormPages<Statement> {
+    StatementPages() : FormPages(Statement::kBusinessFormId) {}
+    Statement& st = form;
 };
 
 void whenDialogShows(std::function<void(WorksheetDialog*)> act)

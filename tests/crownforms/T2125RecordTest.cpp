@@ -20,25 +20,6 @@ constexpr size_t kBaseFields = 2;  // the shared-form base's two fields come fir
 
 using Statement = TaxData_T2125_New;
 
-// A record as an older program wrote it: the named amounts and no worksheets.
-QByteArray recordOf(const std::vector<std::pair<const char*, double>>& amounts, unsigned int version)
-{
-    std::vector<std::unique_ptr<CFloatField>> owned;
-    std::vector<CField*> fields;
-    for (const auto& [name, value] : amounts) {
-        owned.push_back(std::make_unique<CFloatField>(value, 0));
-        owned.back()->setName(name);
-        fields.push_back(owned.back().get());
-    }
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buf, MyDataStream::Storing);
-    FieldRecordCodec::write(fields, version, ar);
-    ar.writeInt32(0);
-    return bytes;
-}
-
 } // namespace
 
 TEST(T2125Record, FieldsFollowTheFixtureInOrderKindAndArguments)
@@ -50,24 +31,15 @@ TEST(T2125Record, FieldsFollowTheFixtureInOrderKindAndArguments)
     EXPECT_EQ(st.fields()[0], &st.fld_bOverwritePercentIfShared);
     EXPECT_EQ(st.fields()[1], &st.fld_SharedAmount);
 
-    const std::set<std::string> ownerPercents = {"fld_percentowner", "fld_coowner_percent_1", "fld_coowner_percent_2",
-                                                 "fld_coowner_percent_3", "fld_coowner_percent_4"};
-    std::set<std::string> seen;
-    for (size_t i = 0; i < fx.fields.size(); ++i) {
-        const formtest::FieldRow& row = fx.fields[i];
-        const CField& f = *st.fields()[kBaseFields + i];
-        SCOPED_TRACE(row.name);
-        formtest::expectFieldMatchesRow(f, row, i);
-        EXPECT_TRUE(seen.insert(row.name).second) << "registered twice";
-        EXPECT_EQ(f.lastVersion(), formkit::kStillCurrentVersion);
-        // Class numbers and ownership percentages carry attribute 1, dates 3.
-        int attribute = 0;
+    // Class numbers and ownership percentages carry attribute 1, dates 3.
+    formtest::expectFieldsMatchFixture(st, kBaseFields, fx, [](const formtest::FieldRow& row) {
+        const std::set<std::string> ownerPercents = {"fld_percentowner", "fld_coowner_percent_1",
+                                                     "fld_coowner_percent_2", "fld_coowner_percent_3",
+                                                     "fld_coowner_percent_4"};
         if (row.name.rfind("fld_a_1_", 0) == 0 || ownerPercents.count(row.name))
-            attribute = 1;
-        else if (row.kind == "date")
-            attribute = 3;
-        EXPECT_EQ(int(f.attribute()), attribute);
-    }
+            return 1;
+        return row.kind == "date" ? 3 : 0;
+    });
     // The worksheets hang right after the lines they feed, business first.
     ASSERT_EQ(fx.worksheets.size(), 2u);
     ASSERT_EQ(st.worksheets().size(), 2u);
@@ -120,21 +92,7 @@ TEST(T2125Record, NewStatementHasItsInitialValues)
             EXPECT_EQ(dynamic_cast<CFloatField*>(st.findField(CString::asprintf("fld_ws_chartC_baseamt7_%d", v)))->value,
                       34000.0);
         }
-        for (const CField* f : st.fields()) {
-            const std::string name = f->name().toStdStringUTF8();
-            if (special.count(name))
-                continue;
-            SCOPED_TRACE(name);
-            if (auto* a = dynamic_cast<const CFloatField*>(f)) {
-                EXPECT_EQ(a->value, 0.0);
-            } else if (auto* c = dynamic_cast<const CIntField*>(f)) {
-                EXPECT_EQ(c->value, 0);
-            } else if (auto* b = dynamic_cast<const CBoolField*>(f)) {
-                EXPECT_EQ(b->value, 0);
-            } else if (auto* t = dynamic_cast<const CStringField*>(f)) {
-                EXPECT_TRUE(t->value.IsEmpty());
-            }
-        }
+        formtest::expectZeroExcept(st, special);
     }
 }
 
@@ -160,7 +118,7 @@ TEST(T2125Record, FilledStatementRoundTripsWithItsWorksheets)
 TEST(T2125Record, FormerNamesLoadIntoTheirFieldsAndOnlyForVehicleOne)
 {
     Statement st(Statement::kBusinessFormId);
-    const QByteArray bytes = recordOf({{"fld_a_2_3", 12000.0},
+    const QByteArray bytes = formtest::recordOfAmounts({{"fld_a_2_3", 12000.0},
                                        {"fld_a_3_3", 500.0},
                                        {"fld_a_10_18", 77.0},
                                        {"fld_a_8_1", 30.0},
@@ -217,7 +175,7 @@ TEST(T2125Record, FieldsNewerThanTheFileKeepTheirDefaults)
 TEST(T2125Record, ExtraRowsFollowTheStoredCountAndNeverPileUp)
 {
     Statement st(Statement::kBusinessFormId);
-    ASSERT_TRUE(formtest::load(st, recordOf({{"fld_extra_cca_count", 3.0}}, formkit::kCurrentFileVersion)));
+    ASSERT_TRUE(formtest::load(st, formtest::recordOfAmounts({{"fld_extra_cca_count", 3.0}}, formkit::kCurrentFileVersion)));
     EXPECT_EQ(st.extraCCARowCount(), 3);
     EXPECT_NE(st.extraCCARows(), nullptr);
     EXPECT_EQ(st.fld_extra_cca.value, 1);
@@ -233,7 +191,7 @@ TEST(T2125Record, ExtraRowsFollowTheStoredCountAndNeverPileUp)
     for (double count : {0.0, -1.0}) {
         Statement none(Statement::kBusinessFormId);
         none.fld_extra_cca = 1;
-        ASSERT_TRUE(formtest::load(none, recordOf({{"fld_extra_cca_count", count}}, formkit::kCurrentFileVersion)));
+        ASSERT_TRUE(formtest::load(none, formtest::recordOfAmounts({{"fld_extra_cca_count", count}}, formkit::kCurrentFileVersion)));
         EXPECT_EQ(none.extraCCARowCount(), 0);
         EXPECT_EQ(none.extraCCARows(), nullptr);
         EXPECT_EQ(none.fld_extra_cca.value, 0);
@@ -250,13 +208,13 @@ TEST(T2125Record, ACountNoStatementCanHoldMarksTheRecordDamaged)
     for (double count : {1001.0, 2147483647.0}) {
         Statement st(Statement::kBusinessFormId);
         bool atEnd = false;
-        EXPECT_FALSE(formtest::loadStream(st, recordOf({{"fld_extra_cca_count", count}}, formkit::kCurrentFileVersion),
+        EXPECT_FALSE(formtest::loadStream(st, formtest::recordOfAmounts({{"fld_extra_cca_count", count}}, formkit::kCurrentFileVersion),
                                           formkit::kCurrentFileVersion, &atEnd));
         EXPECT_EQ(st.extraCCARows(), nullptr);
         EXPECT_EQ(st.extraCCARowCount(), 0);
     }
     Statement most(Statement::kBusinessFormId);
-    ASSERT_TRUE(formtest::load(most, recordOf({{"fld_extra_cca_count", 1000.0}}, formkit::kCurrentFileVersion)));
+    ASSERT_TRUE(formtest::load(most, formtest::recordOfAmounts({{"fld_extra_cca_count", 1000.0}}, formkit::kCurrentFileVersion)));
     EXPECT_EQ(most.extraCCARowCount(), 1000);
 }
 

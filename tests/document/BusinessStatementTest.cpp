@@ -5,37 +5,14 @@
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
-#include <QProcess>
 
 namespace {
 
 class BusinessStatement : public DocumentTest {
 protected:
-    int rstool(const QStringList& args, QString* out = nullptr)
-    {
-        QProcess tool;
-        tool.start(RSTOOL_EXE, args);
-        if (!tool.waitForFinished(60000))
-            return -1;
-        if (out)
-            *out = QString::fromUtf8(tool.readAllStandardOutput());
-        return tool.exitCode();
-    }
-
-    static std::map<QString, double> printed(const QString& out)
-    {
-        std::map<QString, double> values;
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const int eq = line.indexOf(QLatin1Char('='));
-            values[line.left(eq)] = line.mid(eq + 1).toDouble();
-        }
-        return values;
-    }
-
     static TaxData_T2125_New* addStatement(IndividualTaxData& person, int type)
     {
-        TaxFormEntry* e = person.NewFormEntry(type, 0, true, 0, true);
-        return e ? qobject_cast<TaxData_T2125_New*>(e->pForm) : nullptr;
+        return addForm<TaxData_T2125_New>(person, type);
     }
 };
 
@@ -67,7 +44,7 @@ TEST_F(BusinessStatement, HandWorkedStatementReachesTheReturnLines)
                                                "125:fld_a_Claim_1,125:fld_8519,125:fld_9369,125:fld_9945,125:fld_9946"},
                      &out),
               0);
-    const auto v = printed(out);
+    const auto v = printedAmounts(out);
     EXPECT_DOUBLE_EQ(v.at("fld_162"), 51000.0);
     EXPECT_DOUBLE_EQ(v.at("fld_135"), 21600.0);
     EXPECT_DOUBLE_EQ(v.at("fld_164"), 0.0);

@@ -138,8 +138,11 @@ TEST_F(CalcCoupled, ManagersAreCalledInStageOrderAndExchangeOnlyInAReturnReadFro
             pass.push_back("12:ExchangeMainlyS2");
             pass.push_back("10:ExchangeMainlyS2");
         }
+        // After the managers fill their interview data, the last-year refill asks for the
+        // provincial tuition carried forward.
         for (const char* c : {"10:CalcProvTax_AfterExchData", "10:CalcProvCredit", "10:WriteDataToWizards",
-                              "12:CalcProvTax_AfterExchData", "12:CalcProvCredit", "12:WriteDataToWizards"})
+                              "10:getProvAmountClaimed", "12:CalcProvTax_AfterExchData", "12:CalcProvCredit",
+                              "12:WriteDataToWizards", "12:getProvAmountClaimed"})
             pass.push_back(c);
         if (flag == 0) {
             pass.push_back("12:ExchangeLowIncCredit");

@@ -1,25 +1,12 @@
 // rstool calc: a return made by rstool, calculated and printed field by field.
 #include "DocumentTestSupport.h"
 #include "TaxData_T1KSNew.h"
-#include <QProcess>
 
 namespace {
 constexpr double kTolerance = 1e-6;
 
 class CalcRstool : public DocumentTest {
 protected:
-    // Runs rstool; the exit code, with standard output in out.
-    int rstool(const QStringList& args, QString* out = nullptr)
-    {
-        QProcess tool;
-        tool.start(RSTOOL_EXE, args);
-        if (!tool.waitForFinished(60000))
-            return -1;
-        if (out)
-            *out = QString::fromUtf8(tool.readAllStandardOutput());
-        return tool.exitCode();
-    }
-
     // "FIELD=VALUE" lines by field, in the order printed.
     static std::vector<std::pair<QString, QString>> lines(const QString& out)
     {

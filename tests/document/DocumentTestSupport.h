@@ -10,8 +10,10 @@
 #include "TestMessages.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 // Every document test runs with a fixed date (saved files carry it), no plug-in folder unless
@@ -60,6 +62,29 @@ protected:
         return data;
     }
 
+    // Runs the fixture tool; its exit code (-1 when it did not finish), standard output in out.
+    static int rstool(const QStringList& args, QString* out = nullptr)
+    {
+        QProcess tool;
+        tool.start(RSTOOL_EXE, args);
+        if (!tool.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = QString::fromUtf8(tool.readAllStandardOutput());
+        return tool.exitCode();
+    }
+
+    // The "FIELD=VALUE" lines of rstool calc by field.
+    static std::map<QString, double> printedAmounts(const QString& out)
+    {
+        std::map<QString, double> values;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            values[line.left(eq)] = line.mid(eq + 1).toDouble();
+        }
+        return values;
+    }
+
     static QByteArray bytesOf(const QString& file)
     {
         QFile f(file);
@@ -78,6 +103,15 @@ protected:
         int error = 0;
         out.reset(ReadReturnFile(file, error));
         return error;
+    }
+
+    // A new form of that type in the person's list, as the form tree adds one; null when the
+    // person cannot hold it.
+    template <class Form>
+    static Form* addForm(IndividualTaxData& person, int type)
+    {
+        TaxFormEntry* e = person.NewFormEntry(type, 0, true, 0, true);
+        return e ? qobject_cast<Form*>(e->pForm) : nullptr;
     }
 
     static bool sawMessage(const char* text)

@@ -9,7 +9,6 @@
 #include "TaxData_T1New.h"
 #include "ValidationGroup.h"
 #include <QCoreApplication>
-#include <QProcess>
 #include <algorithm>
 #include <map>
 
@@ -28,17 +27,6 @@ protected:
         DocumentTest::SetUp();
         // The program's plug-ins sit beside the suite, as beside the program and rstool.
         CMultiProvsTaxMgr::SetPluginFolder(QCoreApplication::applicationDirPath());
-    }
-
-    int rstool(const QStringList& args, QString* out = nullptr)
-    {
-        QProcess tool;
-        tool.start(RSTOOL_EXE, args);
-        if (!tool.waitForFinished(60000))
-            return -1;
-        if (out)
-            *out = QString::fromUtf8(tool.readAllStandardOutput());
-        return tool.exitCode();
     }
 
     // rstool new with the assignments, into a file of the test folder; its path.

@@ -86,3 +86,13 @@ TEST(StatementHelpers, XmlElementsEscapeAndCut)
                    "&apos;B&apos;</comm:BusinessAddressStreetText><sfd:BusinessName>Abc</sfd:BusinessName>"
                    "<sfd:Empty></sfd:Empty></sfd:BusinessAddress>");
 }
+
+TEST(StatementHelpers, DuplicateNumbersAreFoundOnceTrimmed)
+{
+    EXPECT_TRUE(CheckIfAllSomeStringsAreSame({"046454286"}, {"000000000"}));
+    EXPECT_TRUE(CheckIfAllSomeStringsAreSame({"046454286", "130692544"}, {}));
+    EXPECT_FALSE(CheckIfAllSomeStringsAreSame({"046454286", "130692544", " 046454286 "}, {}));
+    // Disregarded values and blanks are never duplicates of each other.
+    EXPECT_TRUE(CheckIfAllSomeStringsAreSame({"000000000", "000000000", "", "  "}, {"000000000"}));
+    EXPECT_TRUE(CheckIfAllSomeStringsAreSame({}, {}));
+}

@@ -115,14 +115,7 @@ TEST(OntarioRecords, EveryFormReadsBackWhatItWrote)
 {
     for (const FormCase& fc : kForms) {
         SCOPED_TRACE(fc.fixture);
-        std::unique_ptr<CTaxData_Form> written = fc.make();
-        fillEverything(*written);
-        const QByteArray bytes = store(*written);
-        std::unique_ptr<CTaxData_Form> read = fc.make();
-        ASSERT_TRUE(load(*read, bytes));
-        EXPECT_FALSE(*read != *written);
-        // and the same bytes again
-        EXPECT_EQ(store(*read), bytes);
+        formtest::expectReadsBackWhatItWrote(fc.make);
     }
 }
 
@@ -130,12 +123,7 @@ TEST(OntarioRecords, DamagedRecordsAreRefusedWithoutACrash)
 {
     for (const FormCase& fc : kForms) {
         SCOPED_TRACE(fc.fixture);
-        std::unique_ptr<CTaxData_Form> written = fc.make();
-        fillEverything(*written);
-        const QByteArray bytes = store(*written);
-        std::unique_ptr<CTaxData_Form> read = fc.make();
-        EXPECT_FALSE(load(*read, bytes.left(bytes.size() / 2)));
-        EXPECT_FALSE(load(*read, QByteArray("\x7f\xff\xff\xff garbage", 12)));
+        formtest::expectDamagedRecordsRefused(fc.make);
     }
 }
 

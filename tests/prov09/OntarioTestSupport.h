@@ -13,15 +13,7 @@ using formtest::fillFields;
 using formtest::load;
 using formtest::store;
 
-inline void fillEverything(CTaxData_Form& form)
-{
-    fillFields(form.fields(), 0);
-    int seed = 1000;
-    for (CWSBaseData* w : form.worksheets()) {
-        fillFields(w->fields(), seed);
-        seed += 100;
-    }
-}
+using formtest::fillEverything;
 
 // The Ontario brackets of the year as the manager's table holds them.
 inline const STRUCT_TAX_STAIRS_JURISDICTION& ontarioBrackets()

@@ -6,6 +6,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
+#include "FieldRecordCodec.h"
 #include "MyDataStream.h"
 #include "NetfileGenObjParamStru.h"
 #include <QBuffer>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <list>
+#include <memory>
+#include <set>
 
 namespace formtest {
 
@@ -70,6 +73,95 @@ void fillFields(const std::vector<CField*>& fields, int seed)
     }
 }
 
+void setAmounts(CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts)
+{
+    for (const auto& [name, value] : amounts) {
+        auto* f = dynamic_cast<CFloatField*>(form.findField(CString(name)));
+        EXPECT_NE(f, nullptr) << name;
+        if (f)
+            f->value = value;
+    }
+}
+
+void expectAmounts(const CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts)
+{
+    for (const auto& [name, value] : amounts) {
+        auto* f = dynamic_cast<const CFloatField*>(form.findField(CString(name)));
+        EXPECT_NE(f, nullptr) << name;
+        if (f) {
+            EXPECT_DOUBLE_EQ(f->value, value) << name;
+        }
+    }
+}
+
+void expectZeroExcept(const CTaxData_Form& form, const std::set<std::string>& names)
+{
+    for (const CField* f : form.fields()) {
+        const std::string name = f->name().toStdStringUTF8();
+        if (names.count(name))
+            continue;
+        SCOPED_TRACE(name);
+        if (auto* a = dynamic_cast<const CFloatField*>(f)) {
+            EXPECT_EQ(a->value, 0.0);
+        } else if (auto* c = dynamic_cast<const CIntField*>(f)) {
+            EXPECT_EQ(c->value, 0);
+        } else if (auto* b = dynamic_cast<const CBoolField*>(f)) {
+            EXPECT_EQ(b->value, 0);
+        } else if (auto* t = dynamic_cast<const CStringField*>(f)) {
+            EXPECT_TRUE(t->value.IsEmpty());
+        }
+    }
+}
+
+QByteArray recordOfAmounts(const std::vector<std::pair<const char*, double>>& amounts, unsigned int version)
+{
+    std::vector<std::unique_ptr<CFloatField>> owned;
+    std::vector<CField*> fields;
+    for (const auto& [name, value] : amounts) {
+        owned.push_back(std::make_unique<CFloatField>(value, 0));
+        owned.back()->setName(name);
+        fields.push_back(owned.back().get());
+    }
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buf, MyDataStream::Storing);
+    FieldRecordCodec::write(fields, version, ar);
+    ar.writeInt32(0);
+    return bytes;
+}
+
+void fillEverything(CTaxData_Form& form)
+{
+    fillFields(form.fields(), 0);
+    int seed = 1000;
+    for (CWSBaseData* w : form.worksheets()) {
+        fillFields(w->fields(), seed);
+        seed += 100;
+    }
+}
+
+void expectReadsBackWhatItWrote(const FormMaker& make)
+{
+    std::unique_ptr<CTaxData_Form> written = make();
+    fillEverything(*written);
+    const QByteArray bytes = store(*written);
+    std::unique_ptr<CTaxData_Form> read = make();
+    ASSERT_TRUE(load(*read, bytes));
+    EXPECT_FALSE(*read != *written);
+    EXPECT_EQ(store(*read), bytes);
+}
+
+void expectDamagedRecordsRefused(const FormMaker& make)
+{
+    std::unique_ptr<CTaxData_Form> written = make();
+    fillEverything(*written);
+    const QByteArray bytes = store(*written);
+    std::unique_ptr<CTaxData_Form> read = make();
+    EXPECT_FALSE(load(*read, bytes.left(bytes.size() / 2)));
+    EXPECT_FALSE(load(*read, QByteArray("\x7f\xff\xff\xff garbage", 12)));
+}
+
 std::vector<FiledRecord> parseFiledRecords(const CString& text)
 {
     std::vector<FiledRecord> out;
@@ -95,6 +187,16 @@ std::vector<FiledRecord> filedRecords(CTaxData_Form& form, unsigned char mode)
 {
     NetfileGenObjParamStru param;
     return filedRecords(form, mode, param);
+}
+
+FiledElement fileElement(CTaxData_Form& form, unsigned char mode)
+{
+    NetfileGenObjParamStru param;
+    CString text;
+    param.recordText = &text;
+    form.WriteNetfile(mode, param);
+    param.recordText = nullptr;
+    return {text.toStdStringUTF8(), parseFiledRecords(text), param.records};
 }
 
 std::vector<CString> validationMessages(CTaxData_Form& form)
@@ -193,6 +295,22 @@ void expectFieldMatchesRow(const CField& f, const FieldRow& row, size_t index, E
     if (row.kind == "amount" || (row.kind == "percent" && flags == EntryFlagsOf::AmountsAndPercents)) {
         EXPECT_EQ(f.isEntry() ? "1" : "0", row.entry);
         EXPECT_EQ(f.isCalculated() ? "1" : "0", row.calculated);
+    }
+}
+
+void expectFieldsMatchFixture(const CTaxData_Form& form, size_t first, const RowFixture& fx,
+                              int (*attributeOf)(const FieldRow& row))
+{
+    ASSERT_EQ(form.fields().size(), first + fx.fields.size());
+    std::set<std::string> seen;
+    for (size_t i = 0; i < fx.fields.size(); ++i) {
+        const FieldRow& row = fx.fields[i];
+        const CField& f = *form.fields()[first + i];
+        SCOPED_TRACE(row.name);
+        expectFieldMatchesRow(f, row, i);
+        EXPECT_TRUE(seen.insert(row.name).second) << "registered twice";
+        EXPECT_EQ(f.lastVersion(), formkit::kStillCurrentVersion);
+        EXPECT_EQ(int(f.attribute()), attributeOf(row));
     }
 }
 

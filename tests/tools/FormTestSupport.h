@@ -4,6 +4,10 @@
 #include "CString.h"
 #include "FormkitTypes.h"
 #include <QByteArray>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +33,28 @@ bool load(CTaxData_Form& form, const QByteArray& bytes, unsigned int version = f
 
 // Gives every field of a list a value of its own, different from its default, counting on from seed.
 void fillFields(const std::vector<CField*>& fields, int seed);
+// Gives every field of the form and of its worksheets a value of its own.
+void fillEverything(CTaxData_Form& form);
+
+using FormMaker = std::function<std::unique_ptr<CTaxData_Form>()>;
+// A filled form, stored and read into a new one, reads back every value, and stores the same
+// bytes again.
+void expectReadsBackWhatItWrote(const FormMaker& make);
+// Half of a filled form's record and a few bytes of garbage are refused without a crash.
+void expectDamagedRecordsRefused(const FormMaker& make);
+
+// Sets amounts (percentages too) of a form by field name; a name the form lacks fails the test.
+void setAmounts(CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts);
+// Expects amounts of a form by field name, each exactly.
+void expectAmounts(const CTaxData_Form& form, const std::vector<std::pair<const char*, double>>& amounts);
+
+// Expects every field of the form but the named ones at zero: amounts and percentages 0,
+// whole numbers and boxes 0, texts empty.
+void expectZeroExcept(const CTaxData_Form& form, const std::set<std::string>& names);
+
+// A form record as an older program wrote it: the named amounts and no worksheets.
+QByteArray recordOfAmounts(const std::vector<std::pair<const char*, double>>& amounts,
+                           unsigned int version = formkit::kCurrentFileVersion);
 
 // --- Filing records -------------------------------------------------------------------------
 
@@ -40,6 +66,15 @@ std::vector<FiledRecord> parseFiledRecords(const CString& text);
 std::vector<FiledRecord> filedRecords(CTaxData_Form& form, unsigned char mode, NetfileGenObjParamStru& param);
 // What the form files in that mode with a fresh param, in order.
 std::vector<FiledRecord> filedRecords(CTaxData_Form& form, unsigned char mode = 1);
+
+// A statement's selected-financial-data element as WriteNetfile writes it in that mode: the
+// text, its records in order, and the codes the parameter record collected.
+struct FiledElement {
+    std::string xml;
+    std::vector<FiledRecord> records;
+    std::map<int, CString> codes;
+};
+FiledElement fileElement(CTaxData_Form& form, unsigned char mode = 1);
 
 // What Validate reports, checking that its count matches the messages.
 std::vector<CString> validationMessages(CTaxData_Form& form);
@@ -95,6 +130,11 @@ enum class EntryFlagsOf { Amounts, AmountsAndPercents };
 // first version, and the text length or the entry/calculated flags where the row has them.
 void expectFieldMatchesRow(const CField& f, const FieldRow& row, size_t index,
                            EntryFlagsOf flags = EntryFlagsOf::AmountsAndPercents);
+
+// Expects the form's fields from index `first` on to match the fixture's rows one by one, each
+// name registered once and still current, with the attribute attributeOf gives for its row.
+void expectFieldsMatchFixture(const CTaxData_Form& form, size_t first, const RowFixture& fx,
+                              int (*attributeOf)(const FieldRow& row));
 
 // Expects the form's fields and worksheets to carry the fixture's names, in order.
 void expectNamesInOrder(const CTaxData_Form& form, const NameFixture& fx);

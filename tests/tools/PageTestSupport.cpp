@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLayout>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,27 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
     for (const PageBindings::Binding& binding : b.all())
         ++kinds[binding.kind];
     return kinds;
+}
+
+int countSpacers(const QLayout* layout)
+{
+    int n = 0;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->spacerItem())
+            ++n;
+        else if (item->layout())
+            n += countSpacers(item->layout());
+    }
+    return n;
+}
+
+std::map<QString, int> classCounts(const QWidget* page)
+{
+    std::map<QString, int> n;
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        ++n[QString::fromLatin1(w->metaObject()->className())];
+    return n;
 }
 
 } // namespace pagetest

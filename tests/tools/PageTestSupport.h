@@ -9,6 +9,8 @@
 class BaseTaxPage;
 class CField;
 class CTaxData_Form;
+class QLayout;
+class QWidget;
 
 namespace pagetest {
 
@@ -24,5 +26,11 @@ FieldForName fieldsOf(const CTaxData_Form& form);
 // calendar, and a choice numbers its buttons by their name suffixes. Returns the number of
 // bindings of each kind.
 std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor);
+
+// The spacer items of a layout and of the layouts inside it.
+int countSpacers(const QLayout* layout);
+
+// The page's own widgets by class name.
+std::map<QString, int> classCounts(const QWidget* page);
 
 } // namespace pagetest

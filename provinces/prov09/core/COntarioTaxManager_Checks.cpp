@@ -9,6 +9,7 @@
 #include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TrilliumBenefitCalc.h"
@@ -53,7 +54,7 @@ void COntarioTaxManager::CalcBenefit(bool, TaxData_T1New* t1, TaxData_T1KSNew* s
 // Validation ----------------------------------------------------------------------------------
 
 void COntarioTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch5*,
-                                  TaxData_Sch9*, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
+                                  TaxData_Sch9* sch9, TaxData_Sch11* sch11, TaxData_T691New*, TaxData_T1206New*)
 {
     if (!t1)
         return;
@@ -117,8 +118,7 @@ void COntarioTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t
             "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time.");
 
     if (on && present(on->fld_62150)) {
-        // Schedule 9 is not part of this version, so its line 34000 counts 0.
-        const double foodDonationsFederal = 0.0;
+        const double foodDonationsFederal = sch9 ? sch9->fld_34000.value : 0.0;
         if (on->fld_62150 - foodDonationsFederal >= formkit::kMinAmount)
             messages.push_back(
                 CString::asprintf("%s cannot be greater than %s.", "Field 62150", "field 34000 of Schedule 9"));

@@ -11,6 +11,7 @@
 #include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
@@ -189,7 +190,7 @@ void COntarioTaxManager::clearSummaryOnTaxLines(TaxData_T1KSNew& k) const
         *f = 0.0;
 }
 
-void COntarioTaxManager::fillT2203OntarioColumn(TaxData_T2203& m, TaxData_Sch5* sch5, TaxData_Sch9*) const
+void COntarioTaxManager::fillT2203OntarioColumn(TaxData_T2203& m, TaxData_Sch5* sch5, TaxData_Sch9* sch9) const
 {
     // Without ON428 the column holds zeros rather than the amounts of an earlier calculation.
     const TaxData_ON_Tax* on = m_pOnTax;
@@ -214,9 +215,8 @@ void COntarioTaxManager::fillT2203OntarioColumn(TaxData_T2203& m, TaxData_Sch5* 
     m.fld_ME_on = amount(&TaxData_ON_Tax::fld_b4_5872);
     m.fld_5872_on = amount(&TaxData_ON_Tax::fld_5872);
     m.fld_5612_s2 = sch5 ? sch5->fld_eqspouse_netincome.value : 0.0;
-    // Schedule 9 is not part of this version: no donations reach the column yet.
-    m.fld_Amt1Sch9_on = 0.0;
-    m.fld_Amt2Sch9_on = 0.0;
+    m.fld_Amt1Sch9_on = sch9 ? sch9->fld_Line16.value : 0.0;
+    m.fld_Amt2Sch9_on = sch9 ? sch9->fld_347.value : 0.0;
     m.calculatePart3_ON(kLowestRate, kThirdBracketRate);
     m.fld_5788_on = amount(&TaxData_ON_Tax::fld_5868);
     m.fld_on_tax = amount(&TaxData_ON_Tax::fld_ontax);

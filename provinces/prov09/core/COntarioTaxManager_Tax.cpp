@@ -9,6 +9,7 @@
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_Sch9.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
@@ -47,7 +48,7 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int editedFo
 }
 
 void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
-                                                    TaxData_WS_D1*, TaxData_Sch5* sch5, TaxData_Sch9*,
+                                                    TaxData_WS_D1*, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
                                                     TaxData_Sch11*, TaxData_T1206New*,
                                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                                     CTaxData_T1219*)
@@ -112,9 +113,9 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.fld_5848_dep4.fld_DepIndex = t1->fld_318_dep4.fld_DepIndex.value;
     on.fld_5848_dep5.fld_DepIndex = t1->fld_318_dep5.fld_DepIndex.value;
 
-    // Schedule 9 is not part of this version: no donations reach ON428 yet.
-    on.fld_345FromS9 = 0.0;
-    on.fld_347FromS9 = 0.0;
+    // The federal donations at the lowest rate and above it.
+    on.fld_345FromS9 = sch9 ? sch9->fld_Line16.value : 0.0;
+    on.fld_347FromS9 = sch9 ? sch9->fld_347.value : 0.0;
 
     on.fld_F23600 = t1->fld_236.value;
     on.fld_Spouse236FromT1 = t1->getSpouseNetIncForSpouseCredit(true);

@@ -8,6 +8,7 @@
 #include "CTaxData_Form.h"
 #include "FormProvinces.h"
 #include "HookRecorder.h"
+#include <map>
 #include <set>
 
 namespace {
@@ -127,15 +128,19 @@ public:
         rec("IsEligibleForElectronicFile");
         return 0;
     }
+    // An amount that was set is given back, as a real manager keeps it on its forms; any
+    // other key answers a number made of the province and the key.
     bool getProvAmountClaimed(int key, double& out) override
     {
         rec("getProvAmountClaimed");
-        out = kProvince * 1000 + key;
+        const auto it = m_amounts.find(key);
+        out = it != m_amounts.end() ? it->second : kProvince * 1000 + key;
         return true;
     }
-    bool setProvAmountClaimed(int, double) override
+    bool setProvAmountClaimed(int key, double amount) override
     {
         rec("setProvAmountClaimed");
+        m_amounts[key] = amount;
         return true;
     }
     void Validate(std::list<CString>& messages, TaxData_T1New*, TaxData_Sch2*, TaxData_Sch5*, TaxData_Sch9*,
@@ -171,6 +176,7 @@ private:
 
     std::set<CTaxData_Form*> m_own;
     RecordingForm* m_wizard = nullptr;
+    std::map<int, double> m_amounts;
 };
 
 } // namespace

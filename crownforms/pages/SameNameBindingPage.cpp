@@ -1,0 +1,60 @@
+#include "SameNameBindingPage.h"
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_Form.h"
+#include "DoubleLineEdit.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+
+SameNameBindingPage::SameNameBindingPage(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNumber, form, parent)
+{
+}
+
+SameNameBindingPage::SameNameBindingPage(const char* title, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(title, form, parent)
+{
+}
+
+CField* SameNameBindingPage::fieldNamed(const QString& name) const
+{
+    return m_form && !name.isEmpty() ? m_form->findField(CString(name)) : nullptr;
+}
+
+void SameNameBindingPage::AssociateFormData()
+{
+    if (!m_form)
+        return;
+    for (QButtonGroup* group : findChildren<QButtonGroup*>())
+        if (auto* choice = dynamic_cast<CIntField*>(fieldNamed(group->objectName())))
+            bindChoice(group, *choice);
+
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        CField* f = fieldNamed(name);
+        if (auto* amountEdit = qobject_cast<DoubleLineEdit*>(w)) {
+            if (auto* amount = dynamic_cast<CFloatField*>(f)) {
+                bindAmount(amountEdit, *amount);
+            } else if (!f && name.endsWith(QLatin1String("_1"))) {
+                if (auto* shown = dynamic_cast<CFloatField*>(fieldNamed(name.chopped(2))))
+                    bindShownAmount(amountEdit, *shown);
+            }
+        } else if (auto* textEdit = qobject_cast<StringLineEdit*>(w)) {
+            if (auto* text = dynamic_cast<CStringField*>(f))
+                bindText(textEdit, *text);
+        } else if (auto* dateEdit = qobject_cast<StyledDateEdit*>(w)) {
+            if (auto* date = dynamic_cast<CDateField*>(f))
+                bindDate(dateEdit, *date);
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            if (auto* check = dynamic_cast<CBoolField*>(f))
+                bindCheck(box, *check);
+            else if (auto* number = dynamic_cast<CIntField*>(f))
+                bindCheck(box, *number);
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#include "TaxForm_Sch7_tab1.h"
+#include "ui_TaxForm_Sch7_tab1.h"
+
+TaxForm_Sch7_tab1::TaxForm_Sch7_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_Sch7_tab1().setupUi(this);
+}
+
+TaxForm_Sch7_tab1::TaxForm_Sch7_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    Ui::TaxForm_Sch7_tab1().setupUi(this);
+}

@@ -1,0 +1,14 @@
+#include "TaxForm_Sch9_tab2.h"
+#include "ui_TaxForm_Sch9_tab2.h"
+
+TaxForm_Sch9_tab2::TaxForm_Sch9_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_Sch9_tab2().setupUi(this);
+}
+
+TaxForm_Sch9_tab2::TaxForm_Sch9_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    Ui::TaxForm_Sch9_tab2().setupUi(this);
+}
