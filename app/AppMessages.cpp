@@ -41,3 +41,5 @@ QMessageBox::StandardButton AppMsgQuestionButtons(const QString& text, QWidget* 
 }
 
 void SetWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }

@@ -14,3 +14,12 @@ QMessageBox::StandardButton AppMsgQuestionButtons(const QString& text, QWidget* 
                                                   QMessageBox::StandardButtons buttons);
 // The caller restores the cursor with QGuiApplication::restoreOverrideCursor().
 void SetWaitCursor();
+
+// The wait cursor for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor() { SetWaitCursor(); }
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};

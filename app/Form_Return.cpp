@@ -66,15 +66,6 @@ constexpr int kEventSpouseAddress = 5001;
 constexpr int kDefaultTreeWidth = 270;
 const char kSeasonStart[] = "2026-02-23";
 
-// The wait cursor for the length of a scope.
-class WaitCursorScope {
-public:
-    WaitCursorScope() { SetWaitCursor(); }
-    ~WaitCursorScope() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 int kindOf(const CTaxData_Form* form)
 {
     if (!form)
@@ -118,7 +109,7 @@ Form_Return::Form_Return(const QFileInfo* file, ReturnFileData* data, MainWindow
     : ReturnTabWidget(parent), m_strTabName(QStringLiteral("Return %1").arg(tabNumber)), ui(new Ui::Form_Return),
       m_nFontSize(fontSize), m_nTabNumber(tabNumber), m_pMainWindow(mainWindow), m_pData(data), m_nCode(code)
 {
-    WaitCursorScope wait;
+    WaitCursor wait;
     m_bSuppress = true;  // the selector fills below, not by the user
     ui->setupUi(this);
     ui->tabForm->setUsesScrollButtons(true);
@@ -257,7 +248,7 @@ int Form_Return::ShowForm(int force, CTaxData_Form* form)
         return 0;
     if (form == m_pShownForm && force != -1)
         return 0;
-    WaitCursorScope wait;
+    WaitCursor wait;
     ClearPages();
     m_pShownForm = form;
 
@@ -369,7 +360,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection& selected, const QI
 {
     if (m_bSuppress || selected.indexes().isEmpty())
         return;
-    WaitCursorScope wait;
+    WaitCursor wait;
     // The row is the force argument: choosing the shown form again keeps its pages.
     ShowTreeItem(ui->treeFolderView->SelectedItem(), selected.indexes().first().row());
 }
@@ -429,7 +420,7 @@ void Form_Return::on_comboBox_currentIndexChanged(int)
     const int next = chosen.toInt();
     if (next == old)
         return;
-    WaitCursorScope wait;
+    WaitCursor wait;
     FolderView* tree = ui->treeFolderView;
     int category = 0, type = 0, id = 0;
     tree->GetSelection(category, type, id);
@@ -455,7 +446,7 @@ void Form_Return::GoToForm(int formType)
 {
     if (formType == 0)
         return;
-    WaitCursorScope wait;
+    WaitCursor wait;
     const int related = m_pData->FindRelatedForm1(formType);
     if (related != 0 && !m_pData->FindCurrentFormEntry(related, 0, true))
         return;
@@ -632,7 +623,7 @@ QString Form_Return::SaveFailedText(const QString& path)
 
 int Form_Return::SaveToFile(QString& path, bool backup)
 {
-    WaitCursorScope wait;
+    WaitCursor wait;
     int category = 0, type = 0, id = 0;
     ui->treeFolderView->GetSelection(category, type, id);
     SetViewState(m_pData->GetCurrentIndex() == ReturnFileData::kPerson2, category, id);
@@ -932,7 +923,7 @@ int Form_Return::ShowSlipSummary()
     const QString path = folder + QDir::separator() + QString(m_pData->GetFileNameBase()) +
                          QStringLiteral("_SlipSummary.html");
     {
-        WaitCursorScope wait;
+        WaitCursor wait;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             QTextStream out(&file);

@@ -422,15 +422,6 @@ void MainWindow::NotAvailableYet(const QAction* command)
 // --- Start menu -------------------------------------------------------------------------
 
 namespace {
-// The wait cursor for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { SetWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 constexpr int kTaxYear = 2025;
 constexpr int kTaxYearItem = 995;
 

@@ -36,15 +36,6 @@ const char kClientLetterPdf[] = "t1_clientletter_own.pdf";
 const char kClientLetterXml[] = "t1_clientletter_own.xml";
 constexpr int kFilingReportMaxAnswer = 200;
 
-// The wait cursor for the length of one exchange.
-class WaitCursor {
-public:
-    WaitCursor() { SetWaitCursor(); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 QString tr(const char* text) { return QCoreApplication::translate("VelmoraClient", text); }
 
 QString accountMessage()

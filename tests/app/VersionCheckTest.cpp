@@ -2,6 +2,8 @@
 #include "MainWindowTestSupport.h"
 #include "NewVersionCheck.h"
 #include "VersionCheckTestServer.h"
+#include <QHostAddress>
+#include <QTcpServer>
 
 using shelltest::seenTexts;
 using shelltest::Shell;
@@ -95,10 +97,10 @@ TEST(VersionCheck, TheRequestAsksTheInformationPageForTheLatestRelease)
     ASSERT_TRUE(certificates().ok);
     LocalInfoServer server(certificates());
     ASSERT_TRUE(server.start());
-    server.body = "200 20260303";
+    server.setBody("200 20260303");
     runCheck(server.host());
-    ASSERT_EQ(server.requestLines.size(), 1);
-    EXPECT_EQ(server.requestLines.first(),
+    ASSERT_EQ(server.requestLines().size(), 1);
+    EXPECT_EQ(server.requestLines().first(),
               QByteArray("POST /phpproj/fernmoor/info/quillstoneinfo.php?kw1=QT1NonResi-2025&kw2=latest HTTP/1.1"));
 }
 
@@ -124,8 +126,8 @@ TEST(VersionCheck, AnswersOfALocalServerDecideWhetherANewVersionIsReported)
     for (const Case& c : cases) {
         LocalInfoServer server(certificates());
         ASSERT_TRUE(server.start());
-        server.body = c.body;
-        server.silent = c.silent;
+        server.setBody(c.body);
+        server.setSilent(c.silent);
         const Outcome out = runCheck(server.host(), true, c.silent ? 500 : 5000);
         EXPECT_TRUE(out.started) << c.what;
         EXPECT_TRUE(out.finished) << c.what;
@@ -144,24 +146,24 @@ TEST(VersionCheck, NoServerOrAnUntrustedCertificateReportsNothing)
     // Certificate checks stay on: a server the system does not trust is not believed.
     LocalInfoServer server(certificates());
     ASSERT_TRUE(server.start());
-    server.body = "200 20260401";
+    server.setBody("200 20260401");
     const Outcome untrusted = runCheck(server.host(), false);
     EXPECT_TRUE(untrusted.finished);
     EXPECT_EQ(untrusted.status, CWebInfoUtil::kRequestFailed);
     EXPECT_TRUE(untrusted.newVersions.isEmpty());
-    EXPECT_TRUE(server.requestLines.isEmpty());
+    EXPECT_TRUE(server.requestLines().isEmpty());
 }
 
 TEST(VersionCheck, NothingIsSentWithoutAHostOrInDebugMode)
 {
     LocalInfoServer server(certificates());
     ASSERT_TRUE(server.start());
-    server.body = "200 20260401";
+    server.setBody("200 20260401");
     EXPECT_FALSE(runCheck(QString()).started);
     EXPECT_FALSE(runCheck(QStringLiteral("   ")).started);
     EXPECT_FALSE(runCheck(server.host(), true, 5000, true).started);
     waitUntil([] { return false; }, 200);
-    EXPECT_TRUE(server.requestLines.isEmpty());
+    EXPECT_TRUE(server.requestLines().isEmpty());
 }
 
 TEST(VersionCheck, TheWindowAsksWhenShownAndNamesTheWebSiteWithoutWaiting)
@@ -169,7 +171,7 @@ TEST(VersionCheck, TheWindowAsksWhenShownAndNamesTheWebSiteWithoutWaiting)
     ASSERT_TRUE(certificates().ok);
     LocalInfoServer server(certificates());
     ASSERT_TRUE(server.start());
-    server.body = "200 20260401";
+    server.setBody("200 20260401");
 
     Shell shell;
     shell.context->Web().m_InfoHost = server.host();
@@ -190,7 +192,7 @@ TEST(VersionCheck, TheWindowAsksWhenShownAndNamesTheWebSiteWithoutWaiting)
     TestMessages::clear();
     window.show();
     ASSERT_TRUE(waitUntil([] { return !TestMessages::seen().empty(); }));
-    EXPECT_EQ(server.requestLines.size(), 2);
+    EXPECT_EQ(server.requestLines().size(), 2);
 }
 
 TEST(VersionCheck, TheWindowSendsNothingWithoutAConfiguredHost)

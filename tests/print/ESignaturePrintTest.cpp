@@ -11,8 +11,6 @@
 using namespace velmoratest;
 
 namespace {
-const QString kBin = QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath();
-
 struct ESignaturePrint : VelmoraTabFixture {
     QString pdfFolder;
     AfterPrintAnswerer afterPrint;
@@ -20,12 +18,8 @@ struct ESignaturePrint : VelmoraTabFixture {
     void SetUp() override
     {
         VelmoraTabFixture::SetUp();
-        shell.config.SetDefaultFolders(kBin, files.path());
-        shell.config.m_RetPath = files.path();
         pdfFolder = path(QStringLiteral("pdf"));
-        shell.config.m_RetPdfPath = pdfFolder;
-        shell.context->SetDataFolder(path(QStringLiteral("local")));
-        DlgPrintOption_Info::Values() = PrintOptionValues();
+        usePrintFolders(shell, files.path(), pdfFolder, path(QStringLiteral("local")));
     }
 
     QByteArray bytesOfPdf(const QString& name) const { return tabtest::bytesOf(pdfFolder + QLatin1Char('/') + name); }

@@ -33,15 +33,10 @@ struct PrintTabTest : tabtest::TabFixture {
     void SetUp() override
     {
         TabFixture::SetUp();
-        // The installation's defaults, as the program sets them from its own folder.
-        shell.config.SetDefaultFolders(kBin, files.path());
-        shell.config.m_RetPath = files.path();
         pdfFolder = path(QStringLiteral("pdf"));
-        shell.config.m_RetPdfPath = pdfFolder;
         localFolder = path(QStringLiteral("local"));
-        ASSERT_TRUE(QDir().mkpath(localFolder));
-        shell.context->SetDataFolder(localFolder);
-        DlgPrintOption_Info::Values() = PrintOptionValues();
+        usePrintFolders(shell, files.path(), pdfFolder, localFolder);
+        ASSERT_TRUE(QFileInfo(localFolder).isDir());
         setMakerProperty(QStringLiteral("paperwing.read"), QString());
     }
 

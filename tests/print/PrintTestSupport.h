@@ -5,7 +5,11 @@
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
+#include "DlgPrintOption_Info.h"
 #include "DlgVelmoraAfterPrint.h"
+#include "MainWindowTestSupport.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -70,3 +74,16 @@ private:
     QTimer m_timer;
     QPointer<DlgVelmoraAfterPrint> m_last;
 };
+
+// The print settings of a test's shell: the installation's defaults, as the program sets them
+// from its own folder; return files in returns, PDFs in pdfs, the local data folder local; the
+// print options as at start.
+inline void usePrintFolders(shelltest::Shell& shell, const QString& returns, const QString& pdfs, const QString& local)
+{
+    shell.config.SetDefaultFolders(QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(), returns);
+    shell.config.m_RetPath = returns;
+    shell.config.m_RetPdfPath = pdfs;
+    QDir().mkpath(local);
+    shell.context->SetDataFolder(local);
+    DlgPrintOption_Info::Values() = PrintOptionValues();
+}

@@ -33,7 +33,8 @@ protected:
                 return;
             Request request;
             const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
-            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            request.line = lines.value(0).trimmed();
+            const QList<QByteArray> first = request.line.split(' ');
             request.method = first.value(0);
             request.path = first.value(1);
             for (int i = 1; i < lines.size(); ++i) {

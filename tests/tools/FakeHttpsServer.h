@@ -25,8 +25,10 @@ public:
         bool silent = false;
         QByteArray contentType = "text/xml; charset=utf-8";
     };
-    // One received request: method, path, headers (names in lower case) and body.
+    // One received request: its first line, method, path, headers (names in lower case) and
+    // body.
     struct Request {
+        QByteArray line;
         QByteArray method;
         QByteArray path;
         QMap<QByteArray, QByteArray> headers;
