@@ -2,6 +2,7 @@
 // the return tab's events, against the service's stand-in.
 #include "CTaxData_RC71.h"
 #include "TaxData_T183New.h"
+#include "WebServiceSettings.h"
 #include "VelmoraTestSupport.h"
 #include <ctime>
 
@@ -241,4 +242,19 @@ TEST_F(ESignatureStatus, NoLogHoldsThePasswordOrTheToken)
     const QByteArray logged = QtLogCapture::lines().join('\n').toUtf8() + allFileBytes(shell.context->RunFolder());
     for (const QByteArray& secret : {QByteArray(kPassword), token.toUtf8(), velmora->basicCredentials()})
         EXPECT_FALSE(logged.contains(secret)) << secret.constData();
+}
+
+TEST_F(ESignatureStatus, TheServiceIsTrustedThroughTheProgramsAuthoritySetting)
+{
+    Form_Return* tab = openTaxpayer(QStringLiteral("ann.r25"), {QStringLiteral("96:fld_ESignRequestID=57")});
+    ASSERT_TRUE(tab);
+    const QString pem = path(QStringLiteral("authority.pem"));
+    ASSERT_TRUE(apptest::writeFile(pem, TestCertificates::shared().ca.toPem()));
+    QWebClient::setExtraCaCertificates({});
+    shell.config.m_FilingCACertFile = CString(pem);
+    shell.config.m_WebServiceTimeout = "30";
+    ASSERT_EQ(ApplyWebServiceSettings(shell.config), 0);
+
+    sendTabEvent(tab, kAskT183Status);
+    EXPECT_EQ(shelltest::seenTexts(), QStringList{"Status: pending Signature time is not available."});
 }
