@@ -20,19 +20,20 @@
 BaseTaxPage* T1PageSet::createFirstPage(TaxData_T1New* form, int jurisdiction, QWidget* parent)
 {
     const char* title = "Identification";
-    switch (jurisdiction) {
-    case PROV_AB:
-    case PROV_BC:
-    case PROV_ON:
-        // Ontario's own page (TaxForm_T1New_ON_tab1) is not used: this one words the donor
-        // consent for all three.
+    using Set = TaxData_T1New::PageSet;
+    switch (TaxData_T1New::pageSetFor(jurisdiction)) {
+    case Set::OrganDonor:
+        // Alberta, British Columbia and Ontario: this page words the donor consent for each, so
+        // Ontario's own page (TaxForm_T1New_ON_tab1) is not used.
         return new TaxForm_T1New_BC_tab1(title, form, parent);
-    case PROV_NL: return new TaxForm_T1New_NL_tab1(title, form, parent);
-    case PROV_NT: return new TaxForm_T1New_NT_tab1(title, form, parent);
-    case PROV_NU: return new TaxForm_T1New_NU_tab1(title, form, parent);
-    case PROV_YT: return new TaxForm_T1New_YT_tab1(title, form, parent);
-    default: return new TaxForm_T1New_tab1(title, form, parent);
+    case Set::Labrador: return new TaxForm_T1New_NL_tab1(title, form, parent);
+    case Set::Tlicho: return new TaxForm_T1New_NT_tab1(title, form, parent);
+    case Set::Nunavut: return new TaxForm_T1New_NU_tab1(title, form, parent);
+    case Set::Yukon: return new TaxForm_T1New_YT_tab1(title, form, parent);
+    case Set::NonResident:
+    case Set::General: break;
     }
+    return new TaxForm_T1New_tab1(title, form, parent);
 }
 
 int T1PageSet::createPages(TaxData_T1New* form, int jurisdiction, std::list<BaseTaxPage*>& pages, QWidget* parent)

@@ -10,6 +10,7 @@
 #include "TaxForm_T1New_NT_tab1.h"
 #include "TaxForm_T1New_NU_tab1.h"
 #include "TaxForm_T1New_ON_tab1.h"
+#include "TaxData_Sch9.h"
 #include "TaxForm_T1New_YT_tab1.h"
 #include "TestMessages.h"
 #include <QButtonGroup>
@@ -49,6 +50,25 @@ const FirstPageCase kFirstPages[] = {
      "to 17 years of age, the Register of Future Electors?"},
     {"TaxForm_T1New_ON_tab1", PROV_ON, 10, 3, 8, true, kElections, kDonorTitle},
 };
+
+// A first page made by its class name.
+BaseTaxPage* makeFirstPage(const QString& cls, CTaxData_Form* form, QWidget* parent)
+{
+    const char* title = "Identification";
+    if (cls == "TaxForm_T1New_tab1")
+        return new TaxForm_T1New_tab1(title, form, parent);
+    if (cls == "TaxForm_T1New_BC_tab1")
+        return new TaxForm_T1New_BC_tab1(title, form, parent);
+    if (cls == "TaxForm_T1New_NL_tab1")
+        return new TaxForm_T1New_NL_tab1(title, form, parent);
+    if (cls == "TaxForm_T1New_NT_tab1")
+        return new TaxForm_T1New_NT_tab1(title, form, parent);
+    if (cls == "TaxForm_T1New_NU_tab1")
+        return new TaxForm_T1New_NU_tab1(title, form, parent);
+    if (cls == "TaxForm_T1New_YT_tab1")
+        return new TaxForm_T1New_YT_tab1(title, form, parent);
+    return new TaxForm_T1New_ON_tab1(title, form, parent);
+}
 
 // One first page as the return tab gets it (Ontario's own page, which the return never picks,
 // made by name), bound and filled unless told otherwise.
@@ -253,6 +273,25 @@ TEST_P(T1FirstPageTest, ForeignAddressNoticeOnTicking)
     child<QAbstractButton>(p.page, "fld_bUseForeignAddr")->click();
     EXPECT_EQ(TestMessages::seen().size(), 1u);
     TestMessages::clear();
+}
+
+TEST_P(T1FirstPageTest, WithoutAReturnFormNothingIsBound)
+{
+    TaxData_Sch9 other;
+    for (CTaxData_Form* form : {static_cast<CTaxData_Form*>(&other), static_cast<CTaxData_Form*>(nullptr)}) {
+        TabStandIn tab;
+        FirstPageCase c = GetParam();
+        BaseTaxPage* page = makeFirstPage(c.page, form, &tab);
+        page->syncData();
+        page->PutDataToDoc();
+        EXPECT_TRUE(page->bindings().all().empty());
+        QString title;
+        EXPECT_EQ(page->getWorksheetEditDlg(236, 0, title), nullptr);
+        // Yukon's list does not depend on the form.
+        if (c.jurisdiction == PROV_YT) {
+            EXPECT_EQ(child<CT1ComboBox>(page, "fld_iFirstNation")->count(), g_FirstNationTotal);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstPages, T1FirstPageTest, ::testing::ValuesIn(kFirstPages),
