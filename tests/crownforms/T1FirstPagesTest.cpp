@@ -297,6 +297,19 @@ TEST_P(T1FirstPageTest, WithoutAReturnFormNothingIsBound)
 INSTANTIATE_TEST_SUITE_P(FirstPages, T1FirstPageTest, ::testing::ValuesIn(kFirstPages),
                          [](const ::testing::TestParamInfo<FirstPageCase>& i) { return std::string(i.param.page); });
 
+TEST(T1FirstPageChoice, CodesOutsideTheProvincesGetTheGenericPage)
+{
+    // A damaged or unset jurisdiction still gets a page to show.
+    for (int code : {-5, -1, int(PROV_NONE), int(PROV_QC)}) {
+        TaxData_T1New t1;
+        TabStandIn tab;
+        BaseTaxPage* page = T1PageSet::createFirstPage(&t1, code, &tab);
+        EXPECT_STREQ(page->metaObject()->className(), "TaxForm_T1New_tab1") << code;
+        EXPECT_EQ(page->getTitle(), "Identification");
+        EXPECT_EQ(page->eventReceiver(), &tab);
+    }
+}
+
 const char kAlberta[] =
     "I authorize the CRA to provide my email address to the Government of Alberta(GOA) and the Ministry of Hospital "
     "and Surgical Health Services (HSHS), so that I may receive information sent to me by email on organ and tissue "
