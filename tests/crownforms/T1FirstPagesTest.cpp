@@ -423,6 +423,42 @@ TEST(T1FirstPageResidency, SectionTextsAsTheFormsPrintThem)
     EXPECT_EQ(nt.t1.fld_iTlicho.value, 2);
 }
 
+TEST(T1FirstPageResidency, FocusPassesThroughTheSectionBeforeElectionsCanada)
+{
+    const struct {
+        const char* page;
+        int jurisdiction;
+        QStringList section;
+    } cases[] = {
+        {"TaxForm_T1New_NL_tab1", PROV_NL, {"fld_iLivingInInuit_0", "fld_iLivingInInuit_1", "fld_iLivingInInuit_2"}},
+        {"TaxForm_T1New_NT_tab1",
+         PROV_NT,
+         {"fld_iTlicho_0", "fld_iTlicho_1", "fld_iTlicho_2", "fld_iDeline_0", "fld_iDeline_1", "fld_iDeline_2",
+          "fld_iDelineCitizen_0", "fld_iDelineCitizen_1"}},
+        {"TaxForm_T1New_YT_tab1",
+         PROV_YT,
+         {"fld_iIsYTFirstNation_0", "fld_iIsYTFirstNation_1", "fld_iIsYTFirstNation_2", "fld_iFirstNation",
+          "fld_FirstNationID", "fld_iCitizenSelfGov_0", "fld_iCitizenSelfGov_1"}},
+        {"TaxForm_T1New_NU_tab1", PROV_NU, {}},
+    };
+    for (const auto& c : cases) {
+        FirstPage p({c.page, c.jurisdiction, 0, 0, 0, false, "", ""}, false, false);
+        // Creation order is the default focus order.
+        QStringList created;
+        for (QWidget* w : p.page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->objectName().startsWith("fld_"))
+                created << w->objectName();
+        const int from = created.indexOf("fld_PostBankruptAdjNetIncome");
+        const int to = created.indexOf("fld_nCitizen_0");
+        ASSERT_GE(from, 0);
+        EXPECT_EQ(created.mid(from + 1, to - from - 1), c.section) << c.page;
+        // The donor buttons, where there are any, come between the foreign property and the
+        // closing questions.
+        const int closing = created.indexOf("fld_m_bVolunteerProgram");
+        EXPECT_EQ(created[closing - 1], c.jurisdiction == PROV_NU ? "fld_nOrganDonor_1" : "fld_nForeignProperty_1");
+    }
+}
+
 struct YukonPage : FirstPage {
     YukonPage() : FirstPage({"TaxForm_T1New_YT_tab1", PROV_YT, 0, 0, 0, false, "", ""}) {}
     CT1ComboBox* list() const { return child<CT1ComboBox>(page, "fld_iFirstNation"); }
