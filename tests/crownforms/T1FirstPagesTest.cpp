@@ -222,19 +222,11 @@ TEST_P(T1FirstPageTest, SingleWithoutAChangeClearsTheSixSpouseAmounts)
         t.fld_nMaritalStatus = c.status;
         t.fld_m_bMarritalChange = c.changed;
         p.page->GetDataFromDoc();
-        t.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 30000.0;
-        t.fld_ws_spouseinc.fld_SpouseIncomeLine260 = 29000.0;
-        t.fld_SpouseUUCB = 100.0;
-        t.fld_SpouseUCCBRepayment = 50.0;
-        t.fld_spouse_RDSP_income = 20.0;
-        t.fld_spouse_RDSP_repayment = 10.0;
+        setSixSpouseAmounts(t);
         t.fld_SpouseF236 = 30000.0;
         p.page->PutDataToDoc();
-        const double left = t.fld_ws_spouseinc.fld_SpouseIncomeLine236 + t.fld_ws_spouseinc.fld_SpouseIncomeLine260
-                            + t.fld_SpouseUUCB + t.fld_SpouseUCCBRepayment + t.fld_spouse_RDSP_income
-                            + t.fld_spouse_RDSP_repayment;
         // Kept: 30000 + 29000 + 100 + 50 + 20 + 10 = 59180; or all six cleared.
-        EXPECT_EQ(left, c.cleared ? 0.0 : 59180.0) << c.status << c.changed;
+        EXPECT_EQ(sixSpouseAmounts(t), c.cleared ? 0.0 : 59180.0) << c.status << c.changed;
         EXPECT_EQ(t.fld_SpouseF236.value, 30000.0);  // the spouse's net income is not one of them
     }
 }

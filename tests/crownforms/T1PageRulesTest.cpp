@@ -270,17 +270,9 @@ TEST(T1PageFirstPage, CommittingWithoutASpouseClearsTheSpouseAmounts)
         TaxData_T1New& t = all.t1;
         t.fld_nMaritalStatus = c.status;
         t.fld_m_bMarritalChange = c.changed;
-        t.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 30000.0;
-        t.fld_ws_spouseinc.fld_SpouseIncomeLine260 = 29000.0;
-        t.fld_SpouseUUCB = 100.0;
-        t.fld_SpouseUCCBRepayment = 50.0;
-        t.fld_spouse_RDSP_income = 20.0;
-        t.fld_spouse_RDSP_repayment = 10.0;
+        setSixSpouseAmounts(t);
         all.page<TaxForm_T1New_tab1>()->PutDataToDoc();
-        const double left = t.fld_ws_spouseinc.fld_SpouseIncomeLine236 + t.fld_ws_spouseinc.fld_SpouseIncomeLine260
-                            + t.fld_SpouseUUCB + t.fld_SpouseUCCBRepayment + t.fld_spouse_RDSP_income
-                            + t.fld_spouse_RDSP_repayment;
-        EXPECT_EQ(left, c.cleared ? 0.0 : 59180.0) << c.status;
+        EXPECT_EQ(sixSpouseAmounts(t), c.cleared ? 0.0 : 59180.0) << c.status;
     }
 }
 
