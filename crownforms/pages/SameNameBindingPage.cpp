@@ -10,6 +10,7 @@
 #include "StyledDateEdit.h"
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 
 SameNameBindingPage::SameNameBindingPage(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(pageNumber, form, parent)
@@ -55,6 +56,9 @@ void SameNameBindingPage::AssociateFormData()
                 bindCheck(box, *check);
             else if (auto* number = dynamic_cast<CIntField*>(f))
                 bindCheck(box, *number);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            if (auto* number = dynamic_cast<CIntField*>(f))
+                bindList(list, *number);
         }
     }
 }
