@@ -328,6 +328,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     if (EnsurePensionPlanForm(m_nPensionPlanKind))
         ++result;
     TakeSlipsIntoSchedules(s);
+    TakeSlipsIntoDeductionForms(s, s.GetT4Count() > 0);
 
     // The pensioner's eligible pension from the slips, for a pensioner over 64.
     if (auto* t1032 = find<TaxData_T1032_New>(*this, 118))
@@ -378,9 +379,9 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_ws_6783 = t1.fld_ws_6783.value + st->fld_6783.value;
     }
 
-    // Farming statements have no class in this version: their total is the sum over none.
+    // Farming statements: the AgriStability and AgriInvest statements come first.
     t1.fld_168 = 0.0;
-    const double farmingTotal = 0.0;
+    const double farmingTotal = CalculateT1163Statements();
     // The year's farm loss before any restriction: the section 31 election and its checks
     // look at it.
     t1.m_dActualFarmingLoss = std::min(0.0, farmingTotal);
