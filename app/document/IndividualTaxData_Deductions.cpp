@@ -37,10 +37,12 @@ void IndividualTaxData::TakeSlipsIntoDeductionForms(const SlipTotals& s, bool ha
     if (!t1)
         return;
 
-    // T90: created and held while the slips show income exempt under the Indian Act.
+    // T90: created and held while the slips show income exempt under the Indian Act. The
+    // slips' own mark decides, not the return's box: stage 4 ticks that box for every person
+    // holding a T90, which would otherwise hold the form for good.
     const double box71 = s.Get("T4.71");
     auto* t90 = find<TaxData_T90>(*this, TaxData_T90::kFormId);
-    if (present(box71) || t1->fld_bIndianAct.isChecked()) {
+    if (present(box71) || s.m_bTaxExemptIndian) {
         if (!t90)
             t90 = qobject_cast<TaxData_T90*>(GetTaxForm(TaxData_T90::kFormId, 0, true));
         if (t90)
