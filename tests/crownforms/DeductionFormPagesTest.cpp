@@ -5,6 +5,7 @@
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
+#include "GenericWorksheetPage.h"
 #include "PageTestSupport.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
@@ -115,3 +116,21 @@ TEST_P(DeductionFormPages, EveryFieldWidgetIsBoundAndEveryShownFieldHasOne)
 
 INSTANTIATE_TEST_SUITE_P(Forms, DeductionFormPages, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PagesCase>& i) { return std::string(i.param.name); });
+
+TEST(DeductionFormPage, T778OpensItsEarnedIncomeWorksheetAsLine600)
+{
+    QWidget parent;
+    TaxData_T778New form;
+    std::list<BaseTaxPage*> pages;
+    form.getUIPages(pages, &parent);
+    ASSERT_FALSE(pages.empty());
+    QString title;
+    std::unique_ptr<PpgWizardPage> worksheet(pages.front()->getWorksheetEditDlg(600, 0, title));
+    ASSERT_TRUE(worksheet);
+    EXPECT_EQ(title, QStringLiteral("Earned (Work) Income Worksheet"));
+    auto* generic = dynamic_cast<GenericWorksheetPage*>(worksheet.get());
+    ASSERT_TRUE(generic);
+    EXPECT_TRUE(generic->editorOf(QStringLiteral("fld_ws_adjustment")));
+    QString none;
+    EXPECT_EQ(pages.front()->getWorksheetEditDlg(601, 0, none), nullptr);
+}
