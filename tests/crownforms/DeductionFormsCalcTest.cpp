@@ -514,3 +514,115 @@ TEST(T1163, YearRollCarriesTheClosingBalances)
     st.GetDisplayName(name);
     EXPECT_EQ(name, CString("Bellwether Farm"));
 }
+
+TEST(T1163, ANewStatementNamesWhatIsMissing)
+{
+    TaxData_T1163New st;
+    const std::vector<CString> m = formtest::validationMessages(st);
+    auto has = [&](const char* text) { return std::find(m.begin(), m.end(), CString(text)) != m.end(); };
+    EXPECT_TRUE(has("Answer whether a production cycle on at least one of the commodities was completed."));
+    EXPECT_TRUE(has("Answer whether any current or former federal public office holder or employee of Agriculture "
+                    "and Agri-Food Canada participated in the preparation of this form."));
+    EXPECT_TRUE(has("Please choose the province of main farmstead on page 1."));
+    EXPECT_TRUE(has("Please enter the farm name and make sure the name is less than 24 characters."));
+    EXPECT_TRUE(has("Please enter the address and postcode of the farm."));
+    EXPECT_TRUE(has("Please specify the ownership type on page 2."));
+    EXPECT_TRUE(has("Select the accounting method on page 2."));
+    EXPECT_TRUE(has("The industry code  is empty or invalid."));
+    EXPECT_TRUE(has("Please review the supporting fields for net farm income. Check the checkbox of reviewing "
+                    "supporting fields on page 4."));
+    // The default period passes; the shares (100) pass; no partner rows.
+    EXPECT_FALSE(has("Invalid business period dates were entered."));
+    EXPECT_FALSE(has("The total of all partners' ownership percentage doesn't equal 100 percent."));
+    EXPECT_FALSE(has("Tax payer's ownership or partner's ownership percentage can NOT be zero."));
+    EXPECT_FALSE(has("Invalid partnership number was entered. It should be of format NNNNNNNNN."));
+    // Validation changes nothing.
+    EXPECT_DOUBLE_EQ(st.fld_yourshare.value, 100.0);
+}
+
+TEST(T1163, FarmNamesPeriodsSharesAndPartnerRows)
+{
+    auto messagesOf = [](TaxData_T1163New& st) { return formtest::validationMessages(st); };
+    auto has = [](const std::vector<CString>& m, const CString& text) {
+        return std::find(m.begin(), m.end(), text) != m.end();
+    };
+    const CString name("Please enter the farm name and make sure the name is less than 24 characters.");
+    const CString period("Invalid business period dates were entered.");
+    const CString total("The total of all partners' ownership percentage doesn't equal 100 percent.");
+    TaxData_T1163New st;
+    st.fld_farmname = "  Twenty-four characters  ";  // 24 once trimmed
+    EXPECT_FALSE(has(messagesOf(st), name));
+    st.fld_farmname = "Twenty-five characters ab";
+    EXPECT_TRUE(has(messagesOf(st), name));
+    st.fld_beginperiod = QDate(2024, 7, 1);
+    st.fld_endperiod = QDate(2025, 6, 30);
+    EXPECT_FALSE(has(messagesOf(st), period));
+    st.fld_endperiod = QDate(2026, 6, 30);
+    EXPECT_TRUE(has(messagesOf(st), period));
+    st.fld_endperiod = st.fld_beginperiod.value;
+    EXPECT_TRUE(has(messagesOf(st), period));
+    // Shares: 99.991 passes, 99.99 fails, 100.0089 passes, 100.009 fails.
+    for (auto [share, fails] : {std::pair{99.991, false}, {99.99, true}, {100.0089, false}, {100.009, true}}) {
+        st.fld_yourshare = share;
+        EXPECT_EQ(has(messagesOf(st), total), fails) << share;
+    }
+    // A row with a share of 10, only a first name and no PIN.
+    st.fld_yourshare = 90.0;
+    st.fld_partnershare_2 = 10.0;
+    st.fld_partner_firstname_2 = "Lee";
+    const std::vector<CString> m = messagesOf(st);
+    EXPECT_TRUE(has(m, "Partner's firstname or lastname, or business name is missing at row 2."));
+    EXPECT_TRUE(has(m, "Partner's PIN at row 2 is empty."));
+    // A partner with the taxpayer's own PIN is a duplicate.
+    st.fld_NISA_number = "12345678";
+    st.fld_partner_PIN_2 = "12345678";
+    EXPECT_TRUE(has(messagesOf(st), "Duplicate partners' PIN. numbers were entered."));
+    // Eight zeros: a question before filing.
+    st.fld_NISA_number = "00000000";
+    std::list<CString> questions;
+    st.Warning(questions);
+    EXPECT_EQ(questions.size(), 1u);
+}
+
+TEST(FilingRecords, T90T2204AndTheHigherIncomeT778)
+{
+    TaxData_T90 t90;
+    t90.fld_Deduction = 100.0;
+    t90.Calculate01();
+    // 10026 is -100: filed negative; a zero would be filed as one.
+    EXPECT_EQ(formtest::filedRecords(t90),
+              (std::vector<formtest::FiledRecord>{{10000, "0"}, {10019, "0"}, {10026, "-100"}}));
+    t90.fld_Deduction = 0.0;
+    t90.Calculate01();
+    EXPECT_EQ(formtest::filedRecords(t90).back(), formtest::FiledRecord(10026, "1"));
+
+    // A person whose T4 slips are all EI-exempt: 54780 through the writer that files zero as one.
+    TaxData_T2204_New t2204;
+    t2204.m_bAllEIExempt = true;
+    t2204.fld_part2_PremiumDeducted1 = 300.0;
+    t2204.Calculate();
+    const auto filed = formtest::filedRecords(t2204);
+    ASSERT_EQ(filed.size(), 3u);
+    EXPECT_EQ(filed[0], formtest::FiledRecord(54780, "1"));
+    EXPECT_EQ(filed[1], formtest::FiledRecord(50280, "300.00"));
+    // Insurable earnings 0: line 7 = 0, line 8 = 300, overpayment 300, nothing kept on 31200.
+    EXPECT_EQ(filed[2], formtest::FiledRecord(31200, "0.00"));
+
+    DependantInfoStruct deps;
+    fillDependants(deps, {{"Ana", 0, 2022, 0}});
+    TaxData_T778New t778;
+    t778.SetDepInfo(&deps);
+    t778.fld_idxDep_1 = 1;
+    t778.fld_kid_exp_1 = 8000.0;
+    t778.m_wsEarnedIncome.fld_ws_earnincome = 60000.0;
+    t778.fld_bIsHigherIncome = true;
+    t778.fld_week1 = 10.0;
+    t778.Calculate01();
+    // Line 7 = 8000; line 10 = 200; 10 weeks: line 13 = 2000 = line 14; deduction 2000.
+    EXPECT_DOUBLE_EQ(t778.fld_67980.value, 2000.0);
+    EXPECT_DOUBLE_EQ(t778.fld_result.value, 2000.0);
+    bool filed67980 = false;
+    for (const auto& r : formtest::filedRecords(t778))
+        filed67980 = filed67980 || r == formtest::FiledRecord(67980, "2000");
+    EXPECT_TRUE(filed67980);
+}
