@@ -312,27 +312,37 @@ int TaxData_Sch3::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 void TaxData_Sch3::AllocateMoreEquityEntries(int count)
 {
-    const int old = fld_moreentry_num.value;
-    if (count == old)
-        return;
     if (count <= 0) {
         MoreS3EquityTransaction.reset();
+        m_nRows = 0;
         fld_moreentry_num = 0;
+        return;
+    }
+    if (count == m_nRows) {
+        fld_moreentry_num = count;
         return;
     }
     // Made whole before anything changes: a failed allocation leaves the old rows.
     std::unique_ptr<StructForMoreS3EquityTransaction[]> rows(new StructForMoreS3EquityTransaction[size_t(count)]);
-    for (int i = 0; i < std::min(old, count); ++i)
+    for (int i = 0; i < std::min(m_nRows, count); ++i)
         rows[size_t(i)].CopyValues(MoreS3EquityTransaction[size_t(i)]);
     MoreS3EquityTransaction = std::move(rows);
+    m_nRows = count;
     fld_moreentry_num = count;
 }
 
 void TaxData_Sch3::FreeMoreEquityEntries()
 {
     MoreS3EquityTransaction.reset();
+    m_nRows = 0;
     fld_moreentry_num = 0;
     fld_ws_moreentry_num = 0.0;
+}
+
+void TaxData_Sch3::keepRowsWithCount()
+{
+    if (fld_moreentry_num.value != m_nRows)
+        AllocateMoreEquityEntries(fld_moreentry_num.value);
 }
 
 // Copies, comparison, sharing, year roll -------------------------------------------------------------
@@ -342,14 +352,16 @@ CTaxData_Form& TaxData_Sch3::operator=(CTaxData_Form& other)
     auto* o = dynamic_cast<TaxData_Sch3*>(&other);
     if (!o || o == this)
         return *this;
+    o->keepRowsWithCount();
     CTaxData_Form::operator=(other);
     FreeMoreEquityEntries();
-    const int count = o->fld_moreentry_num.value;
+    const int count = o->m_nRows;
     if (count > 0) {
         std::unique_ptr<StructForMoreS3EquityTransaction[]> rows(new StructForMoreS3EquityTransaction[size_t(count)]);
         for (int i = 0; i < count; ++i)
             rows[size_t(i)].CopyValues(o->MoreS3EquityTransaction[size_t(i)]);
         MoreS3EquityTransaction = std::move(rows);
+        m_nRows = count;
     }
     fld_moreentry_num = count;
     fld_ws_moreentry_num = double(count);
@@ -361,7 +373,9 @@ bool TaxData_Sch3::operator!=(CTaxData_Form& other)
     auto* o = dynamic_cast<TaxData_Sch3*>(&other);
     if (!o)
         return true;
-    if (fld_moreentry_num.value != o->fld_moreentry_num.value)
+    keepRowsWithCount();
+    o->keepRowsWithCount();
+    if (m_nRows != o->m_nRows)
         return true;
     for (int i = 0; i < extraRowCount(); ++i)
         if (MoreS3EquityTransaction[size_t(i)].DiffersFrom(o->MoreS3EquityTransaction[size_t(i)]))
@@ -403,12 +417,14 @@ void TaxData_Sch3::ChangeToNewYearData(bool keep)
 void TaxData_Sch3::Serialize(unsigned int version, const CString& text, MyDataStream& ar)
 {
     if (ar.IsStoring()) {
+        keepRowsWithCount();
         CTaxData_Form::Serialize(version, text, ar);
         for (int i = 0; i < extraRowCount(); ++i)
             MoreS3EquityTransaction[size_t(i)].Serialize(version, ar);
         return;
     }
     MoreS3EquityTransaction.reset();
+    m_nRows = 0;
     CTaxData_Form::Serialize(version, text, ar);
     const int count = ar.ok() ? fld_moreentry_num.value : 0;
     // Every row takes bytes of its own: a count the rest of the record cannot hold is damage,
@@ -419,8 +435,10 @@ void TaxData_Sch3::Serialize(unsigned int version, const CString& text, MyDataSt
         std::unique_ptr<StructForMoreS3EquityTransaction[]> rows(new StructForMoreS3EquityTransaction[size_t(count)]);
         for (int i = 0; i < count && ar.ok(); ++i)
             rows[size_t(i)].Serialize(version, ar);
-        if (ar.ok())
+        if (ar.ok()) {
             MoreS3EquityTransaction = std::move(rows);
+            m_nRows = count;
+        }
     }
     // A damaged record keeps nothing of its rows.
     if (!ar.ok() || count <= 0)

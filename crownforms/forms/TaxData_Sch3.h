@@ -71,6 +71,11 @@ public:
 
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     CTaxData_Form& operator=(CTaxData_Form& other) override;
+    TaxData_Sch3& operator=(TaxData_Sch3& other)
+    {
+        operator=(static_cast<CTaxData_Form&>(other));
+        return *this;
+    }
     bool operator!=(CTaxData_Form& other) override;
     void ChangeToNewYearData(bool keep) override;
     int SyncSharedData(CTaxData_Form* other) override;
@@ -84,7 +89,8 @@ public:
     // Extra share rows.
     void AllocateMoreEquityEntries(int count);
     void FreeMoreEquityEntries();
-    int extraRowCount() const { return fld_moreentry_num.value > 0 ? fld_moreentry_num.value : 0; }
+    // The rows held; the count field says the same after every operation of the form.
+    int extraRowCount() const { return m_nRows; }
     StructForMoreS3EquityTransaction& extraRow(int index) { return MoreS3EquityTransaction[size_t(index)]; }
 
     // The calculation: rows, section totals and Part 4 down to line 19100; then Part 5.
@@ -142,6 +148,8 @@ public:
     std::unique_ptr<StructForMoreS3EquityTransaction[]> MoreS3EquityTransaction;
 
 private:
+    // Makes the rows follow a count written straight into fld_moreentry_num.
+    void keepRowsWithCount();
     void buildSection(SectionIndex i, const char* code, RowKind kind, bool gainWorked, CFloatField* percent,
                       CFloatField* proceeds, CFloatField* gains);
     void registerRows(const Section& s);
@@ -149,4 +157,5 @@ private:
     std::array<CFloatField*, kSections> claimPercentages();
 
     std::array<Section, kSections> m_sections;
+    int m_nRows = 0;  // the length of MoreS3EquityTransaction
 };

@@ -43,6 +43,7 @@ int TaxData_Sch3::CalculateBeforeLine193()
         *s.gainTotal = s.claimedGains();
     }
 
+    keepRowsWithCount();
     const Section& shares = m_sections[S132];
     const double sharePercent = heldPercent(fld_132_percent.value);
     double extraProceeds = 0.0;

@@ -4,6 +4,7 @@
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
+#include "PageTestSupport.h"
 #include "T1PageSet.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_T1New_Sch1_FedTax.h"
@@ -82,16 +83,7 @@ struct T1CalcRecorder {
     std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
 
-inline void typeKeys(QLineEdit* edit, const QString& keys)
-{
-    edit->selectAll();
-    for (const QChar c : keys) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(edit, &press);
-    }
-    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &ret);
-}
+inline void typeKeys(QLineEdit* edit, const QString& keys) { pagetest::typeInto(edit, keys); }
 
 // A widget of a page by its object name.
 template <class T>
