@@ -202,3 +202,35 @@ TEST_F(CapitalGains, ADamagedScheduleThreeRecordRefusesTheFile)
             EXPECT_EQ(half->fld_moreentry_num.value, 0);
         }
 }
+
+// A Schedule 3 shared between spouses: the edit of one reaches the other before the
+// calculation, each keeping its own claim. A row 10 000 / 6 000 with an extra row 1 000 / 500,
+// claimed 40 % and 60 %: gains (4 000 + 500) x 40 % = 1 800 and x 60 % = 2 700; line 12700
+// 900 and 1 350.
+TEST_F(CapitalGains, ASharedScheduleReachesTheSpouseWithItsOwnClaim)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14, PROV_NR14);
+    IndividualTaxData* p1 = data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    IndividualTaxData* p2 = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    TaxFormEntry* mine = p1->NewFormEntry(4, 0, true, 0, true);
+    TaxFormEntry* twin = p2->NewFormEntry(4, 0, true, 0, true);
+    ASSERT_TRUE(mine && twin);
+    mine->nShareId = twin->nInstance;
+    auto* edited = qobject_cast<TaxData_Sch3*>(mine->pForm);
+    auto* spouses = qobject_cast<TaxData_Sch3*>(twin->pForm);
+    edited->fld_132_percent = 40;
+    spouses->fld_132_percent = 60;
+    edited->section(TaxData_Sch3::S132).rows[0]->disposition = 10000;
+    edited->section(TaxData_Sch3::S132).rows[0]->costbase = 6000;
+    edited->AllocateMoreEquityEntries(1);
+    edited->extraRow(0).fld_disposition = 1000;
+    edited->extraRow(0).fld_costbase = 500;
+
+    data->Calculate(0, edited);
+    ASSERT_EQ(spouses->extraRowCount(), 1);
+    EXPECT_EQ(spouses->fld_132_percent.value, 60.0);
+    EXPECT_DOUBLE_EQ(edited->fld_13200.value, 1800.0);
+    EXPECT_DOUBLE_EQ(spouses->fld_13200.value, 2700.0);
+    EXPECT_DOUBLE_EQ(p1->GetT1()->fld_127.value, 900.0);
+    EXPECT_DOUBLE_EQ(p2->GetT1()->fld_127.value, 1350.0);
+}
