@@ -245,8 +245,8 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
         summary->fld_CapitalLoss = 0.0;
         if (const auto* sch3 = find<TaxData_Sch3>(*this, 4)) {
             const CTaxData_Form* carryback = GetTaxForm(39, 0, false);
-            const auto* carried =
-                carryback ? dynamic_cast<const CFloatField*>(carryback->findField(CString("fld_CapLossFrwd"))) : nullptr;
+            const CField* loss = carryback ? carryback->findField(CString("fld_CapLossFrwd")) : nullptr;
+            const auto* carried = dynamic_cast<const CFloatField*>(loss);
             if (carried)
                 summary->fld_CapitalLoss = carried->value;
             else if (sch3->fld_19900.value < 0.009)

@@ -537,9 +537,9 @@ int IndividualTaxData::calcStage4(StageContext& c)
 
     c.foreignTaxForms.clear();
     CollectForeignTaxForms(c.foreignTaxForms);
-    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, find<TaxData_Sch3>(*this, 4), nullptr, c.sch5, find<TaxData_Sch9>(*this, 9),
-                                        find<TaxData_Sch11>(*this, 11), t1206, c.foreignTaxForms, t691,
-                                        find<CTaxData_T1219>(*this, 89));
+    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, find<TaxData_Sch3>(*this, 4), nullptr, c.sch5,
+                                        find<TaxData_Sch9>(*this, 9), find<TaxData_Sch11>(*this, 11), t1206,
+                                        c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
     // T90 has no class: the exempt working income is line 10105 alone.
     t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     PrepareSch6();

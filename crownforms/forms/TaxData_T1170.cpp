@@ -156,10 +156,14 @@ int TaxData_T1170::ValidatePrd2(unsigned char, std::list<CString>& messages)
     const size_t before = messages.size();
     const std::pair<const CFloatField*, const CFloatField*> pairs[] = {
         {&fld_68220, &fld_68230}, {&fld_68240, &fld_68250}, {&fld_68251, &fld_68252}};
-    for (const auto& [first, second] : pairs)
-        if (amountrules::isZero(first->value) != amountrules::isZero(second->value))
-            messages.push_back(CString::asprintf("Field %s must co-exist with field %s.", CString::asprintf("%d", first->lineId()).c_str(),
-                                                 CString::asprintf("%d", second->lineId()).c_str()));
+    for (const auto& [first, second] : pairs) {
+        if (amountrules::isZero(first->value) == amountrules::isZero(second->value))
+            continue;
+        const CString firstCode = CString::asprintf("%d", first->lineId());
+        const CString secondCode = CString::asprintf("%d", second->lineId());
+        messages.push_back(
+            CString::asprintf("Field %s must co-exist with field %s.", firstCode.c_str(), secondCode.c_str()));
+    }
     return int(messages.size() - before);
 }
 

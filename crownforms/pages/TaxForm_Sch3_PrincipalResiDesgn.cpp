@@ -7,7 +7,8 @@ TaxForm_Sch3_PrincipalResiDesgn::TaxForm_Sch3_PrincipalResiDesgn(int pageNumber,
     setupLayout();
 }
 
-TaxForm_Sch3_PrincipalResiDesgn::TaxForm_Sch3_PrincipalResiDesgn(const char* title, CTaxData_Form* form, QWidget* parent)
+TaxForm_Sch3_PrincipalResiDesgn::TaxForm_Sch3_PrincipalResiDesgn(const char* title, CTaxData_Form* form,
+                                                                 QWidget* parent)
     : SameNameBindingPage(title, form, parent)
 {
     setupLayout();

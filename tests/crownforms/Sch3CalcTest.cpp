@@ -58,7 +58,8 @@ TEST(Sch3Calc, TheRowRuleClaimsTheSectionsShare)
 {
     TaxData_Sch3 s;
     s.fld_138_percent = 50;
-    formtest::setAmounts(s, {{"fld_138_disposition_2", 1000}, {"fld_138_costbase_2", 600}, {"fld_138_expenses_2", 100}});
+    formtest::setAmounts(s,
+                         {{"fld_138_disposition_2", 1000}, {"fld_138_costbase_2", 600}, {"fld_138_expenses_2", 100}});
     calculate(s);
     formtest::expectAmounts(s, {{"fld_138_gain_2", 300}, {"fld_138_gain_percent_2", 150},
                                 {"fld_138_disposition_percent_2", 500}, {"fld_13599", 500}, {"fld_13800", 150}});
@@ -72,7 +73,8 @@ TEST(Sch3Calc, AClaimPercentageOutsideZeroToHundredIsHeld)
     for (const auto& [percent, claimedGain] : cases) {
         TaxData_Sch3 s;
         s.fld_110_percent = percent;
-        formtest::setAmounts(s, {{"fld_110_disposition_1", 1000}, {"fld_110_costbase_1", 600}, {"fld_110_expenses_1", 100}});
+        formtest::setAmounts(
+            s, {{"fld_110_disposition_1", 1000}, {"fld_110_costbase_1", 600}, {"fld_110_expenses_1", 100}});
         calculate(s);
         EXPECT_EQ(s.fld_110.value, claimedGain) << percent;
         formtest::expectAmounts(s, {{"fld_110_gain_1", 300}});  // the row's own gain whatever the share
@@ -89,7 +91,9 @@ TEST(Sch3Calc, AClaimPercentageOutsideZeroToHundredIsHeld)
 TEST(Sch3Calc, PublicSharesSlipsAndReservesDownToLine19900)
 {
     TaxData_Sch3 s;
-    formtest::setAmounts(s, {{"fld_132_disposition_1", 10000}, {"fld_132_costbase_1", 6000}, {"fld_132_expenses_1", 100},
+    formtest::setAmounts(s, {{"fld_132_disposition_1", 10000},
+                             {"fld_132_costbase_1", 6000},
+                             {"fld_132_expenses_1", 100},
                              {"fld_ws_174_fromslips", 500}, {"fld_17600", 1000}, {"fld_19200", 2000}});
     s.fld_ws_174_other = 75;  // kept at 0: line 17400 comes from the slips alone
     calculate(s);
@@ -124,7 +128,9 @@ TEST(Sch3Calc, PersonalPropertyNeverLosesButOtherLossesStay)
 {
     TaxData_Sch3 s;
     s.m_dGainFromT2091 = 200;
-    formtest::setAmounts(s, {{"fld_158_disposition_1", 500}, {"fld_158_costbase_1", 1000}, {"fld_159_disposition_1", 300},
+    formtest::setAmounts(s, {{"fld_158_disposition_1", 500},
+                             {"fld_158_costbase_1", 1000},
+                             {"fld_159_disposition_1", 300},
                              {"fld_159_unapplied_loss", 1000}, {"fld_15301_disposition_1", 1000},
                              {"fld_15301_costbase_1", 2000}});
     calculate(s);
@@ -292,7 +298,10 @@ TEST(T2017Check, Line14AgainstLines7And11)
     const Case cases[] = {
         {200, 100, 100.005, {}},
         {200, 100, 100.01, {"Field 66905 cannot be greater than field 66850."}},
-        {0, 0, 50, {"Field 66905 cannot be greater than field 66850.", "Field 66905 requires an amount in field 66883."}},
+        {0,
+         0,
+         50,
+         {"Field 66905 cannot be greater than field 66850.", "Field 66905 requires an amount in field 66883."}},
     };
     for (const Case& c : cases) {
         TaxData_T2017New f;

@@ -33,9 +33,8 @@ TEST_F(CapitalGains, ScheduleThreeMadeByTheToolReachesLine12700AndKeepsItsRows)
                       "4:fld_132_expenses_1=100", "--set", "37:fld_66960=2000", "-o", file}),
               0);
     QString out;
-    ASSERT_EQ(rstool({"calc", file, "--print", "fld_127,4:fld_13199,4:fld_13200,4:fld_19100,4:fld_19700,4:fld_19900,37:fld_67060"},
-                     &out),
-              0);
+    const QString shown = "fld_127,4:fld_13199,4:fld_13200,4:fld_19100,4:fld_19700,4:fld_19900,37:fld_67060";
+    ASSERT_EQ(rstool({"calc", file, "--print", shown}, &out), 0);
     const auto v = printedAmounts(out);
     EXPECT_EQ(v.at("37:fld_67060"), 2000.0);
     EXPECT_EQ(v.at("4:fld_13199"), 10000.0);
