@@ -60,9 +60,9 @@ void IndividualTaxData::CalculateCapitalGains(const SlipTotals& s)
     }
 
     // The slips' capital gains: T5, T5013 and T4PS to line 17400, T3 to line 17600.
-    sch3->fld_ws_174_fromslips = s.Sum({"T5.18", "T5013.151", "T4PS.34.first", "T4PS.34.other"});
-    sch3->fld_17600 = s.Get("T3.21");
-    sch3->m_bT3CapGainReported = nonZero(s.Get("T3.21"));
+    sch3->fld_ws_174_fromslips = s.CapitalGainsOfLine17400();
+    sch3->fld_17600 = s.CapitalGainsOfLine17600();
+    sch3->m_bT3CapGainReported = nonZero(s.CapitalGainsOfLine17600());
     // Designations of dispositions before June 25, 2024 are left out, as the forms mark them.
     double residenceGain = 0.0;
     for (int type : kT2091Forms)
