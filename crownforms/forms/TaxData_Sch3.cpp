@@ -408,8 +408,13 @@ bool TaxData_Sch3::IsShared()
 void TaxData_Sch3::ChangeToNewYearData(bool keep)
 {
     CTaxData_Form::ChangeToNewYearData(keep);
-    if (!keep)
-        FreeMoreEquityEntries();
+    if (keep)
+        return;
+    FreeMoreEquityEntries();
+    // The roll puts amounts back to their defaults, which for the claim percentages is 0: the
+    // new year's schedule claims the whole of each section, as a new one does.
+    for (CFloatField* p : claimPercentages())
+        p->value = kWholeClaim;
 }
 
 // Storage -----------------------------------------------------------------------------------------------

@@ -188,9 +188,16 @@ TEST(Sch3Rows, TheYearRollDropsTheRowsUnlessTheDataIsKept)
     for (bool keep : {false, true}) {
         TaxData_Sch3 s;
         s.AllocateMoreEquityEntries(4);
+        s.fld_153_percent = 40;
+        s.fld_13200 = 500;
         s.ChangeToNewYearData(keep);
         EXPECT_EQ(s.extraRowCount(), keep ? 4 : 0);
         EXPECT_EQ(s.fld_moreentry_num.value, keep ? 4 : 0);
+        EXPECT_EQ(s.fld_13200.value, keep ? 500.0 : 0.0);
+        // A schedule rolled into the new year claims every section whole, as a new one does;
+        // kept, it keeps its claims.
+        EXPECT_EQ(s.fld_153_percent.value, keep ? 40.0 : 100.0);
+        EXPECT_EQ(s.fld_158_percent.value, 100.0);
     }
 }
 
