@@ -162,6 +162,9 @@ int IndividualTaxData::calcStage2(StageContext& c)
     t1.fld_308_rc269 = 0.0;
 
     t1.CalculateNetIncomeBeforeF21700();
+    // The business investment loss is reduced by the capital loss Schedule 3 takes on line 17800.
+    if (const auto* sch3 = find<TaxData_Sch3>(*this, 4))
+        t1.fld_ws_217.fld_ws_217_reduction2 = sch3->fld_17800.value;
     t1.fld_ws_217.fld_ws_217_IR = 50.0;
     t1.CalculateNetIncomeBeforeCCT();
 

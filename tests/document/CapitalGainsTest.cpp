@@ -233,3 +233,23 @@ TEST_F(CapitalGains, ASharedScheduleReachesTheSpouseWithItsOwnClaim)
     EXPECT_DOUBLE_EQ(p1->GetT1()->fld_127.value, 900.0);
     EXPECT_DOUBLE_EQ(p2->GetT1()->fld_127.value, 1350.0);
 }
+
+// A business investment loss of 5 000 (line 21699) of which 1 000 is reported on Schedule 3
+// line 17800: line 21700 = (5 000 - 1 000) x 50 % = 2 000; Schedule 3 line 19100 = -1 000,
+// 19900 -500, and line 12700 stays 0.
+TEST_F(CapitalGains, TheCapitalLossOfLine17800ReducesTheBusinessInvestmentLoss)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data);
+    auto* sch3 = addForm<TaxData_Sch3>(p, 4);
+    ASSERT_NE(sch3, nullptr);
+    sch3->fld_17800 = 1000;
+    TaxData_T1New& t1 = *p.GetT1();
+    t1.fld_21699 = 5000;
+    data->Calculate(-1, nullptr);
+    EXPECT_EQ(t1.fld_ws_217.fld_ws_217_reduction2.value, 1000.0);
+    EXPECT_EQ(t1.fld_21700.value, 2000.0);
+    EXPECT_EQ(sch3->fld_19100.value, -1000.0);
+    EXPECT_EQ(sch3->fld_19900.value, -500.0);
+    EXPECT_EQ(t1.fld_127.value, 0.0);
+}
