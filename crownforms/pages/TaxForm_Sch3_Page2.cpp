@@ -4,8 +4,12 @@
 #include "ui_TaxForm_Sch3_Page2.h"
 #include <QPushButton>
 #include <cmath>
-#include <limits>
 #include <new>
+
+namespace {
+// Far beyond a year of trades; a larger number is a typing slip.
+constexpr int kMostRows = 100000;
+} // namespace
 
 TaxForm_Sch3_Page2::TaxForm_Sch3_Page2(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
@@ -37,17 +41,19 @@ void TaxForm_Sch3_Page2::applyExtraEntries()
     const double wanted = std::round(sch3->fld_ws_moreentry_num.value);
     if (wanted <= 0.0) {
         sch3->FreeMoreEquityEntries();
+    } else if (wanted > kMostRows) {
+        // A number typed by mistake (a share price, an account number) makes no rows.
+        showInformation(tr("Extra Entries"),
+                        tr("At most %1 extra share rows can be entered; the rows stay as they were.").arg(kMostRows));
+        sch3->fld_ws_moreentry_num = double(sch3->extraRowCount());
     } else {
-        const bool tooMany = wanted > double(std::numeric_limits<int>::max());
         try {
-            if (!tooMany)
-                sch3->AllocateMoreEquityEntries(int(wanted));
+            sch3->AllocateMoreEquityEntries(int(wanted));
         } catch (const std::bad_alloc&) {
-            // The rows stay as they were.
-        }
-        if (tooMany || sch3->fld_moreentry_num.value != int(wanted)) {
-            showInformation(tr("Extra Entries"), tr("There is not enough memory for %1 extra share rows.").arg(wanted));
-            sch3->fld_ws_moreentry_num = double(sch3->fld_moreentry_num.value);
+            showInformation(tr("Extra Entries"), tr("There is not enough memory for %1 extra share rows; the rows stay "
+                                                    "as they were.")
+                                                     .arg(int(wanted)));
+            sch3->fld_ws_moreentry_num = double(sch3->extraRowCount());
         }
     }
     GetDataFromDoc();

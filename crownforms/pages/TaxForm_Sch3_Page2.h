@@ -12,7 +12,8 @@ public:
     TaxForm_Sch3_Page2(const char* title, CTaxData_Form* form, QWidget* parent);
 
     // "Apply changes/View Extra Entries": as many extra share rows as fld_ws_moreentry_num
-    // asks for (none for 0 or less), keeping the leading ones, then a recalculation.
+    // asks for (none for 0 or less, at most 100 000), keeping the leading ones, then a
+    // recalculation.
     void applyExtraEntries();
 
 private:

@@ -5,6 +5,7 @@
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
 #include "PageTestSupport.h"
+#include "TestMessages.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T2017New.h"
@@ -159,6 +160,15 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 2);
     EXPECT_EQ(s.extraRow(0).fld_name.value, "Maple Rail");
+    // A number no year of trades reaches leaves the rows and says so.
+    TestMessages::clear();
+    pagetest::typeInto(wanted, "2000000000");
+    apply->click();
+    EXPECT_EQ(s.extraRowCount(), 2);
+    EXPECT_EQ(s.fld_ws_moreentry_num.value, 2.0);
+    ASSERT_EQ(TestMessages::seen().size(), 1u);
+    EXPECT_EQ(TestMessages::seen()[0].text,
+              "At most 100000 extra share rows can be entered; the rows stay as they were.");
     pagetest::typeInto(wanted, "0");
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 0);
