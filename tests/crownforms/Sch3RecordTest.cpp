@@ -310,3 +310,17 @@ TEST(Sch3Storage, TheReaderClassTextsDescribeTheRows)
     EXPECT_TRUE(text.endsWith("MoreS3EquityTransaction[i].readDataFromStream(instrm, version);\n}\n}\n}\n"));
     EXPECT_EQ(text.count("readDataFromStream(instrm,version);"), 12);
 }
+
+TEST(Sch3Storage, GiftsAndReservesAreStoredWhole)
+{
+    formtest::expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_T1170>(); });
+    formtest::expectDamagedRecordsRefused([] { return std::make_unique<TaxData_T1170>(); });
+    formtest::expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_T2017New>(); });
+    formtest::expectDamagedRecordsRefused([] { return std::make_unique<TaxData_T2017New>(); });
+    // The column-8 total is worked again after a file is read.
+    TaxData_T1170 f;
+    f.Calculate01();
+    TaxData_T1170 back;
+    ASSERT_TRUE(formtest::load(back, formtest::store(f)));
+    EXPECT_EQ(back.getF67890(), 0.0);
+}

@@ -253,3 +253,38 @@ TEST_F(CapitalGains, TheCapitalLossOfLine17800ReducesTheBusinessInvestmentLoss)
     EXPECT_EQ(sch3->fld_19900.value, -500.0);
     EXPECT_EQ(t1.fld_127.value, 0.0);
 }
+
+// Made by the tool: a T1170 bond row 2 000 / 1 200 with 800 eligible and a Schedule 3:
+// gain 800, column 7 800 x 800 / 2 000 = 320, column 8 480; Schedule 3 line 15199 2 000 and
+// 15300 480; 19900 240 = line 12700. Saved and opened again, the same.
+TEST_F(CapitalGains, AGiftOfBondsMadeByTheToolReachesLine12700)
+{
+    const QString file = path(QStringLiteral("bonds.r25"));
+    ASSERT_EQ(rstool({"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill", "--set",
+                      "113:fld_bond_disposition_1=2000", "--set", "113:fld_bond_costbase_1=1200", "--set",
+                      "113:fld_bond_eligibleamt_1=800", "--set", "4:fld_179=3", "-o", file}),
+              0);
+    QString out;
+    const QString shown = "fld_127,113:fld_68250,113:fld_bond_col8_total,4:fld_15199,4:fld_15300,4:fld_19900";
+    ASSERT_EQ(rstool({"calc", file, "--print", shown}, &out), 0);
+    const auto v = printedAmounts(out);
+    EXPECT_EQ(v.at("113:fld_68250"), 320.0);
+    EXPECT_EQ(v.at("113:fld_bond_col8_total"), 480.0);
+    EXPECT_EQ(v.at("4:fld_15199"), 2000.0);
+    EXPECT_EQ(v.at("4:fld_15300"), 480.0);
+    EXPECT_EQ(v.at("4:fld_19900"), 240.0);
+    EXPECT_EQ(v.at("fld_127"), 240.0);
+
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    data->Calculate(-1, nullptr);
+    const QString again = path(QStringLiteral("bonds-again.r25"));
+    ASSERT_EQ(data->SaveFile(again, formkit::kEditionCode), 0);
+    std::unique_ptr<ReturnFileData> reread;
+    ASSERT_EQ(open(again, reread), 0);
+    reread->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(person(*reread).GetT1()->fld_127.value, 240.0);
+    auto* gifts = qobject_cast<TaxData_T1170*>(person(*reread).GetTaxForm(113, 0, false));
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->section(TaxData_T1170::Bonds).rows[0]->eligibleamt.value, 800.0);
+}
