@@ -2,6 +2,7 @@
 // a return, calculated by the driver into line 12700, the mortgage foreclosure amount and the
 // summary, saved and opened again with their extra share rows; a damaged Schedule 3 record.
 #include "DocumentTestSupport.h"
+#include "NetfileTestSupport.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T1KSNew.h"
@@ -287,4 +288,28 @@ TEST_F(CapitalGains, AGiftOfBondsMadeByTheToolReachesLine12700)
     auto* gifts = qobject_cast<TaxData_T1170*>(person(*reread).GetTaxForm(113, 0, false));
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->section(TaxData_T1170::Bonds).rows[0]->eligibleamt.value, 800.0);
+}
+
+// Filed with the return: the shares pair of Schedule 3 (10 000 and 3 900), its answers and
+// line 12700 once, with the schedule's taxable gain 1 950 (the reserves aside).
+TEST_F(CapitalGains, TheScheduleIsFiledWithTheReturn)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data);
+    auto* sch3 = addForm<TaxData_Sch3>(p, 4);
+    sch3->section(TaxData_Sch3::S132).rows[0]->disposition = 10000;
+    sch3->section(TaxData_Sch3::S132).rows[0]->costbase = 6000;
+    sch3->section(TaxData_Sch3::S132).rows[0]->expenses = 100;
+    sch3->fld_179 = 3;
+    sch3->fld_17905 = 1;
+    data->Calculate(-1, nullptr);
+    filingtest::Records r;
+    p.GenerateNetfileRecords(1, r.param);
+    EXPECT_EQ(r.value(13199), "10000");
+    EXPECT_EQ(r.value(13200), "3900");
+    EXPECT_EQ(r.value(17905), "2");
+    EXPECT_FALSE(r.has(17900));
+    EXPECT_FALSE(r.has(10699));
+    EXPECT_EQ(r.value(12700), "1950");
+    EXPECT_EQ(r.occurrences(12700), 1);
 }
