@@ -9,6 +9,8 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
 #include <QDate>
+#include <QStringList>
+#include <map>
 
 namespace {
 
@@ -17,6 +19,21 @@ const char kDamaged[] = "The file being opened may be damaged, please verify the
 class CapitalGains : public DocumentTest {
 protected:
     static IndividualTaxData& person(ReturnFileData& data) { return *data.GetTaxDataByIndex(ReturnFileData::kPerson1); }
+
+    // A deemed resident's return made by the tool with the assignments given, then the
+    // amounts named in shown as the tool calculates them; empty when the tool failed.
+    std::map<QString, double> madeAndCalculated(const QString& file, const QStringList& assignments,
+                                                const QString& shown)
+    {
+        QStringList args{"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill"};
+        for (const QString& a : assignments)
+            args << "--set" << a;
+        args << "-o" << file;
+        QString out;
+        if (rstool(args) != 0 || rstool({"calc", file, "--print", shown}, &out) != 0)
+            return {};
+        return printedAmounts(out);
+    }
 };
 
 } // namespace
@@ -29,14 +46,12 @@ protected:
 TEST_F(CapitalGains, ScheduleThreeMadeByTheToolReachesLine12700AndKeepsItsRows)
 {
     const QString file = path(QStringLiteral("gains.r25"));
-    ASSERT_EQ(rstool({"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill", "--set",
-                      "4:fld_132_disposition_1=10000", "--set", "4:fld_132_costbase_1=6000", "--set",
-                      "4:fld_132_expenses_1=100", "--set", "37:fld_66960=2000", "-o", file}),
-              0);
-    QString out;
-    const QString shown = "fld_127,4:fld_13199,4:fld_13200,4:fld_19100,4:fld_19700,4:fld_19900,37:fld_67060";
-    ASSERT_EQ(rstool({"calc", file, "--print", shown}, &out), 0);
-    const auto v = printedAmounts(out);
+    const auto v = madeAndCalculated(
+        file,
+        {"4:fld_132_disposition_1=10000", "4:fld_132_costbase_1=6000", "4:fld_132_expenses_1=100",
+         "37:fld_66960=2000"},
+        "fld_127,4:fld_13199,4:fld_13200,4:fld_19100,4:fld_19700,4:fld_19900,37:fld_67060");
+    ASSERT_FALSE(v.empty());
     EXPECT_EQ(v.at("37:fld_67060"), 2000.0);
     EXPECT_EQ(v.at("4:fld_13199"), 10000.0);
     EXPECT_EQ(v.at("4:fld_13200"), 3900.0);
@@ -261,14 +276,12 @@ TEST_F(CapitalGains, TheCapitalLossOfLine17800ReducesTheBusinessInvestmentLoss)
 TEST_F(CapitalGains, AGiftOfBondsMadeByTheToolReachesLine12700)
 {
     const QString file = path(QStringLiteral("bonds.r25"));
-    ASSERT_EQ(rstool({"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill", "--set",
-                      "113:fld_bond_disposition_1=2000", "--set", "113:fld_bond_costbase_1=1200", "--set",
-                      "113:fld_bond_eligibleamt_1=800", "--set", "4:fld_179=3", "-o", file}),
-              0);
-    QString out;
-    const QString shown = "fld_127,113:fld_68250,113:fld_bond_col8_total,4:fld_15199,4:fld_15300,4:fld_19900";
-    ASSERT_EQ(rstool({"calc", file, "--print", shown}, &out), 0);
-    const auto v = printedAmounts(out);
+    const auto v = madeAndCalculated(
+        file,
+        {"113:fld_bond_disposition_1=2000", "113:fld_bond_costbase_1=1200", "113:fld_bond_eligibleamt_1=800",
+         "4:fld_179=3"},
+        "fld_127,113:fld_68250,113:fld_bond_col8_total,4:fld_15199,4:fld_15300,4:fld_19900");
+    ASSERT_FALSE(v.empty());
     EXPECT_EQ(v.at("113:fld_68250"), 320.0);
     EXPECT_EQ(v.at("113:fld_bond_col8_total"), 480.0);
     EXPECT_EQ(v.at("4:fld_15199"), 2000.0);
