@@ -4,6 +4,7 @@
 #include "CT1ComboBox.h"
 #include "DlgCoupleReturn_tab1.h"
 #include "DlgDeCoupleReturn.h"
+#include "DlgValidationMsgs.h"
 #include "FormProvinces.h"
 #include "FormReturnTestSupport.h"
 #include "FormkitTypes.h"
@@ -14,6 +15,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -457,4 +461,62 @@ TEST_F(ReturnTools, DecouplingCancelledOrOfASingleReturnChangesNothing)
     EXPECT_TRUE(tab->HasFile());
     EXPECT_FALSE(tab->IsChanged());
     EXPECT_EQ(tab->ShownForm(), person(tab, kPersonTaxpayer)->GetT1());
+}
+
+// ---- Validation ----------------------------------------------------------------------------------
+
+TEST_F(ReturnTools, ValidationShowsEachPersonsMessagesTheShownPersonFirst)
+{
+    // Neither person has an address: both T1 forms have messages.
+    Form_Return* tab = open(ontarioCouple(QStringLiteral("validate.r25")));
+    ASSERT_TRUE(tab);
+    selectPerson(tab, kPersonSpouse);
+    QStringList titles, firstLines;
+    QSize size;
+    whenModalOpens<DlgValidationMsgs>([&](DlgValidationMsgs* dialog) {
+        auto* tabs = shelltest::child<QTabWidget>(dialog, QStringLiteral("tabPeople"));
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        auto* list = qobject_cast<QListWidget*>(qobject_cast<QScrollArea*>(tabs->widget(0))->widget());
+        for (int i = 0; list && i < 2; ++i)
+            firstLines << list->item(i)->text();
+        size = dialog->size();
+        dialog->accept();
+    });
+    TestMessages::clear();
+    action("actionValidate_Return")->trigger();
+    EXPECT_TRUE(seenTexts().isEmpty());
+    EXPECT_EQ(titles, (QStringList{"Bo Quill", "Ann Quill"}));
+    ASSERT_EQ(firstLines.size(), 2);
+    EXPECT_EQ(firstLines[0], QStringLiteral("------- Tax Forms -------"));
+    EXPECT_TRUE(firstLines[1].startsWith(QStringLiteral("[T1 General] - "))) << firstLines[1].toStdString();
+    EXPECT_EQ(size, QSize(750, 650));
+    // Validating changes nothing.
+    EXPECT_FALSE(tab->IsChanged());
+}
+
+TEST_F(ReturnTools, ValidationAsksBeforeShowingErrorsWhenToldTo)
+{
+    Form_Return* tab = open(make(QStringLiteral("single.r25"), {"--juris", "14", "--set", "fld_FirstName=Ann"}));
+    ASSERT_TRUE(tab);
+    const QString question = QStringLiteral("This return contains validation errors. Do you want to view the "
+                                            "validation errors?");
+    // No: nothing shown.
+    TestMessages::clear();
+    TestMessages::queueAnswer(false);
+    EXPECT_GT(tab->ValidateReturn(true, true, 0), 0);
+    EXPECT_EQ(seenTexts(), QStringList{question});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Yes: one tab for the single taxpayer.
+    int tabs = 0;
+    whenModalOpens<DlgValidationMsgs>([&](DlgValidationMsgs* dialog) {
+        tabs = shelltest::child<QTabWidget>(dialog, QStringLiteral("tabPeople"))->count();
+        dialog->reject();
+    });
+    TestMessages::clear();
+    TestMessages::queueAnswer(true);
+    EXPECT_GT(tab->ValidateReturn(true, true, 0), 0);
+    EXPECT_EQ(seenTexts(), QStringList{question});
+    EXPECT_EQ(tabs, 1);
 }
