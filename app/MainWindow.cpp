@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
 #include "DlgCoupleReturn_tab1.h"
+#include "DlgImportOption_Info.h"
 #include "DlgMsgWithLink.h"
 #include "Form_Return.h"
 #include "FormkitFolders.h"
@@ -557,11 +558,10 @@ void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
     ImportPriorYearFile(dialog.selectedFiles().first());
 }
 
-bool MainWindow::AskImportOptions(PriorYearImportOptions&)
+bool MainWindow::AskImportOptions(PriorYearImportOptions& options)
 {
-    // The import options dialog is not in this version: the prior year comes in with the
-    // usual choices (notes kept, forms carried forward by their own rules, no data copied).
-    return true;
+    DlgImportOption_Info dialog(&options, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int MainWindow::ImportPriorYearFile(const QString& path)

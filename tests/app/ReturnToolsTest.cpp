@@ -4,6 +4,7 @@
 #include "CT1ComboBox.h"
 #include "DlgCoupleReturn_tab1.h"
 #include "DlgDeCoupleReturn.h"
+#include "DlgImportOption_Info.h"
 #include "DlgValidationMsgs.h"
 #include "FormProvinces.h"
 #include "FormReturnTestSupport.h"
@@ -12,6 +13,7 @@
 #include "StringLineEdit.h"
 #include "TaxData_T1New.h"
 #include "WizardBase.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -519,4 +521,32 @@ TEST_F(ReturnTools, ValidationAsksBeforeShowingErrorsWhenToldTo)
     EXPECT_GT(tab->ValidateReturn(true, true, 0), 0);
     EXPECT_EQ(seenTexts(), QStringList{question});
     EXPECT_EQ(tabs, 1);
+}
+
+// ---- Prior-year import options ---------------------------------------------------------------------
+
+TEST_F(ReturnTools, ThePriorYearImportAsksItsOptionsAndCancelOpensNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("2024"))));
+    const QString prior = make(QStringLiteral("2024/ann.r24"), {"--juris", "14", "--set", "fld_FirstName=Ann"});
+    bool defaultsShown = false;
+    whenModalOpens<DlgImportOption_Info>([&](DlgImportOption_Info* dialog) {
+        // Notes kept, nothing else: the import's defaults.
+        defaultsShown = shelltest::child<QCheckBox>(dialog, QStringLiteral("fld_KeepNotes"))->isChecked()
+                        && !shelltest::child<QCheckBox>(dialog, QStringLiteral("fld_KeepForms"))->isChecked()
+                        && shelltest::child<QRadioButton>(dialog, QStringLiteral("fld_iCopyData_0"))->isChecked();
+        shelltest::child<QPushButton>(dialog, QStringLiteral("btnCancel"))->click();
+    });
+    EXPECT_EQ(window->ImportPriorYearFile(prior), 1);
+    EXPECT_TRUE(defaultsShown);
+    EXPECT_EQ(window->OpenReturns(), 0);
+
+    // Made coupled on the way in: the return opens with the taxpayer's spouse as person 2.
+    whenModalOpens<DlgImportOption_Info>([](DlgImportOption_Info* dialog) {
+        shelltest::child<QCheckBox>(dialog, QStringLiteral("fld_bMakeCoupled"))->setChecked(true);
+        shelltest::child<QPushButton>(dialog, QStringLiteral("btnImport"))->click();
+    });
+    ASSERT_EQ(window->ImportPriorYearFile(prior), 0);
+    ASSERT_TRUE(currentTab());
+    EXPECT_TRUE(currentTab()->ReturnData()->IsCoupled());
 }
