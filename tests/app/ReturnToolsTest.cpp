@@ -2,6 +2,7 @@
 // return files and splitting a coupled return again.
 #include "CMultiProvsTaxMgr.h"
 #include "CT1ComboBox.h"
+#include "DataShareAmtDlg.h"
 #include "DlgCoupleReturn_tab1.h"
 #include "DlgDeCoupleReturn.h"
 #include "DlgImportOption_Info.h"
@@ -10,6 +11,7 @@
 #include "FormReturnTestSupport.h"
 #include "FormkitTypes.h"
 #include "IndividualTaxData.h"
+#include "ShareAmtDlg_tab1.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1New.h"
 #include "WizardBase.h"
@@ -549,4 +551,19 @@ TEST_F(ReturnTools, ThePriorYearImportAsksItsOptionsAndCancelOpensNothing)
     ASSERT_EQ(window->ImportPriorYearFile(prior), 0);
     ASSERT_TRUE(currentTab());
     EXPECT_TRUE(currentTab()->ReturnData()->IsCoupled());
+}
+
+TEST_F(ReturnTools, TheShareablePageNamesTheTwoSpousesWhenShown)
+{
+    Form_Return* tab = open(ontarioCouple(QStringLiteral("share.r25")));
+    ASSERT_TRUE(tab);
+    DataShareAmtDlg amounts;
+    WizardBase wizard(tab, QStringLiteral("Identify Shareable Amounts"));
+    auto* page = new ShareAmtDlg_tab1(&amounts, tab->ReturnData(), &wizard);
+    wizard.addPage(page);
+    wizard.initUI(930, 540);
+    wizard.show();
+    EXPECT_EQ(shelltest::child<QLabel>(page, QStringLiteral("FullName1"))->text(), QStringLiteral("Ann Quill"));
+    EXPECT_EQ(shelltest::child<QLabel>(page, QStringLiteral("FullName2"))->text(), QStringLiteral("Bo Quill"));
+    wizard.hide();
 }
