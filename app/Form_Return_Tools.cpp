@@ -107,12 +107,13 @@ int Form_Return::DeCoupleReturn()
     }
     WaitCursor wait;
     m_bSuppress = true;
-    m_pData->Calculate(-1, nullptr);
-    m_pData->FillPersonComboBox(ui->comboBox, false);
+    // The tree's entries may name forms of the person taken out.
     FolderView* tree = ui->treeFolderView;
     tree->ClearSlips();
     tree->ClearForms();
     tree->ClearNotes();
+    m_pData->Calculate(-1, nullptr);
+    m_pData->FillPersonComboBox(ui->comboBox, false);
     tree->RebuildAll();
     m_bSuppress = false;
     tree->SelectEntry(FolderView::kCategoryForm, 0);
