@@ -434,6 +434,7 @@ TEST_F(ReturnTools, DecouplingKeepsTheChosenPersonAsTheSingleTaxpayer)
         // The tab shows the kept person's T1 and has no file: saving asks for one.
         EXPECT_EQ(tab->ShownForm(), person(tab, kPersonTaxpayer)->GetT1());
         EXPECT_FALSE(tab->HasFile());
+        EXPECT_TRUE(tab->ShowAction()->text().endsWith(QStringLiteral("Untitled (unsaved)")));
         EXPECT_EQ(shelltest::child<QComboBox>(tab, QStringLiteral("comboBox"))->count(), 1);
         EXPECT_EQ(tabtest::bytesOf(file), onDisk);
         freshWindow();
