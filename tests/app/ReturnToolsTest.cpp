@@ -231,6 +231,26 @@ TEST_F(ReturnTools, AnOntarioSpouseMovedToAnotherProvinceKeepsNoOntarioFormAndNo
     EXPECT_DOUBLE_EQ(line42800(spouse), ontarioTax);
 }
 
+TEST_F(ReturnTools, ASpousesProvincialQuestionsAreAskedAnewByTheNewProvince)
+{
+    Form_Return* tab = open(ontarioCouple(QStringLiteral("questions.r25")));
+    ASSERT_TRUE(tab);
+    selectPerson(tab, kPersonSpouse);
+    IndividualTaxData* spouse = person(tab, kPersonSpouse);
+    CTaxData_Form* ontarioQuestions = spouse->GetWizardData(IndividualTaxData::kProvinceWizardKind, true);
+    ASSERT_TRUE(ontarioQuestions);
+    TestMessages::clear();
+    ASSERT_EQ(tab->ApplyProvinceChange(kTestProvince, false), Form_Return::kProvinceChanged);
+    // Ontario's questions went with its plug-in; the new province's take their place.
+    EXPECT_EQ(loadedOf(tab, kPersonSpouse), std::list<int>{kTestProvince});
+    int questions = 0;
+    for (const TaxDataEntry* e : spouse->wizards())
+        if (e->nType == IndividualTaxData::kProvinceWizardKind)
+            ++questions;
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(spouse->GetWizardData(IndividualTaxData::kProvinceWizardKind, false));
+}
+
 TEST_F(ReturnTools, TheProvinceWizardCancelledChangesNothing)
 {
     Form_Return* tab = open(ontarioCouple(QStringLiteral("cancel.r25")));
