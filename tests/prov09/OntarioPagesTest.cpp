@@ -26,11 +26,9 @@
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
 #include "WorksheetDialog.h"
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -148,19 +146,6 @@ struct CalcRequests {
     int count() const { return int(calls.size()); }
     std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
-
-// Runs `act` on the worksheet dialog once it is shown modally.
-void whenDialogShows(std::function<void(WorksheetDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
-                act(d);
-                return;
-            }
-        }
-    });
-}
 
 } // namespace
 
@@ -450,7 +435,7 @@ TEST(OntarioPages, EachWorksheetLineOpensItsDialogAndCancelLeavesTheDataAsItWas)
             return v;
         }();
         bool shown = false;
-        whenDialogShows([&](WorksheetDialog* d) {
+        pagetest::whenDialogShows([&](WorksheetDialog* d) {
             shown = true;
             EXPECT_EQ(int(d->pages().size()), c.pageCount);
             EXPECT_EQ(d->pages().front()->worksheetData(), c.data);
