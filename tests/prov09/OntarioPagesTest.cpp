@@ -27,7 +27,9 @@
 #include "WSInfirmDepAmt_SpouseDep.h"
 #include "WorksheetDialog.h"
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -458,7 +460,9 @@ TEST(OntarioPages, EachWorksheetLineOpensItsDialogAndCancelLeavesTheDataAsItWas)
             d->reject();
         });
         CalcRequests calc(pages[c.page].get());
-        pages[c.page]->openLine(c.line);
+        // F2 on the line's entry, as the user asks for a worksheet.
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &f2);
         EXPECT_TRUE(shown);
         EXPECT_EQ(calc.count(), 0);
         std::vector<CString> after;
@@ -524,4 +528,37 @@ TEST(OntarioPages, APageGivenAFormOfAnotherClassBindsNothingAndOpensNoWorksheet)
     // Every amount shows empty.
     for (DoubleLineEdit* e : pages[0]->findChildren<DoubleLineEdit*>())
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+}
+
+TEST(OntarioPages, TextEntriesTakeNoMoreThanTheirLengths)
+{
+    CTaxData_T1221 flow;
+    TaxData_ON_BEN ben;
+    TaxData_ON_Credit credit;
+    Pages flowPages = pagesOf(flow);
+    Pages benPages = pagesOf(ben);
+    Pages creditPages = pagesOf(credit);
+    const std::tuple<BaseTaxPage*, const char*, int> cases[] = {
+        {flowPages[0].get(), "fld_SIN", 20},       {flowPages[0].get(), "fld_year", 4},
+        {flowPages[0].get(), "fld_id_1", 20},      {flowPages[0].get(), "fld_id_10", 20},
+        {benPages[1].get(), "fld_postcode_1", 10}, {benPages[1].get(), "fld_postcode_4", 10},
+        {benPages[1].get(), "fld_AddrF6108", 80},  {creditPages[1].get(), "fld_63270", 9},
+    };
+    for (const auto& [page, name, length] : cases) {
+        auto* edit = page->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(edit) << name;
+        edit->selectAll();
+        edit->insert(QString(100, QLatin1Char('7')));
+        EXPECT_EQ(edit->text().size(), length) << name;
+    }
+    // The business number takes digits only.
+    auto* number = creditPages[1]->findChild<QLineEdit*>("fld_63270");
+    number->setText(QStringLiteral("12a3"));
+    EXPECT_EQ(number->text(), QStringLiteral("123"));
+    // T1221's identification lines are the return's: greyed, shown only.
+    for (const char* name : {"fld_name", "fld_SIN", "fld_year"}) {
+        auto* edit = flowPages[0]->findChild<QLineEdit*>(QLatin1String(name));
+        EXPECT_FALSE(edit->isEnabled()) << name;
+        EXPECT_EQ(flowPages[0]->bindings().find(edit)->kind, PageBindings::Kind::ShownText) << name;
+    }
 }
