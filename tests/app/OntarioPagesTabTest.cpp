@@ -4,6 +4,7 @@
 #include "FormReturnTestSupport.h"
 #include "StyledCheckBox.h"
 #include <QComboBox>
+#include <QLibrary>
 #include <QTabWidget>
 
 using tabtest::TabFixture;
@@ -81,6 +82,11 @@ TEST_F(OntarioPagesTab, TheOntarioFormsOfASpouseShowTheirDesignedPages)
     QList<BaseTaxPage*> on428 = show(24);
     ASSERT_EQ(on428.size(), 4);
     EXPECT_EQ(widget<DoubleLineEdit>(on428[0], "fld_t1_260")->text(), QStringLiteral("30,000.00"));
+    // 30,000 is more than 25,000 and not more than 36,000: the health premium is the flat $300 of
+    // that band, and no working row of the chart holds an amount.
+    EXPECT_EQ(widget<DoubleLineEdit>(on428[3], "fld_inc_260")->text(), QStringLiteral("30,000.00"));
+    EXPECT_EQ(widget<DoubleLineEdit>(on428[3], "fld_ohp")->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(widget<DoubleLineEdit>(on428[3], "fld_inc360_385_hp")->text(), QStringLiteral("0.00"));
 
     action("actionClose_Return")->trigger();
     EXPECT_EQ(window->OpenReturns(), 0);
@@ -130,4 +136,20 @@ TEST_F(OntarioPagesTab, OnONBenALongTermCareRowDropsItsPropertyTaxBoxAndMonthsSt
     EXPECT_TRUE(careHome->isChecked());
     EXPECT_EQ(widget<DoubleLineEdit>(page2, "fld_6112")->text(), QStringLiteral("0.00"));
     EXPECT_EQ(widget<DoubleLineEdit>(page2, "fld_6123")->text(), QStringLiteral("800.00"));
+}
+
+TEST(OntarioPagesModule, TheExportedPageClassesAreVisibleFromThePlugIn)
+{
+    QLibrary plugin(programFolder() + QStringLiteral("/libprov09.so"));
+    ASSERT_TRUE(plugin.load()) << plugin.errorString().toStdString();
+    // The page-number constructors of the ON428 pages (the health premium page among them) and
+    // of the two ON-BEN pages, by their C++ names.
+    const char* const exported[] = {
+        "_ZN19TaxForm_ON_Tax_tab1C1EiP13CTaxData_FormP7QWidget", "_ZN19TaxForm_ON_Tax_tab2C1EiP13CTaxData_FormP7QWidget",
+        "_ZN19TaxForm_ON_Tax_tab3C1EiP13CTaxData_FormP7QWidget", "_ZN19TaxForm_ON_Tax_tab4C1EiP13CTaxData_FormP7QWidget",
+        "_ZN19TaxForm_ON_Tax_tab5C1EiP13CTaxData_FormP7QWidget", "_ZN19TaxForm_ON_BEN_tab1C1EiP13CTaxData_FormP7QWidget",
+        "_ZN19TaxForm_ON_BEN_tab2C1EiP13CTaxData_FormP7QWidget",
+    };
+    for (const char* symbol : exported)
+        EXPECT_TRUE(plugin.resolve(symbol)) << symbol;
 }

@@ -240,6 +240,11 @@ TEST(OntarioPages, CountsShowWholeNumbersAndTheRatesFourDecimals)
     EXPECT_EQ(pages[2]->findChild<DoubleLineEdit*>("fld_NumOfDepChildren")->text(), QStringLiteral("2"));
     EXPECT_EQ(pages[2]->findChild<DoubleLineEdit*>("fld_NumOfDisabledDep")->m_decimals, 0);
 
+    TaxData_ON479_A care;
+    care.fld_pcnt = 75.0;
+    Pages carePages = pagesOf(care);
+    EXPECT_EQ(carePages[0]->findChild<DoubleLineEdit*>("fld_pcnt")->text(), QStringLiteral("75.0000"));
+
     TaxData_ON_BEN ben;
     ben.fld_month_1 = 12;
     Pages benPages = pagesOf(ben);
