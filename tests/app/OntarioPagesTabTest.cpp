@@ -2,6 +2,8 @@
 // their designed pages, an edit recalculates the return and refreshes what the page shows.
 #include "CMultiProvsTaxMgr.h"
 #include "FormReturnTestSupport.h"
+#include "FormkitTypes.h"
+#include "ReturnFileData.h"
 #include "StyledCheckBox.h"
 #include <QComboBox>
 #include <QLibrary>
@@ -136,6 +138,28 @@ TEST_F(OntarioPagesTab, OnONBenALongTermCareRowDropsItsPropertyTaxBoxAndMonthsSt
     EXPECT_TRUE(careHome->isChecked());
     EXPECT_EQ(widget<DoubleLineEdit>(page2, "fld_6112")->text(), QStringLiteral("0.00"));
     EXPECT_EQ(widget<DoubleLineEdit>(page2, "fld_6123")->text(), QStringLiteral("800.00"));
+}
+
+TEST_F(OntarioPagesTab, T1221TotalsItsEntriesAndKeepsTheReturnsIdentification)
+{
+    ReturnFileData* data = tab->ReturnData();
+    ASSERT_TRUE(data->AddForm(FORM_T1221, 0, true, 0, true));
+    tab->UpdateFormTrees(true, false);
+    QList<BaseTaxPage*> pages = show(FORM_T1221);
+    ASSERT_EQ(pages.size(), 1);
+    BaseTaxPage* page = pages[0];
+    tabtest::typeAmount(widget<DoubleLineEdit>(page, "fld_exp_1"), QStringLiteral("1000"));
+    tabtest::typeAmount(widget<DoubleLineEdit>(page, "fld_exp_10"), QStringLiteral("250.5"));
+    // 1,000 + 250.50
+    EXPECT_EQ(widget<DoubleLineEdit>(page, "fld_exp_total")->text(), QStringLiteral("1,250.50"));
+    EXPECT_EQ(widget<QLineEdit>(page, "fld_year")->text(), QStringLiteral("2025"));
+    EXPECT_EQ(widget<QLineEdit>(page, "fld_name")->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("Bob"));
+    // The address is the return's: what is typed there gives way at the recalculation.
+    auto* address = widget<QLineEdit>(page, "fld_address");
+    const QString returnsAddress = address->text();
+    tabtest::typeText(address, QStringLiteral("1 Elsewhere Road"));
+    emit address->editingFinished();
+    EXPECT_EQ(address->text(), returnsAddress);
 }
 
 TEST(OntarioPagesModule, TheExportedPageClassesAreVisibleFromThePlugIn)
