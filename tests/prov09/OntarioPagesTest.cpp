@@ -115,7 +115,10 @@ void checkPage(BaseTaxPage& page, CTaxData_Form& form, Tally& total)
     EXPECT_STREQ(page.metaObject()->superClass()->className(), "BaseTaxPage");
     pagetest::expectEveryFieldWidgetBound(page, ontarioFields(form));
     for (const PageBindings::Binding& b : page.bindings().all()) {
-        auto* w = static_cast<QWidget*>(b.widget);
+        // A button group is no widget.
+        auto* w = qobject_cast<QWidget*>(b.widget);
+        if (!w)
+            continue;
         // Copies are disabled and shown only; so is every read-only amount.
         if (!w->isEnabled() || (qobject_cast<QLineEdit*>(w) && static_cast<QLineEdit*>(w)->isReadOnly())) {
             EXPECT_TRUE(b.kind == PageBindings::Kind::ShownAmount || b.kind == PageBindings::Kind::ShownText)
