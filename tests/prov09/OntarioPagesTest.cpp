@@ -375,10 +375,12 @@ TEST(OntarioPages, WorksheetRequestsGiveThePagesOfTheirLinesOnly)
     const CWSBaseData* caregivers[] = {&on.fld_5819_dep0, &on.fld_5819_dep1, &on.fld_5819_dep2, &on.fld_5819_dep3};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(made[i]->worksheetData(), caregivers[i]);
+    EXPECT_EQ(made[0]->title(), QStringLiteral("Eligible dependant"));
     for (size_t i = 1; i < 4; ++i) {
         auto* dep = qobject_cast<WSInfirmDepAmt_Dep*>(made[i].get());
         ASSERT_TRUE(dep);
         EXPECT_FALSE(dep->canSelDep());
+        EXPECT_EQ(dep->title(), QStringLiteral("Infirm dependant %1").arg(i));
     }
 
     // Page 2: one page for line 29, five for line 30 of which the first is marked.
@@ -399,6 +401,7 @@ TEST(OntarioPages, WorksheetRequestsGiveThePagesOfTheirLinesOnly)
         EXPECT_TRUE(qobject_cast<WS58480_DisabilityDepTransfer_tab1*>(p));
         EXPECT_EQ(p->worksheetData(), deps[i]);
         EXPECT_EQ(p->pageTag, i == 0 ? -20 : 0);
+        EXPECT_EQ(p->title(), QStringLiteral("Dependant %1").arg(i + 1));
         ++i;
     }
 

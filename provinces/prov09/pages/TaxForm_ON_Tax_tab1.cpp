@@ -89,10 +89,14 @@ int TaxForm_ON_Tax_tab1::getWorksheetEditDlg(int line, long, QString&, std::list
         return int(pages.size());
     // The eligible dependant's slot first, then the three infirm dependants of Schedule 5, whose
     // dependants are chosen there.
-    pages.push_back(new WSInfirmDepAmt_SpouseDep(&f->fld_5819_dep0, f, this));
+    auto* eligible = new WSInfirmDepAmt_SpouseDep(&f->fld_5819_dep0, f, this);
+    eligible->setTitle(tr("Eligible dependant"));
+    pages.push_back(eligible);
+    int n = 0;
     for (CWSInfirmDepAmtData* slot : {&f->fld_5819_dep1, &f->fld_5819_dep2, &f->fld_5819_dep3}) {
         auto* page = new WSInfirmDepAmt_Dep(slot, f, this);
         page->setCanSelDep(false);
+        page->setTitle(tr("Infirm dependant %1").arg(++n));
         pages.push_back(page);
     }
     return int(pages.size());
