@@ -3,16 +3,19 @@
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include "WorksheetDialog.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pagetest {
@@ -133,6 +136,18 @@ std::map<QString, int> classCounts(const QWidget* page)
     for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         ++n[QString::fromLatin1(w->metaObject()->className())];
     return n;
+}
+
+void whenDialogShows(std::function<void(WorksheetDialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
+                act(d);
+                return;
+            }
+        }
+    });
 }
 
 } // namespace pagetest
