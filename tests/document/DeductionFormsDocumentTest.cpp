@@ -4,7 +4,13 @@
 // made by rstool, calculated, saved and opened again.
 #include "DocumentTestSupport.h"
 #include "HookRecorder.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "CTaxData_T2222.h"
+#include "FormTestSupport.h"
+#include "NetfileGenObjParamStru.h"
 #include "SlipTotals.h"
+#include "TaxData_T2204_New.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1MNew.h"
@@ -206,4 +212,72 @@ TEST_F(DeductionFormsDocument, TheHigherIncomeSpousesChildCareGoesToTheOthersLin
     // The other: line 8 = 2000; line 6 = 5000 x 2/3; line 7 = 3333.33...; line 9 = 1333.33...
     EXPECT_DOUBLE_EQ(forms[1]->fld_8.value, 2000.0);
     EXPECT_NEAR(person(*data, ReturnFileData::kPerson2).GetT1()->fld_214.value, 5000.0 * 2.0 / 3.0 - 2000.0, 1e-6);
+}
+
+TEST_F(DeductionFormsDocument, T2222T1229AndT1223FillTheirReturnLines)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data, ReturnFileData::kPerson1);
+    TaxData_T1New* t1 = p.GetT1();
+    t1->fld_DOB = QDate(1985, 6, 15);
+    t1->fld_ws_101 = 100000.0;
+    CTaxData_Form* t2222 = addForm<CTaxData_Form>(p, 49);
+    CTaxData_Form* t1229 = addForm<CTaxData_Form>(p, 107);
+    CTaxData_Form* t1223 = addForm<CTaxData_Form>(p, 103);
+    ASSERT_TRUE(t2222 && t1229 && t1223);
+    formtest::setAmounts(*t2222, {{"fld_ZoneA_Days", 400.0}});
+    formtest::setAmounts(*t1229, {{"fld_cee_renun_1", 10000.0}, {"fld_cde_renun_1", 5000.0},
+                                  {"fld_ccee_line_14", 10000.0}, {"fld_ccde_line_14", 1500.0}, {"fld_part5_1", 800.0}});
+    formtest::setAmounts(*t1223, {{"fld_income", 45000.0}, {"fld_month_qualified", 12.0}, {"fld_actualrent", 18000.0}});
+    static_cast<CIntField*>(t1223->findField(CString("fld_iMethodAorB")))->value = 2;
+    data->Calculate(-1, nullptr);
+    // T1229: 10000 + 1500 on line 22400; the depletion allowance 800 joins line 23200's entry.
+    EXPECT_DOUBLE_EQ(t1->fld_224.value, 11500.0);
+    EXPECT_DOUBLE_EQ(t1->fld_ws_23200.fld_ws_232_otherslips_forms.value, 800.0);
+    // T1223 method (B): 15000 on line 23100.
+    EXPECT_DOUBLE_EQ(t1->fld_231.value, 15000.0);
+    // Net income 100000 - 11500 - 15000 - 800 = 72700. T2222: 365 x 11 = 4015, within 20 % of
+    // the net income (14540), on line 25500.
+    EXPECT_DOUBLE_EQ(t1->fld_236.value, 72700.0);
+    EXPECT_DOUBLE_EQ(t1->fld_255.value, 4015.0);
+    // Each stored its identification from the return.
+    EXPECT_EQ(static_cast<CStringField*>(t1223->findField(CString("fld_taxyear")))->value, CString("2025"));
+}
+
+TEST_F(DeductionFormsDocument, T2204GivesTheOverpaymentAndThePremiumsOfTheSlips)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data, ReturnFileData::kPerson1);
+    auto* t2204 = addForm<TaxData_T2204_New>(p, 23);
+    ASSERT_TRUE(t2204);
+    SlipTotals slips;
+    slips.Add("T4.24", 50000.0);
+    slips.Add("T4.18", 900.0);
+    p.TakeSlipsIntoDeductionForms(slips, true);
+    ASSERT_TRUE(p.CalculateEIOverpayment());
+    // Required 50000 x 1.64 % = 820 of 900 deducted: line 13 = 80; line 8 = 900 - 48000 < 0 = 0.
+    // Overpayment 80 on line 45000; 900 - 80 = 820 on line 31200.
+    EXPECT_DOUBLE_EQ(t2204->fld_part2_1.value, 50000.0);
+    EXPECT_NEAR(p.GetT1()->fld_450.value, 80.0, 1e-9);
+    EXPECT_NEAR(p.GetT1()->fld_312.value, 820.0, 1e-9);
+}
+
+TEST_F(DeductionFormsDocument, AStatementBlockPerT1163)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data, ReturnFileData::kPerson1);
+    ASSERT_TRUE(addForm<TaxData_T1163New>(p, 15));
+    ASSERT_TRUE(addForm<TaxData_T1163New>(p, 15));
+    CString text;
+    NetfileGenObjParamStru param;
+    param.recordText = &text;
+    EXPECT_EQ(p.WriteStatementBlocks(1, param), 2);
+    const std::string xml = text.toStdStringUTF8();
+    EXPECT_NE(xml.find("<t1:SelectedFinancialDataRecordCount>02</t1:SelectedFinancialDataRecordCount>"),
+              std::string::npos);
+    size_t blocks = 0;
+    for (size_t at = xml.find("<sfd:SelectedFinancialData><sfd:AgriStabilityAgriInvestProgramFarmingData>");
+         at != std::string::npos; at = xml.find("<sfd:SelectedFinancialData><sfd:AgriStabilityAgriInvestProgramFarmingData>", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 2u);
 }
