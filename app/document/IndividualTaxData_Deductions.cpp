@@ -93,7 +93,12 @@ double IndividualTaxData::CalculateT1163Statements()
     double net = 0.0;
     if (!t1)
         return net;
+    // The farming statements are the first to add to these in a pass.
+    t1->m_nFarmCount = 0;
+    t1->m_dSupport68080Total = 0.0;
+    t1->m_dSupport68100Total = 0.0;
     for (TaxData_T1163New* st : findAll<TaxData_T1163New>(*this, TaxData_T1163New::kFormId)) {
+        ++t1->m_nFarmCount;
         st->fld_your_firstname = t1->fld_FirstName.value;
         st->fld_your_lastname = t1->fld_LastName.value;
         st->fld_firstname = st->fld_your_firstname.value;
@@ -105,6 +110,8 @@ double IndividualTaxData::CalculateT1163Statements()
         t1->m_dCode53450 += st->fld_5345.value;
         t1->m_dSupport67650Total += st->fld_6765.value;
         t1->m_dCode55070 += st->fld_5507.value;
+        t1->m_dSupport68080Total += st->fld_6808.value;
+        t1->m_dSupport68100Total += st->fld_6810.value;
     }
     return net;
 }

@@ -63,6 +63,18 @@ TEST_F(DeductionFormsDocument, ARstoolReturnWithT929T1MAndT1163CalculatesSavesAn
     EXPECT_DOUBLE_EQ(printed[QStringLiteral("fld_215")], 5000.0);
     EXPECT_DOUBLE_EQ(printed[QStringLiteral("fld_219")], 2000.0);
     EXPECT_DOUBLE_EQ(printed[QStringLiteral("fld_141")], -2400.0);
+    // The statement's supporting amounts reach the return's totals, once per calculation.
+    {
+        std::unique_ptr<ReturnFileData> withSupport;
+        ASSERT_EQ(open(file, withSupport), 0);
+        IndividualTaxData& w = person(*withSupport, ReturnFileData::kPerson1);
+        formtest::setAmounts(*w.GetTaxForm(15, 0, false), {{"fld_6808", 300.0}, {"fld_6810", 120.0}});
+        withSupport->Calculate(-1, nullptr);
+        withSupport->Calculate(-1, nullptr);
+        EXPECT_DOUBLE_EQ(w.GetT1()->m_dSupport68080Total, 300.0);
+        EXPECT_DOUBLE_EQ(w.GetT1()->m_dSupport68100Total, 120.0);
+        EXPECT_EQ(w.GetT1()->m_nFarmCount, 1);
+    }
 
     std::unique_ptr<ReturnFileData> data;
     ASSERT_EQ(open(file, data), 0);
