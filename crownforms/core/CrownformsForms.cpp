@@ -20,6 +20,8 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
@@ -59,10 +61,12 @@ const formkit::FormFactoryRow kRows[] = {
     {10, newForm<TaxData_Sch10>},
     {11, newForm<TaxData_Sch11>},
     {12, newForm<TaxData_T776New>},
+    {21, newForm<TaxData_T2042New>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
+    {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
     {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},

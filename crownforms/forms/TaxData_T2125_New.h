@@ -8,6 +8,7 @@
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
 #include "DataWST2125Busi.h"
+#include "T1139Reconciliation.h"
 #include <list>
 
 // The statement of business or professional activities (T2125) of one business: form id 125
@@ -1077,6 +1078,8 @@ private:
     void calculateShare();
     void calculateHomeUse();
     void calculateT1139();
+    // The reconciliation's fields as the shared calculation takes them.
+    T1139Reconciliation reconciliation() const;
     // Builds the extra CCA rows for the stored count (none for 0 or less).
     void holdExtraCCARows(int count);
 

@@ -66,20 +66,8 @@ public:
     };
     // Areas B to E, <prefix>_<column>_<r>: class, details, cost or proceeds, personal part,
     // rental part.
-    struct AreaRow {
-        CFloatField classNumber = fieldkind::amount();
-        CStringField details = fieldkind::text(80);
-        CFloatField amount = fieldkind::amount(), personal = fieldkind::amount(),
-                    rental = fieldkind::amount();
-        void registerWith(CTaxData_Form& form, const char* prefix, int row);
-    };
-    // The agreement with associated eligible persons or partnerships: fld_epop_name_<k>,
-    // fld_epop_id_<k>, fld_epop_pcnt_<k>.
-    struct EpopRow {
-        CStringField name = fieldkind::text(80), id = fieldkind::text(20);
-        CPercentField percent = fieldkind::percentage();
-        void registerWith(CTaxData_Form& form, int row);
-    };
+    using AreaRow = CCAAreaRow;
+    using EpopRow = ::EpopRow;
     // A row of Chart A (fld_short_rental_<column>_<r>) or of Chart B
     // (fld_short_rental_cca_<column>_<r>): the related amount times the non-compliant days over
     // the short-term days.

@@ -4,12 +4,14 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 
 SameNameBindingPage::SameNameBindingPage(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(pageNumber, form, parent)
@@ -50,6 +52,9 @@ void SameNameBindingPage::AssociateFormData()
         } else if (auto* dateEdit = qobject_cast<StyledDateEdit*>(w)) {
             if (auto* date = dynamic_cast<CDateField*>(f))
                 bindDate(dateEdit, *date);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            if (auto* number = dynamic_cast<CIntField*>(f))
+                bindList(list, *number);
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
             if (auto* check = dynamic_cast<CBoolField*>(f))
                 bindCheck(box, *check);
@@ -57,4 +62,10 @@ void SameNameBindingPage::AssociateFormData()
                 bindCheck(box, *number);
         }
     }
+}
+
+void SameNameBindingPage::loadProvinceLists()
+{
+    for (CT1ComboBox* list : findChildren<CT1ComboBox*>())
+        list->LoadProvs();
 }
