@@ -28,7 +28,10 @@ inline CFloatField printCopy(unsigned int version = kVersion)
     return CFloatField(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, version);
 }
 // An entered count stored from a given file version on (older files leave it at 0).
-inline CFloatField countSince(unsigned int version) { return CFloatField(true, 0.0, 0, false, FIELD_ATTR_NONE, 0, version); }
+inline CFloatField countSince(unsigned int version)
+{
+    return CFloatField(true, 0.0, 0, false, FIELD_ATTR_NONE, 0, version);
+}
 // A capital cost allowance class number.
 inline CFloatField classNumber() { return CFloatField(true, 0.0, 0, false, FIELD_ATTR_1, 0, kVersion); }
 // The owner's or another co-owner's percentage of ownership.

@@ -16,19 +16,19 @@ class CTaxData_Form;
 // after it.
 class StatementYearRoll {
 public:
-  explicit StatementYearRoll(CTaxData_Form &form);
+    explicit StatementYearRoll(CTaxData_Form& form);
 
-  // An amount that describes the business (an entered rate) and keeps its
-  // value.
-  void keep(CFloatField &field);
-  // Last year's closing amount that opens this year.
-  void carry(const CFloatField &closing, CFloatField &opening);
+    // An amount that describes the business (an entered rate) and keeps its
+    // value.
+    void keep(CFloatField& field);
+    // Last year's closing amount that opens this year.
+    void carry(const CFloatField& closing, CFloatField& opening);
 
-  // After the base's roll: the kept values back, then, unless keepAll, the
-  // carried ones.
-  void finish(bool keepAll);
+    // After the base's roll: the kept values back, then, unless keepAll, the
+    // carried ones.
+    void finish(bool keepAll);
 
 private:
-  std::vector<std::pair<CFloatField *, double>> m_lasting;
-  std::vector<std::pair<CFloatField *, double>> m_carried;
+    std::vector<std::pair<CFloatField*, double>> m_lasting;
+    std::vector<std::pair<CFloatField*, double>> m_carried;
 };

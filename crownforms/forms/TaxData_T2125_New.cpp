@@ -160,7 +160,4 @@ DataWST2125Busi* TaxData_T2125_New::incomeWorksheetInUse()
     return nullptr;
 }
 
-double TaxData_T2125_New::netIncomeForReturn() const
-{
-    return T1139NetIncome(reconciliation(), fld_9946.value);
-}
+double TaxData_T2125_New::netIncomeForReturn() const { return T1139NetIncome(reconciliation(), fld_9946.value); }

@@ -5,8 +5,7 @@
 // chart and Area B. Its widgets carry the statement's field names and are bound
 // by them.
 class TaxForm_T2121New_CCAPage1 : public SameNameBindingPage {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  TaxForm_T2121New_CCAPage1(int pageNumber, CTaxData_Form *form,
-                            QWidget *parent);
+    TaxForm_T2121New_CCAPage1(int pageNumber, CTaxData_Form* form, QWidget* parent);
 };

@@ -5,9 +5,9 @@
 // shared statement), Internet activities, income and the supporting fields. Its
 // widgets carry the statement's field names and are bound by them.
 class TaxForm_T2121New_tab1 : public SameNameBindingPage {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  TaxForm_T2121New_tab1(int pageNumber, CTaxData_Form *form, QWidget *parent);
+    TaxForm_T2121New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
 
-  void AssociateFormData() override;
+    void AssociateFormData() override;
 };

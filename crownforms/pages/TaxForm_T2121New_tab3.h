@@ -5,7 +5,7 @@
 // partners and equity. Its widgets carry the statement's field names and are
 // bound by them.
 class TaxForm_T2121New_tab3 : public SameNameBindingPage {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  TaxForm_T2121New_tab3(int pageNumber, CTaxData_Form *form, QWidget *parent);
+    TaxForm_T2121New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
 };

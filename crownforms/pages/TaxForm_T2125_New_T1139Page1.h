@@ -8,8 +8,8 @@ namespace Ui {
 class TaxForm_T2125_New_T1139Page1;
 }
 
-// The first T1139 reconciliation page of a statement: method, identification and part 2 (business or farming statement).
-// Its widgets carry the statements' common field names and are bound by them.
+// The first T1139 reconciliation page of a statement: method, identification and part 2 (business or farming
+// statement). Its widgets carry the statements' common field names and are bound by them.
 class TaxForm_T2125_New_T1139Page1 : public SameNameBindingPage {
     Q_OBJECT
 public:
