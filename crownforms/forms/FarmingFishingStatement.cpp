@@ -103,12 +103,17 @@ void FarmingFishingStatement::calculateProvince()
 
 void FarmingFishingStatement::holdOwnership() { fld_percentowner = std::clamp(fld_percentowner.value, 0.0, 100.0); }
 
-void FarmingFishingStatement::calculateAreas()
+void FarmingFishingStatement::calculateAreas(CFloatField& copyB, CFloatField& copyC, CFloatField& copyD,
+                                             CFloatField& copyE)
 {
     CalculateCCAArea(equipmentAdditions, kAreaRows, fld_9925);
     CalculateCCAArea(buildingAdditions, kAreaRows, fld_9927);
     CalculateCCAArea(equipmentDispositions, kAreaRows, fld_9926);
     CalculateCCAArea(buildingDispositions, kAreaRows, fld_9928);
+    copyB = fld_9925.value;
+    copyC = fld_9927.value;
+    copyD = fld_9926.value;
+    copyE = fld_9928.value;
 }
 
 void FarmingFishingStatement::calculateChart()

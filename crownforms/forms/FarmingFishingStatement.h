@@ -110,7 +110,8 @@ protected:
     // owner's share of an income negative, is held at 0 as the partners'
     // percentages are.
     void holdOwnership();
-    void calculateAreas();
+    // Areas B to E, each total with its print copy.
+    void calculateAreas(CFloatField& copyB, CFloatField& copyC, CFloatField& copyD, CFloatField& copyE);
     void calculateChart();
     // The total of the partnership deductions.
     double partnershipDeductions() const;

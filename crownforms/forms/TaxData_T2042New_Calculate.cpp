@@ -14,11 +14,7 @@ int TaxData_T2042New::Calculate01()
     holdOwnership();
     fld_deduct_partnership_6 = partnershipDeductions();
 
-    calculateAreas();
-    fld_9925_forprint = fld_9925.value;
-    fld_9927_forprint = fld_9927.value;
-    fld_9926_forprint = fld_9926.value;
-    fld_9928_forprint = fld_9928.value;
+    calculateAreas(fld_9925_forprint, fld_9927_forprint, fld_9926_forprint, fld_9928_forprint);
     calculateChart();
     calculatePartXVII();
 

@@ -9,7 +9,8 @@ using amountrules::floorAtZero;
 int TaxData_T2121New::Calculate01()
 {
     calculateProvince();
-    calculateAreas();
+    // The print copies of the area totals are kept as on the farming statement.
+    calculateAreas(fld_9925_forprint, fld_9927_forprint, fld_9926_forprint, fld_9928_forprint);
     calculateChart();
     fld_exp_17 = fld_a_cca.value;
     floorAtZero(fld_exp_17);
