@@ -49,11 +49,12 @@ struct Record<TaxData_T2121New> {
 };
 
 template <class Statement>
-class FarmFishRecord : public ::testing::Test {};
+class FarmFishRecord : public ::testing::Test {
+};
 using Statements = ::testing::Types<TaxData_T2042New, TaxData_T2121New>;
 TYPED_TEST_SUITE(FarmFishRecord, Statements);
 
-} // namespace
+}  // namespace
 
 TYPED_TEST(FarmFishRecord, FieldsFollowTheFixtureInOrderKindAndArguments)
 {
@@ -83,14 +84,14 @@ TYPED_TEST(FarmFishRecord, TheFactoryMakesANewStatementWithItsInitialValues)
     EXPECT_EQ(st->typeId(), R::formId);
     EXPECT_TRUE(IsFormSharable(R::formId));
     EXPECT_TRUE(IsSFDForm(R::formId));
-    for (const CIntField* f : {&st->fld_accountmethod, &st->fld_elect_105, &st->fld_extra_cca,
-                               &st->fld_extra_cca_count})
+    for (const CIntField* f :
+         {&st->fld_accountmethod, &st->fld_elect_105, &st->fld_extra_cca, &st->fld_extra_cca_count})
         EXPECT_EQ(f->value, -1);
     EXPECT_EQ(st->fld_percentowner.value, 100.0);
     EXPECT_EQ(st->fld_beginperiod.value, QDate(2025, 1, 1));
     EXPECT_EQ(st->fld_endperiod.value, QDate(2025, 12, 31));
     EXPECT_FALSE(st->IsShared());
-    std::set<std::string> special = {"fld_accountmethod", "fld_elect_105",    "fld_extra_cca", "fld_extra_cca_count",
+    std::set<std::string> special = {"fld_accountmethod", "fld_elect_105",   "fld_extra_cca", "fld_extra_cca_count",
                                      "fld_percentowner",  "fld_beginperiod", "fld_endperiod"};
     if (R::formId == 21)
         special.insert("fld_ws_iPart1");
@@ -99,8 +100,8 @@ TYPED_TEST(FarmFishRecord, TheFactoryMakesANewStatementWithItsInitialValues)
 
 TYPED_TEST(FarmFishRecord, SharedWhenOwnedInPart)
 {
-    const std::pair<double, bool> cases[] = {{100, false}, {99.995, false}, {150, false}, {120, false},
-                                             {99.99, true}, {50, true},     {0, true},    {-5, true}};
+    const std::pair<double, bool> cases[] = {{100, false},  {99.995, false}, {150, false}, {120, false},
+                                             {99.99, true}, {50, true},      {0, true},    {-5, true}};
     for (const auto& [percent, shared] : cases) {
         TypeParam st;
         st.fld_percentowner = percent;
@@ -214,8 +215,8 @@ TYPED_TEST(FarmFishRecord, SharingTakesTheOtherCopyAndKeepsThisSidesShare)
         // The first partner's province, postal code and net income are the other copy's.
         EXPECT_EQ(mine.coOwners[0].netincome.value, source.coOwners[0].netincome.value);
         EXPECT_EQ(mine.coOwners[0].postcode.value, source.coOwners[0].postcode.value);
-        const std::set<std::string> kept = {"fld_percentowner",       "fld_coowner_name_1",  "fld_coowner_lastname_1",
-                                            "fld_coowner_addr_1",     "fld_coowner_percent_1", "fld_epop_pcnt_total"};
+        const std::set<std::string> kept = {"fld_percentowner",   "fld_coowner_name_1",    "fld_coowner_lastname_1",
+                                            "fld_coowner_addr_1", "fld_coowner_percent_1", "fld_epop_pcnt_total"};
         for (size_t i = 0; i < mine.fields().size(); ++i) {
             const CField& f = *mine.fields()[i];
             if (!kept.count(f.name().toStdStringUTF8())) {
@@ -306,9 +307,9 @@ TYPED_TEST(FarmFishRecord, PagesAreAppendedAfterThoseAlreadyListedAndBindTheirFi
             ++onPages[b.field];
     }
     // Every field but the ones kept off the pages is shown; vehicle fields on their own page.
-    const std::set<std::string> hidden = {"fld_SharedAmount",  "fld_extra_cca",     "fld_extra_cca_count",
+    const std::set<std::string> hidden = {"fld_SharedAmount",   "fld_extra_cca",     "fld_extra_cca_count",
                                           "fld_a_cca_forprint", "fld_9925_forprint", "fld_9927_forprint",
-                                          "fld_9926_forprint", "fld_9928_forprint"};
+                                          "fld_9926_forprint",  "fld_9928_forprint"};
     for (const CField* f : st.fields()) {
         const std::string name = f->name().toStdStringUTF8();
         if (hidden.count(name) || name.rfind("fld_ws_chartC_baseamt", 0) == 0) {

@@ -65,11 +65,12 @@ void makeClean(TaxData_T2121New& st)
 }
 
 template <class Statement>
-class FarmFishValidate : public ::testing::Test {};
+class FarmFishValidate : public ::testing::Test {
+};
 using Statements = ::testing::Types<TaxData_T2042New, TaxData_T2121New>;
 TYPED_TEST_SUITE(FarmFishValidate, Statements);
 
-} // namespace
+}  // namespace
 
 TYPED_TEST(FarmFishValidate, ACleanStatementPasses)
 {
@@ -134,8 +135,8 @@ TYPED_TEST(FarmFishValidate, PostalCodeOfACanadianProvinceOnly)
     };
     // A blank code of a province is reported twice (entered, then well formed); a code of
     // another province once; a province outside Canada tests nothing.
-    const Case cases[] = {{9, "", 2}, {9, "B3H 1A1", 1}, {9, "N1G2W1", 0}, {9, "N1G 2W", 1},
-                          {0, "", 0}, {14, "SW1A 1AA", 0}};
+    const Case cases[] = {{9, "", 2},       {9, "B3H 1A1", 1}, {9, "N1G2W1", 0},
+                          {9, "N1G 2W", 1}, {0, "", 0},        {14, "SW1A 1AA", 0}};
     for (const Case& c : cases) {
         TypeParam st;
         makeClean(st);
@@ -152,8 +153,9 @@ TEST(T2042Validate, CashMethodWhenInventoryAdjustmentsAreClaimed)
         double adjustment;
         std::vector<std::string> messages;
     };
-    const Case cases[] = {{-1, 0, {kMethod}},       {-1, 0.01, {kMethod, kCash}}, {0, 250, {kCash}},
-                          {1, 250, {}},             {0, 0.005, {}},               {0, -40, {kCash}}};
+    const Case cases[] = {{-1, 0, {kMethod}}, {-1, 0.01, {kMethod, kCash}},
+                          {0, 250, {kCash}},  {1, 250, {}},
+                          {0, 0.005, {}},     {0, -40, {kCash}}};
     for (const Case& c : cases) {
         TaxData_T2042New st;
         makeClean(st);
@@ -186,9 +188,11 @@ TEST(T2042Validate, IdentificationCharactersAndNumbers)
          [](TaxData_T2042New& s) { s.fld_taxshelterID = "TS12@456"; },
          {"Tax shelter number has the format of TS999999."}},
         {"a business number of blanks", [](TaxData_T2042New& s) { s.fld_GSTNumber = "   "; }, {}},
-        {"a bad business number", [](TaxData_T2042New& s) { s.fld_GSTNumber = "12345"; },
+        {"a bad business number",
+         [](TaxData_T2042New& s) { s.fld_GSTNumber = "12345"; },
          {"Business number has the format of 123456789RT0001."}},
-        {"a short partnership number", [](TaxData_T2042New& s) { s.fld_partnerID = "1234"; },
+        {"a short partnership number",
+         [](TaxData_T2042New& s) { s.fld_partnerID = "1234"; },
          {"Partnership ID is a 9 digit number."}},
         {"a question mark in a partner's name",
          [](TaxData_T2042New& s) {
@@ -215,7 +219,8 @@ TEST(T2121Validate, OnlyAsterisksAndExclamationMarksAreRefused)
     };
     const Case cases[] = {
         {"an at sign and a semicolon in the boat name", [](TaxData_T2121New& s) { s.fld_boatname = "Sea@Lark;"; }, {}},
-        {"an exclamation mark in the boat name", [](TaxData_T2121New& s) { s.fld_boatname = "Sea Lark!"; },
+        {"an exclamation mark in the boat name",
+         [](TaxData_T2121New& s) { s.fld_boatname = "Sea Lark!"; },
          {kBoatCharacters}},
         {"an exclamation mark in the tax shelter number",
          [](TaxData_T2121New& s) { s.fld_taxshelterID = "TS12345!"; },
@@ -260,8 +265,14 @@ TYPED_TEST(FarmFishValidate, PartnersPercentages)
         // A named partner at 0 %.
         {"named partner at nothing", 100, 0, 0, "Ada", "", {kZeroShare}},
         // A partner at 25 % with a first name but no last name.
-        {"missing last name", 75, 25, 0, "Ada", "", {"Partner's firstname or lastname, or business name is missing at "
-                                                     "row 1."}},
+        {"missing last name",
+         75,
+         25,
+         0,
+         "Ada",
+         "",
+         {"Partner's firstname or lastname, or business name is missing at "
+          "row 1."}},
         // Names longer than 30 characters are accepted on these statements.
         {"long names", 60, 40, 0, "Adalberta Marguerite Josephine X", "Quill-Featherstonehaugh-Smythe-B", {}},
         // The own percentage at 0: its own message, then the zero-share message once more.

@@ -6,7 +6,7 @@
 
 namespace {
 using Statement = TaxData_T2042New;
-} // namespace
+}  // namespace
 
 TEST(T2042Calc, SharesAndAdjustmentsOfAmount5)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 using Statement = TaxData_T2121New;
-} // namespace
+}  // namespace
 
 TEST(T2121Calc, WorkedStatementOfOneOwner)
 {

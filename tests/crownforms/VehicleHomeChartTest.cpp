@@ -9,9 +9,9 @@ namespace {
 
 struct VehicleCase {
     const char* what;
-    double interestTotal, daily, days;      // Chart B
+    double interestTotal, daily, days;                                   // Chart B
     double leaseCharges, deductedBefore, leaseDays, listPrice, taxRate;  // Chart C
-    double businessKm, totalKm, fuel;       // Chart A
+    double businessKm, totalKm, fuel;                                    // Chart A
     double interest, line24, line25, line26, line27, leasing, businessPart;
 };
 
@@ -37,7 +37,7 @@ const VehicleCase kVehicleCases[] = {
     {"negative kilometres", 0, 0, 0, 0, 0, 0, 0, 0, 10000, -20000, 6000, 0, 0, 0, 0, 0, 0, 0},
 };
 
-} // namespace
+}  // namespace
 
 TEST(VehicleChart, ChartsBCAndAByHand)
 {
@@ -126,7 +126,7 @@ const HomeCase kHomeCases[] = {
     {"income above the expenses", 10000, 100, false, false, 0, 5000, 0, 5000},
 };
 
-} // namespace
+}  // namespace
 
 TEST(BusinessUseOfHome, ClaimCarryForwardAndNetIncomeByHand)
 {
