@@ -67,22 +67,3 @@ void BusinessUseOfHomeFields::registerWith(CTaxData_Form& form)
                                       FIELD(fld_usehome_17)});
 }
 #undef FIELD
-
-BusinessUseOfHome BusinessUseOfHomeFields::calculation()
-{
-    return {{&fld_usehome_1, &fld_usehome_2, &fld_usehome_3, &fld_usehome_4, &fld_usehome_5, &fld_usehome_6,
-             &fld_usehome_7},
-            &fld_usehome_8,
-            &fld_usehome_9,
-            &fld_usehome_usepersonalrate,
-            &fld_usehome_personal_rate,
-            &fld_usehome_10,
-            &fld_usehome_11,
-            &fld_usehome_13,
-            &fld_usehome_14,
-            &fld_usehome_15,
-            &fld_usehome_16,
-            &fld_ws_pcnt_homeuse,
-            &fld_ws_overwrite_homeuse,
-            &fld_usehome_17};
-}

@@ -43,6 +43,28 @@ struct HomeUseIncome {
 // deducts on its line 9945.
 double CalculateBusinessUseOfHome(const BusinessUseOfHome& home, const HomeUseIncome& income);
 
+// The calculation's view of any holder of the fields under their own names (the fields below, or
+// a statement that declares them itself).
+template <class Holder>
+BusinessUseOfHome homeUseOf(Holder& h)
+{
+    return {{&h.fld_usehome_1, &h.fld_usehome_2, &h.fld_usehome_3, &h.fld_usehome_4, &h.fld_usehome_5,
+             &h.fld_usehome_6, &h.fld_usehome_7},
+            &h.fld_usehome_8,
+            &h.fld_usehome_9,
+            &h.fld_usehome_usepersonalrate,
+            &h.fld_usehome_personal_rate,
+            &h.fld_usehome_10,
+            &h.fld_usehome_11,
+            &h.fld_usehome_13,
+            &h.fld_usehome_14,
+            &h.fld_usehome_15,
+            &h.fld_usehome_16,
+            &h.fld_ws_pcnt_homeuse,
+            &h.fld_ws_overwrite_homeuse,
+            &h.fld_usehome_17};
+}
+
 // The 20 fields as a statement holds them, registered in this order under their
 // own names.
 struct BusinessUseOfHomeFields {
@@ -60,5 +82,4 @@ struct BusinessUseOfHomeFields {
     CFloatField fld_usehome_17 = fieldkind::amount();
 
     void registerWith(CTaxData_Form& form);
-    BusinessUseOfHome calculation();
 };

@@ -7,7 +7,13 @@
 #include "NetfileWriters.h"
 #include "StatementChecks.h"
 #include "StatementFiling.h"
+#include "StatementRegistration.h"
 #include "StatementYearRoll.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
+#include "TaxForm_T2125_New_Vehicle01.h"
+#include "TaxForm_T2125_New_Vehicle02.h"
+#include "TaxForm_T2125_New_Vehicle03.h"
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +22,8 @@
 using amountrules::capAt;
 using amountrules::isZero;
 
-FarmingFishingStatement::FarmingFishingStatement(ENUMTYPE_FORM formId) : CSharableTaxData_Form(formId)
+FarmingFishingStatement::FarmingFishingStatement(ENUMTYPE_FORM formId, CStringField& nameField)
+    : CSharableTaxData_Form(formId), m_nameField(nameField)
 {
     fld_beginperiod = QDate(formkit::kTaxYear, 1, 1);
     fld_endperiod = QDate(formkit::kTaxYear, 12, 31);
@@ -51,6 +58,61 @@ void FarmingFishingStatement::addFormerNames()
     }
     AddFirstVehicleOldNames(*this);
 }
+
+void FarmingFishingStatement::GetDisplayName(CString& name)
+{
+    if (m_nameField.value.GetLength() > 0)
+        name = m_nameField.value;
+    else
+        CSharableTaxData_Form::GetDisplayName(name);
+}
+
+template <class Statement>
+void FarmingFishingStatement::appendVehiclePages(Statement* statement, std::list<BaseTaxPage*>& pages,
+                                                 QWidget* parent)
+{
+    pages.push_back(new TaxForm_T2125_New_Vehicle01("Vehicle 1", statement, parent));
+    pages.push_back(new TaxForm_T2125_New_Vehicle02("Vehicle 2", statement, parent));
+    pages.push_back(new TaxForm_T2125_New_Vehicle03("Vehicle 3", statement, parent));
+}
+template void FarmingFishingStatement::appendVehiclePages(TaxData_T2042New*, std::list<BaseTaxPage*>&, QWidget*);
+template void FarmingFishingStatement::appendVehiclePages(TaxData_T2121New*, std::list<BaseTaxPage*>&, QWidget*);
+
+#define FIELD(member) STATEMENT_FIELD(member)
+void FarmingFishingStatement::registerDeductionsToChart(CFloatField& deductionsTotal)
+{
+    using statementfields::addFields;
+    using statementfields::addRows;
+    addRows(*this, deductions);
+    addField(deductionsTotal, "fld_deduct_partnership_6");
+    home.registerWith(*this);
+    addRows(*this, coOwners);
+    addFields(*this, {FIELD(fld_9931), FIELD(fld_9932), FIELD(fld_9933)});
+    addRows(*this, chartStart);
+    addFields(*this, {FIELD(fld_total_immExp)});
+    addRows(*this, chartRest);
+    addFields(*this, {FIELD(fld_extra_cca), FIELD(fld_extra_cca_count), FIELD(fld_cca_usehome), FIELD(fld_a_cca),
+                      FIELD(fld_a_cca_forprint)});
+}
+
+void FarmingFishingStatement::registerAreasToAgreement(const char* const (&prefixes)[4],
+                                                       CFloatField* const (&printCopies)[4])
+{
+    using statementfields::addFields;
+    using statementfields::addRows;
+    addRows(*this, equipmentAdditions, prefixes[0]);
+    addFields(*this, {FIELD(fld_9925), {printCopies[0], "fld_9925_forprint"}});
+    addRows(*this, buildingAdditions, prefixes[1]);
+    addFields(*this, {FIELD(fld_9927), {printCopies[1], "fld_9927_forprint"}});
+    addRows(*this, equipmentDispositions, prefixes[2]);
+    addFields(*this, {FIELD(fld_9926), {printCopies[2], "fld_9926_forprint"}});
+    addRows(*this, buildingDispositions, prefixes[3]);
+    addFields(*this, {FIELD(fld_9928), {printCopies[3], "fld_9928_forprint"}, FIELD(fld_9923), FIELD(fld_9924),
+                      FIELD(fld_elect_105)});
+    addRows(*this, epop);
+    addFields(*this, {FIELD(fld_epop_pcnt_total), FIELD(fld_epop_limit)});
+}
+#undef FIELD
 
 bool FarmingFishingStatement::IsShared() { return statementfiling::ownedInPart(fld_percentowner.value); }
 
@@ -143,7 +205,7 @@ double FarmingFishingStatement::calculateVehicles()
 void FarmingFishingStatement::calculateHomeUse(double netAfterAdjustments, CFloatField& netIncome)
 {
     fld_9945 =
-        CalculateBusinessUseOfHome(home.calculation(), {netAfterAdjustments, fld_percentowner.value, IsShared()});
+        CalculateBusinessUseOfHome(homeUseOf(home), {netAfterAdjustments, fld_percentowner.value, IsShared()});
     netIncome = netAfterAdjustments - fld_9945.value;
 }
 
@@ -188,9 +250,15 @@ void FarmingFishingStatement::checkPartners(const char* invalidChars, std::list<
     statementchecks::checkCoOwners(fld_percentowner.value, rows, kCoOwnerRows, messages, false);
 }
 
-void FarmingFishingStatement::writeAccountingMethod(CString& out) const
+void FarmingFishingStatement::writeIdentification(CString& out, const char* nameElement, bool trimTaxShelter) const
 {
     writeXMLString(out, "sfd:AccountingMethodCode", fld_accountmethod.value == 1 ? "2" : "1", 0);
+    writeXMLString(out, "sfd:BusinessNumber", fld_GSTNumber.GetTrimedString(), 0);
+    writeXMLString(out, "sfd:NAICSCode", fld_industrycode.GetTrimedString(), 0);
+    writeXMLString(out, nameElement, m_nameField.GetTrimedString(), 0);
+    writeXMLString(out, "sfd:PartnershipNumber", fld_partnerID.GetTrimedString(), 0);
+    writeXMLString(out, "sfd:TaxShelterNumber",
+                   trimTaxShelter ? fld_taxshelterID.GetTrimedString() : fld_taxshelterID.value, 0);
 }
 
 void FarmingFishingStatement::writeOwnership(CString& out) const

@@ -50,6 +50,8 @@ public:
     void ChangeToNewYearData(bool keep) override;
     // Always carried into the next year.
     bool ShouldBeImported(unsigned char edition, ENUMTYPE_PROVINCE province) override;
+    // The farm or boat name, else the form's own.
+    void GetDisplayName(CString& name) override;
 
     // Identification.
     CStringField fld_name = fieldkind::text(80), fld_SIN = fieldkind::text(10);
@@ -97,7 +99,19 @@ public:
     MotorVehicleChartFields vehicles[kVehicles];
 
 protected:
-    explicit FarmingFishingStatement(ENUMTYPE_FORM formId);
+    // nameField: the farm or boat name, which names the statement in the form tree and in
+    // its filing element.
+    FarmingFishingStatement(ENUMTYPE_FORM formId, CStringField& nameField);
+
+    // Appends the three shared vehicle pages of a farming or fishing statement.
+    template <class Statement>
+    static void appendVehiclePages(Statement* statement, std::list<BaseTaxPage*>& pages, QWidget* parent);
+
+    // Registration of the runs of fields that both records hold in the same order: the
+    // partnership deductions (with the statement's total) to the chart's totals, and the
+    // areas B to E (each total with its print copy) to the agreement with associated persons.
+    void registerDeductionsToChart(CFloatField& deductionsTotal);
+    void registerAreasToAgreement(const char* const (&prefixes)[4], CFloatField* const (&printCopies)[4]);
 
     // Registers the former names of the chart's columns and of vehicle 1's Chart
     // A lines.
@@ -132,8 +146,12 @@ protected:
     // The partners' names without the characters given, then their percentages.
     void checkPartners(const char* invalidChars, std::list<CString>& messages) const;
 
-    // Filing: the accounting method code.
-    void writeAccountingMethod(CString& out) const;
+    // Filing: the accounting method code and the identification texts, the name under its
+    // element, the tax shelter number trimmed or as typed.
+    void writeIdentification(CString& out, const char* nameElement, bool trimTaxShelter) const;
     // The own percentage, the last-year indicator and the partners' blocks.
     void writeOwnership(CString& out) const;
+
+private:
+    CStringField& m_nameField;
 };

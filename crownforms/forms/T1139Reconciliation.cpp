@@ -55,11 +55,12 @@ void CalculateT1139(const T1139Reconciliation& r, double netIncome, const CDateF
     *r.g = r.e->value - r.f->value;
 }
 
-double T1139NetIncome(const T1139Reconciliation& r, double netIncome)
+double T1139NetIncome(const CBoolField& include, const CIntField& method, const CFloatField& lineL,
+                      const CFloatField& lineG, double netIncome)
 {
-    if (!r.include->isChecked())
+    if (!include.isChecked())
         return netIncome;
-    return r.method->value == 2 ? r.l->value : r.g->value;
+    return method.value == 2 ? lineL.value : lineG.value;
 }
 
 #define FIELD(member) STATEMENT_FIELD(member)
@@ -109,14 +110,3 @@ void T1139Fields::registerWith(CTaxData_Form& form)
                                       FIELD(fld_5_k)});
 }
 #undef FIELD
-
-T1139Reconciliation T1139Fields::reconciliation()
-{
-    return {&fld_bT1139,  &fld_ws_iPart1, &fld_1_a,     &fld_2A,    &fld_2B,    &fld_2C,
-            &fld_2D,      &fld_2E,        &fld_2F,      &fld_2G,    &fld_AmtB,  &fld_Amt2H,
-            &fld_Amt2I,   &fld_Amt2J,     &fld_Amt2K,   &fld_Amt2L, &fld_Amt2M, &fld_Amt2N,
-            &fld_Amt2O,   &fld_AmtC,      &fld_Part3_A, &fld_Amt3A, &fld_Amt3B, &fld_Amt3C,
-            &fld_Amt3D,   &fld_Amt3E,     &fld_Amt3F,   &fld_Amt3G, &fld_Amt3H, &fld_AddBusiIncome,
-            &fld_Part4_E, &fld_Part4_F,   &fld_Part4_G, &fld_5_g,   &fld_5_h,   &fld_5_i,
-            &fld_5_j,     &fld_5_k};
-}

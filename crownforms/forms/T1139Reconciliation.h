@@ -30,7 +30,22 @@ void CalculateT1139(const T1139Reconciliation& r, double netIncome, const CDateF
 
 // The net income the return takes: the statement's, or the reconciliation's
 // result when it is included (line L of part 5, line G otherwise).
-double T1139NetIncome(const T1139Reconciliation& r, double netIncome);
+double T1139NetIncome(const CBoolField& include, const CIntField& method, const CFloatField& lineL,
+                      const CFloatField& lineG, double netIncome);
+
+// The calculation's view of any holder of the reconciliation's fields under their own names
+// (the fields below, or a statement that declares them itself).
+template <class Holder>
+T1139Reconciliation reconciliationOf(Holder& h)
+{
+    return {&h.fld_bT1139,   &h.fld_ws_iPart1, &h.fld_1_a,   &h.fld_2A,    &h.fld_2B,    &h.fld_2C,
+            &h.fld_2D,       &h.fld_2E,        &h.fld_2F,    &h.fld_2G,    &h.fld_AmtB,  &h.fld_Amt2H,
+            &h.fld_Amt2I,    &h.fld_Amt2J,     &h.fld_Amt2K, &h.fld_Amt2L, &h.fld_Amt2M, &h.fld_Amt2N,
+            &h.fld_Amt2O,    &h.fld_AmtC,      &h.fld_Part3_A, &h.fld_Amt3A, &h.fld_Amt3B, &h.fld_Amt3C,
+            &h.fld_Amt3D,    &h.fld_Amt3E,     &h.fld_Amt3F, &h.fld_Amt3G, &h.fld_Amt3H, &h.fld_AddBusiIncome,
+            &h.fld_Part4_E,  &h.fld_Part4_F,   &h.fld_Part4_G, &h.fld_5_g, &h.fld_5_h,   &h.fld_5_i,
+            &h.fld_5_j,      &h.fld_5_k};
+}
 
 // The reconciliation's 42 fields as a statement holds them, registered in this
 // order under their own names.
@@ -54,5 +69,8 @@ struct T1139Fields {
                 fld_5_j = fieldkind::amount(), fld_5_k = fieldkind::total();
 
     void registerWith(CTaxData_Form& form);
-    T1139Reconciliation reconciliation();
+    double netIncome(double statementNetIncome) const
+    {
+        return T1139NetIncome(fld_bT1139, fld_ws_iPart1, fld_5_k, fld_Part4_G, statementNetIncome);
+    }
 };

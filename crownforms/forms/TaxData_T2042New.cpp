@@ -10,9 +10,6 @@
 #include "TaxForm_T2042New_tab3.h"
 #include "TaxForm_T2125_New_T1139Page1.h"
 #include "TaxForm_T2125_New_T1139Page2.h"
-#include "TaxForm_T2125_New_Vehicle01.h"
-#include "TaxForm_T2125_New_Vehicle02.h"
-#include "TaxForm_T2125_New_Vehicle03.h"
 #include <string>
 
 using statementfields::addFields;
@@ -27,7 +24,7 @@ int incomeLineNumber(int index) { return index < 9 ? index + 1 : index + 2; }
 
 }  // namespace
 
-TaxData_T2042New::TaxData_T2042New() : FarmingFishingStatement(kFormId)
+TaxData_T2042New::TaxData_T2042New() : FarmingFishingStatement(kFormId, fld_farmname)
 {
     registerFields();
     addFormerNames();
@@ -128,29 +125,12 @@ void TaxData_T2042New::registerFields()
                       FIELD(fld_b4_9945),
                       FIELD(fld_9945),
                       FIELD(fld_9946)});
-    addRows(*this, deductions);
-    addFields(*this, {FIELD(fld_deduct_partnership_6)});
-    home.registerWith(*this);
-    addRows(*this, coOwners);
-    addFields(*this, {FIELD(fld_9931), FIELD(fld_9932), FIELD(fld_9933)});
-    addRows(*this, chartStart);
-    addFields(*this, {FIELD(fld_total_immExp)});
-    addRows(*this, chartRest);
-    addFields(*this, {FIELD(fld_extra_cca), FIELD(fld_extra_cca_count), FIELD(fld_cca_usehome), FIELD(fld_a_cca),
-                      FIELD(fld_a_cca_forprint)});
+    registerDeductionsToChart(fld_deduct_partnership_6);
     addRows(*this, partXVII);
     addFields(*this, {FIELD(fld_allowance_5)});
-    addRows(*this, equipmentAdditions, "fld_EquipAdd");
-    addFields(*this, {FIELD(fld_9925), FIELD(fld_9925_forprint)});
-    addRows(*this, buildingAdditions, "fld_b");
-    addFields(*this, {FIELD(fld_9927), FIELD(fld_9927_forprint)});
-    addRows(*this, equipmentDispositions, "fld_c");
-    addFields(*this, {FIELD(fld_9926), FIELD(fld_9926_forprint)});
-    addRows(*this, buildingDispositions, "fld_d");
-    addFields(*this,
-              {FIELD(fld_9928), FIELD(fld_9928_forprint), FIELD(fld_9923), FIELD(fld_9924), FIELD(fld_elect_105)});
-    addRows(*this, epop);
-    addFields(*this, {FIELD(fld_epop_pcnt_total), FIELD(fld_epop_limit), FIELD(fld_9929), FIELD(fld_9930)});
+    registerAreasToAgreement({"fld_EquipAdd", "fld_b", "fld_c", "fld_d"},
+                             {&fld_9925_forprint, &fld_9927_forprint, &fld_9926_forprint, &fld_9928_forprint});
+    addFields(*this, {FIELD(fld_9929), FIELD(fld_9930)});
     addRows(*this, vehicles);
     t1139.registerWith(*this);
 }
@@ -175,18 +155,8 @@ int TaxData_T2042New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
     pages.push_back(new TaxForm_T2042New_tab3(3, this, parent));
     pages.push_back(new TaxForm_T2042New_CCA01(4, this, parent));
     pages.push_back(new TaxForm_T2042New_CCA02(5, this, parent));
-    pages.push_back(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
-    pages.push_back(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
-    pages.push_back(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
+    appendVehiclePages(this, pages, parent);
     pages.push_back(new TaxForm_T2125_New_T1139Page1("Reconciliation 1", this, parent));
     pages.push_back(new TaxForm_T2125_New_T1139Page2("Reconciliation 2", this, parent));
     return 1;
-}
-
-void TaxData_T2042New::GetDisplayName(CString& name)
-{
-    if (fld_farmname.value.GetLength() > 0)
-        name = fld_farmname.value;
-    else
-        FarmingFishingStatement::GetDisplayName(name);
 }

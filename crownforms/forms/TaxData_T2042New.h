@@ -38,8 +38,6 @@ public:
 
     // The ten pages, appended in page order; returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    // The farm name, else the form's own.
-    void GetDisplayName(CString& name) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 
@@ -55,7 +53,7 @@ public:
     // The income line fld_inc_<number> (1 to 9, 11 to 32).
     CFloatField& incomeLine(int number);
     // The net income the return takes: line 9946, or the reconciliation's result.
-    double netIncomeForReturn() { return T1139NetIncome(t1139.reconciliation(), fld_9946.value); }
+    double netIncomeForReturn() const { return t1139.netIncome(fld_9946.value); }
 
     CStringField fld_farmname = fieldkind::text(160), fld_mainprod = fieldkind::text(80),
                  fld_farmaddr = fieldkind::text(160), fld_town = fieldkind::text(80);

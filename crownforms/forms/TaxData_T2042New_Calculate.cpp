@@ -38,7 +38,7 @@ int TaxData_T2042New::Calculate01()
     t1139.fld_t1139_sin = fld_SIN.value;
     t1139.fld_t1139_businame = fld_farmname.value;
     t1139.fld_t1139_bn = fld_GSTNumber.value;
-    CalculateT1139(t1139.reconciliation(), fld_9946.value, fld_beginperiod, fld_endperiod);
+    CalculateT1139(reconciliationOf(t1139), fld_9946.value, fld_beginperiod, fld_endperiod);
     return 0;
 }
 

@@ -37,12 +37,8 @@ void TaxData_T2042New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru&
     statementfiling::XmlText xml(param);
     CString& out = xml.text();
     writeXMLOpenTagString(out, kElement);
-    writeAccountingMethod(out);
-    writeXMLString(out, "sfd:BusinessNumber", fld_GSTNumber.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:NAICSCode", fld_industrycode.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:FarmName", fld_farmname.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:PartnershipNumber", fld_partnerID.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:TaxShelterNumber", fld_taxshelterID.value, 0);
+    // The tax shelter number goes as typed.
+    writeIdentification(out, "sfd:FarmName", false);
 
     writeXMLOpenTagString(out, "sfd:FarmAddress");
     writeXMLString(out, "comm:BusinessAddressStreetText", getEfileFarmAddress(), 0);

@@ -8,15 +8,12 @@
 #include "TaxForm_T2121New_tab1.h"
 #include "TaxForm_T2121New_tab2.h"
 #include "TaxForm_T2121New_tab3.h"
-#include "TaxForm_T2125_New_Vehicle01.h"
-#include "TaxForm_T2125_New_Vehicle02.h"
-#include "TaxForm_T2125_New_Vehicle03.h"
 
 using statementfields::addFields;
 using statementfields::addRows;
 #define FIELD(member) STATEMENT_FIELD(member)
 
-TaxData_T2121New::TaxData_T2121New() : FarmingFishingStatement(kFormId)
+TaxData_T2121New::TaxData_T2121New() : FarmingFishingStatement(kFormId, fld_boatname)
 {
     registerFields();
     addFormerNames();
@@ -102,27 +99,9 @@ void TaxData_T2121New::registerFields()
                       FIELD(fld_e),
                       FIELD(fld_9945),
                       FIELD(fld_9946)});
-    addRows(*this, deductions);
-    addFields(*this, {FIELD(fld_deduct_partnership_6)});
-    home.registerWith(*this);
-    addRows(*this, coOwners);
-    addFields(*this, {FIELD(fld_9931), FIELD(fld_9932), FIELD(fld_9933)});
-    addRows(*this, chartStart);
-    addFields(*this, {FIELD(fld_total_immExp)});
-    addRows(*this, chartRest);
-    addFields(*this, {FIELD(fld_extra_cca), FIELD(fld_extra_cca_count), FIELD(fld_cca_usehome), FIELD(fld_a_cca),
-                      FIELD(fld_a_cca_forprint)});
-    addRows(*this, equipmentAdditions, "fld_b");
-    addFields(*this, {FIELD(fld_9925), FIELD(fld_9925_forprint)});
-    addRows(*this, buildingAdditions, "fld_c");
-    addFields(*this, {FIELD(fld_9927), FIELD(fld_9927_forprint)});
-    addRows(*this, equipmentDispositions, "fld_d");
-    addFields(*this, {FIELD(fld_9926), FIELD(fld_9926_forprint)});
-    addRows(*this, buildingDispositions, "fld_e");
-    addFields(*this,
-              {FIELD(fld_9928), FIELD(fld_9928_forprint), FIELD(fld_9923), FIELD(fld_9924), FIELD(fld_elect_105)});
-    addRows(*this, epop);
-    addFields(*this, {FIELD(fld_epop_pcnt_total), FIELD(fld_epop_limit)});
+    registerDeductionsToChart(fld_deduct_partnership_6);
+    registerAreasToAgreement({"fld_b", "fld_c", "fld_d", "fld_e"},
+                             {&fld_9925_forprint, &fld_9927_forprint, &fld_9926_forprint, &fld_9928_forprint});
     addRows(*this, vehicles);
 }
 #undef FIELD
@@ -134,16 +113,6 @@ int TaxData_T2121New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
     pages.push_back(new TaxForm_T2121New_tab3(3, this, parent));
     pages.push_back(new TaxForm_T2121New_CCAPage1(4, this, parent));
     pages.push_back(new TaxForm_T2121New_CCAPage2(5, this, parent));
-    pages.push_back(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
-    pages.push_back(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
-    pages.push_back(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
+    appendVehiclePages(this, pages, parent);
     return 1;
-}
-
-void TaxData_T2121New::GetDisplayName(CString& name)
-{
-    if (fld_boatname.value.GetLength() > 0)
-        name = fld_boatname.value;
-    else
-        FarmingFishingStatement::GetDisplayName(name);
 }

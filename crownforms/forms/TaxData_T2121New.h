@@ -26,8 +26,6 @@ public:
 
     // The eight pages, appended in page order; returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    // The boat name, else the form's own.
-    void GetDisplayName(CString& name) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 

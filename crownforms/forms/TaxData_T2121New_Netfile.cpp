@@ -23,12 +23,7 @@ void TaxData_T2121New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru&
     statementfiling::XmlText xml(param);
     CString& out = xml.text();
     writeXMLOpenTagString(out, kElement);
-    writeAccountingMethod(out);
-    writeXMLString(out, "sfd:BusinessNumber", fld_GSTNumber.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:NAICSCode", fld_industrycode.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:BoatName", fld_boatname.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:PartnershipNumber", fld_partnerID.GetTrimedString(), 0);
-    writeXMLString(out, "sfd:TaxShelterNumber", fld_taxshelterID.GetTrimedString(), 0);
+    writeIdentification(out, "sfd:BoatName", true);
     writeXMLString(out, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.value, 2), 0);
     writeXMLString(out, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.value, 2), 0);
     writeOwnership(out);

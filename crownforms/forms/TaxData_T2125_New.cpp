@@ -160,4 +160,7 @@ DataWST2125Busi* TaxData_T2125_New::incomeWorksheetInUse()
     return nullptr;
 }
 
-double TaxData_T2125_New::netIncomeForReturn() const { return T1139NetIncome(reconciliation(), fld_9946.value); }
+double TaxData_T2125_New::netIncomeForReturn() const
+{
+    return T1139NetIncome(fld_bT1139, fld_ws_iPart1, fld_5_k, fld_Part4_G, fld_9946.value);
+}

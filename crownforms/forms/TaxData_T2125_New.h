@@ -1078,8 +1078,6 @@ private:
     void calculateShare();
     void calculateHomeUse();
     void calculateT1139();
-    // The reconciliation's fields as the shared calculation takes them.
-    T1139Reconciliation reconciliation() const;
     // Builds the extra CCA rows for the stored count (none for 0 or less).
     void holdExtraCCARows(int count);
 

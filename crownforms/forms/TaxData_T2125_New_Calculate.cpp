@@ -205,36 +205,8 @@ void TaxData_T2125_New::calculateShare()
 
 void TaxData_T2125_New::calculateHomeUse()
 {
-    const BusinessUseOfHome home = {{&fld_usehome_1, &fld_usehome_2, &fld_usehome_3, &fld_usehome_4, &fld_usehome_5,
-                                     &fld_usehome_6, &fld_usehome_7},
-                                    &fld_usehome_8,
-                                    &fld_usehome_9,
-                                    &fld_usehome_usepersonalrate,
-                                    &fld_usehome_personal_rate,
-                                    &fld_usehome_10,
-                                    &fld_usehome_11,
-                                    &fld_usehome_13,
-                                    &fld_usehome_14,
-                                    &fld_usehome_15,
-                                    &fld_usehome_16,
-                                    &fld_ws_pcnt_homeuse,
-                                    &fld_ws_overwrite_homeuse,
-                                    &fld_usehome_17};
-    fld_9945 = CalculateBusinessUseOfHome(home, {fld_b4_9945.value, fld_percentowner.value, IsShared()});
+    fld_9945 = CalculateBusinessUseOfHome(homeUseOf(*this), {fld_b4_9945.value, fld_percentowner.value, IsShared()});
     fld_9946 = fld_b4_9945.value - fld_9945.value;
-}
-
-T1139Reconciliation TaxData_T2125_New::reconciliation() const
-{
-    auto* self = const_cast<TaxData_T2125_New*>(this);
-    return {&self->fld_bT1139,  &self->fld_ws_iPart1, &self->fld_1_a,     &self->fld_2A,    &self->fld_2B,
-            &self->fld_2C,      &self->fld_2D,        &self->fld_2E,      &self->fld_2F,    &self->fld_2G,
-            &self->fld_AmtB,    &self->fld_Amt2H,     &self->fld_Amt2I,   &self->fld_Amt2J, &self->fld_Amt2K,
-            &self->fld_Amt2L,   &self->fld_Amt2M,     &self->fld_Amt2N,   &self->fld_Amt2O, &self->fld_AmtC,
-            &self->fld_Part3_A, &self->fld_Amt3A,     &self->fld_Amt3B,   &self->fld_Amt3C, &self->fld_Amt3D,
-            &self->fld_Amt3E,   &self->fld_Amt3F,     &self->fld_Amt3G,   &self->fld_Amt3H, &self->fld_AddBusiIncome,
-            &self->fld_Part4_E, &self->fld_Part4_F,   &self->fld_Part4_G, &self->fld_5_g,   &self->fld_5_h,
-            &self->fld_5_i,     &self->fld_5_j,       &self->fld_5_k};
 }
 
 void TaxData_T2125_New::calculateT1139()
@@ -243,5 +215,5 @@ void TaxData_T2125_New::calculateT1139()
     fld_t1139_sin = fld_SIN.value;
     fld_t1139_businame = fld_businessname.value;
     fld_t1139_bn = fld_GSTNumber.value;
-    CalculateT1139(reconciliation(), fld_9946.value, fld_beginperiod, fld_endperiod);
+    CalculateT1139(reconciliationOf(*this), fld_9946.value, fld_beginperiod, fld_endperiod);
 }

@@ -52,16 +52,8 @@ public:
         void registerWith(CTaxData_Form& form, int row);
     };
     // Chart columns 11 to 21 of a row with its three override boxes, fld_a_<column>_<r>.
-    struct ChartRowRest {
-        CFloatField additionsAiip = fieldkind::amount(), uccAfterExpensing = fieldkind::amount();
-        CFloatField dispositionsReducingAiip = fieldkind::amount(), aiipAdjustment = fieldkind::amount();
-        CBoolField halfYearOverride = fieldkind::checkBox();
-        CFloatField halfYearAdjustment = fieldkind::amount(), baseAmount = fieldkind::amount();
-        CBoolField rateOverride = fieldkind::checkBox();
-        CPercentField rate = fieldkind::percentage();
-        CBoolField claimOverride = fieldkind::checkBox();
-        CFloatField claim = fieldkind::amount(), nonCompliant = fieldkind::amount();
-        CFloatField claimForYear = fieldkind::amount(), uccEnd = fieldkind::amount();
+    struct ChartRowRest : CCAChartRowRest {
+        CFloatField nonCompliant = fieldkind::amount(), claimForYear = fieldkind::amount();
         void registerWith(CTaxData_Form& form, int row);
     };
     // Areas B to E, <prefix>_<column>_<r>: class, details, cost or proceeds, personal part,

@@ -56,14 +56,10 @@ void TaxData_T776New::calculateAreas()
 
 CCAChartRow TaxData_T776New::chartRowOf(CCAChartRowStart& s, ChartRowRest& r)
 {
-    return {&s.classNumber,       &s.uccStart,           &s.additions,
-            &s.additionsDiep,     &s.dispositions,       &s.dispositionsDiep,
-            &s.uccAfterChanges,   &s.uccDiep,            &s.immediateExpensing,
-            &s.additionsAfterExpensing, &r.additionsAiip, &r.uccAfterExpensing,
-            &r.dispositionsReducingAiip, &r.aiipAdjustment, &r.halfYearOverride,
-            &r.halfYearAdjustment, &r.baseAmount,        &r.rateOverride,
-            &r.rate,               &r.claimOverride,     &r.claim,
-            &r.uccEnd,             &r.nonCompliant,      &r.claimForYear};
+    CCAChartRow row = ::chartRowOf(s, r);
+    row.nonCompliant = &r.nonCompliant;
+    row.claimForYear = &r.claimForYear;
+    return row;
 }
 
 void TaxData_T776New::calculateChart()

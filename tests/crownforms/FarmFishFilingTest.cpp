@@ -5,49 +5,19 @@
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_T2042New.h"
 #include "TaxData_T2121New.h"
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-QString wrapped(const std::string& xml)
+std::vector<std::string> textsOf(const std::string& xml, const char* element)
 {
-    return QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\" xmlns:t1=\"urn:t1\">")
-           + QString::fromStdString(xml) + QStringLiteral("</root>");
-}
-
-// The texts of the elements of that name, in order; a text that is not well-formed fails.
-std::vector<std::string> textsOf(const std::string& xml, const QString& element)
-{
-    QXmlStreamReader reader(wrapped(xml));
-    std::vector<std::string> out;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.qualifiedName() == element)
-            out.push_back(reader.readElementText().toStdString());
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return out;
+    return formtest::xmlTexts(xml, element);
 }
 
 // The names of the children of the statement's element, in order.
-std::vector<std::string> childrenOf(const std::string& xml)
-{
-    QXmlStreamReader reader(wrapped(xml));
-    std::vector<std::string> out;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && ++depth == 3)
-            out.push_back(reader.qualifiedName().toString().toStdString());
-        else if (reader.isEndElement())
-            --depth;
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return out;
-}
+std::vector<std::string> childrenOf(const std::string& xml) { return formtest::xmlElementsAt(xml, 2); }
 
 std::vector<int> codesOf(const formtest::FiledElement& filed)
 {
