@@ -250,3 +250,31 @@ TEST(T2042Calc, ReconciliationByPartFiveAndSwitchedOff)
     EXPECT_EQ(r.fld_2A.value, 300.0);
     EXPECT_EQ(st.netIncomeForReturn(), 8000.0);
 }
+
+TEST(T2042Calc, ReconciliationByPartThreeDividesThroughZeroDays)
+{
+    // Part 3: 3C = the lesser of 300 and 500 = 300; 3D = 10000 - 300 = 9700. With 3F of 200
+    // days: 3G = 100 / 200 = 0.5, 3H = 4850, E = 4850 + 10000 = 14850, G = 14850 - 850. With 3F
+    // of 0 days the fraction is 0: 3H = 0, E = 10000.
+    const std::tuple<double, double, double> cases[] = {{200, 0.5, 4850}, {0, 0, 0}};
+    for (const auto& [days, fraction, additional] : cases) {
+        Statement st;
+        T1139Fields& r = st.t1139;
+        r.fld_bT1139 = true;
+        r.fld_ws_iPart1 = 1;
+        r.fld_Part3_A = 10000;
+        r.fld_Amt3A = 300;
+        r.fld_Amt3B = 500;
+        r.fld_Amt3E = 100;
+        r.fld_Amt3F = days;
+        r.fld_Part4_F = 850;
+        st.Calculate01();
+        EXPECT_EQ(r.fld_Amt3C.value, 300.0) << days;
+        EXPECT_EQ(r.fld_Amt3D.value, 9700.0) << days;
+        EXPECT_EQ(r.fld_Amt3G.value, fraction) << days;
+        EXPECT_EQ(r.fld_Amt3H.value, additional) << days;
+        EXPECT_EQ(r.fld_AddBusiIncome.value, additional) << days;
+        EXPECT_EQ(r.fld_Part4_E.value, additional + 10000) << days;
+        EXPECT_EQ(r.fld_Part4_G.value, additional + 9150) << days;
+    }
+}
