@@ -3,6 +3,7 @@
 // shared between spouses and filed as statement blocks after the rental statements.
 #include "DocumentTestSupport.h"
 #include "NetfileGenObjParamStru.h"
+#include "PriorYearImportOptions.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2042New.h"
 #include "TaxData_T2121New.h"
@@ -216,4 +217,44 @@ TEST_F(FarmFishStatement, BlocksFollowTheRentalStatementsFishingBeforeFarming)
     EXPECT_EQ(xml.count("</sfd:FarmingActivityData></sfd:SelectedFinancialData>"), 1);
     const int rent = xml.indexOf("1 First Street"), fish = xml.indexOf("Sea Lark"), farmAt = xml.indexOf("Hillside");
     EXPECT_TRUE(rent >= 0 && rent < fish && fish < farmAt);
+}
+
+TEST_F(FarmFishStatement, ThePriorYearImportOpensTheNewYearWithLastYearsClosingAmounts)
+{
+    // Class 8 of 10000 at 20 %: 8000 at the end; the home's 2500 against an income of 1000:
+    // 1500 to carry forward. Both open the new year; the year's income starts again.
+    for (bool copySelfBusiness : {false, true}) {
+        SCOPED_TRACE(copySelfBusiness);
+        std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+        IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+        auto* boat = addForm<TaxData_T2121New>(p, TaxData_T2121New::kFormId);
+        ASSERT_NE(boat, nullptr);
+        boat->fld_boatname = "Sea Lark";
+        boat->fld_inc_1 = 3000;
+        boat->chartStart[0].classNumber = 8;
+        boat->chartStart[0].uccStart = 10000;
+        boat->home.fld_usehome_1 = 2500;
+        data->Calculate(-1, nullptr);
+        ASSERT_EQ(boat->chartRest[0].uccEnd.value, 8000.0);
+        ASSERT_EQ(boat->fld_e.value, 1000.0);
+        ASSERT_EQ(boat->home.fld_usehome_16.value, 1500.0);
+
+        PriorYearImportOptions options;
+        options.fld_bIncludeSFD = copySelfBusiness;
+        data->ImportPriorYearData(options);
+        auto* rolled = qobject_cast<TaxData_T2121New*>(p.GetTaxForm(TaxData_T2121New::kFormId, 0, false));
+        ASSERT_NE(rolled, nullptr);
+        EXPECT_EQ(rolled->fld_boatname.value, "Sea Lark");
+        if (copySelfBusiness) {
+            // Copied as it was.
+            EXPECT_EQ(rolled->chartStart[0].uccStart.value, 10000.0);
+            EXPECT_EQ(rolled->fld_inc_1.value, 3000.0);
+        } else {
+            EXPECT_EQ(rolled->chartStart[0].uccStart.value, 8000.0);
+            EXPECT_EQ(rolled->chartStart[0].classNumber.value, 8.0);
+            EXPECT_EQ(rolled->home.fld_usehome_13.value, 1500.0);
+            EXPECT_EQ(rolled->fld_inc_1.value, 0.0);
+            EXPECT_EQ(rolled->fld_percentowner.value, 100.0);
+        }
+    }
 }
