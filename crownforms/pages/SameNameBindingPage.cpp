@@ -53,8 +53,8 @@ void SameNameBindingPage::AssociateFormData()
             if (auto* date = dynamic_cast<CDateField*>(f))
                 bindDate(dateEdit, *date);
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-            if (auto* number = dynamic_cast<CIntField*>(f))
-                bindList(list, *number);
+            if (auto* code = dynamic_cast<CIntField*>(f))
+                bindList(list, *code);
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
             if (auto* check = dynamic_cast<CBoolField*>(f))
                 bindCheck(box, *check);
