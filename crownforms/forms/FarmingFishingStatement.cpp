@@ -147,10 +147,7 @@ int FarmingFishingStatement::SyncSharedData(CTaxData_Form* other)
 void FarmingFishingStatement::ChangeToNewYearData(bool keep)
 {
     StatementYearRoll roll(*this);
-    for (int r = 0; r < kChartRows; ++r) {
-        roll.keep(chartRest[r].rate);
-        roll.carry(chartRest[r].uccEnd, chartStart[r].uccStart);
-    }
+    roll.carryChart(chartStart, chartRest, kChartRows);
     roll.carry(home.fld_usehome_16, home.fld_usehome_13);
     CSharableTaxData_Form::ChangeToNewYearData(keep);
     roll.finish(keep);

@@ -24,6 +24,16 @@ public:
     // Last year's closing amount that opens this year.
     void carry(const CFloatField& closing, CFloatField& opening);
 
+    // The chart's rows: each row's entered rate kept, its closing balance opening it again.
+    template <class Start, class Rest>
+    void carryChart(Start* starts, Rest* rests, int rows)
+    {
+        for (int r = 0; r < rows; ++r) {
+            keep(rests[r].rate);
+            carry(rests[r].uccEnd, starts[r].uccStart);
+        }
+    }
+
     // After the base's roll: the kept values back, then, unless keepAll, the
     // carried ones.
     void finish(bool keepAll);

@@ -136,10 +136,7 @@ void TaxData_T776New::ChangeToNewYearData(bool keep)
     // not the year: rolled to 0, a share would drop the owner's income and a class or an
     // entered rate the claim.
     StatementYearRoll roll(*this);
-    for (int r = 0; r < kChartRows; ++r) {
-        roll.keep(chartRest[r].rate);
-        roll.carry(chartRest[r].uccEnd, chartStart[r].uccStart);
-    }
+    roll.carryChart(chartStart, chartRest, kChartRows);
     CSharableTaxData_Form::ChangeToNewYearData(keep);
     roll.finish(keep);
 }
