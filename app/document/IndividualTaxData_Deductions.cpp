@@ -93,10 +93,8 @@ double IndividualTaxData::CalculateT1163Statements()
     double net = 0.0;
     if (!t1)
         return net;
-    // The farming statements are the first to add to these in a pass.
+    // The first farming statements of a pass: the farming statements count on from here.
     t1->m_nFarmCount = 0;
-    t1->m_dSupport68080Total = 0.0;
-    t1->m_dSupport68100Total = 0.0;
     for (TaxData_T1163New* st : findAll<TaxData_T1163New>(*this, TaxData_T1163New::kFormId)) {
         ++t1->m_nFarmCount;
         st->fld_your_firstname = t1->fld_FirstName.value;

@@ -1,8 +1,8 @@
 #include "CrownformsForms.h"
-#include "FormFactoryTable.h"
 #include "CTaxData_T1153.h"
 #include "CTaxData_T1219.h"
 #include "CTaxData_T1DD.h"
+#include "FormFactoryTable.h"
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
@@ -15,12 +15,12 @@
 #include "TaxData_T778New.h"
 #include "TaxData_T90.h"
 #include "TaxData_T929New.h"
-#include "TaxData_Sch2.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_Sch10.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch12_2016.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch7.h"
@@ -35,13 +35,15 @@
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
-#include "TaxData_T777New.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T776New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_TL2_New.h"
 #include "TaxData_UnusedForm.h"
 
@@ -78,6 +80,7 @@ const formkit::FormFactoryRow kRows[] = {
     {13, newForm<TaxData_T778New>},
     {14, newForm<TaxData_T929New>},
     {15, newForm<TaxData_T1163New>},
+    {21, newForm<TaxData_T2042New>},
     {23, newForm<TaxData_T2204_New>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
@@ -85,6 +88,7 @@ const formkit::FormFactoryRow kRows[] = {
     {35, newForm<TaxData_T2209_2036>},
     {37, newForm<TaxData_T2017New>},
     {49, newForm<CTaxData_T2222>},
+    {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
     {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},
