@@ -626,3 +626,25 @@ TEST(FilingRecords, T90T2204AndTheHigherIncomeT778)
         filed67980 = filed67980 || r == formtest::FiledRecord(67980, "2000");
     EXPECT_TRUE(filed67980);
 }
+
+TEST(T778, TheSpouseCopyTakesTheChildrenAndExpenseRowsOnly)
+{
+    TaxData_T778New mine, spouse;
+    spouse.fld_idxDep_3 = 2;
+    spouse.fld_kid_exp_3 = 750.0;
+    spouse.fld_kid_org_3 = "Little Wharf Daycare";
+    spouse.fld_idxFullInfoDep_8 = 4;
+    spouse.fld_kid_weeks_8 = 3.0;
+    spouse.fld_bIsHigherIncome = true;
+    spouse.fld_week1 = 9.0;
+    EXPECT_EQ(mine.SyncWithSpouseT778(&spouse), 0);
+    EXPECT_EQ(mine.fld_idxDep_3.value, 2);
+    EXPECT_DOUBLE_EQ(mine.fld_kid_exp_3.value, 750.0);
+    EXPECT_EQ(mine.fld_kid_org_3.value, CString("Little Wharf Daycare"));
+    EXPECT_EQ(mine.fld_idxFullInfoDep_8.value, 4);
+    EXPECT_DOUBLE_EQ(mine.fld_kid_weeks_8.value, 3.0);
+    // Nothing else crosses over.
+    EXPECT_FALSE(mine.fld_bIsHigherIncome.isChecked());
+    EXPECT_DOUBLE_EQ(mine.fld_week1.value, 0.0);
+    EXPECT_EQ(mine.SyncWithSpouseT778(nullptr), 1);
+}
