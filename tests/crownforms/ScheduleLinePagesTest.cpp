@@ -415,3 +415,31 @@ TEST(Schedule11Page, MonthsTakeWholeNumbersAndLineOneShowsAgainBesideLineTwo)
     EXPECT_EQ(shown(page, "fld_ColB_Month"), "4");
     EXPECT_FALSE(child<DoubleLineEdit>(page, "fld_320_1")->isEnabled());
 }
+
+TEST(Schedule11Page, AmountsBeyondTheLimitsAreTypedFreelyAndComeBackWithinThem)
+{
+    FormPages<TaxData_Sch11> f;
+    recalculateOnEdit<TaxData_Sch11>(f, [](TaxData_Sch11& s) { s.Calculate01(); });
+    BaseTaxPage* page = f.page(1);
+    // A year has 12 months: 15 typed comes back as 12, and -3 as 0.
+    auto* partTime = child<DoubleLineEdit>(page, "fld_ColB_Month");
+    typeKeys(partTime, "15");
+    EXPECT_EQ(partTime->text(), "12");
+    typeKeys(child<DoubleLineEdit>(page, "fld_ColC_Month"), "-3");
+    EXPECT_EQ(shown(page, "fld_ColC_Month"), "0");
+    // Nothing to transfer on a new schedule: a transfer of 900 comes back as 0 (line 23).
+    typeKeys(child<DoubleLineEdit>(page, "fld_transferamt"), "900");
+    EXPECT_EQ(shown(page, "fld_MaxTransfer"), "0.00");
+    EXPECT_EQ(shown(page, "fld_transferamt"), "0.00");
+}
+
+TEST(Schedule13Page, LineOneIsTheCalculationsWhateverIsTyped)
+{
+    FormPages<TaxData_Sch13> f;
+    recalculateOnEdit<TaxData_Sch13>(f, [](TaxData_Sch13& s) { s.Calculate(); });
+    BaseTaxPage* page = f.page(1);
+    const QString before = shown(page, "fld_1");
+    typeKeys(child<DoubleLineEdit>(page, "fld_1"), "4321");
+    EXPECT_EQ(shown(page, "fld_1"), before);
+    EXPECT_TRUE(child<DoubleLineEdit>(page, "fld_7")->isReadOnly());
+}
