@@ -27,16 +27,7 @@ struct SchedulePagesTab : TabFixture {
         ASSERT_TRUE(tab);
     }
 
-    QList<BaseTaxPage*> show(int type)
-    {
-        CTaxData_Form* form = tab->ReturnData()->GetCurrentForm(type, 0, false);
-        EXPECT_TRUE(form) << type;
-        if (!form)
-            return {};
-        tab->ShowForm(-1, form);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return tab->Pages();
-    }
+    QList<BaseTaxPage*> show(int type) { return tabtest::showForm(tab, type); }
 
     static QString shown(BaseTaxPage* page, const char* name)
     {
@@ -46,13 +37,7 @@ struct SchedulePagesTab : TabFixture {
     }
 };
 
-QStringList classesOf(const QList<BaseTaxPage*>& pages)
-{
-    QStringList names;
-    for (BaseTaxPage* p : pages)
-        names << QString::fromLatin1(p->metaObject()->className());
-    return names;
-}
+using tabtest::classesOf;
 
 } // namespace
 
