@@ -93,3 +93,29 @@ TEST_F(SchedulePagesTab, TheLineOneWorksheetOfSchedule9ReachesLineOneAfterOk)
     EXPECT_EQ(shown(after[0], "fld_1"), "250.00");
     EXPECT_EQ(shown(after[0], "fld_total_donation"), "250.00");
 }
+
+TEST_F(SchedulePagesTab, ScheduleCOfASection217ReturnWorksOutTheTaxOfEachRow)
+{
+    const QString file = makeReturn(QStringLiteral("section217.r25"),
+                                    {"new", "--juris", "16", "--set", "fld_177=2", "--set", "fld_FirstName=Cy"});
+    Form_Return* elected = open(file);
+    ASSERT_TRUE(elected);
+    tab = elected;
+    QList<BaseTaxPage*> pages = show(168);
+    ASSERT_EQ(classesOf(pages), (QStringList{"TaxForm_SchC_tab1", "TaxForm_SchC_tab2"}));
+    BaseTaxPage* part1 = pages[0];
+    // 10,000 of supplementary unemployment benefits at 25 %: tax 10,000 x 25 / 100 = 2,500.
+    tabtest::typeAmount(part1->findChild<DoubleLineEdit*>(QStringLiteral("fld_SuppUnemploy")), QStringLiteral("10000"));
+    tabtest::typeAmount(part1->findChild<DoubleLineEdit*>(QStringLiteral("fld_SuppUnemployRate")), QStringLiteral("25"));
+    EXPECT_EQ(shown(part1, "fld_SuppUnemployTax"), "2,500.00");
+    // 4,000 of OAS pension without a rate: no tax on the row, but the income counts in column 1.
+    tabtest::typeAmount(part1->findChild<DoubleLineEdit*>(QStringLiteral("fld_OASPension")), QStringLiteral("4000"));
+    EXPECT_EQ(shown(part1, "fld_OASPensionTax"), "0.00");
+    // Column 1: 10,000 + 4,000 = 14,000; column 3: 2,500 + 0 = 2,500.
+    EXPECT_EQ(shown(part1, "fld_13300"), "14,000.00");
+    EXPECT_EQ(shown(part1, "fld_44300"), "2,500.00");
+    // Page 2 starts from the column-1 total (line 16); no amounts of the return apply (line 17),
+    // so line 18 = 14,000.
+    EXPECT_EQ(shown(pages[1], "fld_13300_1"), "14,000.00");
+    EXPECT_EQ(shown(pages[1], "fld_14800"), "14,000.00");
+}
