@@ -443,3 +443,48 @@ TEST(Schedule13Page, LineOneIsTheCalculationsWhateverIsTyped)
     EXPECT_EQ(shown(page, "fld_1"), before);
     EXPECT_TRUE(child<DoubleLineEdit>(page, "fld_7")->isReadOnly());
 }
+
+TEST(ScheduleLayouts, EachPageHasTheWidgetsOfItsPrintedSchedule)
+{
+    struct Case {
+        const char* page;
+        int labels;
+        int underlined;
+        int amounts;
+        int texts;
+        int checks;
+    };
+    // Counted on the printed schedules: every caption, sign, line number and line-code box.
+    const Case cases[] = {
+        {"TaxForm_SchA_B_tab1", 39, 16, 18, 2, 2}, {"TaxForm_SchA_B_tab2", 46, 11, 15, 0, 0},
+        {"TaxForm_SchC_tab1", 68, 15, 44, 0, 0},   {"TaxForm_SchC_tab2", 29, 14, 14, 0, 0},
+        {"TaxForm_Sch9_tab2", 12, 9, 8, 1, 0},     {"TaxForm_Sch8_14_tab2", 84, 34, 37, 0, 2},
+    };
+    TaxData_SchA_B ab;
+    TaxData_SchC c;
+    TaxData_Sch9 s9;
+    TaxData_Sch8_14 s8;
+    QWidget tab;
+    std::list<BaseTaxPage*> pages;
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&ab, &c, &s9, &s8})
+        form->getUIPages(pages, &tab);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.page);
+        BaseTaxPage* page = nullptr;
+        for (BaseTaxPage* p : pages)
+            if (QString::fromLatin1(p->metaObject()->className()) == QLatin1String(k.page))
+                page = p;
+        ASSERT_TRUE(page);
+        std::map<QString, int> n = pagetest::classCounts(page);
+        EXPECT_EQ(n["QLabel"], k.labels);
+        EXPECT_EQ(n["UnderlineLabel"], k.underlined);
+        EXPECT_EQ(n["DoubleLineEdit"], k.amounts);
+        EXPECT_EQ(n["StringLineEdit"], k.texts);
+        EXPECT_EQ(n["StyledCheckBox"], k.checks);
+        EXPECT_EQ(page->size(), QSize(735, 630));
+        EXPECT_FALSE(page->autoFillBackground());
+        // The rules that open and close the page.
+        EXPECT_TRUE(page->findChild<QFrame*>(QStringLiteral("line")));
+        EXPECT_TRUE(page->findChild<QFrame*>(QStringLiteral("line1")));
+    }
+}
