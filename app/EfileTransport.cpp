@@ -10,6 +10,7 @@ EfileServiceSettings EfileServiceSettings::FromConfig(const CT1AppConfig& config
 {
     EfileServiceSettings s;
     s.host = config.m_EOLSERVER;
+    s.t1013Host = config.m_T1013SERVER;
     s.debug = config.m_bMODEDEBUG;
     s.fullLog = config.m_bFullLog;
     s.logFolder = logFolder;
@@ -37,7 +38,7 @@ void FilingResultFile::Close()
 
 QByteArray MaskPasswordElements(const QByteArray& text)
 {
-    static const char* const names[] = {"ef:PasswordID", "padrq:PasswordIdentifier"};
+    static const char* const names[] = {"ef:PasswordID", "padrq:PasswordIdentifier", "trisrq:PasswordIdentifier"};
     QByteArray out = text;
     for (const char* name : names) {
         const QByteArray open = "<" + QByteArray(name) + ">";
