@@ -25,6 +25,10 @@ enum : int { kT1135 = 101, kT1013 = 117, kT185 = 181 };
 QString q(const CString& s) { return QString(s); }
 
 QString now() { return FormkitClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// Plain text (the service's answer included) for the result dialog's HTML area: shown as
+// text, its line breaks kept.
+QString asHtml(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")); }
 } // namespace
 
 CFormFilingDlg::CFormFilingDlg(const QString& efilerNumber, const QString& efilerPassword, int kind, CString* xml,
@@ -226,7 +230,7 @@ void CFormFilingDlg::SubmitT1013OrPad(TemplateKeyMap& keys)
         AppendEfileRecord(settings.FilingLogPath(), m_strName, summary, q(result.confirmationNumber),
                           q(result.responseText));
         DlgFilingResult dialog(title, this);
-        dialog.SetContent(summary, details, QString(), settings.FilingLogPath());
+        dialog.SetContent(summary, asHtml(details), QString(), settings.FilingLogPath());
         dialog.exec();
         return;
     }
@@ -242,7 +246,7 @@ void CFormFilingDlg::SubmitT1013OrPad(TemplateKeyMap& keys)
         error.exec();
     } else {
         DlgFilingResult dialog(title, this);
-        dialog.SetContent(tr("Online Filing Error Occured"), text, tr("Check filing result file"),
+        dialog.SetContent(tr("Online Filing Error Occured"), asHtml(text), tr("Check filing result file"),
                           settings.ResultFilePath());
         dialog.exec();
     }
