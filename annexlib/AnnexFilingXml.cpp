@@ -23,13 +23,4 @@ CString amount(double value)
     return CString::asprintf("%.2f", cents == 0.0 ? 0.0 : cents);
 }
 
-CString digits(const CString& text)
-{
-    std::string d;
-    for (char c : text.toStdStringUTF8())
-        if (c >= '0' && c <= '9')
-            d += c;
-    return CString(d);
-}
-
 } // namespace AnnexFilingXml

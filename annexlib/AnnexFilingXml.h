@@ -13,7 +13,4 @@ int fillRaw(CString& out, const TemplateKeyMap& templates, const char* templateK
 // Whole dollars and cents as filed ("1234.50").
 CString amount(double value);
 
-// Only the digits of a text.
-CString digits(const CString& text);
-
 } // namespace AnnexFilingXml

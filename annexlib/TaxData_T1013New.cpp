@@ -1,5 +1,6 @@
 #include "TaxData_T1013New.h"
 #include "AnnexFilingXml.h"
+#include "FormkitFunctions.h"
 #include "FormkitValidators.h"
 
 TaxData_T1013New::TaxData_T1013New() : CTaxData_Form(ENUMTYPE_FORM(117))
@@ -68,8 +69,8 @@ int TaxData_T1013New::getT1013XMLContent(CString& doc, const TemplateKeyMap& key
     }
     k["firstname"] = fld_FirstName.value;
     k["lastname"] = fld_LastName.value;
-    k["sin"] = AnnexFilingXml::digits(fld_SIN.value);
-    const CString phone = AnnexFilingXml::digits(fld_Phone.value);
+    k["sin"] = GetPureDigitStr(fld_SIN.value);
+    const CString phone = GetPureDigitStr(fld_Phone.value);
     if (!phone.IsEmpty())
         k["phone"] = phone;
     const std::pair<const char*, const CStringField*> representative[] = {

@@ -1,5 +1,6 @@
 #include "TaxData_T1135New.h"
 #include "AnnexFilingXml.h"
+#include "FormkitFunctions.h"
 #include "FormkitValidators.h"
 #include <cmath>
 
@@ -130,7 +131,7 @@ int TaxData_T1135New::getT1135XMLContent(CString& body, const TemplateKeyMap& ke
     putIfAny(k, "currency", fld_Currency.value);
     if (fld_bAmended.isChecked())
         k["amended"] = "1";
-    putIfAny(k, "sin", AnnexFilingXml::digits(fld_SIN.value));
+    putIfAny(k, "sin", GetPureDigitStr(fld_SIN.value));
     k["selfemp"] = fld_SelfEmpCode.value.IsEmpty() ? CString("0") : fld_SelfEmpCode.value;
     k["street"] = fld_Address.value;
     k["city"] = fld_City.value;
@@ -140,13 +141,13 @@ int TaxData_T1135New::getT1135XMLContent(CString& body, const TemplateKeyMap& ke
     k["startdate"] = dateText(fld_StartDate);
     k["enddate"] = dateText(fld_EndDate);
     putIfAny(k, "certpos", fld_CertPosition.value);
-    putIfAny(k, "certphone", AnnexFilingXml::digits(fld_CertPhone.value));
+    putIfAny(k, "certphone", GetPureDigitStr(fld_CertPhone.value));
     if (fld_CertDate.IsValid())
         k["certdate"] = dateText(fld_CertDate);
     putIfAny(k, "preparername", fld_PreparerName.value);
     putIfAny(k, "prepareraddr", fld_PreparerAddr.value);
     putIfAny(k, "preparerpostcode", fld_PreparerPostCode.value);
-    putIfAny(k, "preparerphone", AnnexFilingXml::digits(fld_PreparerPhone.value));
+    putIfAny(k, "preparerphone", GetPureDigitStr(fld_PreparerPhone.value));
 
     int code = AnnexFilingXml::fillRaw(body, keys, "t1135part2", k);
     if (code != kTemplateFilled)

@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
 #include "DlgFilingResult.h"
+#include "FilingShellSettings.h"
 #include "DlgMsgWithLink.h"
 #include "FormkitClock.h"
 #include "FormFilingClient.h"
@@ -10,7 +11,6 @@
 #include "GlobalTables.h"
 #include "PreparerSettings.h"
 #include "ReturnFileData.h"
-#include "TabWndApp.h"
 #include "ui_CFormFilingDlg.h"
 #include <QDateTime>
 #include <QGuiApplication>
@@ -102,21 +102,9 @@ void CFormFilingDlg::SetShellSettings(const CT1AppConfig* config, const QString&
     m_strFaqAddress = faqAddress;
 }
 
-const CT1AppConfig* CFormFilingDlg::Config() const
-{
-    if (m_pConfig)
-        return m_pConfig;
-    TabWndApp* app = GetTabWndApp();
-    return app ? &app->m_config : nullptr;
-}
+const CT1AppConfig* CFormFilingDlg::Config() const { return FilingConfig(m_pConfig); }
 
-QString CFormFilingDlg::LogFolder() const
-{
-    if (m_pConfig)
-        return m_strLogFolder;
-    TabWndApp* app = GetTabWndApp();
-    return app ? QString(app->m_strRunFolder) : QString();
-}
+QString CFormFilingDlg::LogFolder() const { return FilingLogFolder(m_pConfig, m_strLogFolder); }
 
 int CFormFilingDlg::SendReport(bool filed, const CString& code, const CString& message)
 {
