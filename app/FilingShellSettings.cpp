@@ -1,5 +1,6 @@
 #include "FilingShellSettings.h"
 #include "TabWndApp.h"
+#include <QWidget>
 
 const CT1AppConfig* FilingConfig(const CT1AppConfig* given)
 {
