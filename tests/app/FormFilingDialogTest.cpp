@@ -7,6 +7,7 @@
 #include "DlgFilingTerm.h"
 #include "DlgMsgWithLink.h"
 #include "FormFilingTestSupport.h"
+#include "FilingResultTestSupport.h"
 #include "FormReturnTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "ValidationGroup.h"
@@ -19,33 +20,13 @@
 #include <QTextBrowser>
 
 using namespace formfilingtest;
+using filingresulttest::readWhenShown;
+using filingresulttest::Shown;
 using shelltest::whenModalOpens;
 
 namespace {
 
 const char kFaq[] = "https://www.brindlewharf.test/faq/index.php?action=artikel&cat=6&id=35&artlang=en";
-
-struct ResultShown {
-    bool seen = false;
-    QString title;
-    QString overview;
-    QString details;
-    QString bottom;
-    QString link;
-};
-
-void readResultWhenShown(ResultShown& shown)
-{
-    whenModalOpens<DlgFilingResult>([&shown](DlgFilingResult* r) {
-        shown.seen = true;
-        shown.title = r->windowTitle();
-        shown.overview = shelltest::child<QLabel>(r, QStringLiteral("lblOverview"))->text();
-        shown.details = shelltest::child<QTextBrowser>(r, QStringLiteral("pteDetails"))->toPlainText();
-        shown.bottom = shelltest::child<QLabel>(r, QStringLiteral("lblBottom"))->text();
-        shown.link = shelltest::child<QLabel>(r, QStringLiteral("lblLink"))->text();
-        r->accept();
-    });
-}
 
 QPushButton* button(QDialog* d, QDialogButtonBox::StandardButton which)
 {
@@ -195,8 +176,8 @@ TEST_F(FormFilingDialog, APadInDebugModeSendsTheConfiguredDateAndKeepsThePasswor
     fake->enqueue(FakeTaxAuthority::padAnswer(parts));
     auto d = dialog(181);
     d->SetInfoText(QString(info));
-    ResultShown shown;
-    readResultWhenShown(shown);
+    Shown shown;
+    readWhenShown(shown);
     d->show();
     button(d.get(), QDialogButtonBox::Ok)->click();
 
@@ -234,8 +215,8 @@ TEST_F(FormFilingDialog, APadRejectionIsShownWithTheResultFile)
     parts.rejectionCodes = {{"R1", "Account closed"}};
     fake->enqueue(FakeTaxAuthority::padAnswer(parts));
     auto d = dialog(181);
-    ResultShown shown;
-    readResultWhenShown(shown);
+    Shown shown;
+    readWhenShown(shown);
     d->show();
     button(d.get(), QDialogButtonBox::Ok)->click();
     EXPECT_FALSE(d->isFiled());
@@ -258,8 +239,8 @@ TEST_F(FormFilingDialog, AConfirmedT1135IsRecordedAndLogged)
     xml = CString(doc);
     fake->enqueue(FakeTaxAuthority::t1135Confirmed("0", "T1135CN8", "Statement received"));
     auto d = dialog(101);
-    ResultShown shown;
-    readResultWhenShown(shown);
+    Shown shown;
+    readWhenShown(shown);
     d->show();
     button(d.get(), QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(d->isFiled());

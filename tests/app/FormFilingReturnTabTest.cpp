@@ -6,6 +6,7 @@
 #include "DlgFilingTerm.h"
 #include "DlgValidationMsgs.h"
 #include "EfileTestSupport.h"
+#include "FilingTabTestSupport.h"
 #include "FormReturnTestSupport.h"
 #include "TaxData_T1013New.h"
 #include <QCheckBox>
@@ -14,38 +15,15 @@
 
 using namespace efiletest;
 using shelltest::whenModalOpens;
-using tabtest::TabFixture;
 
 namespace {
 
-struct FormFilingFromTheTab : TabFixture {
-    std::unique_ptr<FakeTaxAuthority> fake;
-
+struct FormFilingFromTheTab : filingtabtest::FilingTabFixture {
     void SetUp() override
     {
-        TabFixture::SetUp();
-        ASSERT_TRUE(TestCertificates::shared().ok);
-        QWebClient::setExtraCaCertificates({TestCertificates::shared().ca});
-        fake = std::make_unique<FakeTaxAuthority>();
-        ASSERT_TRUE(fake->start());
-        FormkitClock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(10, 30, 15)));
-        CertificationSwitches::Reset();
-        shell.config.m_T1013SERVER = fake->host();
-        shell.config.m_BusinessEFileNum = "A1B2C";
-        shell.config.m_BusinessEFilePassword = "Secret-99";
+        FilingTabFixture::SetUp();
         shell.config.m_EfileSoftwareCode = "X7Q";
-        TestMessages::clear();
     }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        fake.reset();
-        QWebClient::setExtraCaCertificates({});
-        FormkitClock::setFixed(QDateTime());
-        CertificationSwitches::Reset();
-    }
-
-    QString runFile(const char* name) const { return shell.context->RunFolder() + QLatin1Char('/') + QLatin1String(name); }
 
     QString annLee()
     {
