@@ -13,6 +13,7 @@
 #include "ValidationGroup.h"
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -251,6 +252,58 @@ TEST_F(FormFilingDialog, AConfirmedT1135IsRecordedAndLogged)
     EXPECT_TRUE(shown.link.contains(QStringLiteral("efilelog.txt")));
     EXPECT_EQ(filingLog().count("Name: "), 1);
     EXPECT_TRUE(filingLog().contains("Confirmation: T1135CN8\n"));
+}
+
+TEST_F(FormFilingDialog, ARefusedT1135IsRecordedAndPointsAtTheResultFile)
+{
+    TaxData_T1135New* t1135 = addT1135();
+    QString doc;
+    ASSERT_EQ(data->BuildT1135Xml(doc), 0);
+    xml = CString(doc);
+    fake->enqueue(FakeTaxAuthority::frrmsRejection("77", "The statement is incomplete"));
+    auto d = dialog(101);
+    Shown shown;
+    readWhenShown(shown);
+    d->show();
+    button(d.get(), QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(d->isFiled());
+    EXPECT_EQ(t1135->fld_FileStatus.value, -1);
+    EXPECT_EQ(t1135->fld_ConfirmNum.value, "");
+    EXPECT_EQ(shown.overview,
+              QStringLiteral("Ada Quill submission failed. \nThe error codes are [77].\nTime: 2026-03-02 10:30:15"));
+    EXPECT_EQ(shown.details.trimmed(), QStringLiteral("The statement is incomplete"));
+    EXPECT_TRUE(shown.link.contains(QStringLiteral("efileresult.txt")));
+    EXPECT_FALSE(QFile::exists(settings.FilingLogPath()));
+}
+
+TEST_F(FormFilingDialog, InTestModeACancelledTestCasePromptStillSubmits)
+{
+    config.m_bMODEDEBUG = true;
+    addT1135();
+    QString doc;
+    ASSERT_EQ(data->BuildT1135Xml(doc), 0);
+    xml = CString(doc);
+    fake->enqueue(FakeTaxAuthority::t1135Confirmed("0", "T1135CN9", "Statement received"));
+    auto d = dialog(101);
+    bool asked = false;
+    Shown shown;
+    whenModalOpens<QInputDialog>([&](QInputDialog* prompt) {
+        asked = prompt->windowTitle() == QStringLiteral("test ID") && prompt->labelText() == QStringLiteral("Enter testcase ID:");
+        readWhenShown(shown);
+        prompt->reject();
+    });
+    d->show();
+    button(d.get(), QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(fake->requestCount(), 1);
+    TiXmlDocument sent;
+    ASSERT_TRUE(parseXmlDocument(sent, fake->requests().first().body.toStdString()));
+    EXPECT_EQ(textOf(sent.RootElement(), "comm:TestCaseIdentifier"), QStringLiteral("<absent>"));
+    EXPECT_TRUE(d->isFiled());
+    EXPECT_TRUE(shown.seen);
+    // The request in the result file has its passwords masked.
+    EXPECT_FALSE(resultFile().contains(kPassword));
+    EXPECT_TRUE(resultFile().contains("<ef:PasswordID>********</ef:PasswordID>"));
 }
 
 // --- The terms dialog ----------------------------------------------------------------------------
