@@ -9,6 +9,10 @@
 #include "FilingTabTestSupport.h"
 #include "FormReturnTestSupport.h"
 #include "TaxData_T1013New.h"
+#include "TaxData_T1135New.h"
+#include "TaxData_T185.h"
+#include <QLabel>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -139,4 +143,83 @@ TEST_F(FormFilingFromTheTab, AT1013WithErrorsIsCheckedFirst)
     EXPECT_TRUE(listed);
     EXPECT_EQ(shelltest::seenTexts(), QStringList{"Form contains validation errors. Do you want to view the validation errors?"});
     EXPECT_EQ(fake->requestCount(), 0);
+}
+
+TEST_F(FormFilingFromTheTab, ADebitWithErrorsIsListedAndAnAcceptedOneSaved)
+{
+    const QString file = annLee();
+    Form_Return* tab = open(file);
+    ASSERT_TRUE(tab);
+    auto* t185 = qobject_cast<TaxData_T185*>(tab->ReturnData()->GetCurrentTaxData()->GetTaxForm(181, 0, true));
+    ASSERT_TRUE(t185);
+    t185->fld_bOwnAmount = 1;
+    t185->fld_PadAmount = 120.0;
+    t185->fld_PadDate = QDate(2026, 4, 30);
+    tab->Recalculate();
+
+    // Without bank details the messages are listed and nothing is sent.
+    QString listTitle;
+    whenModalOpens<DlgValidationMsgs>([&listTitle](DlgValidationMsgs* d) {
+        if (auto* tabs = d->findChild<QTabWidget*>())
+            listTitle = tabs->tabText(0);
+        d->accept();
+    });
+    action("actionSubmit_PAD_Pre_authorized_Debit")->trigger();
+    EXPECT_EQ(listTitle, QStringLiteral("T185 PAD Errors Found"));
+    EXPECT_EQ(fake->requestCount(), 0);
+
+    t185->fld_BankNum = "001";
+    t185->fld_BranchNum = "12345";
+    t185->fld_AccountNum = "9876543";
+    FakeTaxAuthority::PadParts parts;
+    parts.confirmationNumber = "PAD42";
+    fake->enqueue(FakeTaxAuthority::padAnswer(parts));
+    QString info;
+    whenModalOpens<CFormFilingDlg>([&info](CFormFilingDlg* d) {
+        info = shelltest::child<QLabel>(d, QStringLiteral("lbl3"))->text();
+        whenModalOpens<DlgFilingResult>([](DlgFilingResult* r) { r->accept(); });
+        shelltest::child<QDialogButtonBox>(d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+    action("actionSubmit_PAD_Pre_authorized_Debit")->trigger();
+
+    EXPECT_EQ(info, QStringLiteral("A debit of $120.00 on 2026-04-30 from account ****543 (institution 001, branch 12345)."));
+    ASSERT_EQ(fake->requestCount(), 1);
+    EXPECT_EQ(fake->requests().first().path, QByteArray(FakeTaxAuthority::kPadPath));
+    EXPECT_EQ(t185->fld_ConfirmNum.value, "PAD42");
+    EXPECT_EQ(t185->fld_FileMessage.value,
+              "You sent a PAD at 2026-03-02 10:30:15, confirmation number [PAD42].");
+    EXPECT_FALSE(tab->IsChanged());
+    EXPECT_EQ(apptest::readAll(runFile("efilelog.txt")).count("Name: "), 1);
+}
+
+TEST_F(FormFilingFromTheTab, AFiledT1135IsRecordedButLeftForTheUserToSave)
+{
+    const QString file = annLee();
+    Form_Return* tab = open(file);
+    ASSERT_TRUE(tab);
+    auto* t1135 = qobject_cast<TaxData_T1135New*>(tab->ReturnData()->GetCurrentTaxData()->GetTaxForm(101, 0, true));
+    ASSERT_TRUE(t1135);
+    t1135->fld_Address = "12 Main St";
+    t1135->fld_City = "Ottawa";
+    t1135->fld_Prov = "ON";
+    t1135->fld_PostCode = "K1A0B1";
+    t1135->fld_EndDate = QDate(2025, 12, 31);
+    t1135->fld_SharesMaxCost = 120000.0;
+    tab->Recalculate();
+    const QByteArray before = apptest::readAll(file);
+    fake->enqueue(FakeTaxAuthority::t1135Confirmed("0", "T1135CN3", "Statement received"));
+    whenModalOpens<CFormFilingDlg>([](CFormFilingDlg* d) {
+        whenModalOpens<DlgFilingResult>([](DlgFilingResult* r) { r->accept(); });
+        shelltest::child<QDialogButtonBox>(d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+    action("actionFile_T1135_Online")->trigger();
+
+    ASSERT_EQ(fake->requestCount(), 1);
+    TiXmlDocument sent;
+    ASSERT_TRUE(parseXmlDocument(sent, fake->requests().first().body.toStdString()));
+    EXPECT_EQ(textOf(sent.RootElement(), "t1135:SoftwareID"), QStringLiteral("X7QK"));
+    EXPECT_EQ(textOf(sent.RootElement(), "t1135:PropertyCategoryCode"), QStringLiteral("2"));
+    EXPECT_EQ(t1135->fld_ConfirmNum.value, "T1135CN3");
+    EXPECT_EQ(t1135->fld_FileStatus.value, 1);
+    EXPECT_EQ(apptest::readAll(file), before);
 }
