@@ -41,7 +41,7 @@ int TaxData_T1013New::Validate(unsigned char, std::list<CString>& messages)
     const size_t before = messages.size();
     if (fld_FirstName.value.IsEmpty() || fld_LastName.value.IsEmpty())
         messages.push_back("T1013: the taxpayer's first and last names are required.");
-    if (!CheckSIN(fld_SIN.value.c_str()))
+    if (!CheckSIN(GetPureDigitStr(fld_SIN.value).c_str()))
         messages.push_back("T1013: the taxpayer's social insurance number is missing or not valid.");
     if (fld_RepID.value.IsEmpty() && fld_GroupID.value.IsEmpty() && fld_BusiNumber.value.IsEmpty())
         messages.push_back("T1013: enter the representative's RepID, GroupID or business number (BN) in the "

@@ -90,7 +90,7 @@ int TaxData_T1135New::Validate(unsigned char, std::list<CString>& messages)
     if (isIndividual()) {
         if (fld_FirstName.value.IsEmpty() || fld_LastName.value.IsEmpty())
             messages.push_back("T1135: the taxpayer's first and last names are required.");
-        if (!CheckSIN(fld_SIN.value.c_str()))
+        if (!CheckSIN(GetPureDigitStr(fld_SIN.value).c_str()))
             messages.push_back("T1135: the taxpayer's social insurance number is missing or not valid.");
     } else {
         messages.push_back("T1135: only the statement of an individual can be filed online from this program.");

@@ -1,6 +1,7 @@
 #include "TaxData_T185.h"
 #include "AnnexFilingXml.h"
 #include "FormkitClock.h"
+#include "FormkitFunctions.h"
 #include "FormkitTemplates.h"
 #include "FormkitValidators.h"
 #include <algorithm>
@@ -62,7 +63,7 @@ int TaxData_T185::ValidatePAD(unsigned char, std::list<CString>& messages) const
                 return false;
         return true;
     };
-    if (!CheckSIN(fld_SIN.value.c_str()))
+    if (!CheckSIN(GetPureDigitStr(fld_SIN.value).c_str()))
         messages.push_back("T185: the taxpayer's social insurance number is missing or not valid.");
     if (fld_PadAmount.value < 0.009)
         messages.push_back("T185: there is no amount to debit.");
