@@ -15,6 +15,9 @@ int PostEfileReturn(TemplateKeyMap& keys, const CString& document, FilingResult&
 {
     const CString startTime = GetCurTime(0);
     FilingResultFile file(settings.ResultFilePath());
+    const auto password = keys.find("efpasd");
+    if (password != keys.end())
+        file.Redact(password->second);
     keys["origip"] = "0.0.0.0";
 
     CString request;

@@ -1,5 +1,6 @@
 #include "EfileTransport.h"
 #include "CT1AppConfig.h"
+#include "NetfileWriters.h"
 #include "MyTiXmlHandle.h"
 #include "NetTemplates.h"
 #include "PrivateFile.h"
@@ -22,11 +23,22 @@ FilingResultFile::FilingResultFile(const QString& path) : m_file(path)
     OpenPrivateFile(m_file, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
 }
 
+void FilingResultFile::Redact(const CString& secret)
+{
+    const QByteArray raw = QByteArray::fromStdString(secret.toStdStringUTF8());
+    if (raw.isEmpty())
+        return;
+    m_secrets << raw << QByteArray::fromStdString(convertToXMLString(secret).toStdStringUTF8());
+}
+
 void FilingResultFile::Write(const QByteArray& bytes)
 {
     if (!m_file.isOpen())
         return;
-    m_file.write(bytes);
+    QByteArray out = bytes;
+    for (const QByteArray& secret : m_secrets)
+        out.replace(secret, "********");
+    m_file.write(out);
     m_file.flush();
 }
 

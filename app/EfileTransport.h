@@ -3,6 +3,7 @@
 #include "FormkitTemplates.h"
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 class CT1AppConfig;
@@ -38,11 +39,15 @@ class FilingResultFile {
 public:
     explicit FilingResultFile(const QString& path);
     bool IsOpen() const { return m_file.isOpen(); }
+    // A secret (a password) that nothing written may hold, as it is or escaped for XML: every
+    // copy becomes asterisks.
+    void Redact(const CString& secret);
     void Write(const QByteArray& bytes);
     void Close();
 
 private:
     QFile m_file;
+    QList<QByteArray> m_secrets;
 };
 
 // The request with the content of every password element ("ef:PasswordID",

@@ -59,6 +59,9 @@ int PostT1135Form(TemplateKeyMap& keys, const QByteArray& document, T1135FilingR
 {
     const CString startTime = GetCurTime(0);
     FilingResultFile file(settings.ResultFilePath());
+    const auto password = keys.find("efpasd");
+    if (password != keys.end())
+        file.Redact(password->second);
     keys["origip"] = "0.0.0.0";
 
     CString request;
@@ -87,7 +90,8 @@ int PostT1135Form(TemplateKeyMap& keys, const QByteArray& document, T1135FilingR
         return -10;
     }
 
-    file.Write("\n" + answer + "\n");
+    // An answer may echo the request: its password elements are masked like the request's.
+    file.Write("\n" + MaskPasswordElements(answer) + "\n");
     FilingResult read(101);
     const int code = ParseEfileResponse(file.IsOpen() ? &file : nullptr, CString(answer.toStdString()), 101, read);
     if (code == 0) {
@@ -121,6 +125,9 @@ int PostT1013OrPad(bool forT1013, const TemplateKeyMap& keys, const QString& xml
 {
     const CString startTime = GetCurTime(0);
     FilingResultFile file(settings.ResultFilePath());
+    const auto password = keys.find("password");
+    if (password != keys.end())
+        file.Redact(password->second);
 
     CString request;
     if (AssembleT1013OrPadRequest(forT1013, keys, xml, request) != 0) {
@@ -149,13 +156,14 @@ int PostT1013OrPad(bool forT1013, const TemplateKeyMap& keys, const QString& xml
         result.responseText = "web service exception failed.";
         code = -99;
     }
-    file.Write(answer + "\n\n");
+    // An answer may echo the request: its password elements are masked like the request's.
+    file.Write(MaskPasswordElements(answer) + "\n\n");
 
     if (code == 0) {
         const std::string part = xmlPartOf(answer);
         TiXmlDocument doc;
         if (!part.empty())
-            file.Write("xml=>\n" + QByteArray::fromStdString(part));
+            file.Write("xml=>\n" + MaskPasswordElements(QByteArray::fromStdString(part)));
         if (part.empty() || !parseXmlDocument(doc, part)) {
             file.Write("cannot parse returned response.\n");
             result.responseText = "response parse failed.";

@@ -207,6 +207,23 @@ TEST_F(FormFilingClient, TheT1013PasswordIsMaskedInTheResultFileInDebugMode)
     EXPECT_FALSE(file.contains("Pw&amp;&lt;9x"));
 }
 
+TEST_F(FormFilingClient, AnAnswerEchoingThePasswordIsMaskedInTheResultFile)
+{
+    const QString doc = t1013Document();
+    const QByteArray echo = "<trisrq:PasswordIdentifier>Pw&amp;&lt;9x&apos;yz</trisrq:PasswordIdentifier>";
+    fake->enqueue(FakeTaxAuthority::trisFault("soapenv:Client", "Bad request: " + echo, nullptr));
+    // A fault text quoting the password as text.
+    fake->enqueue(FakeTaxAuthority::trisFault("soapenv:Client", "Password Pw&amp;&lt;9x&apos;yz refused", nullptr));
+    FormFilingResult first;
+    EXPECT_EQ(PostT1013OrPad(true, formKeys(true), doc, first, settings), 0);
+    EXPECT_FALSE(resultFile().contains("Pw&amp;&lt;9x"));
+    FormFilingResult result;
+    EXPECT_EQ(PostT1013OrPad(true, formKeys(true), doc, result, settings), 0);
+    const QByteArray file = resultFile();
+    EXPECT_TRUE(file.contains("Password ******** refused")) << file.toStdString();
+    EXPECT_FALSE(file.contains(kPassword));
+}
+
 // --- Pre-authorised debit --------------------------------------------------------------------------
 
 TEST_F(FormFilingClient, PadConfirmationWithRejectionReadsOnlyTheRejectionsCodes)
