@@ -31,6 +31,13 @@ void FilingResultFile::Redact(const CString& secret)
     m_secrets << raw << QByteArray::fromStdString(convertToXMLString(secret).toStdStringUTF8());
 }
 
+void FilingResultFile::RedactKey(const TemplateKeyMap& keys, const char* key)
+{
+    const auto it = keys.find(key);
+    if (it != keys.end())
+        Redact(it->second);
+}
+
 void FilingResultFile::Write(const QByteArray& bytes)
 {
     if (!m_file.isOpen())

@@ -42,6 +42,8 @@ public:
     // A secret (a password) that nothing written may hold, as it is or escaped for XML: every
     // copy becomes asterisks.
     void Redact(const CString& secret);
+    // The value of that key, when the map holds it.
+    void RedactKey(const TemplateKeyMap& keys, const char* key);
     void Write(const QByteArray& bytes);
     void Close();
 

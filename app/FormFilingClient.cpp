@@ -59,9 +59,7 @@ int PostT1135Form(TemplateKeyMap& keys, const QByteArray& document, T1135FilingR
 {
     const CString startTime = GetCurTime(0);
     FilingResultFile file(settings.ResultFilePath());
-    const auto password = keys.find("efpasd");
-    if (password != keys.end())
-        file.Redact(password->second);
+    file.RedactKey(keys, "efpasd");
     keys["origip"] = "0.0.0.0";
 
     CString request;
@@ -125,9 +123,7 @@ int PostT1013OrPad(bool forT1013, const TemplateKeyMap& keys, const QString& xml
 {
     const CString startTime = GetCurTime(0);
     FilingResultFile file(settings.ResultFilePath());
-    const auto password = keys.find("password");
-    if (password != keys.end())
-        file.Redact(password->second);
+    file.RedactKey(keys, "password");
 
     CString request;
     if (AssembleT1013OrPadRequest(forT1013, keys, xml, request) != 0) {
