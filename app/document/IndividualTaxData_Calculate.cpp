@@ -4,7 +4,7 @@
 //
 // Forms this version has no class for (the statements of rental, farming, fishing and
 // business income, Schedule 3, RC381, the child care, moving and employment expense forms,
-// T5013, T90, T1170, T2017, T2204, T2222, CPT20, the slips and the interview data) are never
+// T5013, T90, T1170, T2017, T2204, T2222, CPT20 and the interview data) are never
 // in a person's list: their steps find nothing and write the zeros they name.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
@@ -16,6 +16,7 @@
 #include "PreparerSettings.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
+#include "TaxData_Slip_T4AP.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1013New.h"
 #include "TaxData_T1032_New.h"
@@ -463,9 +464,8 @@ void IndividualTaxData::TotalSlips(SlipTotals& totals, std::set<int>& required, 
     if (createForms) {
         for (TaxFormEntry* e : slips())
             if (e->pForm) {
-                if (e->nType == 3 && t1)
-                    if (CField* age = e->pForm->findField(CString("box_age")))
-                        age->fromText(CString::asprintf("%d", person.age));
+                if (auto* pension = dynamic_cast<TaxData_Slip_T4AP*>(e->pForm); pension && t1)
+                    pension->m_iTaxpayerAge = person.age;
                 e->pForm->Calculate02();
             }
     }

@@ -2,6 +2,7 @@
 // is left alone, and that applying again gives the same return rather than a doubled one.
 #include "DeliveredTaxData.h"
 #include "DocumentTestSupport.h"
+#include "FormFieldsByName.h"
 #include "HookRecorder.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_T1New.h"
@@ -75,8 +76,11 @@ TEST_F(DeliveredData, EverythingChosenFillsTheReturnForm)
     EXPECT_DOUBLE_EQ(sch15->fld_ParticipationRoom, 8000.0);
     EXPECT_DOUBLE_EQ(sch15->fld_UnusedContrib, 0.0);
     EXPECT_DOUBLE_EQ(sch15->fld_Contributions, 3000.0);
-    // No slip class is in the program yet: the delivered slips add nothing and harm nothing.
-    EXPECT_TRUE(m_person->slips().empty());
+    // The delivered T4 becomes a slip of the person with its box; the kinds without a slip class
+    // here (the RRSP receipt, the T5008) add none.
+    ASSERT_EQ(m_person->slips().size(), 1u);
+    EXPECT_EQ(m_person->slips().front()->nType, 1);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(m_person->slips().front()->pForm, "box_14"), 52000.0);
 }
 
 TEST_F(DeliveredData, WhatIsNotChosenIsLeftAlone)

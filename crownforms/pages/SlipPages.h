@@ -1,0 +1,25 @@
+#pragma once
+#include <initializer_list>
+
+class GenericFormPage;
+
+// What the slip pages share on top of the plain field page: fields a page does
+// not show and the "Delete this slip" button.
+namespace SlipPages {
+
+// The event a slip page sends its receiver (the return tab) to delete the slip
+// it shows; the value is the slip type.
+constexpr int EventDeleteSlip = 1241;
+
+// Leaves the named fields off the page (before it is bound).
+void leaveOff(GenericFormPage* page, std::initializer_list<const char*> names);
+// Leaves off the named field and every field registered after it.
+void leaveOffFrom(GenericFormPage* page, const char* name);
+// Leaves off every field registered before the named one.
+void leaveOffBefore(GenericFormPage* page, const char* name);
+
+// Adds the "Delete this slip" button, object-named as given, below the rows; a
+// click sends EventDeleteSlip to the page's receiver.
+void addDeleteButton(GenericFormPage* page, const char* objectName);
+
+}  // namespace SlipPages
