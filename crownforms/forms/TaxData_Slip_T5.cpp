@@ -80,6 +80,9 @@ TaxData_Slip_T5::TaxData_Slip_T5()
                 {&box_15, &box_15_percent},     {&box_16, &box_16_percent},     {&box_17, &box_17_percent},
                 {&box_18, &box_18_percent},     {&box_19, &box_19_percent},     {&box_24, &box_24_percent},
                 {&box_25, &box_25_percent},     {&box_26, &box_26_percent},     {&box_34, &box_34_percent}};
+    // The claimed members are named for the page, not registered: the record does not hold them.
+    for (const Claim& c : m_claims)
+        c.claimed->setName(c.box->name() + "_percent");
     box_curcy_rate.setNDecimalsToSave(4);
 }
 
