@@ -59,6 +59,13 @@ void applyExchangeRateRule(const CStringField& code, CFloatField& rate)
         rate = 1.0;
 }
 
+bool claimsPart(double percent) { return percent < 100.0 && 100.0 - percent >= formkit::kMinAmount; }
+
+double percentAfterSync(bool overwrite, double ownPercent, double twinPercent)
+{
+    return overwrite ? ownPercent : 100.0 - twinPercent;
+}
+
 void zeroNegatives(std::initializer_list<CFloatField*> amounts)
 {
     for (CFloatField* a : amounts)

@@ -29,6 +29,12 @@ double defaultRate(const CString& code);
 // currency's rate left at 0. A rate the user typed otherwise stands.
 void applyExchangeRateRule(const CStringField& code, CFloatField& rate);
 
+// A slip claims only part of itself: its percentage is below 100 by 0.009 or more.
+bool claimsPart(double percent);
+// The percentage a shared copy keeps after taking the edited twin's values: its own when the
+// "overwrite" box (as copied from the twin) is ticked, else the rest of the slip.
+double percentAfterSync(bool overwrite, double ownPercent, double twinPercent);
+
 // Negative amounts become 0.
 void zeroNegatives(std::initializer_list<CFloatField*> amounts);
 // The amount is lowered to the limit when above it.

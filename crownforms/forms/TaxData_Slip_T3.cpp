@@ -134,10 +134,7 @@ int TaxData_Slip_T3::Calculate02()
     return 0;
 }
 
-bool TaxData_Slip_T3::IsShared()
-{
-    return box_percent.value < 100.0 && 100.0 - box_percent.value >= formkit::kMinAmount;
-}
+bool TaxData_Slip_T3::IsShared() { return SlipRules::claimsPart(box_percent.value); }
 
 // The partner's copy takes everything of the edited one; its percentage becomes the rest of the
 // slip unless the edited copy's "overwrite" box asks each copy to keep its own.
@@ -148,10 +145,7 @@ int TaxData_Slip_T3::SyncSharedData(CTaxData_Form* changed)
         return 0;
     const double own = box_percent.value;
     CTaxData_Form::operator=(*twin);
-    if (box_bOverwritePercentIfShared.isChecked())
-        box_percent = own;
-    else
-        box_percent = 100.0 - twin->box_percent.value;
+    box_percent = SlipRules::percentAfterSync(box_bOverwritePercentIfShared.isChecked(), own, twin->box_percent.value);
     return 0;
 }
 

@@ -112,10 +112,7 @@ int TaxData_Slip_T5::Calculate02()
     return 0;
 }
 
-bool TaxData_Slip_T5::IsShared()
-{
-    return box_percent.value < 100.0 && 100.0 - box_percent.value >= formkit::kMinAmount;
-}
+bool TaxData_Slip_T5::IsShared() { return SlipRules::claimsPart(box_percent.value); }
 
 // As the T3: the partner's copy takes everything, its percentage the rest of the slip unless the
 // edited copy's "overwrite" box asks each copy to keep its own.
@@ -128,10 +125,7 @@ int TaxData_Slip_T5::SyncSharedData(CTaxData_Form* changed)
     CTaxData_Form::operator=(*twin);
     for (size_t i = 0; i < m_claims.size(); ++i)
         *m_claims[i].claimed = twin->m_claims[i].claimed->value;
-    if (box_bOverwritePercentIfShared.isChecked())
-        box_percent = own;
-    else
-        box_percent = 100.0 - twin->box_percent.value;
+    box_percent = SlipRules::percentAfterSync(box_bOverwritePercentIfShared.isChecked(), own, twin->box_percent.value);
     return 0;
 }
 
