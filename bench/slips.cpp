@@ -94,7 +94,7 @@ void BM_CoupledReturnWith40SlipsCalculation(benchmark::State& state)
     CMultiProvsTaxMgr::SetPluginFolder(QString());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_CoupledReturnWith40SlipsCalculation)
     ->Unit(benchmark::kMicrosecond)

@@ -32,7 +32,7 @@ struct CurrencyRate {
 // Checked in this order.
 const CurrencyRate kRates[] = {{"USD", 1.3978}, {"EUR", 1.5782}, {"RMB", 0.1944},
                                {"GBP", 1.842},  {"AUD", 0.9009}, {"JPY", 0.00935}};
-}  // namespace
+} // namespace
 
 double defaultRate(const CString& code)
 {
@@ -106,4 +106,4 @@ int checkPair(double a, double b, const char* message, std::list<CString>& messa
     return 1;
 }
 
-}  // namespace SlipRules
+} // namespace SlipRules

@@ -49,4 +49,4 @@ int checkCodeOneToFive(const CStringField& code, const char* message, std::list<
 // the number appended.
 int checkPair(double a, double b, const char* message, std::list<CString>& messages);
 
-}  // namespace SlipRules
+} // namespace SlipRules

@@ -1,4 +1,5 @@
 #include "SlipPages.h"
+#include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "GenericFormPage.h"
 #include "MyEvent.h"
@@ -28,7 +29,7 @@ QStringList rowNames(const GenericFormPage* page, const char* name, bool before)
     }
     return out;
 }
-}  // namespace
+} // namespace
 
 void leaveOffFrom(GenericFormPage* page, const char* name)
 {
@@ -40,6 +41,13 @@ void leaveOffBefore(GenericFormPage* page, const char* name)
 {
     for (const QString& field : rowNames(page, name, true))
         page->hideField(field);
+}
+
+void showProvinceList(GenericFormPage* page, const char* fieldName)
+{
+    auto* list = new CT1ComboBox(page);
+    list->LoadProvs();
+    page->setEditor(QString::fromUtf8(fieldName), list);
 }
 
 void addDeleteButton(GenericFormPage* page, const char* objectName)
@@ -55,4 +63,4 @@ void addDeleteButton(GenericFormPage* page, const char* objectName)
     });
 }
 
-}  // namespace SlipPages
+} // namespace SlipPages

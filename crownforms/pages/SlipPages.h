@@ -18,8 +18,11 @@ void leaveOffFrom(GenericFormPage* page, const char* name);
 // Leaves off every field registered before the named one.
 void leaveOffBefore(GenericFormPage* page, const char* name);
 
+// Shows a province choice as the list of provinces and territories.
+void showProvinceList(GenericFormPage* page, const char* fieldName);
+
 // Adds the "Delete this slip" button, object-named as given, below the rows; a
 // click sends EventDeleteSlip to the page's receiver.
 void addDeleteButton(GenericFormPage* page, const char* objectName);
 
-}  // namespace SlipPages
+} // namespace SlipPages

@@ -17,5 +17,6 @@ void TaxForm_Slip_T4_tab1::setUp()
 {
     setObjectName(QStringLiteral("TaxForm_Slip_T4_tab1"));
     SlipPages::leaveOff(this, {"box_40", "box_emergency_volunteer_income", "box_78", "box_79", "box_80"});
+    SlipPages::showProvinceList(this, "box_prov");
     SlipPages::addDeleteButton(this, "btnDELETE_THIS_SLIP");
 }

@@ -11,5 +11,6 @@ void TaxForm_Slip_T5007_tab1::setUp()
 {
     setObjectName(QStringLiteral("TaxForm_Slip_T5007_tab1"));
     SlipPages::leaveOff(this, {"box_14"});
+    SlipPages::showProvinceList(this, "prov");
     SlipPages::addDeleteButton(this, "btnDELETE_THIS_SLIP");
 }

@@ -2,6 +2,7 @@
 // slip field is bound to that field, an edit writes the slip and recalculates the return, and the
 // delete button removes the slip.
 #include "CFloatField.h"
+#include "CIntField.h"
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
 #include "FormReturnTestSupport.h"
@@ -9,6 +10,7 @@
 #include "IndividualTaxData.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1New.h"
+#include <QComboBox>
 #include <QPushButton>
 
 using tabtest::TabFixture;
@@ -36,7 +38,7 @@ struct SlipPagesTest : TabFixture {
         return person->slips().back()->pForm;
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(SlipPagesTest, EveryWidgetNamedLikeAFieldOfTheSlipIsBoundToIt)
 {
@@ -102,4 +104,19 @@ TEST_F(SlipPagesTest, AnEditWritesTheSlipAndRecalculatesTheReturn)
                         QStringLiteral("1500"));
     EXPECT_DOUBLE_EQ(person->GetT1()->fld_102.value, 1500.0);
     EXPECT_TRUE(tab->IsChanged());
+}
+
+TEST_F(SlipPagesTest, TheProvinceOfAT5007IsChosenFromTheProvinces)
+{
+    CTaxData_Form* t5007 = add(11);
+    auto* list = tab->Pages().first()->findChild<QComboBox*>(QStringLiteral("prov"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 13);
+    const int manitoba = list->findData(PROV_MB);
+    ASSERT_GE(manitoba, 0);
+    list->setCurrentIndex(manitoba);
+    EXPECT_EQ(static_cast<CIntField*>(t5007->findField(CString("prov")))->value, int(PROV_MB));
+    // The choice answers the slip's check at once.
+    std::list<CString> messages;
+    EXPECT_EQ(t5007->Validate(0, messages), 0);
 }

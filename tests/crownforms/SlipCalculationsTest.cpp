@@ -44,7 +44,7 @@ void expectSettled(CTaxData_Form& slip)
     slip.Calculate02();
     EXPECT_EQ(formtest::store(slip), first);
 }
-}  // namespace
+} // namespace
 
 // --- T4 ----------------------------------------------------------------------------------------
 

@@ -82,7 +82,7 @@ double amountOf(const CTaxData_Form& slip, const char* name)
     return f ? f->value : -1.0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SlipRecords, FieldsMatchTheFixturesInOrderKindLineAndVersion)
 {

@@ -74,7 +74,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 // The driver's rule: box 16 of a T4RSP is annuity income (worksheet line 9908) and line 12900
 // totals the worksheet: 5000.
