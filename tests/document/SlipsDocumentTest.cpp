@@ -251,3 +251,26 @@ TEST_F(SlipsInAReturn, ARolledEuroT3TakesTheEuroRate)
     ASSERT_EQ(person->slips().size(), 1u);
     EXPECT_EQ(FormFieldsByName::number(person->slips().front()->pForm, "box_curcy_rate"), 1.5782);
 }
+
+TEST_F(SlipsInAReturn, ASingleReturnWithAPartlyClaimedSlipIsWarnedBeforeFiling)
+{
+    std::unique_ptr<ReturnFileData> data = openNew(QStringLiteral("part.r25"));
+    CTaxData_Form* t5 = addSlip(*data, 8);
+    set(t5, "box_9909", 300.0);
+    set(t5, "box_percent", 50.0);
+    data->Calculate(-1, nullptr);
+    std::vector<std::string> asked;
+    setMessageAnswerer([&asked](MsgKind, const CString&, const CString& text) {
+        asked.push_back(text.toStdStringUTF8());
+        return false;
+    });
+    EXPECT_FALSE(data->CheckBeforeFiling(0, true));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "This single return file has shared tax slips or tax forms. Make sure other returns claim the "
+                        "rest of the shared part.");
+    // The whole slip claimed here: no such question.
+    set(t5, "box_percent", 100.0);
+    asked.clear();
+    data->CheckBeforeFiling(0, true);
+    EXPECT_TRUE(asked.empty() || asked[0].rfind("This single return file", 0) != 0);
+}
