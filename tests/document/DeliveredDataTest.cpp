@@ -178,3 +178,36 @@ TEST(DeliveredTaxData, AmountsByYearAndChoices)
     EXPECT_TRUE(choices.IsSlipSelected(8));
     EXPECT_TRUE(choices.IsHBPLLPSelected());
 }
+
+TEST_F(DeliveredData, DeliveredSlipsKeepTheirImportedEarningsAndTheBoxesTheReturnKeeps)
+{
+    TDDTaxDataOnePerson d;
+    auto t4 = std::make_unique<TaxSlip>(1);
+    t4->boxes[CString("box_14")] = "80000";
+    t4->boxes[CString("box_24")] = "1000";
+    t4->boxes[CString("box_40")] = "900";
+    d.slips.push_back(std::move(t4));
+    auto t5 = std::make_unique<TaxSlip>(8);
+    t5->boxes[CString("box_9909")] = "250";
+    t5->boxes[CString("box_curcy_name")] = "usd";
+    d.slips.push_back(std::move(t5));
+    DataAFR all;
+    all.bFillAll = true;
+    m_person->ApplyAutoFillSlips(d, all);
+    ASSERT_EQ(m_person->slips().size(), 2u);
+    const CTaxData_Form* t4slip = m_person->slips().front()->pForm;
+    const CTaxData_Form* t5slip = m_person->slips().back()->pForm;
+    using FormFieldsByName::flag;
+    using FormFieldsByName::number;
+    EXPECT_EQ(number(t4slip, "box_40"), 0.0);
+    EXPECT_TRUE(flag(t4slip, "box_bOverwrite_box_24"));
+    EXPECT_FALSE(flag(t4slip, "box_bOverwrite_box_26"));
+    // The T5 is corrected at once: box 13 = 250 and the US rate 1.3978.
+    EXPECT_EQ(number(t5slip, "box_13"), 250.0);
+    EXPECT_EQ(number(t5slip, "box_curcy_rate"), 1.3978);
+    // The next calculation keeps the imported box 24 (box 14 would have given the 65700 maximum).
+    m_data->Calculate(-1, nullptr);
+    EXPECT_EQ(number(t4slip, "box_24"), 1000.0);
+    // Box 26 was not delivered: it takes box 14, 80000, below the 81200 maximum.
+    EXPECT_EQ(number(t4slip, "box_26"), 80000.0);
+}
