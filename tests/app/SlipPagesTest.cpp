@@ -99,6 +99,8 @@ TEST_F(SlipPagesTest, AnEditWritesTheSlipAndRecalculatesTheReturn)
     EXPECT_EQ(static_cast<CFloatField*>(t4->findField(CString("box_24")))->value, 65700.0);
     EXPECT_EQ(qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_24")))->text(),
               QStringLiteral("65,700.00"));
+    // Line 10100 is the T4's 70000 beside the 60000 typed on the return: 130000.
+    EXPECT_DOUBLE_EQ(person->GetT1()->fld_101.value, 130000.0);
     // Box 42 (commissions) is line 10120 of the return.
     tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_42"))),
                         QStringLiteral("1500"));

@@ -274,3 +274,49 @@ TEST_F(SlipsInAReturn, ASingleReturnWithAPartlyClaimedSlipIsWarnedBeforeFiling)
     data->CheckBeforeFiling(0, true);
     EXPECT_TRUE(asked.empty() || asked[0].rfind("This single return file", 0) != 0);
 }
+
+// Line 10100: box 14 of both T4 slips, 30000 + 12500 = 42500; an amount typed on the line moves it
+// from there, so typing 40000 leaves -2500 beside the slips.
+TEST_F(SlipsInAReturn, T4SlipsMakeLine10100)
+{
+    std::unique_ptr<ReturnFileData> data = openNew(QStringLiteral("t4.r25"));
+    for (double income : {30000.0, 12500.0}) {
+        CTaxData_Form* t4 = addSlip(*data, 1);
+        set(t4, "box_14", income);
+        set(t4, "box_prov", PROV_ON);
+    }
+    data->Calculate(-1, nullptr);
+    TaxData_T1New* t1 = data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    EXPECT_DOUBLE_EQ(t1->fld_101.value, 42500.0);
+    t1->fld_ws_101 = 40000.0 - 42500.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1->fld_101.value, 40000.0);
+    EXPECT_DOUBLE_EQ(t1->fld_ws_101.value, -2500.0);
+    // Without the slips the typed amount alone is the line, never below 0.
+    IndividualTaxData* person = data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    while (!person->slips().empty())
+        person->RemoveSlipObject(person->slips().front()->pForm);
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1->fld_101.value, 0.0);
+}
+
+// Line 11400: box 20 of the T4A(P), 8000 + 2000 = 10000 (its disability part, 2000, on 11410);
+// line 11900: T4E box 14 less its tax-exempt box 18, 9000 - 1000 = 8000.
+TEST_F(SlipsInAReturn, PensionAndBenefitSlipsMakeTheirLines)
+{
+    std::unique_ptr<ReturnFileData> data = openNew(QStringLiteral("benefits.r25"));
+    TaxData_T1New* t1 = data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    t1->fld_114 = 123.0;  // typed, and standing while no T4A(P) slip is there
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1->fld_114.value, 123.0);
+    CTaxData_Form* cpp = addSlip(*data, 3);
+    set(cpp, "box_14", 8000.0);
+    set(cpp, "box_16", 2000.0);
+    CTaxData_Form* ei = addSlip(*data, 5);
+    set(ei, "box_14", 9000.0);
+    set(ei, "box_18", 1000.0);
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1->fld_114.value, 10000.0);
+    EXPECT_DOUBLE_EQ(t1->fld_11410.value, 2000.0);
+    EXPECT_DOUBLE_EQ(t1->fld_119.value, 8000.0);
+}
