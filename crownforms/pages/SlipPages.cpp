@@ -3,6 +3,7 @@
 #include "CTaxData_Form.h"
 #include "GenericFormPage.h"
 #include "MyEvent.h"
+#include "StyledComboBox.h"
 #include <QGridLayout>
 #include <QPushButton>
 #include <QStringList>
@@ -47,6 +48,15 @@ void showProvinceList(GenericFormPage* page, const char* fieldName)
 {
     auto* list = new CT1ComboBox(page);
     list->LoadProvs();
+    page->setEditor(QString::fromUtf8(fieldName), list);
+}
+
+void showChoiceList(GenericFormPage* page, const char* fieldName, std::initializer_list<const char*> answers)
+{
+    auto* list = new StyledComboBox(page);
+    int code = 0;
+    for (const char* answer : answers)
+        list->addItem(QObject::tr(answer), code++);
     page->setEditor(QString::fromUtf8(fieldName), list);
 }
 

@@ -21,6 +21,10 @@ void leaveOffBefore(GenericFormPage* page, const char* name);
 // Shows a province choice as the list of provinces and territories.
 void showProvinceList(GenericFormPage* page, const char* fieldName);
 
+// Shows a choice field as a list of its answers, the first answer standing for 0, the next for
+// 1 and so on; nothing is chosen while the field holds -1.
+void showChoiceList(GenericFormPage* page, const char* fieldName, std::initializer_list<const char*> answers);
+
 // Adds the "Delete this slip" button, object-named as given, below the rows; a
 // click sends EventDeleteSlip to the page's receiver.
 void addDeleteButton(GenericFormPage* page, const char* objectName);

@@ -16,5 +16,6 @@ TaxForm_Slip_T4AP_tab1::TaxForm_Slip_T4AP_tab1(const char* title, CTaxData_Form*
 void TaxForm_Slip_T4AP_tab1::setUp()
 {
     setObjectName(QStringLiteral("TaxForm_Slip_T4AP_tab1"));
+    SlipPages::showChoiceList(this, "box_IsCPP", {"Canada Pension Plan", "Quebec Pension Plan"});
     SlipPages::addDeleteButton(this, "btnDELETE_THIS_SLIP");
 }

@@ -122,3 +122,18 @@ TEST_F(SlipPagesTest, TheProvinceOfAT5007IsChosenFromTheProvinces)
     std::list<CString> messages;
     EXPECT_EQ(t5007->Validate(0, messages), 0);
 }
+
+TEST_F(SlipPagesTest, APlanIsChosenFromTheListOfItsAnswers)
+{
+    CTaxData_Form* pension = add(3);
+    auto* plan = tab->Pages().first()->findChild<QComboBox*>(QStringLiteral("box_IsCPP"));
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->count(), 2);
+    EXPECT_EQ(plan->currentIndex(), -1);  // -1: nothing chosen yet
+    std::list<CString> messages;
+    EXPECT_EQ(pension->Validate(0, messages), 1);
+    plan->setCurrentIndex(plan->findText(QStringLiteral("Quebec Pension Plan")));
+    EXPECT_EQ(static_cast<CIntField*>(pension->findField(CString("box_IsCPP")))->value, 1);
+    messages.clear();
+    EXPECT_EQ(pension->Validate(0, messages), 0);
+}
