@@ -339,9 +339,12 @@ TEST(SlipT3, TheYearRollLetsTheNextCalculationGiveTheCurrencyItsRate)
             TaxData_Slip_T3 t3;
             t3.box_curcy_name = c.code;
             t3.box_curcy_rate = 1.42;
+            t3.box_percent = 60.0;
             t3.ChangeToNewYearData(keep);
             t3.Calculate02();
             EXPECT_EQ(t3.box_curcy_rate.value, c.rolled);
+            // A roll without the data goes back to the whole slip, not to a claim of nothing.
+            EXPECT_EQ(t3.box_percent.value, keep ? 60.0 : 100.0);
         }
     }
 }
