@@ -27,8 +27,7 @@ public:
 
     CStringField box_name;             // employer or company name
     CIntField box_prov;                // province or territory of employment, as an ENUMTYPE_PROVINCE code; 11 = Quebec
-    CBoolField box_40percent_control;  // the taxpayer controls more than 40 % of the voting shares and entered the EI
-                                       // special pro...
+    CBoolField box_40percent_control;  // controls over 40 % of the voting shares, in the EI special program
     CFloatField box_14;                // employment income
     CFloatField box_16;                // CPP contributions
     CFloatField box_16A;               // second CPP contributions

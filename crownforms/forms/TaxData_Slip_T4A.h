@@ -25,28 +25,28 @@ public:
     CStringField box_15;           // payer-offered dental benefits code, one character
     CFloatField box_16;            // pension or superannuation
     CFloatField box_18;            // lump-sum payments
-    CFloatField box_20;  // self-employment commissions (claimed in a commission form); written by the import of sli...
-    CFloatField box_22;  // income tax deducted
-    CFloatField box_24;  // annuities
-    CFloatField box_28;  // other income
-    CBoolField box_not_5345;      // box 22 is not to be reported as tax withheld
-    CBoolField box_24_6810;       // box 24 is cumulative investment income
-    CBoolField box_28_included;   // box 28 is already included in other reported income
-    CFloatField box_ws_28_6811;   // worksheet value for box 28; every calculation sets it to 0
-    CFloatField box_ws_28_6810;   // worksheet value for box 28; every calculation sets it to 0
-    CBoolField box_28_F10400;     // box 28 is employment, self-employment or contract-work income
-    CFloatField box_30;           // patronage allocations
-    CBoolField box_30_NotIncome;  // box 30 need not be included in income (for example consumer goods only)
-    CFloatField box_32;  // box 32 as the import of slips (Part 0.12) writes it; the page enters box 32 in box_fn_rpp
-    CFloatField box_fn_rpp;                // registered pension plan contributions for past service (box 32)
-    CBoolField box_32_CanNotClaimLine207;  // the box 32 amount can not be claimed at line 207
-    CFloatField box_34;                    // pension adjustment
-    CFloatField box_37;                    // advanced life deferred annuity purchase
-    CFloatField box_40;                    // RESP accumulated income payments
-    CFloatField box_42;                    // RESP educational assistance payments
-    CFloatField box_46;                    // charitable donations
-    CFloatField box_48;   // fees for services (claimed in form T2125); written by the import of slips (Part 0.12)
-    CFloatField box_104;  // research grants
+    CFloatField box_20;            // self-employment commissions (claimed in a commission form)
+    CFloatField box_22;            // income tax deducted
+    CFloatField box_24;            // annuities
+    CFloatField box_28;            // other income
+    CBoolField box_not_5345;       // box 22 is not to be reported as tax withheld
+    CBoolField box_24_6810;        // box 24 is cumulative investment income
+    CBoolField box_28_included;    // box 28 is already included in other reported income
+    CFloatField box_ws_28_6811;    // worksheet value for box 28; every calculation sets it to 0
+    CFloatField box_ws_28_6810;    // worksheet value for box 28; every calculation sets it to 0
+    CBoolField box_28_F10400;      // box 28 is employment, self-employment or contract-work income
+    CFloatField box_30;            // patronage allocations
+    CBoolField box_30_NotIncome;   // box 30 need not be included in income (for example consumer goods only)
+    CFloatField box_32;            // box 32 as the import of slips writes it; the page enters box 32 in box_fn_rpp
+    CFloatField box_fn_rpp;        // registered pension plan contributions for past service (box 32)
+    CBoolField box_32_CanNotClaimLine207;   // the box 32 amount can not be claimed at line 207
+    CFloatField box_34;                     // pension adjustment
+    CFloatField box_37;                     // advanced life deferred annuity purchase
+    CFloatField box_40;                     // RESP accumulated income payments
+    CFloatField box_42;                     // RESP educational assistance payments
+    CFloatField box_46;                     // charitable donations
+    CFloatField box_48;                     // fees for services (claimed in form T2125); written by the import of slips
+    CFloatField box_104;                    // research grants
     CFloatField box_28_code04_researchexp;  // research expenses set against box 104
     CFloatField box_105;                    // scholarships, bursaries, fellowships, artists' project grants and prizes
     CIntField box_105_edueligible;          // treatment of box 105: 0 500 dollars deductible, 1 fully exempt, 2 regular

@@ -26,8 +26,8 @@ public:
     // The taxpayer's age as the last slip totals set it; not stored.
     int m_iTaxpayerAge = 0;
 
-    CStringField box_title;  // name of the slip
-    CIntField box_IsCPP;  // paying plan: 0 Canada Pension Plan, 1 Quebec Pension Plan, -1 not chosen (two radio butt...
+    CStringField box_title;              // name of the slip
+    CIntField box_IsCPP;                 // paying plan: 0 Canada Pension Plan, 1 Quebec Pension Plan, -1 not chosen
     CBoolField box_IsIndian;             // income exempt from tax under section 87 of the Indian Act
     CFloatField box_14;                  // retirement benefit
     CBoolField box_FirstYearRetirement;  // this is the first year that the taxpayer receives the retirement benefit

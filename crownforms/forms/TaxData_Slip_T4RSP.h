@@ -25,13 +25,13 @@ public:
     CFloatField box_18;           // refund of premiums
     CFloatField box_20;           // refund of excess contributions
     CFloatField box_22;           // withdrawal and commutation payments
-    CIntField box_24;    // box 24, spousal contribution indicator; no widget, and the import of slips does not writ...
-    CFloatField box_25;  // LLP withdrawal
-    CFloatField box_26;  // amounts deemed received on deregistration
-    CFloatField box_27;  // HBP withdrawal
-    CFloatField box_28;  // other income or deductions (may be negative)
-    CFloatField box_30;  // income tax deducted
-    CFloatField box_34;  // amounts deemed received on death
-    CFloatField box_37;  // advanced life deferred annuity
-    CFloatField box_40;  // box 40 amount; no widget, and the import of slips does not write it
+    CIntField box_24;             // box 24, spousal contribution indicator; no widget
+    CFloatField box_25;           // LLP withdrawal
+    CFloatField box_26;           // amounts deemed received on deregistration
+    CFloatField box_27;           // HBP withdrawal
+    CFloatField box_28;           // other income or deductions (may be negative)
+    CFloatField box_30;           // income tax deducted
+    CFloatField box_34;           // amounts deemed received on death
+    CFloatField box_37;           // advanced life deferred annuity
+    CFloatField box_40;           // box 40 amount; no widget, and the import of slips does not write it
 };

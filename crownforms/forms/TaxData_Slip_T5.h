@@ -33,15 +33,14 @@ public:
     CStringField box_curcy_name;               // currency code
     CFloatField box_curcy_rate;                // exchange rate to Canadian dollars
     CBoolField box_bOverwritePercentIfShared;  // overwrite
-    CPercentField
-        box_percent;     // claimed percentage; old name fld_percent (addFieldOldName, current name first, then the ...
-    CFloatField box_10;  // Actual amount of dividend other than eligible dividend
-    CFloatField box_10_percent;  // not registered: claimed box 10
-    CFloatField box_11;          // Taxable amount of dividend other than eligible dividend
-    CFloatField box_11_percent;  // not registered: claimed box 11
-    CFloatField box_12;          // Federal dividend tax credit of dividend other than eligible dividend
-    CFloatField box_12_percent;  // not registered: claimed box 12
-    CFloatField box_13;  // Interest from Canadian Sources (complete from following sub-fields); computed, disabled ...
+    CPercentField box_percent;          // claimed percentage; old name fld_percent (addFieldOldName, current name first
+    CFloatField box_10;                 // Actual amount of dividend other than eligible dividend
+    CFloatField box_10_percent;         // not registered: claimed box 10
+    CFloatField box_11;                 // Taxable amount of dividend other than eligible dividend
+    CFloatField box_11_percent;         // not registered: claimed box 11
+    CFloatField box_12;                 // Federal dividend tax credit of dividend other than eligible dividend
+    CFloatField box_12_percent;         // not registered: claimed box 12
+    CFloatField box_13;                 // Interest from Canadian Sources (complete from following sub-fields); computed
     CFloatField box_13_percent;         // not registered: claimed box 13
     CFloatField box_9909;               // Bank Interest (part of box 13)
     CFloatField box_9909_percent;       // not registered: claimed bank interest
@@ -64,16 +63,15 @@ public:
     CFloatField box_18_percent;         // not registered: claimed box 18
     CFloatField box_19;                 // Accrued income: Annuities
     CFloatField box_19_percent;         // not registered: claimed box 19
-    CBoolField box_spousedeceased;  // the slip totals (Part 0.2) decide by it, together with the taxpayer's age, where
-                                    // claimed...
-    CFloatField box_24;             // Actual amount of eligible dividends
-    CFloatField box_24_percent;     // not registered: claimed box 24
-    CFloatField box_25;             // Taxable amount of eligible dividends
-    CFloatField box_25_percent;     // not registered: claimed box 25
-    CFloatField box_26;             // Federal dividend tax credit of eligible dividends
-    CFloatField box_26_percent;     // not registered: claimed box 26
-    CFloatField box_34;             // Capital gains dividends before 2024/06/25
-    CFloatField box_34_percent;     // not registered: claimed box 34
+    CBoolField box_spousedeceased;      // the slip totals decide by it, together with the taxpayer's age, where
+    CFloatField box_24;                 // Actual amount of eligible dividends
+    CFloatField box_24_percent;         // not registered: claimed box 24
+    CFloatField box_25;                 // Taxable amount of eligible dividends
+    CFloatField box_25_percent;         // not registered: claimed box 25
+    CFloatField box_26;                 // Federal dividend tax credit of eligible dividends
+    CFloatField box_26_percent;         // not registered: claimed box 26
+    CFloatField box_34;                 // Capital gains dividends before 2024/06/25
+    CFloatField box_34_percent;         // not registered: claimed box 34
 
 private:
     struct Claim {
