@@ -320,3 +320,24 @@ TEST_F(SlipsInAReturn, PensionAndBenefitSlipsMakeTheirLines)
     EXPECT_DOUBLE_EQ(t1->fld_11410.value, 2000.0);
     EXPECT_DOUBLE_EQ(t1->fld_119.value, 8000.0);
 }
+
+// The slips' capital gains reach Schedule 3, which the slip totals create: the T5's claimed box 18,
+// 1000 US dollars at 1.3978 and 60 %, is 838.68 on line 17400 with the T5013's box 151 at 50 %,
+// 400 x 0.5 = 200: 1038.68; the T3's box 21, 300 at 100 %, is line 17600.
+TEST_F(SlipsInAReturn, SlipCapitalGainsReachSchedule3)
+{
+    std::unique_ptr<ReturnFileData> data = openNew(QStringLiteral("gains.r25"));
+    CTaxData_Form* t5 = addSlip(*data, 8);
+    EXPECT_TRUE(FormFieldsByName::setText(t5, "box_curcy_name", CString("USD")));
+    set(t5, "box_18", 1000.0);
+    set(t5, "box_percent", 60.0);
+    CTaxData_Form* t5013 = addSlip(*data, 13);
+    set(t5013, "box_151", 400.0);
+    set(t5013, "box_percent", 50.0);
+    set(addSlip(*data, 9), "box_21", 300.0);
+    data->Calculate(-1, nullptr);
+    CTaxData_Form* sch3 = data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetTaxForm(4, 0, false);
+    ASSERT_TRUE(sch3);
+    EXPECT_NEAR(FormFieldsByName::number(sch3, "fld_ws_174_fromslips"), 1038.68, 1e-9);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch3, "fld_17600"), 300.0);
+}
