@@ -341,3 +341,47 @@ TEST_F(SlipsInAReturn, SlipCapitalGainsReachSchedule3)
     EXPECT_NEAR(FormFieldsByName::number(sch3, "fld_ws_174_fromslips"), 1038.68, 1e-9);
     EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch3, "fld_17600"), 300.0);
 }
+
+// The slip totals read the boxes under the slips' own names: T2202 periods 4 part-time months with
+// 1200.50 and 8 full-time months with 3000 make Schedule 11's months 4 and 8 and fees 4200.50;
+// T4 gifts of 500, 150 of them to a government, make Schedule 9's 350 and 150.
+TEST_F(SlipsInAReturn, TuitionAndGiftSlipsReachTheirSchedules)
+{
+    std::unique_ptr<ReturnFileData> data = openNew(QStringLiteral("schedules.r25"));
+    CTaxData_Form* t2202 = addSlip(*data, 25);
+    set(t2202, "box_MonthPT_1", 4.0);
+    set(t2202, "box_Fee_1", 1200.50);
+    set(t2202, "box_MonthFT_2", 8.0);
+    set(t2202, "box_Fee_2", 3000.0);
+    CTaxData_Form* t4 = addSlip(*data, 1);
+    set(t4, "box_prov", PROV_ON);
+    set(t4, "box_46", 500.0);
+    set(t4, "box_46_government", 150.0);
+    data->Calculate(-1, nullptr);
+    IndividualTaxData* person = data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    CTaxData_Form* sch11 = person->GetTaxForm(11, 0, false);
+    ASSERT_TRUE(sch11);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch11, "fld_ColB_Month"), 4.0);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch11, "fld_ColC_Month"), 8.0);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch11, "fld_320"), 4200.50);
+    CTaxData_Form* sch9 = person->GetTaxForm(9, 0, false);
+    ASSERT_TRUE(sch9);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch9, "fld_ws_1.fld_1_fromslip"), 350.0);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch9, "fld_ws_32900.fld_329_fromslip"), 150.0);
+}
+
+// A T4 with income in box 71 marks the return as holding income exempt under the Indian Act;
+// 0.005 is no income.
+TEST_F(SlipsInAReturn, AT4WithBox71MarksExemptIncome)
+{
+    std::unique_ptr<ReturnFileData> data = openNew(QStringLiteral("exempt.r25"));
+    CTaxData_Form* t4 = addSlip(*data, 1);
+    set(t4, "box_prov", PROV_ON);
+    set(t4, "box_71", 0.005);
+    data->Calculate(-1, nullptr);
+    TaxData_T1New* t1 = data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    EXPECT_FALSE(t1->fld_bIndianAct.isChecked());
+    set(t4, "box_71", 2500.0);
+    data->Calculate(-1, nullptr);
+    EXPECT_TRUE(t1->fld_bIndianAct.isChecked());
+}
