@@ -9,6 +9,7 @@
 #include <vector>
 
 class BaseTaxPage;
+class FieldNameIndex;
 class CWSBaseData;
 class DependantInfoStruct;
 class MyDataStream;
@@ -67,6 +68,7 @@ public:
 
     const std::vector<CField*>& fields() const { return m_fields; }
     const std::vector<CWSBaseData*>& worksheets() const { return m_worksheets; }
+    // The first field registered under the name (null when none), through the class's index.
     CField* findField(const CString& name) const;
     CWSBaseData* findWorksheet(const CString& name) const;
 
@@ -91,4 +93,8 @@ protected:
     int m_mainTaxProvince = 0;
     DependantInfoStruct* m_depInfo = nullptr;
     unsigned int m_flags = 0;
+
+private:
+    const FieldNameIndex& nameIndex() const;
+    mutable const FieldNameIndex* m_nameIndex = nullptr;  // made on first use, dropped by addField
 };

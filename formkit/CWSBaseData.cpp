@@ -1,5 +1,7 @@
 #include "CWSBaseData.h"
 #include "CFloatField.h"
+#include "FieldNameIndex.h"
+#include <typeinfo>
 #include "MyDataStream.h"
 
 CWSBaseData::CWSBaseData() = default;
@@ -21,7 +23,7 @@ void CWSBaseData::Serialize(unsigned int version, MyDataStream& ar)
     if (ar.IsStoring())
         FieldRecordCodec::write(m_fields, version, ar);
     else
-        FieldRecordCodec::read(m_fields, m_oldNames, version, ar);
+        FieldRecordCodec::readIndexed(m_fields, nameIndex(), version, ar);
 }
 
 void CWSBaseData::ChangeToNewYearData(bool keep)
@@ -54,19 +56,26 @@ void CWSBaseData::addField(CField& field, const char* name)
 {
     m_fields.push_back(&field);
     field.setName(name);
+    m_nameIndex = nullptr;
 }
 
 void CWSBaseData::addFieldOldName(const char* currentName, const char* formerName)
 {
     m_oldNames.emplace_back(CString(currentName), CString(formerName));
+    m_nameIndex = nullptr;
+}
+
+const FieldNameIndex& CWSBaseData::nameIndex() const
+{
+    if (!m_nameIndex)
+        m_nameIndex = FieldNameIndex::forFields(typeid(*this).name(), m_fields, m_oldNames);
+    return *m_nameIndex;
 }
 
 CField* CWSBaseData::findField(const CString& name) const
 {
-    for (CField* f : m_fields)
-        if (f->name() == name)
-            return f;
-    return nullptr;
+    const int at = nameIndex().firstPosition(name.toStdStringUTF8());
+    return at < 0 ? nullptr : m_fields[size_t(at)];
 }
 
 bool CWSBaseData::sameValues(const CWSBaseData& other) const

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CFloatField;
+class FieldNameIndex;
 class MyDataStream;
 
 // Base of every worksheet data object: a small named set of fields owned by a form,
@@ -29,6 +30,7 @@ public:
     void addFieldOldName(const char* currentName, const char* formerName);
 
     const std::vector<CField*>& fields() const { return m_fields; }
+    // The first field registered under the name (null when none), through the class's index.
     CField* findField(const CString& name) const;
     const CString& getName() const { return m_name; }
     void setName(const CString& n) { m_name = n; }
@@ -44,4 +46,8 @@ protected:
     std::vector<CField*> m_fields;
     FieldRecordCodec::OldNames m_oldNames;
     CString m_name;
+
+private:
+    const FieldNameIndex& nameIndex() const;
+    mutable const FieldNameIndex* m_nameIndex = nullptr;  // made on first use, dropped by addField
 };

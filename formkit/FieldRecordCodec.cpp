@@ -1,4 +1,5 @@
 #include "FieldRecordCodec.h"
+#include "FieldNameIndex.h"
 #include "MyDataStream.h"
 #include <QHash>
 
@@ -23,34 +24,57 @@ void FieldRecordCodec::write(const std::vector<CField*>& fields, unsigned int ve
     }
 }
 
-bool FieldRecordCodec::read(const std::vector<CField*>& fields, const OldNames& oldNames, unsigned int version,
-                            MyDataStream& ar)
+namespace {
+// Resets the fields, then reads the entries of one record into the field lookup gives for
+// each stored name (null: the entry is read and dropped).
+template <class Lookup>
+bool readEntries(const std::vector<CField*>& fields, const Lookup& lookup, unsigned int version, MyDataStream& ar)
 {
-    QHash<QByteArray, CField*> byName;
-    byName.reserve(int(fields.size() + oldNames.size()));
-    for (CField* f : fields) {
+    for (CField* f : fields)
         f->resetToDefault();
-        byName.insert(QByteArray(f->name().c_str()), f);
-    }
-    for (const auto& on : oldNames) {
-        CField* target = byName.value(QByteArray(on.first.c_str()), nullptr);
-        if (target && !byName.contains(QByteArray(on.second.c_str())))
-            byName.insert(QByteArray(on.second.c_str()), target);
-    }
-
     qint32 count = ar.readCount(kMinFieldRecordBytes);
     for (qint32 i = 0; i < count && ar.ok(); ++i) {
         CString name = ar.readString();
         auto kind = static_cast<CField::Kind>(ar.readUInt8());
         if (!ar.ok())
             break;
-        CField* f = byName.value(QByteArray(name.c_str()), nullptr);
+        CField* f = lookup(name);
         if (f && f->isInVersion(version))
             f->readValue(ar, kind);
         else
             CField::skipValue(ar, kind);
     }
     return ar.ok();
+}
+} // namespace
+
+bool FieldRecordCodec::read(const std::vector<CField*>& fields, const OldNames& oldNames, unsigned int version,
+                            MyDataStream& ar)
+{
+    QHash<QByteArray, CField*> byName;
+    byName.reserve(int(fields.size() + oldNames.size()));
+    for (CField* f : fields)
+        byName.insert(QByteArray(f->name().c_str()), f);
+    for (const auto& on : oldNames) {
+        CField* target = byName.value(QByteArray(on.first.c_str()), nullptr);
+        if (target && !byName.contains(QByteArray(on.second.c_str())))
+            byName.insert(QByteArray(on.second.c_str()), target);
+    }
+    return readEntries(
+        fields, [&byName](const CString& name) { return byName.value(QByteArray(name.c_str()), nullptr); }, version,
+        ar);
+}
+
+bool FieldRecordCodec::readIndexed(const std::vector<CField*>& fields, const FieldNameIndex& index,
+                                   unsigned int version, MyDataStream& ar)
+{
+    return readEntries(
+        fields,
+        [&fields, &index](const CString& name) {
+            const int at = index.readPosition(name.toStdStringUTF8());
+            return at < 0 ? nullptr : fields[size_t(at)];
+        },
+        version, ar);
 }
 
 bool FieldRecordCodec::skip(MyDataStream& ar)
