@@ -38,7 +38,7 @@ std::unique_ptr<ReturnFileData> coupleWithOntarioSpouse()
     IndividualTaxData* other = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
     TaxData_T1New* t1Spouse = other ? other->GetT1() : nullptr;
     // Without the Ontario forms the figures would be a different return.
-    if (!t1 || !t1Spouse || !other->HasForm(FORM_ON428_A) || !other->HasForm(FORM_ON479_A)
+    if (!t1 || !t1Spouse || !other->HasForm(FORM_ON_Tax) || !other->HasForm(FORM_ON_Credit)
         || !other->HasForm(FORM_ON_BEN))
         return nullptr;
     t1->fld_177 = 2;

@@ -1,6 +1,7 @@
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
 #include "FieldNameIndex.h"
+#include <cstring>
 #include <typeinfo>
 #include "GlobalTables.h"
 #include "MyDataStream.h"
@@ -209,8 +210,26 @@ const FieldNameIndex& CTaxData_Form::nameIndex() const
 
 CField* CTaxData_Form::findField(const CString& name) const
 {
-    const int at = nameIndex().firstPosition(name.toStdStringUTF8());
+    const std::string& text = name.toStdStringUTF8();
+    return findField(text.data(), text.size());
+}
+
+CField* CTaxData_Form::findField(const char* name) const
+{
+    return name ? findField(name, std::strlen(name)) : findField("", 0);
+}
+
+CField* CTaxData_Form::findField(const char* name, size_t length) const
+{
+    const int at = nameIndex().firstPosition(name, length);
     return at < 0 ? nullptr : m_fields[size_t(at)];
+}
+
+void CTaxData_Form::appendNumbers(std::vector<quint64>& out) const
+{
+    nameIndex().appendNumbers(m_fields, out);
+    for (const CWSBaseData* w : m_worksheets)
+        w->appendNumbers(out);
 }
 
 CWSBaseData* CTaxData_Form::findWorksheet(const CString& name) const

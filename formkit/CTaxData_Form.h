@@ -70,6 +70,11 @@ public:
     const std::vector<CWSBaseData*>& worksheets() const { return m_worksheets; }
     // The first field registered under the name (null when none), through the class's index.
     CField* findField(const CString& name) const;
+    CField* findField(const char* name) const;
+    CField* findField(const char* name, size_t length) const;
+    // Appends every amount, percentage, whole number and check box of the form and of its
+    // worksheets, in registration order: equal lists, equal numbers.
+    void appendNumbers(std::vector<quint64>& out) const;
     CWSBaseData* findWorksheet(const CString& name) const;
 
     FormKind kind() const { return m_kind; }

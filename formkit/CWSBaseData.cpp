@@ -1,6 +1,7 @@
 #include "CWSBaseData.h"
 #include "CFloatField.h"
 #include "FieldNameIndex.h"
+#include <cstring>
 #include <typeinfo>
 #include "MyDataStream.h"
 
@@ -74,8 +75,24 @@ const FieldNameIndex& CWSBaseData::nameIndex() const
 
 CField* CWSBaseData::findField(const CString& name) const
 {
-    const int at = nameIndex().firstPosition(name.toStdStringUTF8());
+    const std::string& text = name.toStdStringUTF8();
+    return findField(text.data(), text.size());
+}
+
+CField* CWSBaseData::findField(const char* name) const
+{
+    return name ? findField(name, std::strlen(name)) : findField("", 0);
+}
+
+CField* CWSBaseData::findField(const char* name, size_t length) const
+{
+    const int at = nameIndex().firstPosition(name, length);
     return at < 0 ? nullptr : m_fields[size_t(at)];
+}
+
+void CWSBaseData::appendNumbers(std::vector<quint64>& out) const
+{
+    nameIndex().appendNumbers(m_fields, out);
 }
 
 bool CWSBaseData::sameValues(const CWSBaseData& other) const

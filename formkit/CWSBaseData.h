@@ -32,6 +32,10 @@ public:
     const std::vector<CField*>& fields() const { return m_fields; }
     // The first field registered under the name (null when none), through the class's index.
     CField* findField(const CString& name) const;
+    CField* findField(const char* name) const;
+    CField* findField(const char* name, size_t length) const;
+    // Appends every amount, percentage, whole number and check box, in registration order.
+    void appendNumbers(std::vector<quint64>& out) const;
     const CString& getName() const { return m_name; }
     void setName(const CString& n) { m_name = n; }
     bool sameValues(const CWSBaseData& other) const;

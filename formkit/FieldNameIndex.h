@@ -1,8 +1,9 @@
 #pragma once
 #include "CField.h"
 #include "FieldRecordCodec.h"
+#include <QtGlobal>
+#include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The positions of a class's registered fields by name, made once for each class and shared
@@ -13,24 +14,49 @@
 class FieldNameIndex {
 public:
     // The index of this list of fields and former names for the class key: the one already
-    // made for exactly these names in this order, or a new one. Indexes live as long as the
-    // process, so a plug-in's class keeps its index after the plug-in is unloaded.
+    // made for exactly these names and kinds in this order, or a new one. Indexes live as long
+    // as the process, so a plug-in's class keeps its index after the plug-in is unloaded.
     static const FieldNameIndex* forFields(const char* classKey, const std::vector<CField*>& fields,
                                            const FieldRecordCodec::OldNames& oldNames);
 
     // Position of the first field of the name; -1 when none has it.
-    int firstPosition(const std::string& name) const;
+    int firstPosition(const char* name, size_t length) const { return m_first.find(name, length); }
     // Position of the field that reads a file entry stored under the name; -1 when none.
-    int readPosition(const std::string& name) const;
-    // Whether the list holds exactly these names in this order and these former names.
+    int readPosition(const char* name, size_t length) const { return m_read.find(name, length); }
+    // Whether the list holds exactly these names and kinds in this order and these former names.
     bool describes(const std::vector<CField*>& fields, const FieldRecordCodec::OldNames& oldNames) const;
     size_t size() const { return m_names.size(); }
+    // Appends the value of every amount, percentage, whole number and check box of the list
+    // (described by this index), in registration order, as 64-bit words; -0 counts as 0.
+    void appendNumbers(const std::vector<CField*>& fields, std::vector<quint64>& out) const;
 
 private:
     FieldNameIndex(const std::vector<CField*>& fields, const FieldRecordCodec::OldNames& oldNames);
 
+    // Open addressing over names: one probe for most look-ups, no allocation.
+    class Table {
+    public:
+        void reserve(size_t count);
+        // Adds the name unless it is there already (keepFirst) or replaces its position.
+        void put(const std::string& name, int position, bool keepFirst);
+        int find(const char* name, size_t length) const;
+        bool contains(const std::string& name) const { return find(name.data(), name.size()) >= 0; }
+
+    private:
+        struct Slot {
+            quint32 tag = 0;
+            int key = -1;  // into m_keys; -1: empty
+            int position = -1;
+        };
+        std::vector<Slot> m_slots;
+        std::vector<std::string> m_keys;
+        size_t m_mask = 0;
+    };
+
     std::vector<std::string> m_names;
+    std::vector<CField::Kind> m_kinds;
+    std::vector<int> m_numbers;  // positions of the number kinds
     FieldRecordCodec::OldNames m_oldNames;
-    std::unordered_map<std::string, int> m_first;
-    std::unordered_map<std::string, int> m_read;
+    Table m_first;
+    Table m_read;
 };

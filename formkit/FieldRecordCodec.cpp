@@ -1,7 +1,6 @@
 #include "FieldRecordCodec.h"
 #include "FieldNameIndex.h"
 #include "MyDataStream.h"
-#include <QHash>
 
 namespace {
 // name length (4) + kind (1) + the smallest value (4)
@@ -51,18 +50,9 @@ bool readEntries(const std::vector<CField*>& fields, const Lookup& lookup, unsig
 bool FieldRecordCodec::read(const std::vector<CField*>& fields, const OldNames& oldNames, unsigned int version,
                             MyDataStream& ar)
 {
-    QHash<QByteArray, CField*> byName;
-    byName.reserve(int(fields.size() + oldNames.size()));
-    for (CField* f : fields)
-        byName.insert(QByteArray(f->name().c_str()), f);
-    for (const auto& on : oldNames) {
-        CField* target = byName.value(QByteArray(on.first.c_str()), nullptr);
-        if (target && !byName.contains(QByteArray(on.second.c_str())))
-            byName.insert(QByteArray(on.second.c_str()), target);
-    }
-    return readEntries(
-        fields, [&byName](const CString& name) { return byName.value(QByteArray(name.c_str()), nullptr); }, version,
-        ar);
+    // Lists that belong to no form or worksheet class (dependant rows, medical expense rows)
+    // share the index made for the same names.
+    return readIndexed(fields, *FieldNameIndex::forFields("", fields, oldNames), version, ar);
 }
 
 bool FieldRecordCodec::readIndexed(const std::vector<CField*>& fields, const FieldNameIndex& index,
@@ -71,7 +61,8 @@ bool FieldRecordCodec::readIndexed(const std::vector<CField*>& fields, const Fie
     return readEntries(
         fields,
         [&fields, &index](const CString& name) {
-            const int at = index.readPosition(name.toStdStringUTF8());
+            const std::string& text = name.toStdStringUTF8();
+            const int at = index.readPosition(text.data(), text.size());
             return at < 0 ? nullptr : fields[size_t(at)];
         },
         version, ar);

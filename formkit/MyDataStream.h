@@ -15,12 +15,14 @@ public:
     enum Status { Ok = 0, ReadPastEnd = 1, ReadCorruptData = 2, WriteFailed = 3 };
 
     MyDataStream(QIODevice* device, Mode mode);
+    // Loading from bytes in memory (a whole file read at once): no device, no system calls.
+    explicit MyDataStream(const QByteArray& bytes);
     MyDataStream(const MyDataStream&) = delete;
     MyDataStream& operator=(const MyDataStream&) = delete;
 
     bool IsStoring() const { return m_mode == Storing; }
     bool IsLoading() const { return m_mode == Loading; }
-    QIODevice* device() const { return m_dev; }
+    QIODevice* device() const { return m_dev; }  // null for a stream over memory
 
     Status status() const { return m_status; }
     bool ok() const { return m_status == Ok; }
@@ -29,8 +31,13 @@ public:
     const CString& errorText() const { return m_error; }
     void setErrorText(const CString& t) { if (m_error.IsEmpty()) m_error = t; }
 
-    // Bytes left to read; for sequential devices what is buffered.
+    // Bytes left to read; for sequential devices what is buffered. The size of a device is
+    // taken once, when the first read asks for it.
     qint64 bytesRemaining() const;
+    // Up to n of the next bytes, left unread; nothing on a sequential device.
+    QByteArray peek(int n) const;
+    // Passes over n bytes (0 < n <= bytesRemaining()); false otherwise, the stream unchanged.
+    bool skipRaw(qint64 n);
 
     // Plain values.
     void writeInt32(qint32 v);
@@ -69,8 +76,16 @@ public:
     bool readBlock(const std::function<void(MyDataStream&)>& body);
 
 private:
+    // Loading from a range of memory that outlives the stream (a block of its parent).
+    MyDataStream(const char* data, qint64 size);
+
     QIODevice* m_dev;
     Mode m_mode;
+    QByteArray m_bytes;            // keeps the memory of a stream over bytes alive
+    const char* m_data = nullptr;  // set: the stream reads memory, not m_dev
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
+    mutable qint64 m_deviceSize = -1;
     Status m_status = Ok;
     CString m_error;
 };
