@@ -82,7 +82,7 @@ void CTaxData_Form::Serialize(unsigned int version, const CString& text, MyDataS
         }
         return;
     }
-    if (!FieldRecordCodec::readIndexed(m_fields, nameIndex(), version, ar))
+    if (!FieldRecordCodec::readIndexed(m_fields, fieldIndex(), version, ar))
         return;
     for (CWSBaseData* w : m_worksheets)
         w->resetToDefaults();
@@ -201,7 +201,7 @@ void CTaxData_Form::addFieldOldName(const char* currentName, const char* formerN
     m_nameIndex = nullptr;
 }
 
-const FieldNameIndex& CTaxData_Form::nameIndex() const
+const FieldNameIndex& CTaxData_Form::fieldIndex() const
 {
     if (!m_nameIndex)
         m_nameIndex = FieldNameIndex::forFields(typeid(*this).name(), m_fields, m_oldNames);
@@ -221,13 +221,13 @@ CField* CTaxData_Form::findField(const char* name) const
 
 CField* CTaxData_Form::findField(const char* name, size_t length) const
 {
-    const int at = nameIndex().firstPosition(name, length);
+    const int at = fieldIndex().firstPosition(name, length);
     return at < 0 ? nullptr : m_fields[size_t(at)];
 }
 
 void CTaxData_Form::appendNumbers(std::vector<quint64>& out) const
 {
-    nameIndex().appendNumbers(m_fields, out);
+    fieldIndex().appendNumbers(m_fields, out);
     for (const CWSBaseData* w : m_worksheets)
         w->appendNumbers(out);
 }

@@ -99,7 +99,10 @@ protected:
     DependantInfoStruct* m_depInfo = nullptr;
     unsigned int m_flags = 0;
 
+public:
+    // The index of the form's fields by name, shared with every form of the same fields.
+    const FieldNameIndex& fieldIndex() const;
+
 private:
-    const FieldNameIndex& nameIndex() const;
     mutable const FieldNameIndex* m_nameIndex = nullptr;  // made on first use, dropped by addField
 };

@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,7 +12,7 @@ namespace {
 struct Registry {
     std::mutex lock;
     // Class key: the variants seen for that class (usually one).
-    std::map<std::string, std::vector<std::unique_ptr<FieldNameIndex>>> byClass;
+    std::map<std::string, std::vector<std::unique_ptr<FieldNameIndex>>, std::less<>> byClass;
 };
 
 Registry& registry()
@@ -111,6 +112,9 @@ FieldNameIndex::FieldNameIndex(const std::vector<CField*>& fields, const FieldRe
         if (target >= 0 && !m_read.contains(former))
             m_read.put(former, target, true);
     }
+    m_ownReadTarget.resize(m_names.size());
+    for (size_t i = 0; i < m_names.size(); ++i)
+        m_ownReadTarget[i] = m_read.find(m_names[i].data(), m_names[i].size()) == int(i);
 }
 
 const FieldNameIndex* FieldNameIndex::forFields(const char* classKey, const std::vector<CField*>& fields,
@@ -118,7 +122,11 @@ const FieldNameIndex* FieldNameIndex::forFields(const char* classKey, const std:
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> guard(r.lock);
-    auto& variants = r.byClass[classKey ? classKey : ""];
+    const char* key = classKey ? classKey : "";
+    auto found = r.byClass.find(key);
+    if (found == r.byClass.end())
+        found = r.byClass.emplace(key, std::vector<std::unique_ptr<FieldNameIndex>>()).first;
+    auto& variants = found->second;
     for (const auto& index : variants)
         if (index->describes(fields, oldNames))
             return index.get();

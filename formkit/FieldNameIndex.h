@@ -3,6 +3,7 @@
 #include "FieldRecordCodec.h"
 #include <QtGlobal>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ public:
     int firstPosition(const char* name, size_t length) const { return m_first.find(name, length); }
     // Position of the field that reads a file entry stored under the name; -1 when none.
     int readPosition(const char* name, size_t length) const { return m_read.find(name, length); }
+    // The same, trying first the position where the entry is expected (records hold their
+    // entries in registration order, so it is nearly always the one after the last).
+    int readPositionNear(const char* name, size_t length, int expected) const
+    {
+        if (expected >= 0 && size_t(expected) < m_names.size() && m_ownReadTarget[size_t(expected)]) {
+            const std::string& there = m_names[size_t(expected)];
+            if (there.size() == length && std::memcmp(there.data(), name, length) == 0)
+                return expected;
+        }
+        return readPosition(name, length);
+    }
     // Whether the list holds exactly these names and kinds in this order and these former names.
     bool describes(const std::vector<CField*>& fields, const FieldRecordCodec::OldNames& oldNames) const;
     size_t size() const { return m_names.size(); }
@@ -56,6 +68,7 @@ private:
     std::vector<std::string> m_names;
     std::vector<CField::Kind> m_kinds;
     std::vector<int> m_numbers;  // positions of the number kinds
+    std::vector<bool> m_ownReadTarget;  // the field at the position reads entries of its name
     FieldRecordCodec::OldNames m_oldNames;
     Table m_first;
     Table m_read;

@@ -23,30 +23,6 @@ void FieldRecordCodec::write(const std::vector<CField*>& fields, unsigned int ve
     }
 }
 
-namespace {
-// Resets the fields, then reads the entries of one record into the field lookup gives for
-// each stored name (null: the entry is read and dropped).
-template <class Lookup>
-bool readEntries(const std::vector<CField*>& fields, const Lookup& lookup, unsigned int version, MyDataStream& ar)
-{
-    for (CField* f : fields)
-        f->resetToDefault();
-    qint32 count = ar.readCount(kMinFieldRecordBytes);
-    for (qint32 i = 0; i < count && ar.ok(); ++i) {
-        CString name = ar.readString();
-        auto kind = static_cast<CField::Kind>(ar.readUInt8());
-        if (!ar.ok())
-            break;
-        CField* f = lookup(name);
-        if (f && f->isInVersion(version))
-            f->readValue(ar, kind);
-        else
-            CField::skipValue(ar, kind);
-    }
-    return ar.ok();
-}
-} // namespace
-
 bool FieldRecordCodec::read(const std::vector<CField*>& fields, const OldNames& oldNames, unsigned int version,
                             MyDataStream& ar)
 {
@@ -58,14 +34,26 @@ bool FieldRecordCodec::read(const std::vector<CField*>& fields, const OldNames& 
 bool FieldRecordCodec::readIndexed(const std::vector<CField*>& fields, const FieldNameIndex& index,
                                    unsigned int version, MyDataStream& ar)
 {
-    return readEntries(
-        fields,
-        [&fields, &index](const CString& name) {
-            const std::string& text = name.toStdStringUTF8();
-            const int at = index.readPosition(text.data(), text.size());
-            return at < 0 ? nullptr : fields[size_t(at)];
-        },
-        version, ar);
+    for (CField* f : fields)
+        f->resetToDefault();
+    qint32 count = ar.readCount(kMinFieldRecordBytes);
+    std::string name;
+    int expected = 0;
+    for (qint32 i = 0; i < count && ar.ok(); ++i) {
+        ar.readStringInto(name);
+        auto kind = static_cast<CField::Kind>(ar.readUInt8());
+        if (!ar.ok())
+            break;
+        const int at = index.readPositionNear(name.data(), name.size(), expected);
+        CField* f = at < 0 ? nullptr : fields[size_t(at)];
+        if (at >= 0)
+            expected = at + 1;
+        if (f && f->isInVersion(version))
+            f->readValue(ar, kind);
+        else
+            CField::skipValue(ar, kind);
+    }
+    return ar.ok();
 }
 
 bool FieldRecordCodec::skip(MyDataStream& ar)

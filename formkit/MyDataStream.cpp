@@ -113,7 +113,7 @@ void MyDataStream::writeString(const CString& s)
     writeRaw(u.data(), int(u.size()));
 }
 
-bool MyDataStream::Read(char* data, int len)
+bool MyDataStream::readChecked(char* data, int len)
 {
     if (m_status != Ok) {
         if (len > 0)
@@ -122,11 +122,8 @@ bool MyDataStream::Read(char* data, int len)
     }
     if (len <= 0)
         return true;
-    if (m_data && m_size - m_pos >= len) {
-        std::memcpy(data, m_data + m_pos, size_t(len));
-        m_pos += len;
-        return true;
-    }
+    if (m_data && m_size - m_pos >= len)
+        return Read(data, len);
     if (m_data || bytesRemaining() < len || m_dev->read(data, len) != len) {
         std::memset(data, 0, size_t(len));
         setStatus(ReadPastEnd);
@@ -172,18 +169,29 @@ double MyDataStream::readDouble()
 
 CString MyDataStream::readString()
 {
+    std::string s;
+    if (!readStringInto(s))
+        return CString();
+    return CString(std::move(s));
+}
+
+bool MyDataStream::readStringInto(std::string& out)
+{
+    out.clear();
     qint32 len = readInt32();
     if (m_status != Ok)
-        return CString();
+        return false;
     if (len < 0 || len > bytesRemaining()) {
         setCorrupt();
         setErrorText("The file holds a text longer than the file itself.");
-        return CString();
+        return false;
     }
-    std::string s(size_t(len), '\0');
-    if (!Read(&s[0], len))
-        return CString();
-    return CString(std::move(s));
+    out.resize(size_t(len));
+    if (!Read(&out[0], len)) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 qint32 MyDataStream::readCount(int minItemBytes)

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#include <cstring>
 #include <functional>
+#include <string>
 
 // Binary archive of return files: little-endian integers and IEEE doubles over a QIODevice.
 // Every read checks the stream: once a read fails (past the end, a count or length larger
@@ -52,8 +54,21 @@ public:
     quint8 readUInt8();
     double readDouble();                    // non-finite values mark the stream corrupt
     CString readString();
+    // The same into a buffer the caller keeps (no allocation once it is large enough); false
+    // with out empty when the text cannot be read.
+    bool readStringInto(std::string& out);
     // Reads exactly len bytes into data; false (and status bad) when fewer remain.
-    bool Read(char* data, int len);
+    bool Read(char* data, int len)
+    {
+        // Bytes in memory are copied here; everything else (devices, the end, a bad stream)
+        // takes the checked way.
+        if (m_data && m_status == Ok && len > 0 && m_size - m_pos >= len) {
+            std::memcpy(data, m_data + m_pos, size_t(len));
+            m_pos += len;
+            return true;
+        }
+        return readChecked(data, len);
+    }
     // A count of items that follow, each at least minItemBytes long: refused when the
     // rest of the stream cannot hold them.
     qint32 readCount(int minItemBytes);
@@ -76,6 +91,7 @@ public:
     bool readBlock(const std::function<void(MyDataStream&)>& body);
 
 private:
+    bool readChecked(char* data, int len);
     // Loading from a range of memory that outlives the stream (a block of its parent).
     MyDataStream(const char* data, qint64 size);
 

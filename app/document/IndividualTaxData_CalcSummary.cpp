@@ -3,6 +3,7 @@
 #include "CTaxData_T1DD.h"
 #include "DependantInfoStruct.h"
 #include "EstimateChildBenefit.h"
+#include "FieldNamePairs.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
 #include "TaxData_Sch11.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr double kRrspRate = 0.18;
 constexpr double kRrspMaximum = 33810.0;
-
-void copyByName(CTaxData_Form& to, const std::string& toName, const CTaxData_Form& from, const std::string& fromName)
-{
-    CField* d = to.findField(toName.data(), toName.size());
-    const CField* s = from.findField(fromName.data(), fromName.size());
-    if (d && s)
-        d->copyValueFrom(*s);
-}
 
 void setAmount(CTaxData_Form& form, const char* name, double value)
 {
@@ -211,17 +204,15 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
         summary->m_iSameNameAddrAsLastYear = t1->fld_m_iSameNameAddrAsLastYear.value;
         summary->m_bRefundTransfer = t1->fld_m_bRefundTransfer.isChecked();
         summary->field_taxyear = "2025";
-        // The names are put together once.
-        static const std::vector<std::pair<std::string, std::string>> suffixed = [] {
+        static FieldNamePairs returnLines = [] {
             std::vector<std::pair<std::string, std::string>> names;
             for (const char* suffix : kLineSuffixes)
                 names.emplace_back(std::string("field_") + suffix, std::string("fld_") + suffix);
-            return names;
+            for (const auto& pair : kRenamedLines)
+                names.emplace_back(pair.first, pair.second);
+            return FieldNamePairs(std::move(names));
         }();
-        for (const auto& names : suffixed)
-            copyByName(*summary, names.first, *t1, names.second);
-        for (const auto& pair : kRenamedLines)
-            copyByName(*summary, pair.first, *t1, pair.second);
+        returnLines.copy(*summary, *t1);
         summary->SpouseIncomeLine236 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
         summary->SpouseIncomeLine260 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
         summary->fld_5230 = t1->fld_ws_spouseinc.fld_5230.value;
@@ -270,10 +261,15 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
     CalcBenefit(false, other);
 
     if (t1) {
-        for (const char* name : kCreditLines)
-            copyByName(*summary, name, *t1, name);
-        for (const auto& pair : kRenamedCredits)
-            copyByName(*summary, pair.first, *t1, pair.second);
+        static FieldNamePairs creditLines = [] {
+            std::vector<std::pair<std::string, std::string>> names;
+            for (const char* name : kCreditLines)
+                names.emplace_back(name, name);
+            for (const auto& pair : kRenamedCredits)
+                names.emplace_back(pair.first, pair.second);
+            return FieldNamePairs(std::move(names));
+        }();
+        creditLines.copy(*summary, *t1);
     }
 
     if (auto* sch2 = find<TaxData_Sch2>(*this, 3)) {
