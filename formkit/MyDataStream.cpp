@@ -186,6 +186,11 @@ bool MyDataStream::readStringInto(std::string& out)
         setErrorText("The file holds a text longer than the file itself.");
         return false;
     }
+    if (m_data) {  // len is within what remains
+        out.assign(m_data + m_pos, size_t(len));
+        m_pos += len;
+        return true;
+    }
     out.resize(size_t(len));
     if (!Read(&out[0], len)) {
         out.clear();
