@@ -53,6 +53,8 @@ public:
 
     // Drops this set's managers. False when one stayed because objects it made still live.
     bool UnloadAll();
+    // Drops one province's manager; false when objects it made still live.
+    bool UnloadProvince(int code);
     // Unloads the plug-in libraries no set uses any more.
     static void ReleaseUnusedPlugins();
     void SetCurrentProvince(int code) { m_nCurrentProvince = code; }

@@ -2,6 +2,7 @@
 // forms fill are read-only and say so; an amount typed on a line the calculation works out from
 // its worksheet is kept in the worksheet's own entry; the worksheets open on double-click or
 // F2; the section 31 box follows the year's farm loss.
+#include "PageTestSupport.h"
 #include "GenericWorksheetPage.h"
 #include "T1PageTestSupport.h"
 #include "WorksheetDialog.h"
@@ -12,18 +13,7 @@
 
 namespace {
 
-// Runs `act` on the worksheet dialog once it is shown modally.
-void whenDialogShows(std::function<void(WorksheetDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
-                act(d);
-                return;
-            }
-        }
-    });
-}
+using pagetest::whenDialogShows;
 
 void pressF2(QWidget* w)
 {
@@ -44,7 +34,7 @@ TEST(T1PageSources, LinesTheSlipsOrOtherFormsFillAreReadOnlyAndSaySo)
         {"fld_146", "Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips."},
         {"fld_168", "Line 14099 comes from your farming statements (form T2042)."},
         // A linked line names its form through the link.
-        {"fld_127", "Line 12700 comes from another form. Double-click to go to that form."},
+        {"fld_127", "Line 12700 comes from Schedule 3 Capital Gains (or Losses). Double-click to go to that form."},
     };
     for (const auto& [name, source] : lines) {
         auto* e = child<DoubleLineEdit>(tab2, name);
@@ -176,7 +166,7 @@ TEST(T1PageSources, EveryWorksheetLineOfTheResidentPagesOpensAPage)
 {
     T1Pages all;
     const std::pair<const char*, int> lines[] = {
-        {"TaxForm_T1New_tab1", 236},    {"TaxForm_T1New_tab1", 1001},   {"TaxForm_T1New_tab2", 10400},
+        {"TaxForm_T1New_BC_tab1", 236}, {"TaxForm_T1New_BC_tab1", 1001},   {"TaxForm_T1New_tab2", 10400},
         {"TaxForm_T1New_tab2", 11500},  {"TaxForm_T1New_tab2", 11700},  {"TaxForm_T1New_tab2", 12200},
         {"TaxForm_T1New_tab2", 12900},  {"TaxForm_T1New_tab2", 13000},  {"TaxForm_T1New_tab2", 14400},
         {"TaxForm_T1New_tab2", 14500},  {"TaxForm_T1New_tab2", 15000},  {"TaxForm_T1New_tab3", 20700},

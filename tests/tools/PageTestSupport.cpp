@@ -1,13 +1,21 @@
 #include "PageTestSupport.h"
 #include "BaseTaxPage.h"
+#include "CFloatField.h"
 #include "CTaxData_Form.h"
+#include "DoubleLineEdit.h"
+#include "WorksheetDialog.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pagetest {
@@ -61,6 +69,54 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
     return kinds;
 }
 
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &ret);
+}
+
+namespace {
+
+struct CalcRequests {
+    explicit CalcRequests(BaseTaxPage& page)
+    {
+        QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
+                         [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); });
+    }
+    std::vector<std::pair<CTaxData_Form*, CField*>> calls;
+};
+
+} // namespace
+
+void expectEditReachesField(BaseTaxPage& page, const QString& name, const CFloatField& field)
+{
+    auto* edit = page.findChild<DoubleLineEdit*>(name);
+    ASSERT_NE(edit, nullptr) << name.toStdString();
+    ASSERT_FALSE(edit->isReadOnly()) << name.toStdString();
+    CalcRequests calc(page);
+    typeInto(edit, QStringLiteral("4321.5"));
+    EXPECT_EQ(field.value, 4321.5) << name.toStdString();
+    ASSERT_EQ(calc.calls.size(), 1u) << name.toStdString();
+    EXPECT_EQ(calc.calls[0].first, page.form());
+    EXPECT_EQ(calc.calls[0].second, &field);
+}
+
+void expectRefreshShows(BaseTaxPage& page, const QString& name, CFloatField& field)
+{
+    auto* edit = page.findChild<DoubleLineEdit*>(name);
+    ASSERT_NE(edit, nullptr) << name.toStdString();
+    CalcRequests calc(page);
+    field = 1234.5;
+    page.GetDataFromDoc();
+    EXPECT_EQ(edit->text(), QStringLiteral("1,234.50")) << name.toStdString();
+    EXPECT_TRUE(calc.calls.empty());
+}
+
 int countSpacers(const QLayout* layout)
 {
     int n = 0;
@@ -80,6 +136,18 @@ std::map<QString, int> classCounts(const QWidget* page)
     for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         ++n[QString::fromLatin1(w->metaObject()->className())];
     return n;
+}
+
+void whenDialogShows(std::function<void(WorksheetDialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
+                act(d);
+                return;
+            }
+        }
+    });
 }
 
 } // namespace pagetest

@@ -2,6 +2,7 @@
 #include "FormkitTypes.h"
 #include "GlobalTables.h"
 #include <cmath>
+#include "TaxForm_ON_Sch2_tab1.h"
 
 namespace {
 void keepAtLeastZero(CFloatField& f)
@@ -88,5 +89,11 @@ int TaxData_ON_Sch2::Warning(std::list<CString>& messages)
     messages.push_back(CString::asprintf(
         "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
         ontario ? ontario->name : "Ontario"));
+    return 1;
+}
+
+int TaxData_ON_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON_Sch2_tab1(1, this, parent));
     return 1;
 }
