@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
@@ -61,4 +62,10 @@ void SameNameBindingPage::AssociateFormData()
                 bindCheck(box, *number);
         }
     }
+}
+
+void SameNameBindingPage::loadProvinceLists()
+{
+    for (CT1ComboBox* list : findChildren<CT1ComboBox*>())
+        list->LoadProvs();
 }

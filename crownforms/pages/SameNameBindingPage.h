@@ -17,6 +17,10 @@ public:
 
     void AssociateFormData() override;
 
+protected:
+    // Fills every list box of the page with the provinces and territories.
+    void loadProvinceLists();
+
 private:
     CField* fieldNamed(const QString& name) const;
 };
