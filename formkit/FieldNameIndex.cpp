@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace {
 struct Registry {
@@ -119,6 +120,23 @@ FieldNameIndex::FieldNameIndex(const std::vector<CField*>& fields, const FieldRe
 
 const FieldNameIndex* FieldNameIndex::forFields(const char* classKey, const std::vector<CField*>& fields,
                                                 const FieldRecordCodec::OldNames& oldNames)
+{
+    // The index each class key (by address) last gave on this thread: no lock and no text
+    // compared for a class seen before.
+    thread_local std::unordered_map<const char*, const FieldNameIndex*> lastByKey;
+    if (classKey) {
+        auto seen = lastByKey.find(classKey);
+        if (seen != lastByKey.end() && seen->second->describes(fields, oldNames))
+            return seen->second;
+    }
+    const FieldNameIndex* index = lookUp(classKey, fields, oldNames);
+    if (classKey)
+        lastByKey[classKey] = index;
+    return index;
+}
+
+const FieldNameIndex* FieldNameIndex::lookUp(const char* classKey, const std::vector<CField*>& fields,
+                                             const FieldRecordCodec::OldNames& oldNames)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> guard(r.lock);

@@ -44,6 +44,9 @@ public:
 
 private:
     FieldNameIndex(const std::vector<CField*>& fields, const FieldRecordCodec::OldNames& oldNames);
+    // The registry's index for the key and fields, made when there is none.
+    static const FieldNameIndex* lookUp(const char* classKey, const std::vector<CField*>& fields,
+                                        const FieldRecordCodec::OldNames& oldNames);
 
     // Open addressing over names: one probe for most look-ups, no allocation.
     class Table {
