@@ -3,7 +3,9 @@
 // recalculation under 5 ms, so that switching to the page and typing into it feel immediate.
 //   build/bin/bench_statement_cca_pages
 #include "BaseTaxPage.h"
+#include "TaxData_T2121New.h"
 #include "TaxData_T776New.h"
+#include "TaxForm_T2121New_CCAPage1.h"
 #include "TaxForm_T776New_tab3.h"
 #include <QApplication>
 #include <QWidget>
@@ -62,6 +64,44 @@ void BM_RefreshRentalCCAPage(benchmark::State& state)
     state.SetLabel("549 entries");
 }
 BENCHMARK(BM_RefreshRentalCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFishingCCAPage(benchmark::State& state)
+{
+    TaxData_T2121New statement;
+    QWidget tab;
+    for (auto _ : state) {
+        auto cca = std::make_unique<TaxForm_T2121New_CCAPage1>(4, &statement, &tab);
+        cca->syncData();
+        benchmark::DoNotOptimize(cca->bindings().all().size());
+        state.PauseTiming();
+        cca.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("layout, 420 bindings, first fill");
+}
+BENCHMARK(BM_BuildFishingCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshFishingCCAPage(benchmark::State& state)
+{
+    TaxData_T2121New statement;
+    QWidget tab;
+    TaxForm_T2121New_CCAPage1 cca(4, &statement, &tab);
+    cca.syncData();
+    double ucc = 10000.0;
+    for (auto& row : statement.chartStart)
+        row.classNumber = 8;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& row : statement.chartStart)
+            row.uccStart = ucc;
+        ucc += 1.0;
+        statement.Calculate01();
+        state.ResumeTiming();
+        cca.GetDataFromDoc();
+    }
+    state.SetLabel("420 entries");
+}
+BENCHMARK(BM_RefreshFishingCCAPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

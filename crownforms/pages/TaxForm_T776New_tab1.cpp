@@ -1,4 +1,5 @@
 #include "TaxForm_T776New_tab1.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T776New_tab1.h"
 
 TaxForm_T776New_tab1::TaxForm_T776New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -18,8 +19,6 @@ TaxForm_T776New_tab1::~TaxForm_T776New_tab1() { delete m_ui; }
 void TaxForm_T776New_tab1::AssociateFormData()
 {
     loadProvinceLists();
-    for (DoubleLineEdit* percent : {m_ui->fld_ownership_percent, m_ui->fld_coowner_percent_1, m_ui->fld_coowner_percent_2,
-                                    m_ui->fld_coowner_percent_3, m_ui->fld_coowner_percent_4})
-        percent->m_decimals = 4;
+    setEntryDecimals(this, {"fld_ownership_percent", "fld_coowner_percent_"}, 4);
     SameNameBindingPage::AssociateFormData();
 }

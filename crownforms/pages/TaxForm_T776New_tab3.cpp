@@ -1,4 +1,5 @@
 #include "TaxForm_T776New_tab3.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T776New_tab3.h"
 
 TaxForm_T776New_tab3::TaxForm_T776New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -18,9 +19,6 @@ TaxForm_T776New_tab3::~TaxForm_T776New_tab3() { delete m_ui; }
 void TaxForm_T776New_tab3::AssociateFormData()
 {
     // The class rates and the agreement's shares are percentages with four decimals.
-    for (DoubleLineEdit* rate : findChildren<DoubleLineEdit*>())
-        if (rate->objectName().startsWith(QLatin1String("fld_a_Rate_"))
-            || rate->objectName().startsWith(QLatin1String("fld_epop_pcnt_")))
-            rate->m_decimals = 4;
+    setEntryDecimals(this, {"fld_a_Rate_", "fld_epop_pcnt_"}, 4);
     SameNameBindingPage::AssociateFormData();
 }

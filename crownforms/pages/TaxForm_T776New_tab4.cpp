@@ -1,4 +1,5 @@
 #include "TaxForm_T776New_tab4.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T776New_tab4.h"
 
 TaxForm_T776New_tab4::TaxForm_T776New_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -18,8 +19,6 @@ TaxForm_T776New_tab4::~TaxForm_T776New_tab4() { delete m_ui; }
 void TaxForm_T776New_tab4::AssociateFormData()
 {
     // Columns 4 and 5 of both charts count days.
-    for (DoubleLineEdit* days : findChildren<DoubleLineEdit*>())
-        if (days->objectName().contains(QLatin1String("_days_")))
-            days->m_decimals = 0;
+    setEntryDecimals(this, {"fld_short_rental_days_", "fld_short_rental_cca_days_"}, 0);
     SameNameBindingPage::AssociateFormData();
 }
