@@ -24,8 +24,8 @@ struct PageCase {
 // fld_exp_14, fld_b and fld_9974_after a second time); the rest are entries.
 const PageCase kPages[] = {
     {"TaxForm_T2121New_tab1", 15, 1, 19, 4, 1, 1, 2},
-    {"TaxForm_T2121New_tab2", 23, 18, 6, 0, 0, 0, 0},
-    {"TaxForm_T2121New_tab3", 19, 9, 16, 3, 0, 4, 0},
+    {"TaxForm_T2121New_tab2", 33, 8, 6, 0, 0, 0, 0},
+    {"TaxForm_T2121New_tab3", 24, 4, 16, 3, 0, 4, 0},
     // Area A and B: 362 amount cells, of which the total claim and line 9925 are shown only.
     {"TaxForm_T2121New_CCAPage1", 360, 2, 4, 54, 0, 0, 0},
     // Areas C to E, land and the agreement: 60 entries and the three area totals; the
@@ -81,6 +81,12 @@ TEST(T2121PageChoices, RadioIdsFollowTheNameSuffixes)
     EXPECT_EQ(all.form.fld_accountmethod.value, 1);
     all.page(5)->findChild<QRadioButton*>("fld_elect_105_0")->click();
     EXPECT_EQ(all.form.fld_elect_105.value, 0);
+    // The overwrite box edits the shared-form base's own flag.
+    auto* overwrite = all.page(1)->findChild<QCheckBox*>("fld_bOverwritePercentIfShared_1");
+    ASSERT_NE(overwrite, nullptr);
+    EXPECT_EQ(overwrite->text(), "Overwrite ownership percentage(%)");
+    overwrite->click();
+    EXPECT_EQ(all.form.fld_bOverwritePercentIfShared.value, 1);
 }
 
 TEST(T2121PageMasks, CodesTakeDigitsOnly)
