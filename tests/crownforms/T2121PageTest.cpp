@@ -183,3 +183,49 @@ TEST(T2121PageCCA, RowEighteenIsBuiltAndBoundLikeRowOneAndRatesShowFourDecimals)
     pagetest::typeInto(cost, "4,500");
     EXPECT_EQ(all.form.equipmentAdditions[1].amount.value, 4500.0);
 }
+
+TEST(T2121PageFlow, TheClaimTypedIntoTheChartReachesLine9936AndTypedComputedCellsAreReplaced)
+{
+    FishingPages all;
+    BaseTaxPage* cca = all.page(4);
+    BaseTaxPage* two = all.page(2);
+    const struct {
+        const char* name;
+        const char* typed;
+    } entries[] = {
+        {"fld_a_1_1", "8"},
+        {"fld_a_UCC1_1", "10,000"},
+        {"fld_a_End_1", "5"},  // computed: the calculation replaces it
+        {"fld_exp_1", "300"},
+    };
+    for (const auto& e : entries) {
+        BaseTaxPage* page = QString(e.name).startsWith("fld_exp_") ? two : cca;
+        auto* w = page->findChild<DoubleLineEdit*>(e.name);
+        ASSERT_NE(w, nullptr) << e.name;
+        pagetest::typeInto(w, e.typed);
+    }
+    all.form.Calculate01();
+    for (BaseTaxPage* p : all.pages)
+        p->GetDataFromDoc();
+    const struct {
+        BaseTaxPage* page;
+        const char* name;
+        const char* shown;
+    } expected[] = {
+        // Class 8 at 20 % on an opening 10,000 with no additions: a claim of 2,000 and 8,000
+        // left at the end of the year, not the 5 typed over it.
+        {cca, "fld_a_Rate_1", "20.0000"},
+        {cca, "fld_a_Claim_1", "2,000.00"},
+        {cca, "fld_a_End_1", "8,000.00"},
+        {cca, "fld_a_cca", "2,000.00"},
+        // Line 9936 takes the claim; total expenses 9368 = 300 + 2,000.
+        {two, "fld_exp_17", "2,000.00"},
+        {two, "fld_b", "2,300.00"},
+        {two, "fld_b_1", "2,300.00"},
+    };
+    for (const auto& e : expected) {
+        auto* w = e.page->findChild<DoubleLineEdit*>(e.name);
+        ASSERT_NE(w, nullptr) << e.name;
+        EXPECT_EQ(w->text(), e.shown) << e.name;
+    }
+}
