@@ -342,6 +342,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     if (EnsurePensionPlanForm(m_nPensionPlanKind))
         ++result;
     TakeSlipsIntoSchedules(s);
+    TakeSlipsIntoDeductionForms(s, s.GetT4Count() > 0);
 
     // The pensioner's eligible pension from the slips, for a pensioner over 64.
     if (auto* t1032 = find<TaxData_T1032_New>(*this, 118))
@@ -392,16 +393,16 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_ws_6783 = t1.fld_ws_6783.value + st->fld_6783.value;
     }
 
-    // Farming statements: each gets the taxpayer's identification, is calculated and goes to the
-    // gross and net farming lines (through the T1139 reconciliation when it is included) and the
-    // supporting amounts.
+    // The AgriStability and AgriInvest statements, then the farming statements: each gets the
+    // taxpayer's identification, is calculated and goes to the gross and net farming lines
+    // (through the T1139 reconciliation when it is included) and the supporting amounts.
     t1.fld_168 = 0.0;
+    double farmingTotal = CalculateT1163Statements();
     t1.m_bT1139 = false;
     t1.m_dT1139AddBusiIncome = 0.0;
     t1.m_dT1139LastYearAddBusiIncome = 0.0;
     const std::list<TaxData_T2042New*> farms = findAll<TaxData_T2042New>(*this, TaxData_T2042New::kFormId);
-    t1.m_nFarmCount = int(farms.size());
-    double farmingTotal = 0.0;
+    t1.m_nFarmCount += int(farms.size());
     for (TaxData_T2042New* st : farms) {
         st->fld_name = fullNameOf(t1);
         st->fld_SIN = t1.fld_SinNum.value;
