@@ -5,8 +5,11 @@
 #include "PageTestSupport.h"
 #include "T1PageTestSupport.h"
 #include "TaxData_T776New.h"
+#include "TaxForm_T776New_tab3.h"
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -225,4 +228,55 @@ TEST(T776PageFlow, ChartTotalsAndTheClaimReachPageTwoAfterOneRecalculation)
         EXPECT_EQ(w->text(), e.shown) << e.name;
     }
     EXPECT_EQ(all.form.fld_9936.value, 1500.0);
+}
+
+TEST(T776PageLayout, CCACellsStandWhereTheFormHasThem)
+{
+    RentalPages all;
+    BaseTaxPage* cca = all.page(3);
+    const struct {
+        const char* grid;
+        const char* widget;
+        int row, column, columnSpan;
+    } cases[] = {
+        {"gridLayout", "fld_a_UCCDiep_18", 20, 9, 1},        // column 8 of class row 18
+        {"gridLayout", "fld_total_immExp", 21, 10, 1},       // under column 9
+        {"gridLayout1", "fld_ws_claim_overwrite_10", 12, 11, 1},
+        {"gridLayout1", "fld_a_ClaimT776_1", 3, 14, 1},      // column 20, above the two totals
+        {"gridLayout1", "fld_a_cca", 22, 14, 1},
+        {"gridLayout1", "label54", 2, 6, 2},                 // "Half Year Rule Adjustment" over box and amount
+        {"gridLayout3", "fld_b_2_3", 8, 2, 1},               // column before row
+        {"gridLayout3", "fld_e_5_4", 39, 5, 1},
+        {"gridLayout3", "label93", 5, 2, 1},
+        {"gridLayout5", "fld_epop_pcnt_total", 14, 4, 1},
+    };
+    for (const auto& c : cases) {
+        auto* grid = cca->findChild<QGridLayout*>(c.grid);
+        ASSERT_NE(grid, nullptr) << c.grid;
+        QWidget* w = cca->findChild<QWidget*>(c.widget);
+        ASSERT_NE(w, nullptr) << c.widget;
+        const int index = grid->indexOf(w);
+        ASSERT_GE(index, 0) << c.widget << " not in " << c.grid;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, c.row) << c.widget;
+        EXPECT_EQ(column, c.column) << c.widget;
+        EXPECT_EQ(columnSpan, c.columnSpan) << c.widget;
+    }
+    EXPECT_EQ(cca->findChild<QLabel*>("label93")->text(), "");
+    EXPECT_EQ(cca->findChild<QLabel*>("label78")->text(), "18");
+    EXPECT_EQ(cca->size(), QSize(735, 630));
+}
+
+TEST(T776PageLayout, APageMadeWithATitleBindsAsOneMadeWithItsNumber)
+{
+    TaxData_T776New form;
+    QWidget tab;
+    TaxForm_T776New_tab3 numbered(3, &form, &tab);
+    TaxForm_T776New_tab3 titled("Capital cost allowance", &form, &tab);
+    numbered.syncData();
+    titled.syncData();
+    EXPECT_EQ(titled.getTitle(), "Capital cost allowance");
+    EXPECT_EQ(titled.bindings().all().size(), numbered.bindings().all().size());
+    EXPECT_EQ(numbered.bindings().all().size(), 549u);
 }
