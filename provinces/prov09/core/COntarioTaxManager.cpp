@@ -10,33 +10,12 @@
 #include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch5.h"
+#include "ProvincialFormSlots.h"
 #include "TaxData_T1New.h"
 #include <cmath>
 
-namespace {
-// Deletes an Ontario form offered back by the program. The reference is dropped only when it
-// is this very form: another form of the same kind may be the live one.
-template <class Form>
-bool freeOntarioForm(CTaxData_Form* form, Form*& reference)
-{
-    if (reference && static_cast<CTaxData_Form*>(reference) == form)
-        reference = nullptr;
-    Form* typed = qobject_cast<Form*>(form);
-    if (!typed)
-        return false;  // not one of ours after all: the caller keeps and deletes it
-    delete typed;
-    return true;
-}
-
-template <class Form>
-Form* makeOntarioForm(bool keepAsOwn, Form*& reference)
-{
-    auto* form = new Form;
-    if (keepAsOwn)
-        reference = form;
-    return form;
-}
-} // namespace
+using provforms::freeForm;
+using provforms::makeForm;
 
 COntarioTaxManager::COntarioTaxManager() : CProvincialTaxManager(PROV_ON) {}
 
@@ -58,15 +37,15 @@ void COntarioTaxManager::initTaxStairs()
 CTaxData_Form* COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
 {
     switch (formId) {
-    case FORM_ON_Tax: return makeOntarioForm(keepAsOwn, m_pOnTax);
-    case FORM_ON428_A: return makeOntarioForm(keepAsOwn, m_pOn428A);
-    case FORM_ON_Credit: return makeOntarioForm(keepAsOwn, m_pOnCredit);
-    case FORM_ON479_A: return makeOntarioForm(keepAsOwn, m_pOn479A);
-    case FORM_ON_BEN: return makeOntarioForm(keepAsOwn, m_pOnBen);
-    case FORM_ON_Sch2: return makeOntarioForm(keepAsOwn, m_pOnSch2);
-    case FORM_ON_Sch11: return makeOntarioForm(keepAsOwn, m_pOnSch11);
-    case FORM_T1219ON: return makeOntarioForm(keepAsOwn, m_pT1219On);
-    case FORM_T1221: return makeOntarioForm(keepAsOwn, m_pT1221);
+    case FORM_ON_Tax: return makeForm(keepAsOwn, m_pOnTax);
+    case FORM_ON428_A: return makeForm(keepAsOwn, m_pOn428A);
+    case FORM_ON_Credit: return makeForm(keepAsOwn, m_pOnCredit);
+    case FORM_ON479_A: return makeForm(keepAsOwn, m_pOn479A);
+    case FORM_ON_BEN: return makeForm(keepAsOwn, m_pOnBen);
+    case FORM_ON_Sch2: return makeForm(keepAsOwn, m_pOnSch2);
+    case FORM_ON_Sch11: return makeForm(keepAsOwn, m_pOnSch11);
+    case FORM_T1219ON: return makeForm(keepAsOwn, m_pT1219On);
+    case FORM_T1221: return makeForm(keepAsOwn, m_pT1221);
     default: return nullptr;
     }
 }
@@ -79,15 +58,15 @@ bool COntarioTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
     if (!form || form->kind() != FormKind::Form)
         return false;
     switch (form->typeId()) {
-    case FORM_ON_Tax: return freeOntarioForm(form, m_pOnTax);
-    case FORM_ON428_A: return freeOntarioForm(form, m_pOn428A);
-    case FORM_ON_Credit: return freeOntarioForm(form, m_pOnCredit);
-    case FORM_ON479_A: return freeOntarioForm(form, m_pOn479A);
-    case FORM_ON_BEN: return freeOntarioForm(form, m_pOnBen);
-    case FORM_ON_Sch2: return freeOntarioForm(form, m_pOnSch2);
-    case FORM_ON_Sch11: return freeOntarioForm(form, m_pOnSch11);
-    case FORM_T1219ON: return freeOntarioForm(form, m_pT1219On);
-    case FORM_T1221: return freeOntarioForm(form, m_pT1221);
+    case FORM_ON_Tax: return freeForm(form, m_pOnTax);
+    case FORM_ON428_A: return freeForm(form, m_pOn428A);
+    case FORM_ON_Credit: return freeForm(form, m_pOnCredit);
+    case FORM_ON479_A: return freeForm(form, m_pOn479A);
+    case FORM_ON_BEN: return freeForm(form, m_pOnBen);
+    case FORM_ON_Sch2: return freeForm(form, m_pOnSch2);
+    case FORM_ON_Sch11: return freeForm(form, m_pOnSch11);
+    case FORM_T1219ON: return freeForm(form, m_pT1219On);
+    case FORM_T1221: return freeForm(form, m_pT1221);
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 // The Ontario credits (line 47900), the exchanges with the spouse's manager and the Ontario lines
 // of the summary and of the T2203.
 #include "COntarioTaxManager.h"
+#include "ProvincialTaxHelpers.h"
 #include "CTaxData_T1221.h"
 #include "GlobalTables.h"
 #include "TaxData_ON428_A.h"
@@ -181,11 +182,8 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
 
 void COntarioTaxManager::clearSummaryOnTaxLines(TaxData_T1KSNew& k) const
 {
-    CFloatField* lines[] = {&k.fld_5804, &k.fld_5808, &k.fld_5812, &k.fld_5816, &k.fld_5820, &k.fld_5824,
-                            &k.fld_5828, &k.fld_5832, &k.fld_5829, &k.fld_5836, &k.fld_5840, &k.fld_5844,
-                            &k.fld_5848, &k.fld_5852, &k.fld_5856, &k.fld_5860, &k.fld_5864, &k.fld_5868,
-                            &k.fld_5872, &k.fld_5876, &k.fld_5880, &k.fld_5884, &k.fld_5896, &k.fld_6150,
-                            &k.fld_6097, &k.fld_6269, &k.fld_6275, &k.fld_6276, &k.fld_6280};
+    provtax::fillSummaryCreditLines(k, provtax::SummaryCreditLines());
+    CFloatField* lines[] = {&k.fld_6097, &k.fld_6269, &k.fld_6275, &k.fld_6276, &k.fld_6280};
     for (CFloatField* f : lines)
         *f = 0.0;
 }
@@ -229,30 +227,29 @@ void COntarioTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203
         TaxData_T1KSNew& k = *summary;
         if (m_pOnTax) {
             const TaxData_ON_Tax& on = *m_pOnTax;
-            k.fld_5804 = on.fld_5804.value;
-            k.fld_5808 = on.fld_AgeAmount.value;
-            k.fld_5812 = on.fld_5812.value;
-            k.fld_5816 = on.fld_5816.value;
-            k.fld_5820 = 0.0;
-            k.fld_5824 = on.fld_5824.value;
-            k.fld_5828 = on.fld_5828.value;
-            k.fld_5832 = on.fld_5832.value;
-            k.fld_5829 = on.fld_5829.value;
-            k.fld_5836 = on.fld_5836.value;
-            k.fld_5840 = 0.0;
-            k.fld_5844 = on.fld_DisabilityAmt.value;
-            k.fld_5848 = on.fld_5848.value;
-            k.fld_5852 = on.fld_5852.value;
-            k.fld_5856 = on.fld_5856.value;
-            k.fld_5860 = 0.0;
-            k.fld_5864 = on.fld_5864.value;
-            k.fld_5868 = on.fld_5868.value;
-            k.fld_5872 = on.fld_5872.value;
-            k.fld_5876 = on.fld_5876.value;
-            k.fld_5880 = on.fld_5880.value;
-            k.fld_5884 = on.fld_5884.value;
-            k.fld_5896 = on.fld_5896.value;
-            k.fld_6150 = on.fld_6150.value;
+            provtax::SummaryCreditLines l;
+            l.basic = on.fld_5804;
+            l.age = on.fld_AgeAmount;
+            l.spouse = on.fld_5812;
+            l.eligibleDependant = on.fld_5816;
+            l.cpp = on.fld_5824;
+            l.cppSelf = on.fld_5828;
+            l.ei = on.fld_5832;
+            l.eiSelf = on.fld_5829;
+            l.pension = on.fld_5836;
+            l.disability = on.fld_DisabilityAmt;
+            l.disabilityTransfer = on.fld_5848;
+            l.studentLoan = on.fld_5852;
+            l.tuition = on.fld_5856;
+            l.spouseTransfer = on.fld_5864;
+            l.medical = on.fld_5868;
+            l.medicalOther = on.fld_5872;
+            l.medicalAllowed = on.fld_5876;
+            l.total = on.fld_5880;
+            l.atRate = on.fld_5884;
+            l.donations = on.fld_5896;
+            l.credits = on.fld_6150;
+            provtax::fillSummaryCreditLines(k, l);
             k.fld_6097 = on.fld_NumOfDisabledDep.value;
             k.fld_6269 = on.fld_NumOfDepChildren.value;
             k.fld_6275 = 0.0;

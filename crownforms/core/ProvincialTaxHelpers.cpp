@@ -1,0 +1,155 @@
+#include "ProvincialTaxHelpers.h"
+#include "CFloatField.h"
+#include "DependantInfoStruct.h"
+#include "FormkitFunctions.h"
+#include "FormkitTypes.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+
+namespace provtax {
+
+void loadBracket(const STRUCT_TAX_STAIRS_JURISDICTION& stairs, double income, CFloatField& threshold,
+                 CFloatField& rate, CFloatField& taxOnThreshold)
+{
+    double t = 0.0, r = 0.0, tax = 0.0;
+    stairs.CalcAlgoForSetFieldsToCalcTax(income, t, r, tax);
+    threshold.value = t;
+    rate.value = r;
+    taxOnThreshold.value = tax;
+}
+
+DayCounts DayCounts::fromReturn(const TaxData_T1New& t1)
+{
+    DayCounts d;
+    d.daysInYear = t1.m_dDaysInTaxYear;
+    d.resident = t1.m_dDaysInCanada;
+    d.bankrupt = t1.m_dReturnDays;
+    d.basic = t1.m_dProrationDays;
+    return d;
+}
+
+double DayCounts::residenceFactor() const { return div(resident, daysInYear, 0.0); }
+double DayCounts::bankruptcyFactor() const { return div(bankrupt, daysInYear, 0.0); }
+double DayCounts::basicFactor() const { return div(basic, daysInYear, 0.0); }
+
+double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)
+{
+    double credit = 0.0;
+    for (TaxData_T2209_2036* form : forms) {
+        if (!form)
+            continue;
+        form->fld_t2036_4c = provincialTax;
+        form->CalculateT2036Part();
+        credit += form->fld_t2036_5.value;
+    }
+    return credit;
+}
+
+double taxWithSplitIncome(TaxData_T1206New& t1206, double disability, double disabilityTransfer,
+                          double foreignCredit, double provincialTax)
+{
+    t1206.fld_F5844 = disability;
+    t1206.fld_F5848 = disabilityTransfer;
+    t1206.fld_20_a = foreignCredit;
+    t1206.fld_linefrom_provtax = provincialTax;
+    t1206.CalculateProvincial();
+    return t1206.fld_prov_splitax.value;
+}
+
+double schedule11TaxableIncome(double taxableIncome, double taxOnTaxableIncome, double firstBracketTop,
+                               double lowestRate)
+{
+    if (taxableIncome - firstBracketTop >= formkit::kMinAmount)
+        return div(taxOnTaxableIncome, lowestRate, 0.0);
+    return taxableIncome;
+}
+
+PoliticalCredit politicalCredit(double contribution, const std::vector<PoliticalTier>& tiers, double capFrom,
+                                double maximum)
+{
+    PoliticalCredit c;
+    if (contribution > capFrom) {
+        c.credit = maximum;
+        return c;
+    }
+    // The highest tier whose threshold the contribution passes; the first tier otherwise.
+    const PoliticalTier* tier = tiers.empty() ? nullptr : &tiers.front();
+    for (const PoliticalTier& t : tiers)
+        if (contribution > t.threshold)
+            tier = &t;
+    if (!tier)
+        return c;
+    c.threshold = tier->threshold;
+    c.rate = tier->rate;
+    c.creditBelow = tier->creditBelow;
+    c.excess = contribution - tier->threshold;
+    c.excessAtRate = c.excess * c.rate;
+    c.credit = c.excessAtRate + c.creditBelow;
+    if (c.credit > maximum)
+        c.credit = maximum;
+    return c;
+}
+
+int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int>& rows, const char* text)
+{
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[i] > 0 && rows[i] == rows[j]) {
+                messages.push_back(CString(text));
+                return 1;
+            }
+    return 0;
+}
+
+int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                          const std::vector<int>& rows, const char* format)
+{
+    int added = 0;
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        const int row = rows[slot];
+        // A number that points past the dependant list has no dependant to test.
+        if (row <= 0 || !deps || row > deps->count())
+            continue;
+        const _OneDependantInfoStru* dep = deps->getDep(row - 1);
+        if (!dep)
+            continue;
+        if (dep->ageAtYearEnd(formkit::kTaxYear) <= 17 || !dep->IsInfirmOrDisabled()) {
+            messages.push_back(CString::asprintf(format, int(slot) + 1));
+            ++added;
+        }
+    }
+    return added;
+}
+
+void fillSummaryCreditLines(TaxData_T1KSNew& k, const SummaryCreditLines& l)
+{
+    k.fld_5804 = l.basic;
+    k.fld_5808 = l.age;
+    k.fld_5812 = l.spouse;
+    k.fld_5816 = l.eligibleDependant;
+    k.fld_5820 = 0.0;
+    k.fld_5824 = l.cpp;
+    k.fld_5828 = l.cppSelf;
+    k.fld_5832 = l.ei;
+    k.fld_5829 = l.eiSelf;
+    k.fld_5836 = l.pension;
+    k.fld_5840 = 0.0;
+    k.fld_5844 = l.disability;
+    k.fld_5848 = l.disabilityTransfer;
+    k.fld_5852 = l.studentLoan;
+    k.fld_5856 = l.tuition;
+    k.fld_5860 = l.tuitionChild;
+    k.fld_5864 = l.spouseTransfer;
+    k.fld_5868 = l.medical;
+    k.fld_5872 = l.medicalOther;
+    k.fld_5876 = l.medicalAllowed;
+    k.fld_5880 = l.total;
+    k.fld_5884 = l.atRate;
+    k.fld_5896 = l.donations;
+    k.fld_6150 = l.credits;
+}
+
+} // namespace provtax

@@ -1,0 +1,92 @@
+#pragma once
+// Steps that every province manager takes alike: the bracket of the taxable income, the day
+// counts of the credits, the provincial foreign tax credit, the tax on split income, the income
+// measure of a provincial Schedule 11, the political contribution credit by tiers, the
+// dependant checks and the provincial credit lines of the return summary.
+#include "CString.h"
+#include <list>
+#include <vector>
+
+class CFloatField;
+class DependantInfoStruct;
+class STRUCT_TAX_STAIRS_JURISDICTION;
+class TaxData_T1206New;
+class TaxData_T1KSNew;
+class TaxData_T1New;
+class TaxData_T2209_2036;
+
+namespace provtax {
+
+// The bracket that holds the income: its threshold, rate and tax on the threshold (lines 3, 5
+// and 7 of every provincial tax form).
+void loadBracket(const STRUCT_TAX_STAIRS_JURISDICTION& stairs, double income, CFloatField& threshold,
+                 CFloatField& rate, CFloatField& taxOnThreshold);
+
+// The day counts that prorate a person's credits; a full year without bankruptcy gives four
+// equal counts. Ratios go through div, so a count of 0 days in the year gives 0, not a fault.
+struct DayCounts {
+    double daysInYear = 365.0;
+    double resident = 365.0;  // days resident in Canada
+    double bankrupt = 365.0;  // days of the return's period (after a bankruptcy: that part)
+    double basic = 365.0;     // the lesser of the two
+
+    static DayCounts fromReturn(const TaxData_T1New& t1);
+    double residenceFactor() const;
+    double bankruptcyFactor() const;
+    double basicFactor() const;
+};
+
+// The provincial foreign tax credit of a resident: each foreign tax credit form gets the
+// provincial tax available, works out its T2036 part, and its credits are added up.
+double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);
+
+// The provincial tax when the person has split income: T1206 gets the disability amounts, the
+// foreign tax credit and the tax of the provincial form and returns the tax the return uses.
+double taxWithSplitIncome(TaxData_T1206New& t1206, double disability, double disabilityTransfer,
+                          double foreignCredit, double provincialTax);
+
+// The taxable income a provincial Schedule 11 measures: the taxable income itself up to the
+// top of the first bracket, above it the tax on taxable income at the lowest rate.
+double schedule11TaxableIncome(double taxableIncome, double taxOnTaxableIncome, double firstBracketTop,
+                               double lowestRate);
+
+// A political contribution credit by tiers: rate of each band above its threshold plus the
+// credit of the bands below, capped at the maximum. The bands are in increasing order.
+struct PoliticalTier {
+    double threshold;  // the contribution from which the tier applies (above it)
+    double rate;
+    double creditBelow;  // the credit of the contributions up to the threshold
+};
+struct PoliticalCredit {
+    double threshold = 0.0;
+    double excess = 0.0;
+    double rate = 0.0;
+    double excessAtRate = 0.0;
+    double creditBelow = 0.0;
+    double credit = 0.0;
+};
+// contribution: not below 0 (the caller clears a negative entry first). capFrom: a
+// contribution above it gives the maximum directly.
+PoliticalCredit politicalCredit(double contribution, const std::vector<PoliticalTier>& tiers, double capFrom,
+                                double maximum);
+
+// Dependant selections (1-based rows, 0 or less for none). Appends the text once when a
+// chosen row is chosen again later in the list; returns the number of messages appended.
+int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int>& rows, const char* text);
+// Appends the format (its %d: the position in the list, from 1) for each chosen row whose
+// dependant is 17 or younger at the end of the year or not marked infirm; rows past the table
+// are skipped. Returns the number of messages appended.
+int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                          const std::vector<int>& rows, const char* format);
+
+// The provincial non-refundable credit lines of the return summary, as a province's tax form
+// holds them (lines without a counterpart stay 0).
+struct SummaryCreditLines {
+    double basic = 0, age = 0, spouse = 0, eligibleDependant = 0, cpp = 0, cppSelf = 0, ei = 0, eiSelf = 0;
+    double pension = 0, disability = 0, disabilityTransfer = 0, studentLoan = 0, tuition = 0, tuitionChild = 0;
+    double spouseTransfer = 0, medical = 0, medicalOther = 0, medicalAllowed = 0, total = 0, atRate = 0;
+    double donations = 0, credits = 0;
+};
+void fillSummaryCreditLines(TaxData_T1KSNew& summary, const SummaryCreditLines& lines);
+
+} // namespace provtax

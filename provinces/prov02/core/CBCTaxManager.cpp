@@ -1,0 +1,194 @@
+#include "CBCTaxManager.h"
+#include "CTaxData_BCFIN_542.h"
+#include "CTaxData_BC_T1014.h"
+#include "CTaxData_BC_T1014_1.h"
+#include "CTaxData_T1231.h"
+#include "CWizData_BC.h"
+#include "ProvincialFormSlots.h"
+#include "TaxData_BC_Credit.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch12.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+#include "TaxData_T1014_2.h"
+#include "TaxData_T1356.h"
+
+using provforms::freeForm;
+using provforms::makeForm;
+
+CBCTaxManager::CBCTaxManager() : CProvincialTaxManager(PROV_BC) {}
+
+// The forms belong to the person's list and the interview data was handed back through
+// FreeWizardData: nothing of them is deleted here.
+CBCTaxManager::~CBCTaxManager() = default;
+
+void CBCTaxManager::initTaxStairs()
+{
+    // The taxes on the thresholds are the published figures, not recomputed.
+    m_taxStairs.clear();
+    m_taxStairs.addLevel(0.0, 0.0506, 0.0);
+    m_taxStairs.addLevel(49279.0, 0.077, 2493.52);
+    m_taxStairs.addLevel(98560.0, 0.105, 6288.15);
+    m_taxStairs.addLevel(113158.0, 0.1229, 7820.94);
+    m_taxStairs.addLevel(137407.0, 0.147, 10801.15);
+    m_taxStairs.addLevel(186306.0, 0.168, 17989.3);
+    m_taxStairs.addLevel(259829.0, 0.205, 30341.16);
+}
+
+// Forms ---------------------------------------------------------------------------------------
+
+CTaxData_Form* CBCTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
+{
+    switch (formId) {
+    case FORM_BC_Tax: return makeForm(keepAsOwn, m_pBCTax);
+    case FORM_BC_Credit: return makeForm(keepAsOwn, m_pBCCredit);
+    case FORM_BC_Sch2: return makeForm(keepAsOwn, m_pBCSch2);
+    case FORM_BC_Sch11: return makeForm(keepAsOwn, m_pBCSch11);
+    case FORM_T1231: return makeForm(keepAsOwn, m_pT1231);
+    case FORM_BCFIN_542: return makeForm(keepAsOwn, m_pBCFIN542);
+    case FORM_BC_T1014: return makeForm(keepAsOwn, m_pBCT1014);
+    case FORM_BC_T1014_1: return makeForm(keepAsOwn, m_pBCT1014_1);
+    case FORM_BC_Sch12: return makeForm(keepAsOwn, m_pBCSch12);
+    case FORM_T1014_2: return makeForm(keepAsOwn, m_pT1014_2);
+    case FORM_T1356: return makeForm(keepAsOwn, m_pT1356);
+    default: return nullptr;
+    }
+}
+
+bool CBCTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
+{
+    // A reference is cleared when it points to the freed form whatever the flag says: a
+    // reference left behind would be used by the next calculation.
+    (void)dropOwn;
+    if (!form || form->kind() != FormKind::Form)
+        return false;
+    switch (form->typeId()) {
+    case FORM_BC_Tax: return freeForm(form, m_pBCTax);
+    case FORM_BC_Credit: return freeForm(form, m_pBCCredit);
+    case FORM_BC_Sch2: return freeForm(form, m_pBCSch2);
+    case FORM_BC_Sch11: return freeForm(form, m_pBCSch11);
+    case FORM_T1231: return freeForm(form, m_pT1231);
+    case FORM_BCFIN_542: return freeForm(form, m_pBCFIN542);
+    case FORM_BC_T1014: return freeForm(form, m_pBCT1014);
+    case FORM_BC_T1014_1: return freeForm(form, m_pBCT1014_1);
+    case FORM_BC_Sch12: return freeForm(form, m_pBCSch12);
+    case FORM_T1014_2: return freeForm(form, m_pT1014_2);
+    case FORM_T1356: return freeForm(form, m_pT1356);
+    default: return false;
+    }
+}
+
+ENUMTYPE_FORM CBCTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
+{
+    switch (formId) {
+    case FORM_Sch2: return FORM_BC_Sch2;
+    case FORM_Sch11: return FORM_BC_Sch11;
+    case FORM_BC_Sch2: return FORM_Sch2;
+    case FORM_BC_Sch11: return FORM_Sch11;
+    default: return FORM_NONE;
+    }
+}
+
+// Interview data ------------------------------------------------------------------------------
+
+CTaxData_Form* CBCTaxManager::NewWizardData()
+{
+    // The manager owns the interview data: a replaced object would otherwise be lost.
+    delete m_pWizData;
+    m_pWizData = new CWizData_BC;
+    return m_pWizData;
+}
+
+bool CBCTaxManager::FreeWizardData()
+{
+    delete m_pWizData;
+    m_pWizData = nullptr;
+    return true;
+}
+
+void CBCTaxManager::ReadDataFromWizards()
+{
+    if (!m_pWizData)
+        return;
+    if (m_pBCCredit) {
+        m_pBCCredit->fld_60490.value = m_pWizData->wiz_60490;
+        m_pBCCredit->fld_UnusedVC.value = m_pWizData->wiz_UnusedVC;
+        m_pBCCredit->fld_6051.value = m_pWizData->wiz_6051;
+    }
+    if (m_pBCTax) {
+        m_pBCTax->fld_6040.value = m_pWizData->wiz_6040;
+        m_pBCTax->fld_6045.value = m_pWizData->wiz_6045;
+        m_pBCTax->fld_6047.value = m_pWizData->wiz_6047;
+    }
+}
+
+void CBCTaxManager::WriteDataToWizards()
+{
+    if (!m_pWizData)
+        return;
+    if (m_pBCCredit) {
+        m_pWizData->wiz_60490.value = m_pBCCredit->fld_60490;
+        m_pWizData->wiz_UnusedVC.value = m_pBCCredit->fld_UnusedVC;
+        m_pWizData->wiz_6051.value = m_pBCCredit->fld_6051;
+    }
+    if (m_pBCTax) {
+        m_pWizData->wiz_6040.value = m_pBCTax->fld_6040;
+        m_pWizData->wiz_6045.value = m_pBCTax->fld_6045;
+        m_pWizData->wiz_6047.value = m_pBCTax->fld_6047;
+    }
+}
+
+// Amounts by key ------------------------------------------------------------------------------
+
+bool CBCTaxManager::getProvAmountClaimed(int key, double& out)
+{
+    out = 0.0;
+    if (key == kKeyTuitionTransferred) {
+        // Answered also without the schedule: nothing transferred.
+        if (m_pBCSch11)
+            out = m_pBCSch11->fld_59200;
+        return true;
+    }
+    if (key == kKeyTuitionUnused) {
+        if (!m_pBCSch11)
+            return false;
+        out = m_pBCSch11->fld_1;
+        return true;
+    }
+    // Every other key is a BC428 amount; without BC428 nothing is claimed.
+    if (!m_pBCTax)
+        return false;
+    const TaxData_BC_Tax& bc = *m_pBCTax;
+    if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
+        out = bc.fld_ws58330.childResult(key - kKeyAdoptionChild1 + 1);
+        return true;
+    }
+    switch (key) {
+    case kKeyBasicPersonal: out = bc.fld_base_amount; return true;
+    case kKeyAge: out = bc.fld_age_amount; return true;
+    case kKeyCpp: out = bc.fld_cpp_emp; return true;
+    case kKeyCppRc269: out = bc.fld_cpp_emp_rc269; return true;
+    case kKeyCppSelfEmployed: out = bc.fld_cpp_self; return true;
+    case kKeyEiSelfEmployed: out = bc.fld_5829; return true;
+    case kKeyEi: out = bc.fld_ei; return true;
+    case kKeyAdoption: out = bc.fld_adoption; return true;
+    case kKeyPension: out = bc.fld_pension_inc; return true;
+    case kKeyDisability: out = bc.fld_disability; return true;
+    case kKeyTuition: out = bc.fld_tuition; return true;
+    default: return false;
+    }
+}
+
+bool CBCTaxManager::getProvAmountClaimed(int, int& out)
+{
+    out = 0;
+    return false;
+}
+
+bool CBCTaxManager::setProvAmountClaimed(int key, double amount)
+{
+    if (key != kKeyTuitionUnused || !m_pBCSch11)
+        return false;
+    m_pBCSch11->fld_1 = amount;
+    return true;
+}
