@@ -1,13 +1,18 @@
 #include "ProvincialTaxHelpers.h"
 #include "CFloatField.h"
+#include "DataWSAdoptionExpense.h"
+#include "DataWST1F31600.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
+#include "GlobalTables.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
+#include <algorithm>
+#include <cmath>
 
 namespace provtax {
 
@@ -122,6 +127,54 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
         }
     }
     return added;
+}
+
+void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
+{
+    if (coupled)
+        return;
+    if (!overwrite || line1 > calculated)
+        line1.value = calculated;
+}
+
+void spouseTransferLines(double amountsAvailable, CFloatField& spouseTaxableIncome, double spouseBasic,
+                         double spouseContributions, double spouseTuition, CFloatField& deductions,
+                         CFloatField& adjustedTaxableIncome, CFloatField& transferred)
+{
+    auto notBelowZero = [](double v) { return v > 0.0 ? v : 0.0; };
+    spouseTaxableIncome.value = notBelowZero(spouseTaxableIncome);
+    deductions = notBelowZero(spouseBasic + spouseContributions + spouseTuition);
+    adjustedTaxableIncome = notBelowZero(spouseTaxableIncome - deductions);
+    transferred = notBelowZero(amountsAvailable - adjustedTaxableIncome);
+}
+
+SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int province,
+                                               const ProvinceAmounts& p)
+{
+    SpouseSchedule2Amounts a;
+    const int days = int(spouse.m_dDaysInTaxYear);
+    a.age = TaxData_T1New::CalculateAgeAmount(spouse.IsAgeNotUnder65(), spouse.getNetIncForCredit(province), days, days,
+                                              p.ageMaximum, p.ageThreshold, p.ageRate);
+    a.pension = std::min(spouse.fld_314.value, p.pensionMaximum);
+    if (spouse.fld_ws_31600.fld_ws316_claim.isChecked())
+        a.disability = p.disabilityAmount + (spouse.IsAgeUnder18() ? p.disabilitySupplement : 0.0);
+    a.basic = p.basicPersonalAmount;
+    DataWSAdoptionExpense adoption;
+    adoption.copyFrom(const_cast<DataWSAdoptionExpense&>(spouse.fld_ws58330));
+    a.contributions = spouse.fld_308.value + spouse.fld_308_rc269.value + spouse.fld_310.value + spouse.fld_312.value
+                      + spouse.fld_317.value + adoption.CalcResult(p.adoptionMaximum);
+    return a;
+}
+
+int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province)
+{
+    if (std::fabs(adjustedTaxableIncome) >= formkit::kMinAmount)
+        return 0;
+    const GlobalProvInfoRow* row = GlobalTables::provRow(province);
+    messages.push_back(CString::asprintf(
+        "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
+        row ? row->name : ""));
+    return 1;
 }
 
 void fillSummaryCreditLines(TaxData_T1KSNew& k, const SummaryCreditLines& l)

@@ -79,6 +79,33 @@ int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int
 int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
                           const std::vector<int>& rows, const char* format);
 
+// A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
+// the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
+// is typed over it with the overwrite box ticked.
+void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated);
+// The spouse's adjusted taxable income (taxable income less the spouse's basic, contribution
+// and tuition amounts, each step not below 0) and the amount transferred (line 5 less it, not
+// below 0). The spouse's taxable income is kept at 0 or more in its field.
+void spouseTransferLines(double amountsAvailable, CFloatField& spouseTaxableIncome, double spouseBasic,
+                         double spouseContributions, double spouseTuition, CFloatField& deductions,
+                         CFloatField& adjustedTaxableIncome, CFloatField& transferred);
+// The amounts a spouse of no province or territory (a non-resident) would have on the
+// province's tax form, worked out from the spouse's own return with the province's amounts
+// and limits. The tuition amount comes only from a return of the province, so it is 0.
+struct ProvinceAmounts {
+    double ageMaximum, ageThreshold, ageRate, pensionMaximum, disabilityAmount, disabilitySupplement,
+        basicPersonalAmount, adoptionMaximum;
+};
+struct SpouseSchedule2Amounts {
+    double age = 0.0, pension = 0.0, disability = 0.0, basic = 0.0, contributions = 0.0;
+};
+SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int province,
+                                               const ProvinceAmounts& amounts);
+
+// The warning of a Schedule 2 whose adjusted taxable income is zero, naming the province.
+// Returns the number of messages appended.
+int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province);
+
 // The provincial non-refundable credit lines of the return summary, as a province's tax form
 // holds them (lines without a counterpart stay 0).
 struct SummaryCreditLines {

@@ -232,3 +232,60 @@ TEST_F(BritishColumbiaPlugin, OntariosCoupledCheckStillHolds)
                                "fld_ws_101=60000", "--set2", "fld_DOB=1985-06-01", "--set2", "fld_121=60000"});
     EXPECT_NEAR(calc(file, 2, QStringLiteral("fld_428")).at("fld_428"), 3277.9475, kCents);
 }
+
+TEST_F(BritishColumbiaPlugin, ScheduleTwoTakesTheTransferFromTheNonResidentTaxpayer)
+{
+    // The taxpayer, 75, earns 15000 and claims the disability amount; the British Columbia
+    // spouse has 60000 of interest. The taxpayer's British Columbia amounts: age 5799 (15000 is
+    // below 43169), disability 9699: 15498. Adjusted taxable income 15000 - 12932 = 2068.
+    // Transfer 15498 - 2068 = 13430; tax 3319.037 - (12932 + 13430) x 5.06 % = 1985.1198.
+    const QString file =
+        make(QStringLiteral("transfer.r25"),
+             {"--juris", "14", "--spouse-juris", "2", "--set", "fld_177=2", "--set", "fld_DOB=1950-03-01", "--set",
+              "fld_ws_101=15000", "--set", "fld_ws_31600.fld_ws316_claim=1", "--set2", "fld_DOB=1985-06-01",
+              "--set2", "fld_121=60000"});
+    const auto v = calc(file, 2, QStringLiteral("43:fld_5,43:fld_59120,43:fld_result,41:fld_spouse_transfer,fld_428"));
+    EXPECT_DOUBLE_EQ(v.at("43:fld_5"), 15498.0);
+    EXPECT_DOUBLE_EQ(v.at("43:fld_59120"), 2068.0);
+    EXPECT_DOUBLE_EQ(v.at("43:fld_result"), 13430.0);
+    EXPECT_DOUBLE_EQ(v.at("41:fld_spouse_transfer"), 13430.0);
+    EXPECT_NEAR(v.at("fld_428"), 1985.1198, kCents);
+}
+
+TEST_F(BritishColumbiaPlugin, TheWizardsCoupleHoldsTheFormsAndCalculatesAlike)
+{
+    // The new-return wizard's hand-over, then the same spouse as made by rstool.
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14, PROV_BC);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    ASSERT_TRUE(spouse->m_TaxMgr.GetManager(PROV_BC));
+    for (int type : {kBC428, kBC479})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+    data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1()->fld_121 = 60000.0;
+    TaxData_T1New* t1 = spouse->GetT1();
+    t1->fld_DOB = QDate(1985, 6, 1);
+    t1->fld_121 = 60000.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(t1->fld_428, 2664.6778, kCents);
+    EXPECT_DOUBLE_EQ(spouse->GetSummary()->fld_5804, 12932.0);
+}
+
+TEST_F(BritishColumbiaPlugin, ValidationComparesTheBritishColumbiaClaimsWithTheFederalOnes)
+{
+    // The spouse claims the federal disability amount through the return's worksheet; BC428's
+    // own claim box stays clear, so the two claims differ.
+    const QString file = bcCouple(QStringLiteral("validate.r25"), QStringLiteral("60000"),
+                                  {"--set2", "fld_ws_31600.fld_ws316_claim=1"});
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    data->Calculate(-1, nullptr);
+    ASSERT_GT(data->GetTaxDataByIndex(ReturnFileData::kPerson2)->GetT1()->fld_316.value, 0.0);
+    std::list<ValidationGroup> groups;
+    QString name;
+    data->ValidatePerson(0, groups, name, true);
+    bool found = false;
+    for (const ValidationGroup& g : groups)
+        for (const CString& m : g.messages)
+            found = found || m == CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and "
+                                          "field 5844 of Provincial Tax Form at the same time.");
+    EXPECT_TRUE(found);
+}

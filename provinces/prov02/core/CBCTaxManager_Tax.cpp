@@ -6,6 +6,7 @@
 #include "CTaxData_BC_T1014_1.h"
 #include "CTaxData_T1231.h"
 #include "FormkitFunctions.h"
+#include "GlobalTables.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
@@ -147,6 +148,23 @@ void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         return v;
     };
     TaxData_BC_Sch2& s2 = *m_pBCSch2;
+    if (!isCanProvince(spouseManager->getProvince())) {
+        // A spouse of no province (a non-resident): the amounts from the spouse's own return.
+        static const provtax::ProvinceAmounts kBritishColumbia = {
+            TaxData_BC_Tax::kAgeAmount,          TaxData_BC_Tax::kAgeThreshold,     TaxData_BC_Tax::kAgeRate,
+            TaxData_BC_Tax::kPensionMaximum,     TaxData_BC_Tax::kDisabilityAmount, TaxData_BC_Tax::kDisabilitySupplement,
+            TaxData_BC_Tax::kBasicPersonalAmount, TaxData_BC_Tax::kAdoptionMaximum};
+        if (const TaxData_T1New* spouseT1 = spouseManager->getTaxForm()) {
+            const provtax::SpouseSchedule2Amounts a = provtax::spouseAmountsFromReturn(*spouseT1, PROV_BC, kBritishColumbia);
+            s2.fld_5902.value = a.age;
+            s2.fld_2.value = a.pension;
+            s2.fld_3.value = a.disability;
+            s2.fld_SpF58040 = a.basic;
+            s2.fld_SpLine24 = a.contributions;
+            s2.fld_SpF58560 = 0.0;
+        }
+        return;
+    }
     s2.fld_5902.value = amount(kKeyAge);
     const TaxData_T1New* spouseT1 = spouseManager->getTaxForm();
     if (m_pT1 && spouseT1 && !spouseT1->shouldProrateAsImmigrant() && m_pT1->shouldProrateAsImmigrant())

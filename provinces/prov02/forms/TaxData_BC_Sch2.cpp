@@ -3,7 +3,7 @@
 
 using amountrules::capAt;
 using amountrules::floorAtZero;
-#include "GlobalTables.h"
+#include "ProvincialTaxHelpers.h"
 #include "TaxForm_BC_Sch2_tab1.h"
 
 
@@ -56,12 +56,7 @@ int TaxData_BC_Sch2::Calculate01()
             f->value = 0.0;
         return 0;
     }
-    // A coupled return takes line 1 from the spouse's own form; otherwise the calculated amount,
-    // unless a smaller amount is typed over it.
-    if (!isCoupledReturn()) {
-        if (!fld_overwrite_5902.isChecked() || fld_5902 > m_dSpouseAgeAmount)
-            fld_5902.value = m_dSpouseAgeAmount;
-    }
+    provtax::spouseAgeAmountLine(fld_5902, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_dSpouseAgeAmount);
     floorAtZero(fld_2);
     capAt(fld_2, 1000.0);
     floorAtZero(fld_3);
@@ -69,25 +64,14 @@ int TaxData_BC_Sch2::Calculate01()
     floorAtZero(fld_4);
     capAt(fld_4, 5000.0);
     fld_5 = fld_5902 + fld_2 + fld_3 + fld_4;
-    floorAtZero(fld_SpTaxInc);
-    fld_b4F59120 = fld_SpF58040 + fld_SpLine24 + fld_SpF58560;
-    floorAtZero(fld_b4F59120);
-    fld_59120 = fld_SpTaxInc - fld_b4F59120;
-    floorAtZero(fld_59120);
-    fld_result = fld_5 - fld_59120;
-    floorAtZero(fld_result);
+    provtax::spouseTransferLines(fld_5, fld_SpTaxInc, fld_SpF58040, fld_SpLine24, fld_SpF58560, fld_b4F59120,
+                                 fld_59120, fld_result);
     return 0;
 }
 
 int TaxData_BC_Sch2::Warning(std::list<CString>& messages)
 {
-    if (!amountrules::isZero(fld_59120))
-        return 0;
-    const GlobalProvInfoRow* bc = GlobalTables::provRow(PROV_BC);
-    messages.push_back(CString::asprintf(
-        "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
-        bc ? bc->name : ""));
-    return 1;
+    return provtax::warnZeroSpouseAdjustedIncome(messages, fld_59120, PROV_BC);
 }
 
 void TaxData_BC_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru&) {}

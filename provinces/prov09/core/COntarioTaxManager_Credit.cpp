@@ -30,27 +30,6 @@ double spouseAmount(CProvincialTaxManager& spouse, int key)
     return spouse.getProvAmountClaimed(key, value) ? value : 0.0;
 }
 
-// The amounts a spouse of no province or territory (a non-resident) would have on ON428,
-// worked out from the spouse's own return with Ontario's amounts and limits.
-void fillFromSpouseReturn(TaxData_ON_Sch2& s2, TaxData_T1New& spouse)
-{
-    const int days = int(spouse.m_dDaysInTaxYear);
-    s2.fld_1 = TaxData_T1New::CalculateAgeAmount(spouse.IsAgeNotUnder65(), spouse.getNetIncForCredit(PROV_ON), days,
-                                                 days, TaxData_ON_Tax::kAgeAmount, TaxData_ON_Tax::kAgeThreshold,
-                                                 TaxData_ON_Tax::kAgeRate);
-    s2.fld_2 = std::min(spouse.fld_314.value, TaxData_ON_Tax::kPensionMaximum);
-    double disability = 0.0;
-    if (spouse.fld_ws_31600.fld_ws316_claim.isChecked())
-        disability = TaxData_ON_Tax::kDisabilityAmount + (spouse.IsAgeUnder18() ? TaxData_ON_Tax::kDisabilitySupplement : 0.0);
-    s2.fld_3 = disability;
-    s2.fld_SpF58040 = TaxData_ON_Tax::kBasicPersonalAmount;
-    DataWSAdoptionExpense adoption;
-    adoption.copyFrom(spouse.fld_ws58330);
-    s2.fld_SpLine24 = spouse.fld_308.value + spouse.fld_308_rc269.value + spouse.fld_310.value + spouse.fld_312.value
-                      + spouse.fld_317.value + adoption.CalcResult(TaxData_ON_Tax::kAdoptionMaximum);
-    // Ontario's tuition amount comes only from an Ontario return.
-    s2.fld_SpF58560 = 0.0;
-}
 } // namespace
 
 void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
@@ -164,8 +143,20 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
     CProvincialTaxManager& spouse = *spouseManager;
     TaxData_ON_Sch2& s2 = *m_pOnSch2;
     if (!isCanProvince(spouse.getProvince())) {
-        if (TaxData_T1New* spouseT1 = spouse.getTaxForm())
-            fillFromSpouseReturn(s2, *spouseT1);
+        // A spouse of no province (a non-resident): the amounts from the spouse's own return.
+        static const provtax::ProvinceAmounts kOntario = {
+            TaxData_ON_Tax::kAgeAmount,        TaxData_ON_Tax::kAgeThreshold,         TaxData_ON_Tax::kAgeRate,
+            TaxData_ON_Tax::kPensionMaximum,   TaxData_ON_Tax::kDisabilityAmount,     TaxData_ON_Tax::kDisabilitySupplement,
+            TaxData_ON_Tax::kBasicPersonalAmount, TaxData_ON_Tax::kAdoptionMaximum};
+        if (TaxData_T1New* spouseT1 = spouse.getTaxForm()) {
+            const provtax::SpouseSchedule2Amounts a = provtax::spouseAmountsFromReturn(*spouseT1, PROV_ON, kOntario);
+            s2.fld_1 = a.age;
+            s2.fld_2 = a.pension;
+            s2.fld_3 = a.disability;
+            s2.fld_SpF58040 = a.basic;
+            s2.fld_SpLine24 = a.contributions;
+            s2.fld_SpF58560 = 0.0;
+        }
         return;
     }
     s2.fld_1 = spouseAmount(spouse, kKeyAge);

@@ -1,0 +1,82 @@
+// The British Columbia forms' pages: each form hands out its pages in order, each page shows its
+// part of the form's lines, bound to the fields of their names.
+#include "BaseTaxPage.h"
+#include "CTaxData_BC_T1014.h"
+#include "CTaxData_BC_T1014_1.h"
+#include "CTaxData_T1231.h"
+#include "GenericFormPage.h"
+#include "PageTestSupport.h"
+#include "TaxData_BC_Credit.h"
+#include "TaxData_BC_Sch11.h"
+#include "TaxData_BC_Sch12.h"
+#include "TaxData_BC_Sch2.h"
+#include "TaxData_BC_Tax.h"
+#include "TaxData_T1014_2.h"
+#include "TaxData_T1356.h"
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+struct PagesCase {
+    std::function<std::unique_ptr<CTaxData_Form>()> make;
+    std::vector<const char*> classes;
+    // A field on each page, in page order, and one the first page leaves to a later one.
+    std::vector<const char*> shown;
+    const char* notOnFirst;
+};
+template <typename T> std::unique_ptr<CTaxData_Form> makeForm() { return std::make_unique<T>(); }
+} // namespace
+
+TEST(BCPages, EachFormHandsOutItsPagesWithTheirLines)
+{
+    const PagesCase cases[] = {
+        {makeForm<TaxData_BC_Tax>,
+         {"TaxForm_BC_Tax_tab1", "TaxForm_BC_Tax_tab2", "TaxForm_BC_Tax_tab3"},
+         {"fld_base_amount", "fld_tuition", "fld_bc_tax"},
+         "fld_bc_tax"},
+        {makeForm<TaxData_BC_Credit>,
+         {"TaxForm_BC_Credit_tab1", "TaxForm_BC_Credit_tab2", "TaxForm_BC_Credit_tab3"},
+         {"fld_bClaimSaleTaxCredit", "fld_vc_credit", "fld_60576"},
+         "fld_60576"},
+        {makeForm<TaxData_BC_Sch2>, {"TaxForm_BC_Sch2_tab1"}, {"fld_result"}, nullptr},
+        {makeForm<TaxData_BC_Sch11>, {"TaxForm_BC_Sch11_tab1"}, {"fld_59200"}, nullptr},
+        {makeForm<TaxData_BC_Sch12>, {"TaxForm_BC_Sch12_tab1"}, {"fld_Amount_24"}, nullptr},
+        {makeForm<CTaxData_T1231>, {"TaxForm_T1231_tab1"}, {"fld_9"}, nullptr},
+        {makeForm<CTaxData_BC_T1014>,
+         {"TaxForm_BC_T1014_tab1", "TaxForm_BC_T1014_tab2"},
+         {"fld_6343", "fld_FinalResult"},
+         "fld_grant"},
+        {makeForm<CTaxData_BC_T1014_1>, {"TaxForm_BC_T1014_1_tab1"}, {"fld_FinalResult"}, nullptr},
+        {makeForm<TaxData_T1014_2>, {"TaxForm_T1014_2_tab1"}, {"fld_TotalTC"}, nullptr},
+        {makeForm<TaxData_T1356>, {"TaxForm_T1356_tab1"}, {"fld_60546"}, nullptr},
+    };
+    for (const PagesCase& c : cases) {
+        std::unique_ptr<CTaxData_Form> form = c.make();
+        SCOPED_TRACE(form->metaObject()->className());
+        QWidget parent;
+        std::list<BaseTaxPage*> pages;
+        // A page already in the list stays first.
+        auto* earlier = new GenericFormPage(form.get(), &parent);
+        pages.push_back(earlier);
+        EXPECT_EQ(form->getUIPages(pages, &parent), 1);
+        ASSERT_EQ(pages.size(), c.classes.size() + 1);
+        EXPECT_EQ(pages.front(), earlier);
+        pages.pop_front();
+        size_t i = 0;
+        for (BaseTaxPage* page : pages) {
+            EXPECT_STREQ(page->metaObject()->className(), c.classes[i]);
+            EXPECT_EQ(page->parent(), &parent);
+            auto* generic = qobject_cast<GenericFormPage*>(page);
+            ASSERT_TRUE(generic);
+            EXPECT_TRUE(generic->editorOf(QString::fromLatin1(c.shown[i]))) << c.shown[i];
+            page->syncData();
+            pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*form));
+            ++i;
+        }
+        if (c.notOnFirst) {
+            EXPECT_FALSE(qobject_cast<GenericFormPage*>(pages.front())->editorOf(QString::fromLatin1(c.notOnFirst)));
+        }
+    }
+}
