@@ -2,6 +2,7 @@
 #include "CFloatField.h"
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
+#include "CProvincialTaxManager.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
@@ -15,6 +16,62 @@
 #include <cmath>
 
 namespace provtax {
+
+bool creditAmountByKey(int key, const CreditLineAmounts& l, double& out)
+{
+    if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
+        out = l.adoptionSheet ? l.adoptionSheet->childResult(key - kKeyAdoptionChild1 + 1) : 0.0;
+        return true;
+    }
+    switch (key) {
+    case kKeyBasicPersonal: out = l.basic; return true;
+    case kKeyAge: out = l.age; return true;
+    case kKeyCpp: out = l.cpp; return true;
+    case kKeyCppRc269: out = l.cppRc269; return true;
+    case kKeyCppSelfEmployed: out = l.cppSelf; return true;
+    case kKeyEiSelfEmployed: out = l.eiSelf; return true;
+    case kKeyEi: out = l.ei; return true;
+    case kKeyAdoption: out = l.adoption; return true;
+    case kKeyPension: out = l.pension; return true;
+    case kKeyDisability: out = l.disability; return true;
+    case kKeyTuition: out = l.tuition; return true;
+    default: return false;
+    }
+}
+
+double spouseAmount(CProvincialTaxManager& spouse, int key)
+{
+    double value = 0.0;
+    return spouse.getProvAmountClaimed(key, value) ? value : 0.0;
+}
+
+double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys)
+{
+    double total = 0.0;
+    for (int key : {kKeyCpp, kKeyCppRc269, kKeyCppSelfEmployed, kKeyEi, kKeyEiSelfEmployed, kKeyAdoption})
+        total += spouseAmount(spouse, key);
+    for (int key : extraKeys)
+        total += spouseAmount(spouse, key);
+    return total;
+}
+
+int checkAdoptionInBothReturns(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& spouse,
+                               double limitPerChild)
+{
+    int added = 0;
+    for (int child = 1; child <= 6; ++child) {
+        const int key = kKeyAdoptionChild1 + child - 1;
+        const double total = spouseAmount(own, key) + spouseAmount(spouse, key);
+        if (total - limitPerChild >= formkit::kMinAmount) {
+            const CString what = CString::asprintf("field 58330 (adoption) for child %d", child);
+            const CString limit = CString::asprintf("$%.2f", limitPerChild);
+            messages.push_back(
+                CString::asprintf("The total of %s in both returns is more than %s.", what.c_str(), limit.c_str()));
+            ++added;
+        }
+    }
+    return added;
+}
 
 void loadBracket(const STRUCT_TAX_STAIRS_JURISDICTION& stairs, double income, CFloatField& threshold,
                  CFloatField& rate, CFloatField& taxOnThreshold)

@@ -4,10 +4,13 @@
 // measure of a provincial Schedule 11, the political contribution credit by tiers, the
 // dependant checks and the provincial credit lines of the return summary.
 #include "CString.h"
+#include <initializer_list>
 #include <list>
 #include <vector>
 
 class CFloatField;
+class CProvincialTaxManager;
+class DataWSAdoptionExpense;
 class DependantInfoStruct;
 class STRUCT_TAX_STAIRS_JURISDICTION;
 class TaxData_T1206New;
@@ -16,6 +19,45 @@ class TaxData_T1New;
 class TaxData_T2209_2036;
 
 namespace provtax {
+
+// The amount codes the province managers answer one another through getProvAmountClaimed: a
+// provincial form line cut to four digits, the RC269 part of line 58240, an adoption child
+// (58330 followed by the child's number), and agreed numbers for Schedule 11.
+enum AmountKey : int {
+    kKeyBasicPersonal = 5804,
+    kKeyAge = 5808,
+    kKeyCpp = 5824,
+    kKeyCppRc269 = 5824269,
+    kKeyCppSelfEmployed = 5828,
+    kKeyEiSelfEmployed = 5829,
+    kKeyEi = 5832,
+    kKeyAdoption = 5833,
+    kKeyPension = 5836,
+    kKeyDisability = 5844,
+    kKeyTuition = 5856,
+    kKeyTuitionTransferred = 5920,
+    kKeyTuitionUnused = 11001,
+    kKeyAdoptionChild1 = 583301,
+    kKeyAdoptionChild6 = 583306
+};
+
+// The credit lines of a province's tax form that the common keys stand for.
+struct CreditLineAmounts {
+    double basic = 0, age = 0, cpp = 0, cppRc269 = 0, cppSelf = 0, eiSelf = 0, ei = 0, adoption = 0, pension = 0,
+           disability = 0, tuition = 0;
+    const DataWSAdoptionExpense* adoptionSheet = nullptr;
+};
+// out: the line of a common key (adoption children from the sheet); false for another key.
+bool creditAmountByKey(int key, const CreditLineAmounts& lines, double& out);
+
+// An amount the spouse's manager answers; a key it does not know counts 0.
+double spouseAmount(CProvincialTaxManager& spouse, int key);
+// The spouse's contributions and adoption amount (the keys of the spouse's lines 58240 to
+// 58330), plus the extra keys given.
+double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys = {});
+// One message per adoption child whose amounts in the two returns pass the limit per child.
+int checkAdoptionInBothReturns(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& spouse,
+                               double limitPerChild);
 
 // The bracket that holds the income: its threshold, rate and tax on the threshold (lines 3, 5
 // and 7 of every provincial tax form).

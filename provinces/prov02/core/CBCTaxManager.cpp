@@ -143,13 +143,13 @@ void CBCTaxManager::WriteDataToWizards()
 bool CBCTaxManager::getProvAmountClaimed(int key, double& out)
 {
     out = 0.0;
-    if (key == kKeyTuitionTransferred) {
+    if (key == provtax::kKeyTuitionTransferred) {
         // Answered also without the schedule: nothing transferred.
         if (m_pBCSch11)
             out = m_pBCSch11->fld_59200;
         return true;
     }
-    if (key == kKeyTuitionUnused) {
+    if (key == provtax::kKeyTuitionUnused) {
         if (!m_pBCSch11)
             return false;
         out = m_pBCSch11->fld_1;
@@ -159,24 +159,20 @@ bool CBCTaxManager::getProvAmountClaimed(int key, double& out)
     if (!m_pBCTax)
         return false;
     const TaxData_BC_Tax& bc = *m_pBCTax;
-    if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
-        out = bc.fld_ws58330.childResult(key - kKeyAdoptionChild1 + 1);
-        return true;
-    }
-    switch (key) {
-    case kKeyBasicPersonal: out = bc.fld_base_amount; return true;
-    case kKeyAge: out = bc.fld_age_amount; return true;
-    case kKeyCpp: out = bc.fld_cpp_emp; return true;
-    case kKeyCppRc269: out = bc.fld_cpp_emp_rc269; return true;
-    case kKeyCppSelfEmployed: out = bc.fld_cpp_self; return true;
-    case kKeyEiSelfEmployed: out = bc.fld_5829; return true;
-    case kKeyEi: out = bc.fld_ei; return true;
-    case kKeyAdoption: out = bc.fld_adoption; return true;
-    case kKeyPension: out = bc.fld_pension_inc; return true;
-    case kKeyDisability: out = bc.fld_disability; return true;
-    case kKeyTuition: out = bc.fld_tuition; return true;
-    default: return false;
-    }
+    provtax::CreditLineAmounts lines;
+    lines.basic = bc.fld_base_amount;
+    lines.age = bc.fld_age_amount;
+    lines.cpp = bc.fld_cpp_emp;
+    lines.cppRc269 = bc.fld_cpp_emp_rc269;
+    lines.cppSelf = bc.fld_cpp_self;
+    lines.eiSelf = bc.fld_5829;
+    lines.ei = bc.fld_ei;
+    lines.adoption = bc.fld_adoption;
+    lines.pension = bc.fld_pension_inc;
+    lines.disability = bc.fld_disability;
+    lines.tuition = bc.fld_tuition;
+    lines.adoptionSheet = &bc.fld_ws58330;
+    return provtax::creditAmountByKey(key, lines, out);
 }
 
 bool CBCTaxManager::getProvAmountClaimed(int, int& out)
@@ -187,7 +183,7 @@ bool CBCTaxManager::getProvAmountClaimed(int, int& out)
 
 bool CBCTaxManager::setProvAmountClaimed(int key, double amount)
 {
-    if (key != kKeyTuitionUnused || !m_pBCSch11)
+    if (key != provtax::kKeyTuitionUnused || !m_pBCSch11)
         return false;
     m_pBCSch11->fld_1 = amount;
     return true;

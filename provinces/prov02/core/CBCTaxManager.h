@@ -1,5 +1,6 @@
 #pragma once
 #include "CProvincialTaxManager.h"
+#include "ProvincialTaxHelpers.h"
 
 class CTaxData_BCFIN_542;
 class CTaxData_BC_T1014;
@@ -81,25 +82,6 @@ public:
     CTaxData_BC_T1014_1* getT1014_1() const { return m_pBCT1014_1; }
     TaxData_T1014_2* getT1014_2() const { return m_pT1014_2; }
     CWizData_BC* getWizardData() const { return m_pWizData; }
-
-    // Amount keys of getProvAmountClaimed that British Columbia answers.
-    enum AmountKey : int {
-        kKeyBasicPersonal = 5804,
-        kKeyAge = 5808,
-        kKeyCpp = 5824,
-        kKeyCppRc269 = 5824269,
-        kKeyCppSelfEmployed = 5828,
-        kKeyEiSelfEmployed = 5829,
-        kKeyEi = 5832,
-        kKeyAdoption = 5833,
-        kKeyPension = 5836,
-        kKeyDisability = 5844,
-        kKeyTuition = 5856,
-        kKeyTuitionTransferred = 5920,
-        kKeyTuitionUnused = 11001,
-        kKeyAdoptionChild1 = 583301,
-        kKeyAdoptionChild6 = 583306
-    };
 
     // The adoption amount two spouses may claim together for one child.
     static constexpr double kAdoptionLimitPerChild = 19580.0;

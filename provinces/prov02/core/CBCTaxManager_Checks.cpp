@@ -191,21 +191,9 @@ void CBCTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincia
 {
     if (!spouseManager)
         return;
-    for (int child = 1; child <= 6; ++child) {
-        double own = 0.0, spouse = 0.0;
-        getProvAmountClaimed(kKeyAdoptionChild1 + child - 1, own);
-        spouseManager->getProvAmountClaimed(kKeyAdoptionChild1 + child - 1, spouse);
-        if (exceeds(own + spouse, kAdoptionLimitPerChild)) {
-            const CString what = CString::asprintf("field 58330 (adoption) for child %d", child);
-            const CString limit = CString::asprintf("$%.2f", kAdoptionLimitPerChild);
-            messages.push_back(CString::asprintf("The total of %s in both returns is more than %s.",
-                                                 what.toStdStringUTF8().c_str(), limit.toStdStringUTF8().c_str()));
-        }
-    }
+    provtax::checkAdoptionInBothReturns(messages, *this, *spouseManager, kAdoptionLimitPerChild);
     if (m_pBCSch2 && !isZero(m_pBCSch2->fld_4)) {
-        double spouseTransfer = 0.0;
-        spouseManager->getProvAmountClaimed(kKeyTuitionTransferred, spouseTransfer);
-        if (exceeds(m_pBCSch2->fld_4, spouseTransfer))
+        if (exceeds(m_pBCSch2->fld_4, provtax::spouseAmount(*spouseManager, provtax::kKeyTuitionTransferred)))
             messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
                                        "even larger amount in field 59200 of spouse provincial Schedule 11."));
     }

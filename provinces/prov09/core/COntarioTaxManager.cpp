@@ -153,7 +153,7 @@ void COntarioTaxManager::WriteDataToWizards()
 bool COntarioTaxManager::getProvAmountClaimed(int key, double& out)
 {
     out = 0.0;
-    if (key == kKeyTuitionUnused) {
+    if (key == provtax::kKeyTuitionUnused) {
         if (!m_pOnSch11)
             return false;
         out = m_pOnSch11->fld_1;
@@ -163,26 +163,25 @@ bool COntarioTaxManager::getProvAmountClaimed(int key, double& out)
     if (!m_pOnTax)
         return false;
     const TaxData_ON_Tax& on = *m_pOnTax;
-    if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
-        out = on.fld_ws58330.childResult(key - kKeyAdoptionChild1 + 1);
-        return true;
-    }
     switch (key) {
-    case kKeyBasicPersonal: out = on.fld_5804; return true;
-    case kKeyAge: out = on.fld_AgeAmount; return true;
-    case kKeyCpp: out = on.fld_5824; return true;
-    case kKeyCppRc269: out = on.fld_5824_rc269; return true;
-    case kKeyCppSelfEmployed: out = on.fld_5828; return true;
-    case kKeyEiSelfEmployed: out = on.fld_5829; return true;
-    case kKeyEi: out = on.fld_5832; return true;
-    case kKeyAdoption: out = on.fld_5833; return true;
-    case kKeyPension: out = on.fld_5836; return true;
-    case kKeyDisability: out = on.fld_DisabilityAmt; return true;
-    case kKeyTuition: out = on.fld_5856; return true;
     case kKeyDependantChildren: out = on.fld_NumOfDepChildren; return true;
     case kKeyImpairedDependants: out = on.fld_NumOfDisabledDep; return true;
-    default: return false;
+    default: break;
     }
+    provtax::CreditLineAmounts lines;
+    lines.basic = on.fld_5804;
+    lines.age = on.fld_AgeAmount;
+    lines.cpp = on.fld_5824;
+    lines.cppRc269 = on.fld_5824_rc269;
+    lines.cppSelf = on.fld_5828;
+    lines.eiSelf = on.fld_5829;
+    lines.ei = on.fld_5832;
+    lines.adoption = on.fld_5833;
+    lines.pension = on.fld_5836;
+    lines.disability = on.fld_DisabilityAmt;
+    lines.tuition = on.fld_5856;
+    lines.adoptionSheet = &on.fld_ws58330;
+    return provtax::creditAmountByKey(key, lines, out);
 }
 
 bool COntarioTaxManager::getProvAmountClaimed(int key, int& out)
@@ -198,7 +197,7 @@ bool COntarioTaxManager::getProvAmountClaimed(int key, int& out)
 
 bool COntarioTaxManager::setProvAmountClaimed(int key, double amount)
 {
-    if (key != kKeyTuitionUnused || !m_pOnSch11)
+    if (key != provtax::kKeyTuitionUnused || !m_pOnSch11)
         return false;
     m_pOnSch11->fld_1 = amount;
     return true;

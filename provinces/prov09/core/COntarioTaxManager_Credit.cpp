@@ -23,13 +23,6 @@ namespace {
 constexpr double kLowestRate = 0.0505;
 constexpr double kThirdBracketRate = 0.1116;
 
-// An amount the spouse's manager answers; a key it does not know counts 0.
-double spouseAmount(CProvincialTaxManager& spouse, int key)
-{
-    double value = 0.0;
-    return spouse.getProvAmountClaimed(key, value) ? value : 0.0;
-}
-
 } // namespace
 
 void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
@@ -159,14 +152,12 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
         }
         return;
     }
-    s2.fld_1 = spouseAmount(spouse, kKeyAge);
-    s2.fld_2 = spouseAmount(spouse, kKeyPension);
-    s2.fld_3 = spouseAmount(spouse, kKeyDisability);
-    s2.fld_SpF58040 = spouseAmount(spouse, kKeyBasicPersonal);
-    s2.fld_SpLine24 = spouseAmount(spouse, kKeyCpp) + spouseAmount(spouse, kKeyCppRc269)
-                      + spouseAmount(spouse, kKeyCppSelfEmployed) + spouseAmount(spouse, kKeyEi)
-                      + spouseAmount(spouse, kKeyEiSelfEmployed) + spouseAmount(spouse, kKeyAdoption);
-    s2.fld_SpF58560 = spouseAmount(spouse, kKeyTuition);
+    s2.fld_1 = provtax::spouseAmount(spouse, provtax::kKeyAge);
+    s2.fld_2 = provtax::spouseAmount(spouse, provtax::kKeyPension);
+    s2.fld_3 = provtax::spouseAmount(spouse, provtax::kKeyDisability);
+    s2.fld_SpF58040 = provtax::spouseAmount(spouse, provtax::kKeyBasicPersonal);
+    s2.fld_SpLine24 = provtax::spouseContributions(spouse);
+    s2.fld_SpF58560 = provtax::spouseAmount(spouse, provtax::kKeyTuition);
 }
 
 // Summary and T2203 ---------------------------------------------------------------------------
