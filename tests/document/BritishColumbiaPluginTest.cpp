@@ -289,3 +289,41 @@ TEST_F(BritishColumbiaPlugin, ValidationComparesTheBritishColumbiaClaimsWithTheF
                                           "field 5844 of Provincial Tax Form at the same time.");
     EXPECT_TRUE(found);
 }
+
+TEST_F(BritishColumbiaPlugin, TheProvincialInterviewDataIsBritishColumbiasAndKeepsTheFormsAmounts)
+{
+    const QString file = bcCouple(QStringLiteral("interview.r25"), QStringLiteral("60000"));
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    // The provincial interview data comes from the British Columbia manager.
+    CTaxData_Form* wizard = spouse->GetWizardData(TAXWIZARD_Province, true);
+    ASSERT_TRUE(wizard);
+    EXPECT_STREQ(wizard->metaObject()->className(), "CWizData_BC");
+    // A contribution typed on BC428 stays through the calculations that refresh the copy; 1000
+    // of contributions give 300 + 450 x 0.3333 = 449.985 of credit: 2664.6778 - 449.985.
+    formtest::setAmounts(*spouse->GetTaxForm(kBC428, 0, false), {{"fld_6040", 1000.0}});
+    data->Calculate(-1, nullptr);
+    data->Calculate(-1, nullptr);
+    formtest::expectAmounts(*spouse->GetTaxForm(kBC428, 0, false), {{"fld_6040", 1000.0}});
+    EXPECT_NEAR(spouse->GetT1()->fld_428, 2214.6928, kCents);
+}
+
+TEST_F(BritishColumbiaPlugin, MovingTheSpouseFromOntarioToBritishColumbiaAddsTheProvincesForms)
+{
+    const QString file = make(QStringLiteral("moved.r25"),
+                              {"--juris", "14", "--spouse-juris", "9", "--set", "fld_177=2", "--set",
+                               "fld_ws_101=60000", "--set2", "fld_DOB=1985-06-01", "--set2", "fld_121=60000"});
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    ASSERT_FALSE(spouse->HasForm(kBC428));
+    data->SetCurrentIndex(ReturnFileData::kPerson2);
+    data->ChangeProvince(PROV_ON, PROV_BC, false);
+    EXPECT_EQ(spouse->GetProvince(), PROV_BC);
+    for (int type : {kBC428, kBC479})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+    // The British Columbia tax of the same spouse: 2664.6778.
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(spouse->GetT1()->fld_428, 2664.6778, kCents);
+}
