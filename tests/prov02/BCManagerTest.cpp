@@ -9,6 +9,8 @@
 #include "TaxData_BC_Sch2.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_T1014_2.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -367,8 +369,9 @@ TEST_F(BCManager, MessagesBeforeFiling)
     federal.fld_transferamt = 500.0;
     EXPECT_TRUE(m_manager.AnyMsgBeforeNetfile(&m_t1, &federal, messages));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(), CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                        "didn't claim the relating field 59200 in provincial Schedule 11."));
+    EXPECT_EQ(messages.front(),
+              CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
+                      "didn't claim the relating field 59200 in provincial Schedule 11."));
     s11->fld_59200 = 500.0;
     messages.clear();
     m_manager.AnyMsgBeforeNetfile(&m_t1, &federal, messages);
@@ -389,4 +392,45 @@ TEST_F(BCManager, SummaryAndMultipleJurisdictionColumn)
     EXPECT_EQ(summary.fld_6326.value, -1);
     EXPECT_DOUBLE_EQ(t2203.fld_5804_bc, 12932.0);
     EXPECT_NEAR(t2203.fld_bc_tax, 2664.6778, kCents);
+}
+
+TEST_F(BCManager, EveryCheckOfTheFederalComparison)
+{
+    auto* bc = add<TaxData_BC_Tax>(FORM_BC_Tax);
+    auto* s2 = add<TaxData_BC_Sch2>(FORM_BC_Sch2);
+    add<TaxData_T1014_2>(FORM_T1014_2);
+    TaxData_Sch2 federalS2;
+    TaxData_Sch9 sch9;
+    TaxData_Sch11 federalS11;
+    m_t1.fld_33099 = 500.0;          // medical on the return only
+    federalS2.fld_355 = 1000.0;      // pension transferred federally only
+    s2->fld_3 = 2000.0;              // disability transferred on BC(S2) only
+    bc->fld_5898a = 300.0;           // farm gifts above Schedule 9's 200, and no farming
+    sch9.fld_34000 = 200.0;
+    std::list<CString> messages;
+    // Federal Schedule 11 without BC(S11).
+    m_manager.Validate(messages, &m_t1, &federalS2, nullptr, &sch9, &federalS11, nullptr, nullptr);
+    EXPECT_EQ(
+        std::vector<CString>(messages.begin(), messages.end()),
+        (std::vector<CString>{
+            CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of "
+                    "Provincial Tax Form at the same time."),
+            CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be claimed at "
+                    "the same time."),
+            CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be claimed at "
+                    "the same time."),
+            CString("Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the "
+                    "same time."),
+            CString("The amount of qualifying gifts for field 58980 in BC tax form cannot be greater than field "
+                    "34000 of Schedule 9."),
+            CString("Field 5898 in BC tax form requires you or your spouse have a farming activity in the "
+                    "return."),
+            CString("Form T1014-2 requires a self-employment income.")}));
+    // A farming statement answers the farming check.
+    m_t1.m_nFarmCount = 1;
+    sch9.fld_34000 = 300.0;
+    messages.clear();
+    m_manager.Validate(messages, &m_t1, &federalS2, nullptr, &sch9, &federalS11, nullptr, nullptr);
+    for (const CString& m : messages)
+        EXPECT_EQ(m.toStdStringUTF8().find("5898"), std::string::npos) << m.toStdStringUTF8();
 }

@@ -64,8 +64,9 @@ TEST(BCSchedule2, AdjustedTaxableIncomeAndTheWarning)
     std::list<CString> messages;
     EXPECT_EQ(s2.Warning(messages), 1);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(), CString("Please confirm field 59120 of Provincial (British Columbia) Schedule 2, Spouse "
-                                        "Adjusted Taxable Income, is zero."));
+    EXPECT_EQ(messages.front(),
+              CString("Please confirm field 59120 of Provincial (British Columbia) Schedule 2, Spouse "
+                      "Adjusted Taxable Income, is zero."));
     // Line 11 larger than line 5: nothing is transferred. 30000 - 12932 = 17068 against 1000.
     s2.fld_SpTaxInc = 30000.0;
     s2.Calculate01();
@@ -154,6 +155,6 @@ TEST(BCSchedule12, ExpensesAssistanceAndOthersShare)
     EXPECT_TRUE(formtest::validationMessages(s).empty());
     s.setMainTaxProvince(PROV_AB);
     EXPECT_EQ(formtest::validationMessages(s),
-              (std::vector<CString>{
-                  CString("This tax form or schedule can not be used if the tax payer's year end residence is not B.C.")}));
+              (std::vector<CString>{CString(
+                  "This tax form or schedule can not be used if the tax payer's year end residence is not B.C.")}));
 }

@@ -150,8 +150,9 @@ void CBCTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
         return;
     const TaxData_BC_Tax& bc = *m_pBCTax;
     if (claimedApart(t1->fld_316, bc.fld_disability))
-        messages.push_back(CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-                                   "of Provincial Tax Form at the same time."));
+        messages.push_back(
+            CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+                    "of Provincial Tax Form at the same time."));
     if (claimedApart(t1->fld_33099, bc.fld_medexpense))
         messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
                                    "field 5868 of Provincial Tax Form at the same time."));
@@ -161,15 +162,17 @@ void CBCTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
                                              row ? row->name : ""));
     } else if (sch2) {
         if (claimedApart(sch2->fld_355, m_pBCSch2->fld_2))
-            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-                                       "claimed at the same time."));
+            messages.push_back(
+                CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+                        "claimed at the same time."));
         if (claimedApart(sch2->fld_357, m_pBCSch2->fld_3))
-            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-                                       "claimed at the same time."));
+            messages.push_back(
+                CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+                        "claimed at the same time."));
     }
     if ((sch11 != nullptr) != (m_pBCSch11 != nullptr))
-        messages.push_back(
-            CString("Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+        messages.push_back(CString(
+            "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
     if (!isZero(bc.fld_5898a)) {
         if (exceeds(bc.fld_5898a, sch9 ? sch9->fld_34000.value : 0.0))
             messages.push_back(CString::asprintf("%s cannot be greater than %s.",
@@ -209,7 +212,8 @@ bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, st
         messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
                                    "didn't claim the relating field 59200 in provincial Schedule 11."));
     if (!federal && bc)
-        messages.push_back(CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however you "
-                                   "didn't claim the relating field 32700 in federal Schedule 11."));
+        messages.push_back(
+            CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however you "
+                    "didn't claim the relating field 32700 in federal Schedule 11."));
     return true;
 }

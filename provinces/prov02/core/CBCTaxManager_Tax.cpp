@@ -146,12 +146,17 @@ void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     TaxData_BC_Sch2& s2 = *m_pBCSch2;
     if (!isCanProvince(spouse.getProvince())) {
         // A spouse of no province (a non-resident): the amounts from the spouse's own return.
-        static const provtax::ProvinceAmounts kBritishColumbia = {
-            TaxData_BC_Tax::kAgeAmount,          TaxData_BC_Tax::kAgeThreshold,     TaxData_BC_Tax::kAgeRate,
-            TaxData_BC_Tax::kPensionMaximum,     TaxData_BC_Tax::kDisabilityAmount, TaxData_BC_Tax::kDisabilitySupplement,
-            TaxData_BC_Tax::kBasicPersonalAmount, TaxData_BC_Tax::kAdoptionMaximum};
+        static const provtax::ProvinceAmounts kBritishColumbia = {TaxData_BC_Tax::kAgeAmount,
+                                                                  TaxData_BC_Tax::kAgeThreshold,
+                                                                  TaxData_BC_Tax::kAgeRate,
+                                                                  TaxData_BC_Tax::kPensionMaximum,
+                                                                  TaxData_BC_Tax::kDisabilityAmount,
+                                                                  TaxData_BC_Tax::kDisabilitySupplement,
+                                                                  TaxData_BC_Tax::kBasicPersonalAmount,
+                                                                  TaxData_BC_Tax::kAdoptionMaximum};
         if (const TaxData_T1New* spouseT1 = spouse.getTaxForm()) {
-            const provtax::SpouseSchedule2Amounts a = provtax::spouseAmountsFromReturn(*spouseT1, PROV_BC, kBritishColumbia);
+            const provtax::SpouseSchedule2Amounts a =
+                provtax::spouseAmountsFromReturn(*spouseT1, PROV_BC, kBritishColumbia);
             s2.fld_5902.value = a.age;
             s2.fld_2.value = a.pension;
             s2.fld_3.value = a.disability;

@@ -12,7 +12,8 @@ inline int checkResidence(const CTaxData_Form& form, std::list<CString>& message
 {
     if (form.getMainTaxProvince() == PROV_BC)
         return 0;
-    messages.push_back(CString("This tax form or schedule can not be used if the tax payer's year end residence is not B.C."));
+    messages.push_back(
+        CString("This tax form or schedule can not be used if the tax payer's year end residence is not B.C."));
     return 1;
 }
 

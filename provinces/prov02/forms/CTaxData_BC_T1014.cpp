@@ -90,7 +90,8 @@ int CTaxData_BC_T1014::Validate(unsigned char, std::list<CString>& messages)
     if (bcforms::checkResidence(*this, messages))
         return 1;
     if (amountrules::exceeds(fld_6346, (fld_6344 + fld_6345 + 2000.0) / 2.0)) {
-        messages.push_back(CString("Field 6346 should NOT be greater than a half of the total of field 6344+6345+$2000."));
+        messages.push_back(
+            CString("Field 6346 should NOT be greater than a half of the total of field 6344+6345+$2000."));
         return 1;
     }
     return 0;

@@ -280,7 +280,11 @@ int TaxData_BC_Sch12::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 
 int TaxData_BC_Sch12::Calculate01()
 {
-    const CFloatField* rows[] = {&fld_Amount_1, &fld_Amount_2, &fld_Amount_3, &fld_Amount_4, &fld_Amount_5, &fld_Amount_6, &fld_Amount_7, &fld_Amount_8, &fld_Amount_9, &fld_Amount_10, &fld_Amount_11, &fld_Amount_12, &fld_Amount_13, &fld_Amount_14, &fld_Amount_15, &fld_Amount_16, &fld_Amount_17, &fld_Amount_18, &fld_Amount_19, &fld_Amount_20, &fld_Amount_21, &fld_Amount_22, &fld_Amount_23, &fld_Amount_24};
+    const CFloatField* rows[] = {&fld_Amount_1,  &fld_Amount_2,  &fld_Amount_3,  &fld_Amount_4,  &fld_Amount_5,
+                                 &fld_Amount_6,  &fld_Amount_7,  &fld_Amount_8,  &fld_Amount_9,  &fld_Amount_10,
+                                 &fld_Amount_11, &fld_Amount_12, &fld_Amount_13, &fld_Amount_14, &fld_Amount_15,
+                                 &fld_Amount_16, &fld_Amount_17, &fld_Amount_18, &fld_Amount_19, &fld_Amount_20,
+                                 &fld_Amount_21, &fld_Amount_22, &fld_Amount_23, &fld_Amount_24};
     double total = 0.0;
     for (const CFloatField* row : rows)
         total += row->value;

@@ -1,7 +1,8 @@
 #pragma once
 #include "GenericFormPage.h"
 
-// The page of BC479: venture capital, mining, clean buildings and training credits: the form's fields in their order, bound by name.
+// The page of BC479: venture capital, mining, clean buildings and training credits: the form's
+// fields in their order, bound by name.
 class TaxForm_BC_Credit_tab2 : public GenericFormPage {
     Q_OBJECT
 public:

@@ -1,7 +1,8 @@
 #pragma once
 #include "GenericFormPage.h"
 
-// The page of the tax on taxable income and lines 16 to 25 of BC428: the form's fields in their order, bound by name.
+// The page of the tax on taxable income and lines 16 to 25 of BC428: the form's fields in their
+// order, bound by name.
 class TaxForm_BC_Tax_tab1 : public GenericFormPage {
     Q_OBJECT
 public:

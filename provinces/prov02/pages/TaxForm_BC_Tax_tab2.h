@@ -1,7 +1,8 @@
 #pragma once
 #include "GenericFormPage.h"
 
-// The page of lines 26 to 60 of BC428, the non-refundable credits: the form's fields in their order, bound by name.
+// The page of lines 26 to 60 of BC428, the non-refundable credits: the form's fields in their
+// order, bound by name.
 class TaxForm_BC_Tax_tab2 : public GenericFormPage {
     Q_OBJECT
 public:

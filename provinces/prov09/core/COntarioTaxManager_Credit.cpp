@@ -137,10 +137,14 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
     TaxData_ON_Sch2& s2 = *m_pOnSch2;
     if (!isCanProvince(spouse.getProvince())) {
         // A spouse of no province (a non-resident): the amounts from the spouse's own return.
-        static const provtax::ProvinceAmounts kOntario = {
-            TaxData_ON_Tax::kAgeAmount,        TaxData_ON_Tax::kAgeThreshold,         TaxData_ON_Tax::kAgeRate,
-            TaxData_ON_Tax::kPensionMaximum,   TaxData_ON_Tax::kDisabilityAmount,     TaxData_ON_Tax::kDisabilitySupplement,
-            TaxData_ON_Tax::kBasicPersonalAmount, TaxData_ON_Tax::kAdoptionMaximum};
+        static const provtax::ProvinceAmounts kOntario = {TaxData_ON_Tax::kAgeAmount,
+                                                          TaxData_ON_Tax::kAgeThreshold,
+                                                          TaxData_ON_Tax::kAgeRate,
+                                                          TaxData_ON_Tax::kPensionMaximum,
+                                                          TaxData_ON_Tax::kDisabilityAmount,
+                                                          TaxData_ON_Tax::kDisabilitySupplement,
+                                                          TaxData_ON_Tax::kBasicPersonalAmount,
+                                                          TaxData_ON_Tax::kAdoptionMaximum};
         if (TaxData_T1New* spouseT1 = spouse.getTaxForm()) {
             const provtax::SpouseSchedule2Amounts a = provtax::spouseAmountsFromReturn(*spouseT1, PROV_ON, kOntario);
             s2.fld_1 = a.age;
