@@ -206,6 +206,9 @@ TEST_F(BritishColumbiaPlugin, FormsOfAMissingPluginAreKeptAndSavedBackUnchanged)
     for (const TestMessages::Entry& e : TestMessages::seen())
         named = named || QString(e.text).endsWith(QStringLiteral("libprov02.so"));
     EXPECT_TRUE(named);
+    // BC428, BC479, BC(S2) and BC(S12) of the spouse are kept and the user is told so.
+    EXPECT_TRUE(sawMessage("This return file holds 4 record(s) that this version of Brindlewharf cannot show. They "
+                           "are kept unchanged and saved with the return."));
     IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
     EXPECT_FALSE(spouse->HasForm(kBC428));
     const QString copy = path(QStringLiteral("kept-again.r25"));

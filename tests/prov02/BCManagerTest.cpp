@@ -220,10 +220,12 @@ TEST_F(BCManager, Schedule11MeasuresIncomeByTheTaxAboveTheFirstBracket)
     calculate(&federal);
     // 3319.037 / 0.0506 = 65593.6166...
     EXPECT_NEAR(s11->fld_7, 3319.037 / 0.0506, kCents);
+    EXPECT_NEAR(s11->fld_Line8ProvTax, 3319.037, kCents);
     EXPECT_DOUBLE_EQ(bc->fld_tuition, s11->fld_AmtClaimed);
     income(45000.0);
     calculate(&federal);
     EXPECT_DOUBLE_EQ(s11->fld_7, 45000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_Line8ProvTax, 0.0);
     // 12932 of basic personal amount on line 5.
     EXPECT_DOUBLE_EQ(s11->fld_8, 12932.0);
 }

@@ -116,6 +116,9 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* 
                                                            TaxData_BC_Tax::kFirstBracketTop, TaxData_BC_Tax::kRate);
         if (t1206)
             s11.fld_7.value += t1206->fld_ProvTOSITaxInc.value;
+        // Shown beside line 4: the BC428 tax that line 4 divides by the lowest rate, when it does.
+        s11.fld_Line8ProvTax.value =
+            bc.fld_t1_260 - TaxData_BC_Tax::kFirstBracketTop >= formkit::kMinAmount ? bc.fld_total_tax.value : 0.0;
         s11.fld_8 = bc.fld_base_amount + bc.fld_age_amount + bc.fld_spouse_amount + bc.fld_dep_amount + bc.fld_5817
                     + bc.fld_cpp_emp + bc.fld_cpp_emp_rc269 + bc.fld_cpp_self + bc.fld_ei + bc.fld_5829 + bc.fld_5830
                     + bc.fld_5845 + bc.fld_adoption + bc.fld_pension_inc + bc.fld_disability
