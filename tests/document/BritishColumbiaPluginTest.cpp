@@ -330,3 +330,16 @@ TEST_F(BritishColumbiaPlugin, MovingTheSpouseFromOntarioToBritishColumbiaAddsThe
     data->Calculate(-1, nullptr);
     EXPECT_NEAR(spouse->GetT1()->fld_428, 2664.6778, kCents);
 }
+
+TEST_F(BritishColumbiaPlugin, TheDividendCreditTakesEligibleAndOtherDividendsApart)
+{
+    // Taxable dividends 13800 of which 5520 other than eligible (line 12010): eligible
+    // 13800 - 5520 = 8280 at 12 % = 993.6, other 5520 at 1.96 % = 108.192; 1101.792.
+    const QString file = bcCouple(QStringLiteral("dividends.r25"), QStringLiteral("0"),
+                                  {"--set2", "fld_12000=13800", "--set2", "fld_12010=5520"});
+    const auto v = calc(file, 2, QStringLiteral("41:fld_6152,fld_260,fld_428"));
+    EXPECT_NEAR(v.at("41:fld_6152"), 1101.792, kCents);
+    // The credit exceeds what is left of the tax on 13800 (698.28 - 654.3592): no tax.
+    EXPECT_DOUBLE_EQ(v.at("fld_260"), 13800.0);
+    EXPECT_DOUBLE_EQ(v.at("fld_428"), 0.0);
+}

@@ -1,6 +1,7 @@
 // BC428: the tax on taxable income, the credits and Part C, worked by hand from the year's
 // constants in the comments.
 #include "BCTestSupport.h"
+#include "DependantInfoStruct.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -221,4 +222,34 @@ TEST(BC428Calculation, MinimumTaxCarryoverAndAdditionalTax)
     EXPECT_NEAR(bc.getAmountForfld_t2036_4c(), 2315.6778, kCents);
     EXPECT_NEAR(bc.fld_minimum_tax, 69.8, kCents);
     EXPECT_NEAR(bc.fld_bc_tax, 2385.4778, kCents);
+}
+
+TEST(BC428Calculation, EligibleDependantDisabilityAndTransfers)
+{
+    DependantInfoStruct deps;
+    deps.AllocData(1);
+    deps.getDep(0)->fld_FirstName = "Cy";
+    deps.getDep(0)->fld_DOB = QDate(2015, 5, 5);
+    deps.getDep(0)->fld_NetIncome = 3000.0;
+    TaxData_BC_Tax bc;
+    bc.SetDepInfo(&deps);
+    loadIncome(bc, 60000.0, 60000.0);
+    // Eligible dependant: 12181 - 3000 = 9181, under the 11073 maximum.
+    bc.fld_5816_dep.fld_DepIndex = 1;
+    // Disability for self (an adult: no supplement): 9699.
+    bc.fld_5844.fld_bClaim = true;
+    // The child's disability amount transferred: 9699 + the supplement 5659 (no care costs).
+    bc.fld_5848_dep1.fld_DepIndex = 1;
+    // Tuition of a child designated 6000: 5000 at most.
+    bc.fld_ws_58600.fld_Designated = 6000.0;
+    runBCTax(bc);
+    EXPECT_DOUBLE_EQ(bc.fld_dep_base_amt, 12181.0);
+    EXPECT_DOUBLE_EQ(bc.fld_Dep236FromT1, 3000.0);
+    EXPECT_DOUBLE_EQ(bc.fld_dep_amount, 9181.0);
+    EXPECT_DOUBLE_EQ(bc.fld_disability, 9699.0);
+    EXPECT_DOUBLE_EQ(bc.fld_disability_transfer, 15358.0);
+    EXPECT_DOUBLE_EQ(bc.fld_5860, 5000.0);
+    // Line 54: 12932 + 9181 + 9699 + 15358 + 5000 = 52170; x 5.06 % = 2639.802.
+    EXPECT_DOUBLE_EQ(bc.fld_5880, 52170.0);
+    EXPECT_NEAR(bc.fld_5884, 2639.802, kCents);
 }
