@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
+#include "PriorYearImportOptions.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "ValidationGroup.h"
@@ -342,4 +343,29 @@ TEST_F(BritishColumbiaPlugin, TheDividendCreditTakesEligibleAndOtherDividendsApa
     // The credit exceeds what is left of the tax on 13800 (698.28 - 654.3592): no tax.
     EXPECT_DOUBLE_EQ(v.at("fld_260"), 13800.0);
     EXPECT_DOUBLE_EQ(v.at("fld_428"), 0.0);
+}
+
+TEST_F(BritishColumbiaPlugin, TheYearRollCarriesTheUnusedTuitionAndMiningCredit)
+{
+    const QString file = bcCouple(QStringLiteral("roll.r25"), QStringLiteral("60000"));
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    CTaxData_Form* s11 = spouse->GetTaxForm(44, 0, true);
+    CTaxData_Form* t1231 = spouse->GetTaxForm(50, 0, true);
+    CTaxData_Form* fin542 = spouse->GetTaxForm(56, 0, true);
+    ASSERT_TRUE(s11 && t1231 && fin542);
+    // 1200 left on line 13 with 200 transferred: 1000 carried; 700 of mining credit carried.
+    formtest::setAmounts(*s11, {{"fld_16", 1200.0}, {"fld_59200", 200.0}});
+    formtest::setAmounts(*t1231, {{"fld_17", 700.0}});
+    PriorYearImportOptions options;
+    data->ImportPriorYearData(options);
+    CTaxData_Form* s11Next = spouse->GetTaxForm(44, 0, false);
+    CTaxData_Form* t1231Next = spouse->GetTaxForm(50, 0, false);
+    ASSERT_TRUE(s11Next && t1231Next);
+    formtest::expectAmounts(*s11Next, {{"fld_1", 1000.0}});
+    formtest::expectAmounts(*t1231Next, {{"fld_5", 700.0}});
+    // BC428 and BC479 stay.
+    for (int type : {kBC428, kBC479})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
 }
