@@ -13,10 +13,21 @@
 #include "TaxData_T1014_2.h"
 #include "TaxData_T1356.h"
 
-using provforms::freeForm;
-using provforms::makeForm;
 
-CBCTaxManager::CBCTaxManager() : CProvincialTaxManager(PROV_BC) {}
+CBCTaxManager::CBCTaxManager() : CProvincialTaxManager(PROV_BC)
+{
+    m_forms.add(FORM_BC_Tax, m_pBCTax);
+    m_forms.add(FORM_BC_Credit, m_pBCCredit);
+    m_forms.add(FORM_BC_Sch2, m_pBCSch2);
+    m_forms.add(FORM_BC_Sch11, m_pBCSch11);
+    m_forms.add(FORM_T1231, m_pT1231);
+    m_forms.add(FORM_BCFIN_542, m_pBCFIN542);
+    m_forms.add(FORM_BC_T1014, m_pBCT1014);
+    m_forms.add(FORM_BC_T1014_1, m_pBCT1014_1);
+    m_forms.add(FORM_BC_Sch12, m_pBCSch12);
+    m_forms.add(FORM_T1014_2, m_pT1014_2);
+    m_forms.add(FORM_T1356, m_pT1356);
+}
 
 // The forms belong to the person's list and the interview data was handed back through
 // FreeWizardData: nothing of them is deleted here.
@@ -39,20 +50,7 @@ void CBCTaxManager::initTaxStairs()
 
 CTaxData_Form* CBCTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
 {
-    switch (formId) {
-    case FORM_BC_Tax: return makeForm(keepAsOwn, m_pBCTax);
-    case FORM_BC_Credit: return makeForm(keepAsOwn, m_pBCCredit);
-    case FORM_BC_Sch2: return makeForm(keepAsOwn, m_pBCSch2);
-    case FORM_BC_Sch11: return makeForm(keepAsOwn, m_pBCSch11);
-    case FORM_T1231: return makeForm(keepAsOwn, m_pT1231);
-    case FORM_BCFIN_542: return makeForm(keepAsOwn, m_pBCFIN542);
-    case FORM_BC_T1014: return makeForm(keepAsOwn, m_pBCT1014);
-    case FORM_BC_T1014_1: return makeForm(keepAsOwn, m_pBCT1014_1);
-    case FORM_BC_Sch12: return makeForm(keepAsOwn, m_pBCSch12);
-    case FORM_T1014_2: return makeForm(keepAsOwn, m_pT1014_2);
-    case FORM_T1356: return makeForm(keepAsOwn, m_pT1356);
-    default: return nullptr;
-    }
+    return m_forms.make(formId, keepAsOwn);
 }
 
 bool CBCTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
@@ -60,22 +58,7 @@ bool CBCTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
     // A reference is cleared when it points to the freed form whatever the flag says: a
     // reference left behind would be used by the next calculation.
     (void)dropOwn;
-    if (!form || form->kind() != FormKind::Form)
-        return false;
-    switch (form->typeId()) {
-    case FORM_BC_Tax: return freeForm(form, m_pBCTax);
-    case FORM_BC_Credit: return freeForm(form, m_pBCCredit);
-    case FORM_BC_Sch2: return freeForm(form, m_pBCSch2);
-    case FORM_BC_Sch11: return freeForm(form, m_pBCSch11);
-    case FORM_T1231: return freeForm(form, m_pT1231);
-    case FORM_BCFIN_542: return freeForm(form, m_pBCFIN542);
-    case FORM_BC_T1014: return freeForm(form, m_pBCT1014);
-    case FORM_BC_T1014_1: return freeForm(form, m_pBCT1014_1);
-    case FORM_BC_Sch12: return freeForm(form, m_pBCSch12);
-    case FORM_T1014_2: return freeForm(form, m_pT1014_2);
-    case FORM_T1356: return freeForm(form, m_pT1356);
-    default: return false;
-    }
+    return m_forms.free(form);
 }
 
 ENUMTYPE_FORM CBCTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)

@@ -1,5 +1,6 @@
 #pragma once
 #include "CProvincialTaxManager.h"
+#include "ProvincialFormSlots.h"
 #include "ProvincialTaxHelpers.h"
 
 class CTaxData_BCFIN_542;
@@ -101,4 +102,5 @@ private:
     CTaxData_BC_T1014_1* m_pBCT1014_1 = nullptr;
     TaxData_T1014_2* m_pT1014_2 = nullptr;
     CWizData_BC* m_pWizData = nullptr;
+    ProvincialFormSlots m_forms;
 };

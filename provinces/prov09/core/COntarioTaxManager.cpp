@@ -14,10 +14,19 @@
 #include "TaxData_T1New.h"
 #include <cmath>
 
-using provforms::freeForm;
-using provforms::makeForm;
 
-COntarioTaxManager::COntarioTaxManager() : CProvincialTaxManager(PROV_ON) {}
+COntarioTaxManager::COntarioTaxManager() : CProvincialTaxManager(PROV_ON)
+{
+    m_forms.add(FORM_ON_Tax, m_pOnTax);
+    m_forms.add(FORM_ON428_A, m_pOn428A);
+    m_forms.add(FORM_ON_Credit, m_pOnCredit);
+    m_forms.add(FORM_ON479_A, m_pOn479A);
+    m_forms.add(FORM_ON_BEN, m_pOnBen);
+    m_forms.add(FORM_ON_Sch2, m_pOnSch2);
+    m_forms.add(FORM_ON_Sch11, m_pOnSch11);
+    m_forms.add(FORM_T1219ON, m_pT1219On);
+    m_forms.add(FORM_T1221, m_pT1221);
+}
 
 // The forms belong to the person's list and the interview data was handed back through
 // FreeWizardData: nothing of them is deleted here.
@@ -36,18 +45,7 @@ void COntarioTaxManager::initTaxStairs()
 
 CTaxData_Form* COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
 {
-    switch (formId) {
-    case FORM_ON_Tax: return makeForm(keepAsOwn, m_pOnTax);
-    case FORM_ON428_A: return makeForm(keepAsOwn, m_pOn428A);
-    case FORM_ON_Credit: return makeForm(keepAsOwn, m_pOnCredit);
-    case FORM_ON479_A: return makeForm(keepAsOwn, m_pOn479A);
-    case FORM_ON_BEN: return makeForm(keepAsOwn, m_pOnBen);
-    case FORM_ON_Sch2: return makeForm(keepAsOwn, m_pOnSch2);
-    case FORM_ON_Sch11: return makeForm(keepAsOwn, m_pOnSch11);
-    case FORM_T1219ON: return makeForm(keepAsOwn, m_pT1219On);
-    case FORM_T1221: return makeForm(keepAsOwn, m_pT1221);
-    default: return nullptr;
-    }
+    return m_forms.make(formId, keepAsOwn);
 }
 
 bool COntarioTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
@@ -55,20 +53,7 @@ bool COntarioTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
     // A reference is cleared when it points to the freed form whatever the flag says: a
     // reference left behind would be used by the next calculation.
     (void)dropOwn;
-    if (!form || form->kind() != FormKind::Form)
-        return false;
-    switch (form->typeId()) {
-    case FORM_ON_Tax: return freeForm(form, m_pOnTax);
-    case FORM_ON428_A: return freeForm(form, m_pOn428A);
-    case FORM_ON_Credit: return freeForm(form, m_pOnCredit);
-    case FORM_ON479_A: return freeForm(form, m_pOn479A);
-    case FORM_ON_BEN: return freeForm(form, m_pOnBen);
-    case FORM_ON_Sch2: return freeForm(form, m_pOnSch2);
-    case FORM_ON_Sch11: return freeForm(form, m_pOnSch11);
-    case FORM_T1219ON: return freeForm(form, m_pT1219On);
-    case FORM_T1221: return freeForm(form, m_pT1221);
-    default: return false;
-    }
+    return m_forms.free(form);
 }
 
 ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)

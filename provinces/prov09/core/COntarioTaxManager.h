@@ -1,5 +1,6 @@
 #pragma once
 #include "CProvincialTaxManager.h"
+#include "ProvincialFormSlots.h"
 #include "ProvincialTaxHelpers.h"
 
 class CTaxData_T1219ON;
@@ -116,4 +117,5 @@ private:
     CTaxData_T1219ON* m_pT1219On = nullptr;
     CTaxData_T1221* m_pT1221 = nullptr;
     CWizData_Ontario* m_pWizData = nullptr;
+    ProvincialFormSlots m_forms;
 };
