@@ -98,6 +98,30 @@ bool startsWithIgnoringCase(const CString& text, const char* head)
 
 bool debugMode() { return PreparerSettings::number("MODEDEBUG") != 0; }
 
+// A yes (0) or no (1) answer as filed, "1" or "2"; no key for "No Answer" or no answer.
+void putYesNo(TemplateKeyMap& k, const char* key, int answer)
+{
+    if (answer == 0 || answer == 1)
+        k[key] = number(answer + 1);
+}
+
+// The residency answers of the tax administration agreements of Newfoundland and Labrador
+// (Labrador Inuit lands) and of the Northwest Territories (Tlicho and Deline lands).
+void putResidencyAgreementKeys(const TaxData_T1New& r, TemplateKeyMap& k)
+{
+    switch (r.fld_iTaxProv.value) {
+    case PROV_NL: putYesNo(k, "AborLandResidence", r.fld_iLivingInInuit.value); break;
+    case PROV_NT:
+        putYesNo(k, "tlicho", r.fld_iTlicho.value);
+        putYesNo(k, "deline", r.fld_iDeline.value);
+        // The citizenship answer goes only with a yes to the Deline question.
+        if (r.fld_iDeline.value == 0)
+            k["firstnationIDInd"] = number(r.fld_iDelineCitizen.value + 1);
+        break;
+    default: break;
+    }
+}
+
 } // namespace
 
 // --- Income kinds and statements -------------------------------------------------------------------
@@ -330,6 +354,7 @@ void IndividualTaxData::BuildReturnHeadXml(QString& doc, unsigned char, int& sta
         k["YECountryCode"] = country;
     if (r.fld_iProvOtherThanMailAddr.value > 0)
         k["resprov"] = provinceCode(r.fld_iProvOtherThanMailAddr.value);
+    putResidencyAgreementKeys(r, k);
     if (r.fld_177.value == 2 || r.fld_177.value == 3)
         k["DeemedQCInd"] = r.fld_ws_DM_ForQC.isChecked() ? "1" : "2";
 

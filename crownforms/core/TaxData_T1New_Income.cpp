@@ -1,6 +1,7 @@
 // Total, net and taxable income, total payable, the refundable medical expense supplement and
 // the refund or balance owing; also the tidying of the identification data before each
 // calculation.
+#include "FirstNationTable.h"
 #include "FormkitAddressText.h"
 #include "FormkitMessages.h"
 #include "TaxData_T1New.h"
@@ -217,6 +218,17 @@ int TaxData_T1New::CalculateTotalIncome(bool warnForeignPostCode)
     } else {
         fld_USAStateCode2.value.Empty();
         fld_CountryCode3 = "CAN";
+    }
+
+    // 2. Yukon: the First Nation chosen, row 0 (none) for anything outside the table.
+    if (getMainTaxProvince() == PROV_YT) {
+        int row = fld_iFirstNation;
+        if (row < 0 || row >= g_FirstNationTotal)
+            row = 0;
+        fld_iFirstNation = row;
+        fld_FirstNationID = g_FirstNationInfo[row].id;
+        fld_FirstNationName = g_FirstNationInfo[row].name;
+        m_dFirstNationFactor = g_FirstNationInfo[row].value;
     }
 
     // 3. The date of a marital change is a day of the tax year.

@@ -24,9 +24,8 @@ TaxData_T1New::PageSet TaxData_T1New::pageSetFor(int jurisdiction)
     }
 }
 
-// Every set has six pages in the same order. The resident sets share the generic page
-// classes until the province-specific first pages arrive; the non-resident set has classes of
-// its own for all but the total-income page.
+// Every set has six pages in the same order. The resident sets differ in their first page
+// only; the non-resident set has classes of its own for all but the total-income page.
 int TaxData_T1New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     const int made = pageSetFor(fld_iTaxProv) == PageSet::NonResident

@@ -12,6 +12,9 @@ class T1PageSet {
 public:
     // Appends the resident pages (created with parent as their parent and event receiver) and
     // returns how many it made; 0 for a non-resident code (above 13) or without a form.
+    // The first page, "Identification", of a resident jurisdiction: the page of its province
+    // or territory where it has one, the generic page otherwise.
+    static BaseTaxPage* createFirstPage(TaxData_T1New* form, int jurisdiction, QWidget* parent);
     static int createPages(TaxData_T1New* form, int jurisdiction, std::list<BaseTaxPage*>& pages, QWidget* parent);
     // Appends the non-resident pages the same way; 0 without a form.
     static int createNonResidentPages(TaxData_T1New* form, std::list<BaseTaxPage*>& pages, QWidget* parent);

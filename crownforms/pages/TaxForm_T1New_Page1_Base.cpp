@@ -15,8 +15,31 @@ QString& hostSetting()
     return host;
 }
 
-// This base has no meta-object of its own: its texts are translated in its own context.
-QString pageTr(const char* text) { return QCoreApplication::translate("TaxForm_T1New_Page1_Base", text); }
+// This base has no meta-object of its own: its texts are translated in the page base's context.
+QString pageTr(const char* text) { return QCoreApplication::translate("BaseTaxPage", text); }
+
+struct DonorConsent {
+    int jurisdiction;
+    const char* text;
+};
+
+// Each names the jurisdiction's donor agency; fixed texts, not translated.
+const DonorConsent kDonorConsents[] = {
+    {PROV_AB,
+     "I authorize the CRA to provide my email address to the Government of Alberta(GOA) and the Ministry of Hospital "
+     "and Surgical Health Services (HSHS), so that I may receive information sent to me by email on organ and tissue "
+     "donation."},
+    {PROV_BC,
+     "I authorize the CRA to provide my full name, email address and postal code to BC Transplant so that it may "
+     "contact or send information to me by email about organ and tissue donation."},
+    {PROV_NU,
+     "I authorize the CRA to provide my name, mailing address, email address and date of birth to the territory of "
+     "Nunavut so that Nunavut may contact or send information to me about organ and tissue donation in order to "
+     "maintain the organ and tissue donor registry."},
+    {PROV_ON,
+     "I authorize the CRA to provide my name and email address to Ontario Health so that Ontario Health (Trillium "
+     "Gift of Life) may contact or send information to me by email about organ and tissue donation."},
+};
 
 void setLine(QWidget* w, int line)
 {
@@ -41,6 +64,20 @@ QString TaxForm_T1New_Page1_Base::countryCodeHelpUrl()
     return hostSetting()
            + QStringLiteral("/en/revenue-agency/services/forms-publications/publications/t4061/"
                             "nr4-non-resident-tax-withholding-remitting-reporting.html#P482_43418");
+}
+
+const char* TaxForm_T1New_Page1_Base::organDonorConsent(int jurisdiction)
+{
+    for (const DonorConsent& c : kDonorConsents)
+        if (c.jurisdiction == jurisdiction)
+            return c.text;
+    return nullptr;
+}
+
+void TaxForm_T1New_Page1_Base::connectButtons(QAbstractButton* copyAddress, QAbstractButton* foreignAddress)
+{
+    connect(copyAddress, &QAbstractButton::clicked, this, &TaxForm_T1New_Page1_Base::OnCopyAddrToSpouseReturn);
+    connect(foreignAddress, &QAbstractButton::clicked, this, &TaxForm_T1New_Page1_Base::OnUseForeignAddrClicked);
 }
 
 TaxData_T1New* TaxForm_T1New_Page1_Base::t1() const { return dynamic_cast<TaxData_T1New*>(m_form); }
@@ -79,12 +116,7 @@ void TaxForm_T1New_Page1_Base::GetDataFromDoc()
     TaxData_T1New* t = t1();
     if (!t)
         return;
-    const bool spouse = t->CanClaimSpouse() || t->canClaimSch2() || t->canClaimT1032();
-    for (QWidget* w : {m_spouseNetIncome, m_spouseUccb, m_spouseUccbRepayment, m_spouseRdspIncome,
-                       m_spouseRdspRepayment}) {
-        if (w)
-            w->setEnabled(spouse);
-    }
+    EnableSpouseAmountEdits(t->CanClaimSpouse() || t->canClaimSch2() || t->canClaimT1032());
     if (m_refileLabel) {
         const bool refile = t->fld_ReFile.isChecked();
         if (refile)
@@ -107,6 +139,15 @@ void TaxForm_T1New_Page1_Base::PutDataToDoc()
         t->fld_SpouseUCCBRepayment = 0.0;
         t->fld_spouse_RDSP_income = 0.0;
         t->fld_spouse_RDSP_repayment = 0.0;
+    }
+}
+
+void TaxForm_T1New_Page1_Base::EnableSpouseAmountEdits(bool enable)
+{
+    for (QWidget* w : {m_spouseNetIncome, m_spouseUccb, m_spouseUccbRepayment, m_spouseRdspIncome,
+                       m_spouseRdspRepayment}) {
+        if (w)
+            w->setEnabled(enable);
     }
 }
 

@@ -189,6 +189,42 @@ TEST_F(T1CalcIncome, IdentificationDataTidied)
 // ---------------------------------------------------------------------------------------------
 // Total income
 
+TEST_F(T1CalcIncome, YukonFirstNationTakesTheRowsNumberAndName)
+{
+    struct Case {
+        int chosen;
+        int stored;
+        const char* id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {4, 4, "11004", "Kwanlin Dun"},
+        {1, 1, "11001", "Carcross/Tagish"},
+        {11, 11, "11013", "Vuntut Gwitchin"},
+        {0, 0, "", ""},    // none
+        {-1, 0, "", ""},   // a new return: unanswered
+        {12, 0, "", ""},   // past the table
+        {500, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        auto t1 = returnOf(PROV_YT);
+        t1->fld_iFirstNation = c.chosen;
+        t1->fld_FirstNationID = "stale";
+        ASSERT_EQ(t1->CalculateTotalIncome(false), 0);
+        EXPECT_EQ(t1->fld_iFirstNation.value, c.stored) << c.chosen;
+        EXPECT_EQ(QString(t1->fld_FirstNationID.value), c.id) << c.chosen;
+        EXPECT_EQ(QString(t1->fld_FirstNationName.value), c.name) << c.chosen;
+        EXPECT_EQ(t1->m_dFirstNationFactor, double(c.stored));
+    }
+    // Another jurisdiction keeps what it holds.
+    auto other = returnOf(PROV_NT);
+    other->fld_iFirstNation = 40;
+    other->fld_FirstNationID = "11004";
+    other->CalculateTotalIncome(false);
+    EXPECT_EQ(other->fld_iFirstNation.value, 40);
+    EXPECT_EQ(QString(other->fld_FirstNationID.value), "11004");
+}
+
 TEST_F(T1CalcIncome, TotalIncomeAddsTheLines)
 {
     auto t1 = returnOf(PROV_NR14);

@@ -33,6 +33,13 @@ const std::set<QString> kMirrors = {"fld_net_selfinc_1", "fld_147_1", "fld_233_1
                                     "fld_482_1",         "fld_484_1", "fld_b4_31400_1", "fld_332_1",
                                     "fld_b4_429_1",      "fld_41600_1"};
 
+// The generic first page belongs to the provinces without a page of their own; the other
+// pages are the same for every resident return.
+int jurisdictionShowing(const char* page)
+{
+    return QString(page) == "TaxForm_T1New_tab1" ? PROV_MB : PROV_ON;
+}
+
 BaseTaxPage* pageNamed(const T1Pages& all, const char* name)
 {
     for (BaseTaxPage* p : all.pages) {
@@ -46,7 +53,7 @@ class T1PageBindingTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(T1PageBindingTest, EveryFieldWidgetIsBoundOnceToItsField)
 {
-    T1Pages all;
+    T1Pages all(jurisdictionShowing(GetParam().page));
     BaseTaxPage* page = pageNamed(all, GetParam().page);
     ASSERT_NE(page, nullptr);
     const PageBindings& b = page->bindings();
@@ -92,7 +99,7 @@ TEST_P(T1PageBindingTest, EveryFieldWidgetIsBoundOnceToItsField)
 
 TEST_P(T1PageBindingTest, ChoiceButtonsCarryIdsInSuffixOrder)
 {
-    T1Pages all;
+    T1Pages all(jurisdictionShowing(GetParam().page));
     BaseTaxPage* page = pageNamed(all, GetParam().page);
     for (QButtonGroup* g : page->findChildren<QButtonGroup*>()) {
         const QList<QAbstractButton*> buttons = g->buttons();
@@ -120,7 +127,7 @@ class T1PageRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(T1PageRoundTripTest, EditWritesTheFieldAndRefreshShowsIt)
 {
-    T1Pages all;
+    T1Pages all(jurisdictionShowing(GetParam().page));
     BaseTaxPage* page = pageNamed(all, GetParam().page);
     auto* edit = page->findChild<DoubleLineEdit*>(GetParam().widget);
     ASSERT_NE(edit, nullptr);

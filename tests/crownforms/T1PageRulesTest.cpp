@@ -11,18 +11,26 @@ namespace {
 
 TEST(T1PageSet, ResidentCodesGetTheSixPagesInOrder)
 {
-    const std::vector<std::pair<QString, QString>> expected = {
+    // The first page by jurisdiction: Alberta, British Columbia and Ontario share one; the
+    // provinces without a page of their own (and a return without one yet) get the generic.
+    const char* const firstPage[] = {
+        "TaxForm_T1New_tab1",    "TaxForm_T1New_BC_tab1", "TaxForm_T1New_BC_tab1", "TaxForm_T1New_tab1",
+        "TaxForm_T1New_tab1",    "TaxForm_T1New_NL_tab1", "TaxForm_T1New_tab1",    "TaxForm_T1New_NT_tab1",
+        "TaxForm_T1New_NU_tab1", "TaxForm_T1New_BC_tab1", "TaxForm_T1New_tab1",    "TaxForm_T1New_tab1",
+        "TaxForm_T1New_tab1",    "TaxForm_T1New_YT_tab1"};
+    std::vector<std::pair<QString, QString>> expected = {
         {"Identification", "TaxForm_T1New_tab1"},     {"Total Income", "TaxForm_T1New_tab2"},
         {"Net/Taxable Income", "TaxForm_T1New_tab3"}, {"Federal Credit", "TaxForm_T1New_Sch1_NonRefCredit"},
         {"Federal Tax", "TaxForm_T1New_Sch1_FedTax"}, {"Refund/Due", "TaxForm_T1New_tab4"}};
     for (int code = PROV_NONE; code <= PROV_YT; ++code) {
+        expected[0].second = firstPage[code];
         T1Pages all(code, false, false);
         ASSERT_EQ(all.made, 6) << code;
         ASSERT_EQ(all.pages.size(), 6u);
         size_t i = 0;
         for (BaseTaxPage* p : all.pages) {
             EXPECT_EQ(p->getTitle(), expected[i].first);
-            EXPECT_EQ(QString(p->metaObject()->className()), expected[i].second);
+            EXPECT_EQ(QString(p->metaObject()->className()), expected[i].second) << code;
             EXPECT_EQ(p->form(), &all.t1);
             EXPECT_EQ(p->eventReceiver(), &all.tab);
             ++i;
@@ -68,7 +76,7 @@ TEST(T1PageLinks, EachPageLinksItsLinesToTheFormsThatSupplyThem)
     EXPECT_EQ(linksOf(all.page<TaxForm_T1New_tab4>()),
               (Links{{44800, {150, 0}}, {45000, {23, 1}}, {45300, {119, 1}}, {45350, {11, 1}}, {45355, {133, 1}},
                      {45400, {20, 1}}, {45700, {28, 1}}, {47556, {193, 1}}}));
-    EXPECT_TRUE(all.page<TaxForm_T1New_tab1>()->lineLinks().empty());
+    EXPECT_TRUE(all.pages.front()->lineLinks().empty());
 
     // The linked entry carries its line and the line's tooltip.
     auto* tab2 = all.page<TaxForm_T1New_tab2>();
@@ -173,8 +181,8 @@ TEST(T1PageRules, WorksheetLinesKeepTheirIds)
         {child<StringLineEdit>(all.page<TaxForm_T1New_Sch1_FedTax>(), "fld_318"), 31800},
         {child<StringLineEdit>(all.page<TaxForm_T1New_Sch1_FedTax>(), "fld_fed_loggingcredit"), 1000},
         {child<StringLineEdit>(all.page<TaxForm_T1New_tab4>(), "fld_452"), 45200},
-        {child<StringLineEdit>(all.page<TaxForm_T1New_tab1>(), "fld_SpouseF236"), 236},
-        {child<StringLineEdit>(all.page<TaxForm_T1New_tab1>(), "fld_TPEmail"), 1001},
+        {child<StringLineEdit>(all.pages.front(), "fld_SpouseF236"), 236},
+        {child<StringLineEdit>(all.pages.front(), "fld_TPEmail"), 1001},
     };
     for (const auto& [edit, line] : lines)
         EXPECT_EQ(edit->lineId(), line) << edit->objectName().toStdString();
@@ -262,17 +270,9 @@ TEST(T1PageFirstPage, CommittingWithoutASpouseClearsTheSpouseAmounts)
         TaxData_T1New& t = all.t1;
         t.fld_nMaritalStatus = c.status;
         t.fld_m_bMarritalChange = c.changed;
-        t.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 30000.0;
-        t.fld_ws_spouseinc.fld_SpouseIncomeLine260 = 29000.0;
-        t.fld_SpouseUUCB = 100.0;
-        t.fld_SpouseUCCBRepayment = 50.0;
-        t.fld_spouse_RDSP_income = 20.0;
-        t.fld_spouse_RDSP_repayment = 10.0;
+        setSixSpouseAmounts(t);
         all.page<TaxForm_T1New_tab1>()->PutDataToDoc();
-        const double left = t.fld_ws_spouseinc.fld_SpouseIncomeLine236 + t.fld_ws_spouseinc.fld_SpouseIncomeLine260
-                            + t.fld_SpouseUUCB + t.fld_SpouseUCCBRepayment + t.fld_spouse_RDSP_income
-                            + t.fld_spouse_RDSP_repayment;
-        EXPECT_EQ(left, c.cleared ? 0.0 : 59180.0) << c.status;
+        EXPECT_EQ(sixSpouseAmounts(t), c.cleared ? 0.0 : 59180.0) << c.status;
     }
 }
 

@@ -176,7 +176,7 @@ TEST(T1PageSources, EveryWorksheetLineOfTheResidentPagesOpensAPage)
 {
     T1Pages all;
     const std::pair<const char*, int> lines[] = {
-        {"TaxForm_T1New_tab1", 236},    {"TaxForm_T1New_tab1", 1001},   {"TaxForm_T1New_tab2", 10400},
+        {"TaxForm_T1New_BC_tab1", 236}, {"TaxForm_T1New_BC_tab1", 1001},   {"TaxForm_T1New_tab2", 10400},
         {"TaxForm_T1New_tab2", 11500},  {"TaxForm_T1New_tab2", 11700},  {"TaxForm_T1New_tab2", 12200},
         {"TaxForm_T1New_tab2", 12900},  {"TaxForm_T1New_tab2", 13000},  {"TaxForm_T1New_tab2", 14400},
         {"TaxForm_T1New_tab2", 14500},  {"TaxForm_T1New_tab2", 15000},  {"TaxForm_T1New_tab3", 20700},

@@ -82,6 +82,24 @@ struct T1CalcRecorder {
     std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
 
+// The six spouse amounts a first page clears for a person without a spouse: set to 30000,
+// 29000, 100, 50, 20 and 10, which add up to 59180.
+inline void setSixSpouseAmounts(TaxData_T1New& t)
+{
+    t.fld_ws_spouseinc.fld_SpouseIncomeLine236 = 30000.0;
+    t.fld_ws_spouseinc.fld_SpouseIncomeLine260 = 29000.0;
+    t.fld_SpouseUUCB = 100.0;
+    t.fld_SpouseUCCBRepayment = 50.0;
+    t.fld_spouse_RDSP_income = 20.0;
+    t.fld_spouse_RDSP_repayment = 10.0;
+}
+
+inline double sixSpouseAmounts(const TaxData_T1New& t)
+{
+    return t.fld_ws_spouseinc.fld_SpouseIncomeLine236 + t.fld_ws_spouseinc.fld_SpouseIncomeLine260 + t.fld_SpouseUUCB
+           + t.fld_SpouseUCCBRepayment + t.fld_spouse_RDSP_income + t.fld_spouse_RDSP_repayment;
+}
+
 inline void typeKeys(QLineEdit* edit, const QString& keys)
 {
     edit->selectAll();

@@ -261,6 +261,50 @@ TEST_F(DocumentTest, FilingDocumentAddressesPhoneAndMoveDate)
     EXPECT_EQ(moved["tp:ProvinceOfResidenceEffectiveDate"], QStringLiteral("2025-05-01"));
 }
 
+TEST_F(DocumentTest, FilingDocumentResidencyAnswersOfTheTaxAgreements)
+{
+    // Yes (0) is filed as 1 and No (1) as 2; "No Answer" (2) and unanswered (-1) are left out.
+    struct Case {
+        int jurisdiction;
+        int inuit, tlicho, deline, citizen;
+        const char* aborLand;
+        const char* tlichoLand;
+        const char* delineLand;
+        const char* firstNationId;
+    };
+    const char* const absent = "<absent>";
+    const Case cases[] = {
+        {PROV_NL, 0, 0, 0, 0, "1", absent, absent, absent},
+        {PROV_NL, 1, -1, -1, -1, "2", absent, absent, absent},
+        {PROV_NL, 2, -1, -1, -1, absent, absent, absent, absent},
+        {PROV_NL, -1, -1, -1, -1, absent, absent, absent, absent},
+        {PROV_NT, 0, 0, 0, 0, absent, "1", "1", "1"},
+        {PROV_NT, -1, 1, 0, 1, absent, "2", "1", "2"},
+        // The citizenship goes only with a yes to the Deline question.
+        {PROV_NT, -1, 2, 1, 0, absent, absent, "2", absent},
+        {PROV_NT, -1, -1, 2, 0, absent, absent, absent, absent},
+        // Other jurisdictions file none of them.
+        {PROV_YT, 0, 0, 0, 0, absent, absent, absent, absent},
+        {PROV_NR15, 0, 0, 0, 0, absent, absent, absent, absent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jurisdiction);
+        auto data = deemedResident();
+        TaxData_T1New& t1 = t1Of(*data);
+        t1.fld_iTaxProv = c.jurisdiction;
+        t1.fld_iLivingInInuit = c.inuit;
+        t1.fld_iTlicho = c.tlicho;
+        t1.fld_iDeline = c.deline;
+        t1.fld_iDelineCitizen = c.citizen;
+        const Parsed doc(documentOf(*data));
+        ASSERT_NE(doc.root, nullptr);
+        EXPECT_EQ(doc["tp:AboriginalLandResidenceIndicator"], QString(c.aborLand));
+        EXPECT_EQ(doc["tp:TlichoLandResidenceIndicator"], QString(c.tlichoLand));
+        EXPECT_EQ(doc["tp:DelineLandResidenceIndicator"], QString(c.delineLand));
+        EXPECT_EQ(doc["tp:FirstNationIdentificationIndicator"], QString(c.firstNationId));
+    }
+}
+
 TEST_F(DocumentTest, FilingDocumentStatementBlocksExceptForABankrupt)
 {
     auto data = deemedResident();

@@ -1,0 +1,20 @@
+#pragma once
+#include "TaxForm_T1New_Page1_Base.h"
+
+namespace Ui {
+class TaxForm_T1New_NL_tab1;
+}
+
+// "Identification" of Newfoundland and Labrador: the generic first page with the question on
+// residence in the Labrador Inuit communities.
+class TaxForm_T1New_NL_tab1 : public TaxForm_T1New_Page1_Base {
+    Q_OBJECT
+public:
+    TaxForm_T1New_NL_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1New_NL_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    Ui::TaxForm_T1New_NL_tab1* m_ui;
+};
