@@ -91,23 +91,6 @@ void GenericFormPage::hideField(const QString& fieldName)
     }
 }
 
-void GenericFormPage::keepFieldRange(const QString& first, const QString& last)
-{
-    std::vector<QString> off;
-    bool inside = false;
-    for (const GenericFieldRows::Row& row : m_rows) {
-        const QString name = QString(row.field->name());
-        if (name == first)
-            inside = true;
-        if (!inside)
-            off.push_back(name);
-        if (name == last)
-            inside = false;
-    }
-    for (const QString& name : off)
-        hideField(name);
-}
-
 void GenericFormPage::setShownOnly(bool shownOnly)
 {
     for (const GenericFieldRows::Row& row : m_rows) {

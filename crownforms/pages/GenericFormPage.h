@@ -32,10 +32,6 @@ public:
     void setFieldCaption(const QString& fieldName, const QString& caption);
     // Leaves a field off the page: no row, no binding. Call before the page is bound.
     void hideField(const QString& fieldName);
-    // Keeps the rows from the field named first to the one named last (registration order) and
-    // leaves every other field off: one page of a form whose fields run over several pages.
-    // Call before the page is bound.
-    void keepFieldRange(const QString& first, const QString& last);
     // Shows every field without letting any be typed into (a summary the calculation fills).
     // Call before the page is bound.
     void setShownOnly(bool shownOnly);

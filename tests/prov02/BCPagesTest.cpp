@@ -4,7 +4,6 @@
 #include "CTaxData_BC_T1014.h"
 #include "CTaxData_BC_T1014_1.h"
 #include "CTaxData_T1231.h"
-#include "GenericFormPage.h"
 #include "PageTestSupport.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
@@ -15,6 +14,8 @@
 #include "TaxData_T1356.h"
 #include <QWidget>
 #include <functional>
+#include <map>
+#include "CField.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,7 +59,7 @@ TEST(BCPages, EachFormHandsOutItsPagesWithTheirLines)
         QWidget parent;
         std::list<BaseTaxPage*> pages;
         // A page already in the list stays first.
-        auto* earlier = new GenericFormPage(form.get(), &parent);
+        auto* earlier = new BaseTaxPage(1, form.get(), &parent);
         pages.push_back(earlier);
         EXPECT_EQ(form->getUIPages(pages, &parent), 1);
         ASSERT_EQ(pages.size(), c.classes.size() + 1);
@@ -68,15 +69,22 @@ TEST(BCPages, EachFormHandsOutItsPagesWithTheirLines)
         for (BaseTaxPage* page : pages) {
             EXPECT_STREQ(page->metaObject()->className(), c.classes[i]);
             EXPECT_EQ(page->parent(), &parent);
-            auto* generic = qobject_cast<GenericFormPage*>(page);
-            ASSERT_TRUE(generic);
-            EXPECT_TRUE(generic->editorOf(QString::fromLatin1(c.shown[i]))) << c.shown[i];
+            EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(c.shown[i]))) << c.shown[i];
             page->syncData();
-            pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*form));
+            const auto bound = pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*form));
+            EXPECT_FALSE(bound.empty());
             ++i;
         }
+        // Every field of the form is on exactly one of its pages.
+        std::map<QString, int> shown;
+        for (BaseTaxPage* page : pages)
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if (w->objectName().startsWith(QLatin1String("fld_")))
+                    ++shown[w->objectName()];
+        for (const CField* f : form->fields())
+            EXPECT_EQ(shown[QString(f->name())], 1) << f->name().c_str();
         if (c.notOnFirst) {
-            EXPECT_FALSE(qobject_cast<GenericFormPage*>(pages.front())->editorOf(QString::fromLatin1(c.notOnFirst)));
+            EXPECT_FALSE(pages.front()->findChild<QWidget*>(QString::fromLatin1(c.notOnFirst)));
         }
     }
 }

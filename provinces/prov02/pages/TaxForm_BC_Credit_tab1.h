@@ -1,9 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of BC479: income, the sales tax credit and the home renovation credit: the form's
-// fields in their order, bound by name.
-class TaxForm_BC_Credit_tab1 : public GenericFormPage {
+// The page of BC479: income, the sales tax credit and the home renovation credit. Its designer
+// layout names each widget after the field it shows.
+class TaxForm_BC_Credit_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_BC_Credit_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

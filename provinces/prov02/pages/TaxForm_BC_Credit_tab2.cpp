@@ -1,8 +1,8 @@
 #include "TaxForm_BC_Credit_tab2.h"
+#include "ui_TaxForm_BC_Credit_tab2.h"
 
 TaxForm_BC_Credit_tab2::TaxForm_BC_Credit_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("BC479 page 2"))
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    (void)pageNumber;
-    keepFieldRange(QStringLiteral("fld_UnusedVC"), QStringLiteral("fld_Temp32_1"));
+    Ui::TaxForm_BC_Credit_tab2().setupUi(this);
 }

@@ -1,7 +1,8 @@
 #include "TaxForm_BC_Sch2_tab1.h"
+#include "ui_TaxForm_BC_Sch2_tab1.h"
 
 TaxForm_BC_Sch2_tab1::TaxForm_BC_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("BC(S2)"))
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    (void)pageNumber;
+    Ui::TaxForm_BC_Sch2_tab1().setupUi(this);
 }

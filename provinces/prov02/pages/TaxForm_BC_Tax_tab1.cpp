@@ -1,8 +1,8 @@
 #include "TaxForm_BC_Tax_tab1.h"
+#include "ui_TaxForm_BC_Tax_tab1.h"
 
 TaxForm_BC_Tax_tab1::TaxForm_BC_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("BC428 Part A"))
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    (void)pageNumber;
-    keepFieldRange(QStringLiteral("fld_t1_260"), QStringLiteral("fld_after_58160"));
+    Ui::TaxForm_BC_Tax_tab1().setupUi(this);
 }

@@ -1,7 +1,8 @@
 #include "TaxForm_T1014_2_tab1.h"
+#include "ui_TaxForm_T1014_2_tab1.h"
 
 TaxForm_T1014_2_tab1::TaxForm_T1014_2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("T1014-2"))
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    (void)pageNumber;
+    Ui::TaxForm_T1014_2_tab1().setupUi(this);
 }
