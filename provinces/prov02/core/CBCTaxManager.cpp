@@ -16,17 +16,17 @@
 
 CBCTaxManager::CBCTaxManager() : CProvincialTaxManager(PROV_BC)
 {
-    m_forms.add(FORM_BC_Tax, m_pBCTax);
-    m_forms.add(FORM_BC_Credit, m_pBCCredit);
-    m_forms.add(FORM_BC_Sch2, m_pBCSch2);
-    m_forms.add(FORM_BC_Sch11, m_pBCSch11);
-    m_forms.add(FORM_T1231, m_pT1231);
-    m_forms.add(FORM_BCFIN_542, m_pBCFIN542);
-    m_forms.add(FORM_BC_T1014, m_pBCT1014);
-    m_forms.add(FORM_BC_T1014_1, m_pBCT1014_1);
-    m_forms.add(FORM_BC_Sch12, m_pBCSch12);
-    m_forms.add(FORM_T1014_2, m_pT1014_2);
-    m_forms.add(FORM_T1356, m_pT1356);
+    m_formSlots.add(FORM_BC_Tax, m_pBCTax);
+    m_formSlots.add(FORM_BC_Credit, m_pBCCredit);
+    m_formSlots.add(FORM_BC_Sch2, m_pBCSch2);
+    m_formSlots.add(FORM_BC_Sch11, m_pBCSch11);
+    m_formSlots.add(FORM_T1231, m_pT1231);
+    m_formSlots.add(FORM_BCFIN_542, m_pBCFIN542);
+    m_formSlots.add(FORM_BC_T1014, m_pBCT1014);
+    m_formSlots.add(FORM_BC_T1014_1, m_pBCT1014_1);
+    m_formSlots.add(FORM_BC_Sch12, m_pBCSch12);
+    m_formSlots.add(FORM_T1014_2, m_pT1014_2);
+    m_formSlots.add(FORM_T1356, m_pT1356);
 }
 
 // The forms belong to the person's list and the interview data was handed back through
@@ -47,19 +47,6 @@ void CBCTaxManager::initTaxStairs()
 }
 
 // Forms ---------------------------------------------------------------------------------------
-
-CTaxData_Form* CBCTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
-{
-    return m_forms.make(formId, keepAsOwn);
-}
-
-bool CBCTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
-{
-    // A reference is cleared when it points to the freed form whatever the flag says: a
-    // reference left behind would be used by the next calculation.
-    (void)dropOwn;
-    return m_forms.free(form);
-}
 
 ENUMTYPE_FORM CBCTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 {

@@ -1,6 +1,5 @@
 #pragma once
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 #include "ProvincialTaxHelpers.h"
 
 class CTaxData_BCFIN_542;
@@ -31,8 +30,6 @@ public:
     ~CBCTaxManager() override;
 
     // Forms and interview data.
-    CTaxData_Form* NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn) override;
-    bool FreeFormData(CTaxData_Form* form, bool dropOwn) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM formId) override;
     CTaxData_Form* NewWizardData() override;
     bool FreeWizardData() override;
@@ -102,5 +99,4 @@ private:
     CTaxData_BC_T1014_1* m_pBCT1014_1 = nullptr;
     TaxData_T1014_2* m_pT1014_2 = nullptr;
     CWizData_BC* m_pWizData = nullptr;
-    ProvincialFormSlots m_forms;
 };

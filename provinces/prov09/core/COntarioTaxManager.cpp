@@ -17,15 +17,15 @@
 
 COntarioTaxManager::COntarioTaxManager() : CProvincialTaxManager(PROV_ON)
 {
-    m_forms.add(FORM_ON_Tax, m_pOnTax);
-    m_forms.add(FORM_ON428_A, m_pOn428A);
-    m_forms.add(FORM_ON_Credit, m_pOnCredit);
-    m_forms.add(FORM_ON479_A, m_pOn479A);
-    m_forms.add(FORM_ON_BEN, m_pOnBen);
-    m_forms.add(FORM_ON_Sch2, m_pOnSch2);
-    m_forms.add(FORM_ON_Sch11, m_pOnSch11);
-    m_forms.add(FORM_T1219ON, m_pT1219On);
-    m_forms.add(FORM_T1221, m_pT1221);
+    m_formSlots.add(FORM_ON_Tax, m_pOnTax);
+    m_formSlots.add(FORM_ON428_A, m_pOn428A);
+    m_formSlots.add(FORM_ON_Credit, m_pOnCredit);
+    m_formSlots.add(FORM_ON479_A, m_pOn479A);
+    m_formSlots.add(FORM_ON_BEN, m_pOnBen);
+    m_formSlots.add(FORM_ON_Sch2, m_pOnSch2);
+    m_formSlots.add(FORM_ON_Sch11, m_pOnSch11);
+    m_formSlots.add(FORM_T1219ON, m_pT1219On);
+    m_formSlots.add(FORM_T1221, m_pT1221);
 }
 
 // The forms belong to the person's list and the interview data was handed back through
@@ -42,19 +42,6 @@ void COntarioTaxManager::initTaxStairs()
 }
 
 // Forms ---------------------------------------------------------------------------------------
-
-CTaxData_Form* COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
-{
-    return m_forms.make(formId, keepAsOwn);
-}
-
-bool COntarioTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
-{
-    // A reference is cleared when it points to the freed form whatever the flag says: a
-    // reference left behind would be used by the next calculation.
-    (void)dropOwn;
-    return m_forms.free(form);
-}
 
 ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 {

@@ -1,6 +1,5 @@
 #pragma once
 #include "CProvincialTaxManager.h"
-#include "ProvincialFormSlots.h"
 #include "ProvincialTaxHelpers.h"
 
 class CTaxData_T1219ON;
@@ -29,8 +28,6 @@ public:
 
     // Forms and interview data.
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    CTaxData_Form* NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn) override;
-    bool FreeFormData(CTaxData_Form* form, bool dropOwn) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM formId) override;
     CTaxData_Form* NewWizardData() override;
     bool FreeWizardData() override;
@@ -117,5 +114,4 @@ private:
     CTaxData_T1219ON* m_pT1219On = nullptr;
     CTaxData_T1221* m_pT1221 = nullptr;
     CWizData_Ontario* m_pWizData = nullptr;
-    ProvincialFormSlots m_forms;
 };
