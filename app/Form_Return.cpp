@@ -129,12 +129,7 @@ Form_Return::Form_Return(const QFileInfo* file, ReturnFileData* data, MainWindow
     ui->treeFolderView->setItemDelegate(new TreeViewDelegate(ui->treeFolderView));
     ui->treeFolderView->SelectEntry(FolderView::kCategoryForm, 0);
 
-    TaxFormEntry* t1 = m_pData->FindCurrentFormEntry(kFormT1, 0, false);
-    if (t1 && t1->pForm) {
-        ShowForm(0, t1->pForm);
-    } else if (TaxFormEntry* t1159 = m_pData->FindCurrentFormEntry(kFormT1159, 0, false)) {
-        ShowForm(0, t1159->pForm);
-    }
+    ShowCurrentReturnForm();
 
     TakeSnapshot();
     RegisterRecentFile();

@@ -124,6 +124,24 @@ public:
     int SubmitPadAgreement();
     int FileT1135Online();
 
+    // Return tools; each runs its dialog modally and shows its own messages.
+    // The "Change Tax Province" wizard, then ApplyProvinceChange with its answers.
+    int ChangeTaxProvince();
+    // Moves the current person (both persons of a coupled return with both) to the province:
+    // kProvinceChanged, kProvinceUnchanged (the current person's own province) or
+    // kProvinceRefused (the taxpayer would get a province), each with its message.
+    int ApplyProvinceChange(int newCode, bool both);
+    static constexpr int kProvinceChanged = 0;
+    static constexpr int kProvinceUnchanged = 1;
+    static constexpr int kProvinceRefused = 2;
+    // Splits a coupled return after the user's choice; 1 when split, 0 otherwise. The split
+    // return has no file, so that saving it never overwrites the coupled one unasked.
+    int DeCoupleReturn();
+    // Validates the return (a coupled return's both persons, the current one first) and shows
+    // the messages: without any, only when the user asks to see them (askWarnings); with some,
+    // after asking first when askErrors is set. The number of message groups.
+    int ValidateReturn(bool askWarnings, bool askErrors, unsigned char flags);
+
     // Style sheets.
     void ApplyTreeStyle(const QString& background, int points, bool dark);
     QString PageStyleSheet(int points, bool dark) const;
@@ -149,6 +167,10 @@ private:
     void ShowTreeItem(TreeItem* item, int force);
     bool RemoveTreeItem();
     void ShowNotAvailable(const QString& command);
+    // Removes the shown pages at once, before the forms or plug-ins behind them go.
+    void DropPagesNow();
+    // Shows the current person's return form (the T1, else the section 216 return).
+    void ShowCurrentReturnForm();
     // The after-print dialog, and the upload when the user asks for it.
     void OfferPdfToTaxpayer(int entryType, const QString& pdf);
     void ShowFilingNotice(const QString& title, const QString& line1);

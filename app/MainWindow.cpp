@@ -2,6 +2,8 @@
 #include "ActionShowReturn.h"
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
+#include "DlgCoupleReturn_tab1.h"
+#include "DlgImportOption_Info.h"
 #include "DlgMsgWithLink.h"
 #include "Form_Return.h"
 #include "FormkitFolders.h"
@@ -17,6 +19,7 @@
 #include "ShellContext.h"
 #include "TabWndApp.h"
 #include "ViewIntroduction.h"
+#include "WizardBase.h"
 #include "ui_MainWindow.h"
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -424,6 +427,8 @@ void MainWindow::NotAvailableYet(const QAction* command)
 namespace {
 constexpr int kTaxYear = 2025;
 constexpr int kTaxYearItem = 995;
+constexpr int kCoupleWizardWidth = 700;
+constexpr int kCoupleWizardHeight = 370;
 
 void discard(ReturnFileData* data)
 {
@@ -553,11 +558,10 @@ void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
     ImportPriorYearFile(dialog.selectedFiles().first());
 }
 
-bool MainWindow::AskImportOptions(PriorYearImportOptions&)
+bool MainWindow::AskImportOptions(PriorYearImportOptions& options)
 {
-    // The import options dialog is not in this version: the prior year comes in with the
-    // usual choices (notes kept, forms carried forward by their own rules, no data copied).
-    return true;
+    DlgImportOption_Info dialog(&options, this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int MainWindow::ImportPriorYearFile(const QString& path)
@@ -689,20 +693,71 @@ void MainWindow::on_actionAuto_Fill_AFR_triggered()
 
 void MainWindow::on_actionChange_Tax_Province_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionChange_Tax_Province);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->ChangeTaxProvince();
+    UpdateTitleAndActions();
 }
 
 void MainWindow::on_actionCouple_Returns_2to1_triggered()
 {
-    if (CanOpenAnotherReturn())
-        NotAvailableYet(ui->actionCouple_Returns_2to1);
+    if (!CanOpenAnotherReturn())
+        return;
+    QString folder = LastPath(false);
+    if (folder.isEmpty())
+        folder = QString(m_context.Config().m_RetPath);
+    WizardBase wizard(this, tr("Couple Two Returns Together"));
+    wizard.setWizardStyle(QWizard::ModernStyle);
+    wizard.setOption(QWizard::NoBackButtonOnStartPage);
+    auto* page = new DlgCoupleReturn_tab1(folder, &wizard);
+    wizard.addPage(page);
+    wizard.initUI(kCoupleWizardWidth, kCoupleWizardHeight);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    CoupleReturnFiles(page->FirstPath(), page->SecondPath());
+}
+
+int MainWindow::CoupleReturnFiles(const QString& first, const QString& second)
+{
+    // Whatever was read is freed on every path; only the coupled return goes on, in its tab.
+    std::unique_ptr<ReturnFileData, void (*)(ReturnFileData*)> data1(nullptr, discard);
+    std::unique_ptr<ReturnFileData, void (*)(ReturnFileData*)> data2(nullptr, discard);
+    QString failure;
+    int result = 0;
+    {
+        WaitCursor wait;
+        int error = 0;
+        data1.reset(ReadReturnFile(first, error));
+        if (!data1 || error != ReturnFileData::kDone) {
+            failure = tr("First return file cannot be read properly, Couple return failed.");
+            result = 1;
+        } else {
+            data2.reset(ReadReturnFile(second, error));
+            if (!data2 || error != ReturnFileData::kDone) {
+                failure = tr("Second return file cannot be read properly, Couple return failed.");
+                result = 2;
+            } else if (!data1->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1()
+                       || !data2->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1()
+                       || !data1->CoupleWith(*data2)) {
+                // A section 216 return alone has no T1 whose marital status could be paired.
+                failure = tr("Both return files must hold a T1 return (a section 216 return alone cannot be "
+                             "coupled), Couple return failed.");
+                result = 3;
+            } else {
+                data1->Calculate(-1, nullptr);
+                AddReturnTab(-1, nullptr, data1.release());
+            }
+        }
+    }
+    if (result != 0)
+        AppMsgInformation(failure, this);
+    return result;
 }
 
 void MainWindow::on_actionDe_Couple_Return_1to2_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionDe_Couple_Return_1to2);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->DeCoupleReturn();
+    UpdateTitleAndActions();
 }
 
 // --- View menu --------------------------------------------------------------------------
@@ -939,8 +994,8 @@ bool MainWindow::EnsureRunFolder()
 
 void MainWindow::on_actionValidate_Return_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionValidate_Return);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->ValidateReturn(true, false, 0);
 }
 
 void MainWindow::on_actionInternetFiling_triggered()

@@ -72,6 +72,10 @@ public:
     int SaveReturn(Form_Return* tab, bool saveAs);
     // The save-file dialog; false when cancelled.
     bool AskSaveFileName(ReturnFileData* data, QString& fileName);
+    // Couples two return files into a new coupled return in a new tab without a file: person
+    // 1 of the first and person 1 of the second. 0 when opened; otherwise, after its message,
+    // 1 (first file unreadable), 2 (second unreadable), 3 (no T1 to pair). Neither file changes.
+    int CoupleReturnFiles(const QString& first, const QString& second);
     // The choices of the prior-year import; false when the user cancelled.
     virtual bool AskImportOptions(PriorYearImportOptions& options);
 

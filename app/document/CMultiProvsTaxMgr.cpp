@@ -77,6 +77,8 @@ bool CMultiProvsTaxMgr::UnloadAll()
     return all;
 }
 
+bool CMultiProvsTaxMgr::UnloadProvince(int code) { return !isSlot(code) || unloadSlot(code); }
+
 int CMultiProvsTaxMgr::LiveObjectCount(int code) const
 {
     int n = 0;

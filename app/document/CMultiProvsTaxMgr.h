@@ -52,6 +52,8 @@ public:
 
     // False when a plug-in stayed loaded because objects it made still live.
     bool UnloadAll();
+    // Unloads one province's plug-in; false when objects it made still live.
+    bool UnloadProvince(int code);
     void SetCurrentProvince(int code) { m_nCurrentProvince = code; }
     int GetCurrentProvince() const { return m_nCurrentProvince; }
     int GetPerFormProvince() const { return m_nPerFormProvince; }

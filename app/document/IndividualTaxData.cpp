@@ -6,6 +6,7 @@
 #include "CTaxData_Form.h"
 #include "FormkitClock.h"
 #include "FormkitFunctions.h"
+#include "FormProvinces.h"
 #include "GlobalTables.h"
 #include "MyDataStream.h"
 #include "PasswordHash.h"
@@ -579,17 +580,60 @@ void IndividualTaxData::SetCoupledReturn(bool coupled)
 
 void IndividualTaxData::ChangeProvince(int code)
 {
+    // The forms of the province left behind go, with their plug-in: a manager left loaded
+    // would go on adding its tax to the return.
+    bool hadProvinceQuestions = false;
+    if (code != m_nProvince)
+        hadProvinceQuestions = dropProvince(m_nProvince);
     m_nProvince = code;
     m_TaxMgr.SetCurrentProvince(code);
-    // The new jurisdiction's forms every resident holds; forms of the old one stay.
-    const ProvinceFormsRow* row = GlobalTables::provinceForms(code);
-    if (!row || row->count == 0)
-        return;
     if (IsProvinceSupported(code))
         m_TaxMgr.LoadProvince(code, false);
+    if (hadProvinceQuestions)
+        NewWizardEntry(kProvinceWizardKind);
+    // The new jurisdiction's forms every resident holds, each once.
+    const ProvinceFormsRow* row = GlobalTables::provinceForms(code);
+    if (!row)
+        return;
     for (int i = 0; i < row->count; ++i)
         if (row->forms[i].flag != 0)
             FindFormEntry(row->forms[i].type, 0, true);
+}
+
+bool IndividualTaxData::dropProvince(int code)
+{
+    if (code < 0 || code >= CMultiProvsTaxMgr::kSlots)
+        return false;
+    for (auto it = m_FormList.begin(); it != m_FormList.end();) {
+        TaxFormEntry* e = *it;
+        if (getFormProv(e->nType) != code) {
+            ++it;
+            continue;
+        }
+        it = m_FormList.erase(it);
+        disposeForm(e->pForm, true);
+        delete e;
+    }
+    m_KeptRecords.erase(std::remove_if(m_KeptRecords.begin(), m_KeptRecords.end(),
+                                       [code](const KeptRecord& r) {
+                                           return r.kind == KeptRecord::Form && getFormProv(r.nType) == code;
+                                       }),
+                        m_KeptRecords.end());
+    // The provincial questions belong to the plug-in that made them.
+    bool hadQuestions = false;
+    for (auto it = m_WizardList.begin(); it != m_WizardList.end();) {
+        if ((*it)->nType != kProvinceWizardKind) {
+            ++it;
+            continue;
+        }
+        hadQuestions = true;
+        delete *it;
+        it = m_WizardList.erase(it);
+    }
+    if (hadQuestions)
+        m_TaxMgr.FreeWizardData();
+    m_TaxMgr.UnloadProvince(code);
+    return hadQuestions;
 }
 
 void IndividualTaxData::AddTuitionSchedules()

@@ -118,7 +118,8 @@ public:
     void SetCoupledReturn(bool coupled);
     bool IsCoupledReturn() const { return m_bCoupled; }
     // The person's jurisdiction (also the province set's current one), with the forms every
-    // resident of it holds added; no form is removed.
+    // resident of it holds added once. The forms of the province left (freed through its
+    // manager) and its plug-in leave the person; its provincial questions are asked anew.
     void ChangeProvince(int code);
     int GetProvince() const { return m_nProvince; }
     bool IsOutsideProvinces() const { return m_nProvince > 13; }
@@ -359,6 +360,9 @@ private:
     void freeNoteEntries();
     void freeWizardEntries();
     TaxFormEntry* takeFormEntry(const CTaxData_Form* form);
+    // Removes the forms, kept records and provincial questions of that province and unloads
+    // its plug-in; whether the person had provincial questions.
+    bool dropProvince(int code);
     bool readFormEntry(unsigned int version, const CString& text, MyDataStream& ar, bool& firstSummarySeen);
     bool readSlipEntry(unsigned int version, const CString& text, MyDataStream& ar);
     bool readNoteEntry(unsigned int version, const CString& text, MyDataStream& ar);

@@ -65,6 +65,20 @@ IndividualTaxData* ReturnFileData::GetTaxDataByIndex(int index) const
     return nullptr;
 }
 
+IndividualTaxData* ReturnFileData::ReplacePerson(int index, IndividualTaxData* person)
+{
+    if (!person)
+        return nullptr;
+    IndividualTaxData** slot = index == kPerson1 ? &m_pPerson1 : index == kPerson2 ? &m_pPerson2 : nullptr;
+    if (!slot)
+        return nullptr;
+    IndividualTaxData* previous = *slot;
+    *slot = person;
+    return previous;
+}
+
+IndividualTaxData* ReturnFileData::NewPerson() { return new IndividualTaxData(m_nPerFormProvince, &m_DepInfo); }
+
 int ReturnFileData::SetCurrentIndex(int index)
 {
     if (index == kPerson1 || index == kPerson2)
@@ -165,6 +179,8 @@ void ReturnFileData::GetLoadedProvinces(std::list<int>& codes) const
 
 bool ReturnFileData::CoupleWith(ReturnFileData& other)
 {
+    if (&other == this)
+        return false;
     m_pPerson2->FreeData();
     *m_pPerson2 = *other.m_pPerson1;
     m_pPerson1->SetCoupledReturn(true);
@@ -182,14 +198,24 @@ bool ReturnFileData::CoupleWith(ReturnFileData& other)
     return true;
 }
 
-void ReturnFileData::ChangeProvince(int, int newCode, bool both)
+bool ReturnFileData::WouldMovePerson1IntoProvince(int newCode, bool both) const
 {
+    if (newCode < PROV_AB || newCode > PROV_YT)
+        return false;
+    return (both && IsCoupled()) || m_nCurrentIndex == kPerson1;
+}
+
+bool ReturnFileData::ChangeProvince(int, int newCode, bool both)
+{
+    if (WouldMovePerson1IntoProvince(newCode, both))
+        return false;
     if (both && IsCoupled()) {
         m_pPerson1->ChangeProvince(newCode);
         m_pPerson2->ChangeProvince(newCode);
     } else {
         GetCurrentTaxData()->ChangeProvince(newCode);
     }
+    return true;
 }
 
 void ReturnFileData::GetPersonNames(CString& name1, CString& name2) const

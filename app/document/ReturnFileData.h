@@ -51,6 +51,12 @@ public:
     // Persons and selection.
     IndividualTaxData* GetTaxDataByIndex(int index) const;
     IndividualTaxData* GetTaxData(int index) const { return GetTaxDataByIndex(index); }
+    // Puts person into the slot of index (kPerson1 or kPerson2) and hands back the person the
+    // slot held, which the caller then owns; null, with nothing changed, for another index or
+    // no person. The person should share this return's dependants (see NewPerson).
+    IndividualTaxData* ReplacePerson(int index, IndividualTaxData* person);
+    // An empty person of this return, sharing its dependants; the caller owns it.
+    IndividualTaxData* NewPerson();
     int SetCurrentIndex(int index);
     int GetCurrentIndex() const { return m_nCurrentIndex; }
     IndividualTaxData* GetCurrentTaxData() const;
@@ -87,8 +93,16 @@ public:
     void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
 
     // The pair and the family.
+    // Person 2 becomes a copy of the other return's person 1 and both are marked coupled, with
+    // the marital statuses of their T1 forms made to agree. False, with nothing changed, for
+    // this return itself.
     bool CoupleWith(ReturnFileData& other);
-    void ChangeProvince(int oldCode, int newCode, bool both);
+    // Moves the current person, or both persons of a coupled return, to newCode. The taxpayer
+    // always keeps a non-resident jurisdiction (a return file refuses any other): a move that
+    // would give person 1 a province or territory changes nothing and gives false.
+    bool ChangeProvince(int oldCode, int newCode, bool both);
+    // Whether ChangeProvince(.., newCode, both) would give person 1 a province or territory.
+    bool WouldMovePerson1IntoProvince(int newCode, bool both) const;
     void GetPersonNames(CString& name1, CString& name2) const;
     void GetRefundBalanceTexts(CString& text1, CString& text2, CString& family) const;
     int FillPersonComboBox(QComboBox* combo, bool selectSpouse);

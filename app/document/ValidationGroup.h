@@ -2,10 +2,11 @@
 #include "CString.h"
 #include <list>
 
-// One group of validation messages: those of one slip, of one form, or of the return as a
-// whole, in the order they were found.
+// One group of validation messages: those of one slip, of one form, of the return as a whole
+// or of the checks against the spouse's return, in the order they were found. The group's
+// count is the number of its messages.
 struct ValidationGroup {
-    enum Kind { Slip = 1, Form = 2, Return = 4 };
+    enum Kind { Slip = 1, Form = 2, Return = 4, Spouse = 5 };
 
     ValidationGroup() = default;
     ValidationGroup(int kind, int typeId) : nKind(kind), nTypeId(typeId) {}

@@ -204,6 +204,7 @@ TEST_F(FileCommandsTest, BackupNamesAndWhenNoBackupIsMade)
 
     // Backups on: a first save of a new file makes none.
     shell.config.m_nSaveBackup = 1;
+    shelltest::importWhenAsked();
     ASSERT_EQ(window->ImportPriorYearFile(file), 0);
     chooseFileWhenAsked(path(QStringLiteral("new.r25")));
     action("actionSave_Return")->trigger();
@@ -234,6 +235,7 @@ TEST_F(FileCommandsTest, ClosingQuestionsFollowTheSavedState)
     EXPECT_EQ(window->OpenReturns(), 0);
 
     // Never saved (imported): the discard question even without an edit; No keeps it.
+    shelltest::importWhenAsked();
     ASSERT_EQ(window->ImportPriorYearFile(file), 0);
     Form_Return* imported = currentTab();
     ASSERT_TRUE(imported);
@@ -325,6 +327,7 @@ TEST_F(FileCommandsTest, ImportingGivesAnUnsavedReturnThatSaveAsksAFileFor)
 
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("2024"))));
     const QString prior = makeReturn(QStringLiteral("2024/ann.r24"));
+    shelltest::importWhenAsked();
     ASSERT_EQ(window->ImportPriorYearFile(prior), 0);
     Form_Return* tab = currentTab();
     ASSERT_TRUE(tab);

@@ -252,7 +252,6 @@ TEST_F(MainWindowTest, CommandsOfLaterSubsystemsSayTheyAreNotAvailable)
     const std::pair<const char*, const char*> general[] = {
         {"actionFind_Return_Files", "Find Return Files"},
         {"actionAuto_Fill_AFR", "Auto-fill My Return (AFR)"},
-        {"actionCouple_Returns_2to1", "Couple Returns (2to1)"},
         {"actionFind_Returns_Not_Filed_Online", "Find Returns Not-Filed-Online"},
     };
     for (const auto& c : general) {
@@ -273,7 +272,6 @@ TEST_F(MainWindowTest, CommandsOfLaterSubsystemsSayTheyAreNotAvailable)
     // With a return shown they write back its page first, then answer.
     FakeReturnTab* tab = addTab(QStringLiteral("/r/a.r25"));
     const std::pair<const char*, const char*> onReturn[] = {
-        {"actionValidate_Return", "Validate Return"},
         {"actionAdd_a_Tax_Form", "Add a Tax Form"},
     };
     for (const auto& c : onReturn) {

@@ -8,6 +8,7 @@
 #include "SecretProtector.h"
 #include "ShellContext.h"
 #include "TestMessages.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -162,6 +163,18 @@ template <class T> T* child(const QObject* parent, const QString& name)
     if (!found)
         throw std::runtime_error("no child named " + name.toStdString());
     return found;
+}
+
+// Answers the prior-year import's options with the choices shown (Import Return).
+inline void importWhenAsked()
+{
+    whenModalOpens<QDialog>([](QDialog* dialog) {
+        EXPECT_STREQ(dialog->metaObject()->className(), "DlgImportOption_Info");
+        if (auto* import = dialog->findChild<QAbstractButton*>(QStringLiteral("btnImport")))
+            import->click();
+        else
+            dialog->reject();
+    });
 }
 
 inline QStringList seenTexts()

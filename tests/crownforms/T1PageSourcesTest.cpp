@@ -2,6 +2,7 @@
 // forms fill are read-only and say so; an amount typed on a line the calculation works out from
 // its worksheet is kept in the worksheet's own entry; the worksheets open on double-click or
 // F2; the section 31 box follows the year's farm loss.
+#include "PageTestSupport.h"
 #include "GenericWorksheetPage.h"
 #include "T1PageTestSupport.h"
 #include "WorksheetDialog.h"
@@ -12,18 +13,7 @@
 
 namespace {
 
-// Runs `act` on the worksheet dialog once it is shown modally.
-void whenDialogShows(std::function<void(WorksheetDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
-                act(d);
-                return;
-            }
-        }
-    });
-}
+using pagetest::whenDialogShows;
 
 void pressF2(QWidget* w)
 {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using pagetest::whenDialogShows;
+
 using Statement = TaxData_T2125_New;
 using Kind = PageBindings::Kind;
 
@@ -23,18 +25,6 @@ struct StatementPages : FormPages<Statement> {
     StatementPages() : FormPages(Statement::kBusinessFormId) {}
     Statement& st = form;
 };
-
-void whenDialogShows(std::function<void(WorksheetDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
-                act(d);
-                return;
-            }
-        }
-    });
-}
 
 struct PageCase {
     const char* page;

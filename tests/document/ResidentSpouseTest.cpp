@@ -272,7 +272,7 @@ TEST_F(ResidentSpouse, AResidentSpouseWithNothingWrongValidatesClean)
     EXPECT_EQ(name, QStringLiteral("Bo Quill"));
 }
 
-TEST_F(ResidentSpouse, MovingThePersonToOntarioAddsTheProvincesFormsAndMovingAwayKeepsThem)
+TEST_F(ResidentSpouse, MovingThePersonToOntarioAddsTheProvincesFormsAndMovingAwayTakesThemOut)
 {
     const QString file = make(QStringLiteral("moved.r25"), {"--juris", "14", "--spouse-juris", "14"});
     std::unique_ptr<ReturnFileData> data;
@@ -287,11 +287,18 @@ TEST_F(ResidentSpouse, MovingThePersonToOntarioAddsTheProvincesFormsAndMovingAwa
     EXPECT_FALSE(spouse->HasForm(kONSch11));
     // The taxpayer stays where it was.
     EXPECT_FALSE(data->GetTaxDataByIndex(ReturnFileData::kPerson1)->HasForm(kON428));
-    // Moving again to Ontario adds nothing twice; moving away removes nothing.
+    // Moving again to Ontario adds nothing twice.
     data->ChangeProvince(PROV_ON, PROV_ON, false);
-    data->ChangeProvince(PROV_ON, PROV_NR14, false);
     for (int type : {kON428, kON479, kONBen})
         EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+    // Moving away takes Ontario's forms and its plug-in out of the person: left behind, the
+    // manager would go on adding Ontario's tax to the return.
+    data->ChangeProvince(PROV_ON, PROV_NR14, false);
+    for (int type : {kON428, kON479, kONBen})
+        EXPECT_EQ(spouse->CountFormsOfType(type), 0) << type;
+    std::list<int> loaded;
+    data->GetLoadedProvinces(loaded);
+    EXPECT_TRUE(loaded.empty());
     EXPECT_FALSE(spouse->IsFormMandatory(kON428));
 }
 

@@ -1,4 +1,5 @@
 // Line links, line ids, the event receiver and the worksheet dialog of the page base.
+#include "PageTestSupport.h"
 #include "MyEvent.h"
 #include "PageTestFixture.h"
 #include "PpgWizardPage.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using pagetest::whenDialogShows;
 
 // Stands for the return tab: keeps the events pages send it.
 class Receiver : public QWidget {
@@ -92,19 +95,6 @@ public:
     Sheet first;
     Sheet second;
 };
-
-// Runs `act` on the worksheet dialog once it is shown modally.
-void whenDialogShows(std::function<void(WorksheetDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
-                act(d);
-                return;
-            }
-        }
-    });
-}
 
 TEST(PageLineLinks, FirstRegistrationOfALineWins)
 {

@@ -162,6 +162,7 @@ TEST_F(PrintTabTest, ReturnsWithValidationErrorsAreAskedAboutFirst)
 TEST_F(PrintTabTest, AReturnThatWasNeverSavedIsNotPrinted)
 {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("2024"))));
+    shelltest::importWhenAsked();
     ASSERT_EQ(window->ImportPriorYearFile(makeReturn(QStringLiteral("2024/ann.r24"))), 0);
     Form_Return* tab = currentTab();
     ASSERT_TRUE(tab);

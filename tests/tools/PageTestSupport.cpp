@@ -1,6 +1,9 @@
 #include "PageTestSupport.h"
 #include "BaseTaxPage.h"
 #include "CTaxData_Form.h"
+#include "WorksheetDialog.h"
+#include <QApplication>
+#include <QTimer>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -80,6 +83,18 @@ std::map<QString, int> classCounts(const QWidget* page)
     for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         ++n[QString::fromLatin1(w->metaObject()->className())];
     return n;
+}
+
+void whenDialogShows(std::function<void(WorksheetDialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<WorksheetDialog*>(w); d && d->isVisible()) {
+                act(d);
+                return;
+            }
+        }
+    });
 }
 
 } // namespace pagetest

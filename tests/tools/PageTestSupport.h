@@ -11,6 +11,7 @@ class CField;
 class CTaxData_Form;
 class QLayout;
 class QWidget;
+class WorksheetDialog;
 
 namespace pagetest {
 
@@ -32,5 +33,8 @@ int countSpacers(const QLayout* layout);
 
 // The page's own widgets by class name.
 std::map<QString, int> classCounts(const QWidget* page);
+
+// Runs `act` on the worksheet dialog once it is shown modally (call it before the dialog opens).
+void whenDialogShows(std::function<void(WorksheetDialog*)> act);
 
 } // namespace pagetest

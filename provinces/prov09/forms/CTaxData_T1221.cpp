@@ -1,5 +1,6 @@
 #include "CTaxData_T1221.h"
 #include "FormkitTypes.h"
+#include "TaxForm_T1221_tab1.h"
 
 CTaxData_T1221::CTaxData_T1221()
     : CTaxData_Form(FORM_T1221)
@@ -76,5 +77,11 @@ int CTaxData_T1221::Validate(unsigned char mode, std::list<CString>& messages)
         return 0;
     messages.push_back(
         "This tax form or schedule can not be used if the tax payer's year end residence is not Ontario.");
+    return 1;
+}
+
+int CTaxData_T1221::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1221_tab1(1, this, parent));
     return 1;
 }

@@ -13,6 +13,9 @@ public:
     CTaxData_T1221();
     ~CTaxData_T1221() override;
 
+    // Appends the form's pages in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char mode, std::list<CString>& messages) override;
 
     int Calculate01();

@@ -1,5 +1,7 @@
 #include "TaxData_ON428_A.h"
 #include "FormkitTypes.h"
+#include "TaxForm_ON428_A_tab1.h"
+#include "TaxForm_ON428_A_tab2.h"
 
 namespace {
 void keepAtLeastZero(CFloatField& f)
@@ -163,4 +165,11 @@ int TaxData_ON428_A::Validate(unsigned char mode, std::list<CString>& messages)
         return 1;
     }
     return 0;
+}
+
+int TaxData_ON428_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON428_A_tab1(1, this, parent));
+    pages.push_back(new TaxForm_ON428_A_tab2(2, this, parent));
+    return 1;
 }

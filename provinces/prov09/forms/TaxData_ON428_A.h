@@ -15,6 +15,9 @@ public:
     TaxData_ON428_A();
     ~TaxData_ON428_A() override;
 
+    // Appends the form's pages in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char mode, std::list<CString>& messages) override;
 
     int Calculate01();

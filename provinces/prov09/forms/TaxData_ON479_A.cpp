@@ -2,6 +2,7 @@
 #include "FormkitTypes.h"
 #include "NetfileWriters.h"
 #include <cmath>
+#include "TaxForm_ON479_A_tab1.h"
 
 namespace {
 constexpr double kTolerance = formkit::kMinAmount;
@@ -87,4 +88,10 @@ void TaxData_ON479_A::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& p
         return;
     NETFILE_DOLLAR_FIELD_Func(63045, fld_21400_2, param);
     NETFILE_DOLLAR_FIELD_Func(63047, fld_AdjInc_2, param);
+}
+
+int TaxData_ON479_A::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON479_A_tab1(1, this, parent));
+    return 1;
 }

@@ -2,6 +2,8 @@
 #include "FormkitTypes.h"
 #include "NetfileWriters.h"
 #include <cmath>
+#include "TaxForm_ON_BEN_tab1.h"
+#include "TaxForm_ON_BEN_tab2.h"
 
 namespace {
 constexpr double kTolerance = formkit::kMinAmount;
@@ -250,4 +252,11 @@ void TaxData_ON_BEN::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& pa
         NETFILE_NUMERIC_VALUE_Func(61140, 1, param);
     NETFILE_DOLLAR_FIELD_Func(61210, fld_6121, param);
     NETFILE_DOLLAR_FIELD_Func(61230, fld_6123, param);
+}
+
+int TaxData_ON_BEN::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON_BEN_tab1(1, this, parent));
+    pages.push_back(new TaxForm_ON_BEN_tab2(2, this, parent));
+    return 1;
 }

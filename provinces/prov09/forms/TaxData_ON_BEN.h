@@ -15,6 +15,9 @@ public:
     TaxData_ON_BEN();
     ~TaxData_ON_BEN() override;
 
+    // Appends the form's pages in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 

@@ -4,6 +4,8 @@
 #include "FormkitTypes.h"
 #include "NetfileWriters.h"
 #include <cmath>
+#include "TaxForm_ON_Credit_tab1.h"
+#include "TaxForm_ON_Credit_tab2.h"
 
 namespace {
 constexpr double kTolerance = formkit::kMinAmount;
@@ -203,4 +205,11 @@ void TaxData_ON_Credit::WriteNetfile(unsigned char mode, NetfileGenObjParamStru&
         }
     }
     NETFILE_DOLLARCENT_VALUE_Func(63300, fld_63300, param);
+}
+
+int TaxData_ON_Credit::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON_Credit_tab1(1, this, parent));
+    pages.push_back(new TaxForm_ON_Credit_tab2(2, this, parent));
+    return 1;
 }

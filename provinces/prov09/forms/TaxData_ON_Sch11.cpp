@@ -1,5 +1,6 @@
 #include "TaxData_ON_Sch11.h"
 #include "FormkitTypes.h"
+#include "TaxForm_ON_Sch11_tab1.h"
 
 TaxData_ON_Sch11::TaxData_ON_Sch11()
     : CTaxData_Form(FORM_ON_Sch11)
@@ -53,4 +54,10 @@ int TaxData_ON_Sch11::Calculate01()
     fld_15 = fld_10;
     fld_16 = fld_14 - fld_15;
     return 0;
+}
+
+int TaxData_ON_Sch11::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON_Sch11_tab1(1, this, parent));
+    return 1;
 }

@@ -11,6 +11,9 @@ public:
     TaxData_ON_Sch11();
     ~TaxData_ON_Sch11() override;
 
+    // Appends the form's pages in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     // A prior-year schedule comes into the new year only with an amount to carry forward.
     bool ShouldBeImported(unsigned char edition, ENUMTYPE_PROVINCE province) override;
     // Last year's carry-forward becomes this year's unused amount.

@@ -1,6 +1,7 @@
 #include "TaxData_ON_Sch2.h"
 #include "FormkitTypes.h"
 #include "ProvincialTaxHelpers.h"
+#include "TaxForm_ON_Sch2_tab1.h"
 
 namespace {
 void limitTo(CFloatField& f, double low, double high)
@@ -66,4 +67,10 @@ int TaxData_ON_Sch2::Calculate01()
 int TaxData_ON_Sch2::Warning(std::list<CString>& messages)
 {
     return provtax::warnZeroSpouseAdjustedIncome(messages, fld_59120, PROV_ON);
+}
+
+int TaxData_ON_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON_Sch2_tab1(1, this, parent));
+    return 1;
 }

@@ -13,6 +13,9 @@ public:
     TaxData_ON_Sch2();
     ~TaxData_ON_Sch2() override;
 
+    // Appends the form's pages in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Warning(std::list<CString>& messages) override;
 
     int Calculate01();

@@ -5,6 +5,10 @@
 #include "NetfileWriters.h"
 #include "ProvincialTaxHelpers.h"
 #include <vector>
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab3.h"
+#include "TaxForm_ON_Tax_tab4.h"
 
 namespace {
 constexpr double kTolerance = formkit::kMinAmount;
@@ -745,4 +749,13 @@ void TaxData_ON_Tax::WriteNetfile(unsigned char mode, NetfileGenObjParamStru& pa
     NETFILE_NUMERIC_VALUE_Func(60970, fld_NumOfDisabledDep, param);
     NETFILE_DOLLARCENT_VALUE_Func(62140, fld_62140, param);
     NETFILE_DOLLAR_FIELD_Func(62150, fld_62150, param);
+}
+
+int TaxData_ON_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_ON_Tax_tab1(1, this, parent));
+    pages.push_back(new TaxForm_ON_Tax_tab2(2, this, parent));
+    pages.push_back(new TaxForm_ON_Tax_tab3(3, this, parent));
+    pages.push_back(new TaxForm_ON_Tax_tab4(4, this, parent));
+    return 1;
 }

@@ -33,6 +33,9 @@ public:
     TaxData_ON_Tax();
     ~TaxData_ON_Tax() override;
 
+    // Appends the form's pages in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 

@@ -1,0 +1,24 @@
+#pragma once
+#include "BaseTaxPage.h"
+
+namespace Ui {
+class TaxForm_ON_Tax_tab2;
+}
+
+// ON428 page 2: the rest of Part B (lines 26 to 50) and the start of Part C (lines 51 to 61).
+class TaxForm_ON_Tax_tab2 : public BaseTaxPage {
+    Q_OBJECT
+public:
+    TaxForm_ON_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_ON_Tax_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_ON_Tax_tab2() override;
+
+    void AssociateFormData() override;
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
+    int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_ON_Tax_tab2* m_ui = nullptr;
+};

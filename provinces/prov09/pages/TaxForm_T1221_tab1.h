@@ -1,0 +1,22 @@
+#pragma once
+#include "BaseTaxPage.h"
+
+namespace Ui {
+class TaxForm_T1221_tab1;
+}
+
+// T1221: Ontario flow-through share resource expenses and their total.
+class TaxForm_T1221_tab1 : public BaseTaxPage {
+    Q_OBJECT
+public:
+    TaxForm_T1221_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T1221_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1221_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_T1221_tab1* m_ui = nullptr;
+};
