@@ -13,7 +13,10 @@
 #include "TaxData_T1014_2.h"
 #include "TaxData_T1356.h"
 #include <QWidget>
+#include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
 #include <functional>
+#include <tuple>
 #include <map>
 #include "CField.h"
 #include <gtest/gtest.h>
@@ -87,4 +90,53 @@ TEST(BCPages, EachFormHandsOutItsPagesWithTheirLines)
             EXPECT_FALSE(pages.front()->findChild<QWidget*>(QString::fromLatin1(c.notOnFirst)));
         }
     }
+}
+
+TEST(BCPages, BC428LinesOpenTheirWorksheets)
+{
+    TaxData_BC_Tax bc;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    bc.getUIPages(pages, &parent);
+    ASSERT_EQ(pages.size(), 3u);
+    BaseTaxPage* first = pages.front();
+    BaseTaxPage* second = *std::next(pages.begin());
+    first->syncData();
+    second->syncData();
+    // The lines with a worksheet carry their line.
+    const std::tuple<BaseTaxPage*, const char*, int> lineIds[] = {{first, "fld_age_amount", 58080},
+                                                                   {first, "fld_5817", 58175},
+                                                                   {second, "fld_adoption", 58330},
+                                                                   {second, "fld_disability", 58440},
+                                                                   {second, "fld_disability_transfer", 58480}};
+    for (const auto& [page, name, line] : lineIds) {
+        auto* edit = page->findChild<DoubleLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit) << name;
+        EXPECT_EQ(edit->lineId(), line) << name;
+    }
+    QString title;
+    struct Single {
+        BaseTaxPage* page;
+        int line;
+        const char* className;
+    } singles[] = {{first, 58080, "WSAgeAmount_tab1"},
+                   {second, 58330, "WSAdoptionExpense_tab1"},
+                   {second, 58440, "WS58440_DisabilitySelf_tab1"}};
+    for (const Single& s : singles) {
+        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
+        ASSERT_TRUE(ws) << s.line;
+        EXPECT_STREQ(ws->metaObject()->className(), s.className);
+    }
+    // The caregiver amount: the first slot (eligible dependant or spouse) and three dependants;
+    // the disability transfers: five dependants.
+    for (const auto& [page, line, count] : {std::tuple<BaseTaxPage*, int, size_t>{first, 58175, 4},
+                                            std::tuple<BaseTaxPage*, int, size_t>{second, 58480, 5}}) {
+        std::list<PpgWizardPage*> group;
+        EXPECT_EQ(page->getWorksheetEditDlg(line, 0, title, group), int(count)) << line;
+        EXPECT_EQ(group.size(), count);
+        for (PpgWizardPage* p : group)
+            delete p;
+    }
+    // Lines without a worksheet give none.
+    EXPECT_FALSE(first->getWorksheetEditDlg(58040, 0, title));
 }
