@@ -64,3 +64,22 @@ private:
     };
     std::vector<Slot> m_slots;
 };
+
+namespace provforms {
+// The manager's own interview data: a new object replaces (and frees) the one before.
+template <class Wizard>
+Wizard* renewOwned(Wizard*& owned)
+{
+    delete owned;
+    owned = new Wizard;
+    return owned;
+}
+
+template <class Wizard>
+bool freeOwned(Wizard*& owned)
+{
+    delete owned;
+    owned = nullptr;
+    return true;
+}
+} // namespace provforms

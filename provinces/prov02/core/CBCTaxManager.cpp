@@ -64,16 +64,12 @@ ENUMTYPE_FORM CBCTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 CTaxData_Form* CBCTaxManager::NewWizardData()
 {
     // The manager owns the interview data: a replaced object would otherwise be lost.
-    delete m_pWizData;
-    m_pWizData = new CWizData_BC;
-    return m_pWizData;
+    return provforms::renewOwned(m_pWizData);
 }
 
 bool CBCTaxManager::FreeWizardData()
 {
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
+    return provforms::freeOwned(m_pWizData);
 }
 
 void CBCTaxManager::ReadDataFromWizards()

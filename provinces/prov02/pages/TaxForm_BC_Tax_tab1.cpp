@@ -3,7 +3,6 @@
 #include "TaxData_BC_Tax.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
-#include "WSInfirmDepAmt_SpouseDep.h"
 #include "ui_TaxForm_BC_Tax_tab1.h"
 
 TaxForm_BC_Tax_tab1::TaxForm_BC_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -36,15 +35,7 @@ int TaxForm_BC_Tax_tab1::getWorksheetEditDlg(int line, long, QString&, std::list
         return int(pages.size());
     // The eligible dependant's (or the spouse's) slot first, then the three infirm dependants of
     // Schedule 5, whose dependants are chosen there.
-    auto* first = new WSInfirmDepAmt_SpouseDep(&f->fld_5817_dep0, f, this);
-    first->setTitle(tr("Eligible dependant or spouse"));
-    pages.push_back(first);
-    int n = 0;
-    for (CWSInfirmDepAmtData* slot : {&f->fld_5817_dep1, &f->fld_5817_dep2, &f->fld_5817_dep3}) {
-        auto* page = new WSInfirmDepAmt_Dep(slot, f, this);
-        page->setCanSelDep(false);
-        page->setTitle(tr("Infirm dependant %1").arg(++n));
-        pages.push_back(page);
-    }
-    return int(pages.size());
+    return WSInfirmDepAmt_Dep::appendCaregiverGroup(&f->fld_5817_dep0, tr("Eligible dependant or spouse"),
+                                                    {&f->fld_5817_dep1, &f->fld_5817_dep2, &f->fld_5817_dep3}, f,
+                                                    this, pages);
 }

@@ -39,15 +39,7 @@ int TaxForm_BC_Tax_tab2::getWorksheetEditDlg(int line, long, QString&, std::list
     auto* f = dynamic_cast<TaxData_BC_Tax*>(m_form);
     if (!f || line != 58480)
         return int(pages.size());
-    int n = 0;
-    for (CWSDisabilityTransferAmtData* dep :
-         {&f->fld_5848_dep1, &f->fld_5848_dep2, &f->fld_5848_dep3, &f->fld_5848_dep4, &f->fld_5848_dep5}) {
-        auto* page = new WS58480_DisabilityDepTransfer_tab1(dep, f, this);
-        // Marks the first page of the group for the worksheet dialog.
-        if (n == 0)
-            page->pageTag = -20;
-        page->setTitle(tr("Dependant %1").arg(++n));
-        pages.push_back(page);
-    }
-    return int(pages.size());
+    return WS58480_DisabilityDepTransfer_tab1::appendGroup(
+        {&f->fld_5848_dep1, &f->fld_5848_dep2, &f->fld_5848_dep3, &f->fld_5848_dep4, &f->fld_5848_dep5}, f, this,
+        pages);
 }

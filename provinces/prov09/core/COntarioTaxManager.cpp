@@ -70,16 +70,12 @@ void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sc
 CTaxData_Form* COntarioTaxManager::NewWizardData()
 {
     // The manager owns the interview data: a replaced object would otherwise be lost.
-    delete m_pWizData;
-    m_pWizData = new CWizData_Ontario;
-    return m_pWizData;
+    return provforms::renewOwned(m_pWizData);
 }
 
 bool COntarioTaxManager::FreeWizardData()
 {
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
+    return provforms::freeOwned(m_pWizData);
 }
 
 void COntarioTaxManager::ReadDataFromWizards()
