@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
+#include "NetfileGenObjParamStru.h"
 #include "PriorYearImportOptions.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -368,4 +369,39 @@ TEST_F(BritishColumbiaPlugin, TheYearRollCarriesTheUnusedTuitionAndMiningCredit)
     // BC428 and BC479 stay.
     for (int type : {kBC428, kBC479})
         EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+}
+
+TEST_F(BritishColumbiaPlugin, TheSpousesFilingRecordsCarryTheBritishColumbiaLines)
+{
+    // Rent for the whole year; the adjusted family net income 20000 + 30000 = 50000 is below
+    // 64764: the renter's credit is the full 400.
+    const QString file = make(QStringLiteral("filing.r25"),
+                              {"--juris", "14", "--spouse-juris", "2", "--set", "fld_177=2", "--set",
+                               "fld_ws_101=30000", "--set2", "fld_DOB=1985-06-01", "--set2", "fld_121=20000"});
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    formtest::setAmounts(*spouse->GetTaxForm(kBC479, 0, false),
+                         {{"fld_RentMonth_1", 12.0}, {"fld_RentAmt_1", 14400.0}});
+    formtest::setAmounts(*spouse->GetTaxForm(kBC428, 0, false), {{"fld_6040", 100.0}});
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(spouse->GetT1()->fld_479, 400.0);
+    CString text;
+    NetfileGenObjParamStru param;
+    param.mode = 1;
+    param.recordText = &text;
+    spouse->GenerateNetfileRecords(1, param);
+    param.recordText = nullptr;
+    const std::vector<formtest::FiledRecord> records = formtest::parseFiledRecords(text);
+    auto valueOf = [&records](int code) {
+        for (const auto& r : records)
+            if (r.first == code)
+                return r.second;
+        return std::string("<none>");
+    };
+    EXPECT_EQ(valueOf(60575), "12");
+    EXPECT_EQ(valueOf(60576), "400.00");
+    EXPECT_EQ(valueOf(60400), "100");
+    // The credits of line 60: 12932 x 5.06 % = 654.3592, in whole dollars.
+    EXPECT_EQ(valueOf(57950), "654");
 }
