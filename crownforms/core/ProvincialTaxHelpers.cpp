@@ -97,6 +97,16 @@ double DayCounts::residenceFactor() const { return div(resident, daysInYear, 0.0
 double DayCounts::bankruptcyFactor() const { return div(bankrupt, daysInYear, 0.0); }
 double DayCounts::basicFactor() const { return div(basic, daysInYear, 0.0); }
 
+void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatField& cppRc269, CFloatField& cppSelf,
+                           CFloatField& ei, CFloatField& eiSelf)
+{
+    cpp.value = t1.fld_308.value;
+    cppRc269.value = t1.fld_308_rc269.value;
+    cppSelf.value = t1.fld_310.value;
+    ei.value = t1.fld_312.value;
+    eiSelf.value = t1.fld_317.value;
+}
+
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)
 {
     double credit = 0.0;

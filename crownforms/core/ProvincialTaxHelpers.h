@@ -78,6 +78,12 @@ struct DayCounts {
     double basicFactor() const;
 };
 
+// The federal contribution lines a provincial tax form repeats: CPP/QPP through employment
+// (line 30800 and its RC269 part), on self-employment (31000), EI premiums (31200) and EI
+// premiums on self-employment (31217).
+void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatField& cppRc269, CFloatField& cppSelf,
+                           CFloatField& ei, CFloatField& eiSelf);
+
 // The provincial foreign tax credit of a resident: each foreign tax credit form gets the
 // provincial tax available, works out its T2036 part, and its credits are added up.
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);

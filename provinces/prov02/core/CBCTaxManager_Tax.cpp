@@ -59,11 +59,7 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* 
     bc.fld_t1_260.value = t1->fld_260;
     provtax::loadBracket(m_taxStairs, bc.fld_t1_260, bc.fld_basic_inc, bc.fld_rate, bc.fld_base_tax);
 
-    bc.fld_cpp_emp.value = t1->fld_308;
-    bc.fld_cpp_emp_rc269.value = t1->fld_308_rc269;
-    bc.fld_cpp_self.value = t1->fld_310;
-    bc.fld_ei.value = t1->fld_312;
-    bc.fld_5829.value = t1->fld_317;
+    provtax::copyContributionLines(*t1, bc.fld_cpp_emp, bc.fld_cpp_emp_rc269, bc.fld_cpp_self, bc.fld_ei, bc.fld_5829);
     bc.fld_5830.value = t1->fld_ws_b31220.isChecked() ? TaxData_BC_Tax::kVolunteerAmount : 0.0;
     bc.fld_5845.value = t1->fld_ws_b31240.isChecked() ? TaxData_BC_Tax::kVolunteerAmount : 0.0;
     bc.fld_ws58330.copyFrom(t1->fld_ws58330);

@@ -68,11 +68,7 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.fld_t1_260 = t1->fld_260.value;
     provtax::loadBracket(m_taxStairs, on.fld_t1_260, on.fld_base_inc, on.fld_tax_rate, on.fld_base_tax);
 
-    on.fld_5824 = t1->fld_308.value;
-    on.fld_5824_rc269 = t1->fld_308_rc269.value;
-    on.fld_5828 = t1->fld_310.value;
-    on.fld_5832 = t1->fld_312.value;
-    on.fld_5829 = t1->fld_317.value;
+    provtax::copyContributionLines(*t1, on.fld_5824, on.fld_5824_rc269, on.fld_5828, on.fld_5832, on.fld_5829);
 
     // A single person's adoption claim is the federal one; with a spouse it is entered here.
     if (!t1->HasSpouse())
@@ -88,10 +84,11 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.m_bHasSpouse = t1->HasSpouse();
     on.m_bMaritalChange = t1->HasMaritalChange();
     on.m_bBankrupt = t1->IsBankrupt();
-    on.m_dDaysInYear = t1->m_dDaysInTaxYear;
-    on.m_dDaysInCanada = t1->m_dDaysInCanada;
-    on.m_dDaysNotBankrupt = t1->m_dReturnDays;
-    on.m_dDaysForCredits = t1->m_dProrationDays;
+    const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
+    on.m_dDaysInYear = days.daysInYear;
+    on.m_dDaysInCanada = days.resident;
+    on.m_dDaysNotBankrupt = days.bankrupt;
+    on.m_dDaysForCredits = days.basic;
     // The return form keeps no dependant counts of its own: they come from the shared table.
     on.m_nDepChildren = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;
     on.m_nInfirmDependants = m_pDepInfo ? m_pDepInfo->GetInfirmDependantsNumberNotUnderAge(18) : 0;
