@@ -4,9 +4,11 @@
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
 #include "DocumentTestSupport.h"
+#include "FormProvinces.h"
 #include "FormTestSupport.h"
 #include "NetfileGenObjParamStru.h"
 #include "PriorYearImportOptions.h"
+#include "TaxDataFactory.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "ValidationGroup.h"
@@ -14,6 +16,7 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 constexpr double kCents = 1e-6;
@@ -404,4 +407,20 @@ TEST_F(BritishColumbiaPlugin, TheSpousesFilingRecordsCarryTheBritishColumbiaLine
     EXPECT_EQ(valueOf(60400), "100");
     // The credits of line 60: 12932 x 5.06 % = 654.3592, in whole dollars.
     EXPECT_EQ(valueOf(57950), "654");
+}
+
+TEST_F(BritishColumbiaPlugin, TheFormsAUserMayAddInBritishColumbia)
+{
+    std::list<int> out;
+    GetAvailableFormList({PROV_BC}, out);
+    // British Columbia's optional forms first, in their order; BC428 and BC479 are not offered,
+    // every resident holds them.
+    const std::list<int> bc(std::begin(kOptional), std::end(kOptional));
+    ASSERT_GE(out.size(), bc.size());
+    EXPECT_TRUE(std::equal(bc.begin(), bc.end(), out.begin()));
+    for (int type : {kBC428, kBC479})
+        EXPECT_EQ(std::count(out.begin(), out.end(), type), 0) << type;
+    // Each form's title is its row of the form table, and the British Columbia plug-in makes it.
+    for (int type : kOptional)
+        EXPECT_EQ(getFormProv(type), PROV_BC) << type;
 }
