@@ -7,6 +7,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     // Ids of retired forms: an old file's record is read into a placeholder and dropped.
     {2, "Retired form", "Unused2", FormFlag_Expired},
     {3, "Schedule 2 Federal Amounts Transferred from Your Spouse or Common-law Partner", "Sch2", FormFlag_Printable},
+    {4, "Schedule 3 Capital Gains (or Losses)", "Sch3", FormFlag_Printable},
     {5, "Retired form", "Unused5", FormFlag_Expired},
     {6, "Schedule 5 Amounts for Spouse or Common-law Partner and Dependants", "Sch5",
      FormFlag_NeedsDependants | FormFlag_Printable},
@@ -31,6 +32,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {31, "T691 Alternative Minimum Tax", "T691", FormFlag_Printable},
     {32, "T936 Calculation of Cumulative Net Investment Loss", "T936", FormFlag_Printable},
     {35, "T2209 Federal Foreign Tax Credits", "T2209", FormFlag_Multiple | FormFlag_Printable},
+    {37, "T2017 Summary of Reserves on Dispositions of Capital Property", "T2017", FormFlag_Printable},
     {40, "T657 Calculation of Capital Gains Deduction", "T657", FormFlag_Printable},
     {41, "BC428 British Columbia Tax", "BC428", 0},
     {42, "BC479 British Columbia Credits", "BC479", 0},
@@ -53,6 +55,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {105, "T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP and SPP Contributions", "T746",
      FormFlag_Printable},
     {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
+    {113, "T1170 Capital Gains on Gifts of Certain Capital Property", "T1170", FormFlag_Printable},
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
     {118, "T1032 Joint Election to Split Pension Income", "T1032", FormFlag_Printable},
@@ -144,6 +147,7 @@ const int Global_Provs_Num = int(sizeof(Global_Provs_Info) / sizeof(Global_Provs
 const FederalFormInfo Federal_Forms_Info[] = {
     {1, FederalFormFlag_Addable, 1},   // T1
     {3, FederalFormFlag_Addable, 0},   // Schedule 2
+    {4, FederalFormFlag_Addable, 0},   // Schedule 3
     {6, FederalFormFlag_Addable, 0},   // Schedule 5
     {7, FederalFormFlag_Addable, 0},   // Schedule 7
     {9, FederalFormFlag_Addable, 0},   // Schedule 9
@@ -157,6 +161,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {31, FederalFormFlag_Addable, 0},  // T691
     {32, FederalFormFlag_Addable, 0},  // T936
     {35, FederalFormFlag_Addable, 0},  // T2209
+    {37, FederalFormFlag_Addable, 0},  // T2017
     {40, FederalFormFlag_Addable, 0},  // T657
     {52, FederalFormFlag_Addable, 0},  // T1DD
     {53, FederalFormFlag_Addable, 0},  // RC71
@@ -167,6 +172,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {97, FederalFormFlag_Addable, 0},  // T1153
     {101, FederalFormFlag_Addable, 0}, // T1135
     {105, FederalFormFlag_Addable, 0}, // T746
+    {113, FederalFormFlag_Addable, 0}, // T1170
     {116, FederalFormFlag_Addable, 0}, // T1-ADJ
     {117, FederalFormFlag_Addable, 0}, // T1013
     {118, FederalFormFlag_Addable, 0}, // T1032

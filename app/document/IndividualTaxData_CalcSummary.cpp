@@ -7,6 +7,7 @@
 #include "IndividualTaxData_CalcContext.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch3.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch9.h"
@@ -94,6 +95,15 @@ const std::pair<const char*, const char*> kSch7Lines[] = {
 const std::pair<const char*, const char*> kSch9Lines[] = {
     {"fld_337", "fld_337"}, {"fld_339", "fld_339"}, {"fld_340", "fld_34000"}, {"fld_342", "fld_34200"},
 };
+const std::pair<const char*, const char*> kSch3Lines[] = {
+    {"fld_106", "fld_106"},       {"fld_107", "fld_107"},         {"fld_109", "fld_109"},
+    {"fld_110", "fld_110"},       {"fld_123", "fld_123"},         {"fld_124", "fld_124"},
+    {"fld_154", "fld_154"},       {"fld_155", "fld_155"},         {"fld_131", "fld_13199"},
+    {"fld_132", "fld_13200"},     {"fld_136", "fld_13599"},       {"fld_138", "fld_13800"},
+    {"fld_151", "fld_15199"},     {"fld_153", "fld_15300"},       {"fld_158", "fld_158_netgain"},
+    {"fld_159", "fld_159_netgain"}, {"fld_161", "fld_16100"},     {"fld_174", "fld_17400"},
+    {"fld_176", "fld_17600"},     {"fld_178", "fld_17800"},
+};
 const std::pair<const char*, const char*> kSch11Lines[] = {
     {"fld_327", "fld_transferamt"}, {"fld_Tuition_Unused_Fed", "fld_carryforward"},
 };
@@ -116,9 +126,7 @@ void copyBlock(CTaxData_Form& summary, const CTaxData_Form* schedule,
 
 // Blocks of forms this version has no class for: the summary shows 0 for them.
 const char* const kAbsentFormLines[] = {
-    // Schedule 3
-    "fld_106", "fld_107", "fld_109", "fld_110", "fld_123", "fld_124", "fld_154", "fld_155", "fld_131", "fld_132",
-    "fld_136", "fld_138", "fld_151", "fld_153", "fld_158", "fld_159", "fld_161", "fld_174", "fld_176", "fld_178",
+    // The line of Schedule 3 the summary keeps at 0
     "fld_173",
     // Lines the summary keeps beside the Schedule 7 and 11 blocks
     "fld_371", "fld_373", "fld_167", "fld_169", "fld_133", "fld_148", "fld_443", "fld_446",
@@ -232,8 +240,18 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
         const double limit = earned < 0.0 ? 0.0 : std::min(earned * kRrspRate, kRrspMaximum);
         summary->fld_RRSP_Limit_NextYear = std::max(0.0, limit - t1->fld_206.value);
 
-        // Schedule 3 has no class: no capital loss to carry forward.
+        // The net capital loss to carry forward: the loss carryback request's when the return
+        // has one, else Schedule 3's.
         summary->fld_CapitalLoss = 0.0;
+        if (const auto* sch3 = find<TaxData_Sch3>(*this, 4)) {
+            const CTaxData_Form* carryback = GetTaxForm(39, 0, false);
+            const CField* loss = carryback ? carryback->findField(CString("fld_CapLossFrwd")) : nullptr;
+            const auto* carried = dynamic_cast<const CFloatField*>(loss);
+            if (carried)
+                summary->fld_CapitalLoss = carried->value;
+            else if (sch3->fld_19900.value < 0.009)
+                summary->fld_CapitalLoss = -sch3->fld_19900.value;
+        }
     } else {
         summary->resetT1Part();
     }
@@ -280,6 +298,7 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
     }
     for (const char* name : kAbsentFormLines)
         setAmount(*summary, name, 0.0);
+    copyBlock(*summary, find<TaxData_Sch3>(*this, 4), kSch3Lines);
     copyBlock(*summary, find<TaxData_Sch7>(*this, 7), kSch7Lines);
     copyBlock(*summary, find<TaxData_Sch9>(*this, 9), kSch9Lines);
     auto* sch11 = find<TaxData_Sch11>(*this, 11);

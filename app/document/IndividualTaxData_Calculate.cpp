@@ -2,10 +2,10 @@
 // totals. Stages 2 to 6 are in IndividualTaxData_Stages.cpp, the helpers they share in
 // IndividualTaxData_CalcHelpers.cpp.
 //
-// Forms this version has no class for (the statements of rental, farming, fishing and
-// business income, Schedule 3, RC381, the child care, moving and employment expense forms,
-// T5013, T90, T1170, T2017, T2204, T2222, CPT20, the slips and the interview data) are never
-// in a person's list: their steps find nothing and write the zeros they name.
+// Forms this version has no class for (the statements of farming and fishing income, RC381,
+// the child care and moving expense forms, T5013, T90, T2204, T2222, CPT20, the slips and the
+// interview data) are never in a person's list: their steps find nothing and write the zeros
+// they name.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
@@ -437,9 +437,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         }
     }
 
-    // Capital gains: without Schedule 3 only the amount set outside the calculation.
-    t1.fld_127 = t1.m_shareCapGainAdj;
-    t1.m_dForeclosureGains = 0.0;
+    CalculateCapitalGains(s);
 
     if (auto* t2205 = find<CTaxData_T2205>(*this, 124)) {
         t2205->fld_FullName = fullNameOf(t1);

@@ -14,6 +14,7 @@
 #include "TaxData_Sch15.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch3.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_SchA_B.h"
@@ -27,6 +28,8 @@
 #include "TaxData_T185.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T1170.h"
+#include "TaxData_T2017New.h"
 #include "TaxData_T2038New.h"
 #include "TaxData_T2048.h"
 #include "TaxData_T2203.h"
@@ -159,6 +162,9 @@ int IndividualTaxData::calcStage2(StageContext& c)
     t1.fld_308_rc269 = 0.0;
 
     t1.CalculateNetIncomeBeforeF21700();
+    // The business investment loss is reduced by the capital loss Schedule 3 takes on line 17800.
+    if (const auto* sch3 = find<TaxData_Sch3>(*this, 4))
+        t1.fld_ws_217.fld_ws_217_reduction2 = sch3->fld_17800.value;
     t1.fld_ws_217.fld_ws_217_IR = 50.0;
     t1.CalculateNetIncomeBeforeCCT();
 
@@ -178,12 +184,13 @@ int IndividualTaxData::calcStage2(StageContext& c)
 
     auto* t691 = find<TaxData_T691New>(*this, 31);
     auto* t936 = find<TaxData_T936New>(*this, 32);
+    auto* sch3 = find<TaxData_Sch3>(*this, 4);
+    auto* t2017 = find<TaxData_T2017New>(*this, TaxData_T2017New::kFormId);
     if (t936) {
-        // Schedule 3 has no class: its amounts are 0.
-        t936->fld_F19900 = 0.0;
-        t936->fld_F107 = 0.0;
-        t936->fld_F110 = 0.0;
-        t936->fld_F124 = 0.0;
+        t936->fld_F19900 = sch3 ? sch3->fld_19900.value : 0.0;
+        t936->fld_F107 = sch3 ? sch3->fld_107.value : 0.0;
+        t936->fld_F110 = sch3 ? sch3->fld_110.value : 0.0;
+        t936->fld_F124 = sch3 ? sch3->fld_124.value : 0.0;
         t936->fld_F22100 = t1.fld_221.value;
         t936->fld_F12600Loss = lossPart(t1.fld_126.value);
         t936->fld_F12600Income = positivePart(t1.fld_126.value);
@@ -217,23 +224,22 @@ int IndividualTaxData::calcStage2(StageContext& c)
         t1.fld_25395 = 0.0;
     }
     if (auto* t657 = find<TaxData_T657New>(*this, 40)) {
-        // Schedule 3 and T2017 have no class: their amounts are 0.
-        t657->fld_EligibleGains = 0.0;
-        t657->fld_T2017Line13 = 0.0;
+        t657->fld_EligibleGains = sch3 ? sch3->fld_107.value + sch3->fld_110.value + sch3->fld_124.value : 0.0;
+        t657->fld_T2017Line13 = t2017 ? t2017->fld_line13.value : 0.0;
         t657->fld_T2048Deduction = t2048 ? t2048->getDeduction() : 0.0;
         t657->fld_T2048AnnualLimit = t2048 ? t2048->getAnnualGainsLimit() : 0.0;
         t657->fld_T2048CumulLimit = t2048 ? t2048->getCumulGainsLimit() : 0.0;
-        t657->fld_F19900 = 0.0;
-        t657->fld_F17600 = 0.0;
+        t657->fld_F19900 = sch3 ? sch3->fld_19900.value : 0.0;
+        t657->fld_F17600 = sch3 ? sch3->fld_17600.value : 0.0;
         t657->fld_T936CNIL = t936 ? t936->getCNIL() : 0.0;
         t657->fld_T936NILYear = t936 ? t936->getNetInvestmentLoss() : 0.0;
         t657->fld_OtherReserve1 = 0.0;
-        t657->fld_T2017B1 = 0.0;
+        t657->fld_T2017B1 = t2017 ? t2017->fld_B1.value : 0.0;
         t657->fld_OtherReserve2 = 0.0;
-        t657->fld_T2017LineE = 0.0;
-        t657->fld_F107 = 0.0;
-        t657->fld_F110 = 0.0;
-        t657->fld_F124 = 0.0;
+        t657->fld_T2017LineE = t2017 ? t2017->fld_LineE.value : 0.0;
+        t657->fld_F107 = sch3 ? sch3->fld_107.value : 0.0;
+        t657->fld_F110 = sch3 ? sch3->fld_110.value : 0.0;
+        t657->fld_F124 = sch3 ? sch3->fld_124.value : 0.0;
         t657->fld_F25300 = t1.fld_253.value;
         t657->fld_F21700 = t1.fld_21700.value;
         t657->Calculate01();
@@ -375,11 +381,12 @@ int IndividualTaxData::calcStage4(StageContext& c)
         t691->m_F22900 = t1.fld_229.value;
         t691->m_F23200 = t1.fld_232.value;
         t691->fld_1 = t1.m_dTaxableIncomeRaw;
-        // Schedule 3 and T1170 have no class: their amounts are 0.
-        t691->m_CapGainFromSch3 = 0.0;
-        t691->fld_MtgForeClse = 0.0;
-        t691->fld_68230Plus68250FromT1170 = 0.0;
-        t691->fld_68231FromT1170 = 0.0;
+        const auto* sch3 = find<TaxData_Sch3>(*this, 4);
+        const auto* t1170 = find<TaxData_T1170>(*this, TaxData_T1170::kFormId);
+        t691->m_CapGainFromSch3 = sch3 ? sch3->fld_19700.value : 0.0;
+        t691->fld_MtgForeClse = sch3 ? sch3->fld_124.value + sch3->fld_155.value : 0.0;
+        t691->fld_68230Plus68250FromT1170 = t1170 ? t1170->fld_68230.value + t1170->fld_68250.value : 0.0;
+        t691->fld_68231FromT1170 = t1170 ? t1170->fld_68231.value : 0.0;
         t691->fld_F12700 = t1.fld_127.value;
         t691->fld_T4Box39_91 = slips.Sum({"T4.39", "T4.91"});
         t691->fld_B4F67910 = c.t1212Deduction;
@@ -533,9 +540,9 @@ int IndividualTaxData::calcStage4(StageContext& c)
 
     c.foreignTaxForms.clear();
     CollectForeignTaxForms(c.foreignTaxForms);
-    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, nullptr, nullptr, c.sch5, find<TaxData_Sch9>(*this, 9),
-                                        find<TaxData_Sch11>(*this, 11), t1206, c.foreignTaxForms, t691,
-                                        find<CTaxData_T1219>(*this, 89));
+    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, find<TaxData_Sch3>(*this, 4), nullptr, c.sch5,
+                                        find<TaxData_Sch9>(*this, 9), find<TaxData_Sch11>(*this, 11), t1206,
+                                        c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
     // T90 has no class: the exempt working income is line 10105 alone.
     t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     PrepareSch6();
@@ -557,8 +564,9 @@ int IndividualTaxData::calcStage5(StageContext& c)
     c.foreignTaxForms.clear();
     CollectForeignTaxForms(c.foreignTaxForms);
 
-    m_TaxMgr.CalcProvTax_AfterExchData(c.t1, t2203, sch2, nullptr, find<TaxData_Sch9>(*this, 9), t1206,
-                                       c.foreignTaxForms, t691, t1219, nullptr);
+    m_TaxMgr.CalcProvTax_AfterExchData(c.t1, t2203, sch2, find<TaxData_Sch3>(*this, 4), find<TaxData_Sch9>(*this, 9),
+                                       t1206, c.foreignTaxForms, t691, t1219,
+                                       find<TaxData_T2017New>(*this, TaxData_T2017New::kFormId));
     // T224 and T225 have no class.
     m_TaxMgr.CalcProvCredit(c.t1, t2203, c.sch5, c.foreignTaxForms);
 

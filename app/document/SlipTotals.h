@@ -41,6 +41,14 @@ struct SlipTotals {
     // The rules that hold for these totals, in their fixed order.
     std::vector<RequiredForm> RequiredForms(bool hasT4Slip) const;
 
+    // The capital gains (or losses) of the slips: T5, T5013 and T4PS for Schedule 3 line
+    // 17400, the person's share of T3 box 21 for line 17600.
+    double CapitalGainsOfLine17400() const
+    {
+        return Sum({"T5.18", "T5013.151", "T4PS.34.first", "T4PS.34.other"});
+    }
+    double CapitalGainsOfLine17600() const { return Get("T3.21"); }
+
     int GetT4Count() const { return m_nT4QuebecWithoutCpp + m_nT4Other; }
     int GetT4CppCount() const { return m_nT4Other; }
 

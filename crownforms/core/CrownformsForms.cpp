@@ -4,6 +4,7 @@
 #include "CTaxData_T1219.h"
 #include "CTaxData_T1DD.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch3.h"
 #include "TaxData_Sch10.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch12_2016.h"
@@ -17,9 +18,11 @@
 #include "TaxData_SchC.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1159.h"
+#include "TaxData_T1170.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
@@ -52,6 +55,7 @@ const formkit::FormFactoryRow kRows[] = {
     {1, newForm<TaxData_T1New>},
     {2, newForm<TaxData_UnusedForm>},
     {3, newForm<TaxData_Sch2>},
+    {4, newForm<TaxData_Sch3>},
     {5, newForm<TaxData_UnusedForm>},
     {6, newForm<TaxData_Sch5>},
     {7, newForm<TaxData_Sch7>},
@@ -63,12 +67,14 @@ const formkit::FormFactoryRow kRows[] = {
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
+    {37, newForm<TaxData_T2017New>},
     {52, newForm<CTaxData_T1DD>},
     {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},
     {92, newForm<TaxData_TL2_New>},
     {93, makeSummary},
     {97, newForm<CTaxData_T1153>},
+    {113, newForm<TaxData_T1170>},
     {118, newForm<TaxData_T1032_New>},
     {119, newForm<TaxData_Sch6>},
     {125, makeBusinessStatement},

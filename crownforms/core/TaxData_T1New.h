@@ -713,6 +713,7 @@ public:
     // tax year and the line-30800 flag.
     double m_dAdjNetIncome = 0.0;           // net income for credits (line 23600 as adjusted by T1206)
     double m_dForeclosureGains = 0.0;       // Schedule 3 mortgage foreclosure and repossession gains
+    double m_dT1170Col8Total = 0.0;         // T1170: the gains on gifts at the 50 % inclusion rate
     double m_dSpouseAdjNetIncome = 0.0;     // the spouse's net income for credits
     double m_dSpouseT1206Amount = 0.0;      // the spouse's split-income figure from T1206
     double m_dNetWorldIncome = 0.0;         // net world income from Schedule A

@@ -10,6 +10,7 @@
 #include "StyledDateEdit.h"
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 
 SameNameBindingPage::SameNameBindingPage(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : BaseTaxPage(pageNumber, form, parent)
@@ -50,6 +51,9 @@ void SameNameBindingPage::AssociateFormData()
         } else if (auto* dateEdit = qobject_cast<StyledDateEdit*>(w)) {
             if (auto* date = dynamic_cast<CDateField*>(f))
                 bindDate(dateEdit, *date);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            if (auto* code = dynamic_cast<CIntField*>(f))
+                bindList(list, *code);
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
             if (auto* check = dynamic_cast<CBoolField*>(f))
                 bindCheck(box, *check);

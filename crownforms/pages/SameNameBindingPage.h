@@ -5,10 +5,10 @@ class CField;
 
 // A form page whose widgets are bound to the form's fields of the same object names, as its
 // designer layout names them: amounts to DoubleLineEdit, texts to StringLineEdit, check boxes
-// to StyledCheckBox, dates to StyledDateEdit and choices to a button group whose buttons end
-// in "_0", "_1", ... A disabled amount named after a field with "_1" appended, where the form
-// has no field of that name, shows that field a second time. Widgets without a field of their
-// name stay unbound.
+// to StyledCheckBox, dates to StyledDateEdit, codes to a list the page has filled and choices
+// to a button group whose buttons end in "_0", "_1", ... A disabled amount named after a field
+// with "_1" appended, where the form has no field of that name, shows that field a second time.
+// Widgets without a field of their name stay unbound.
 class SameNameBindingPage : public BaseTaxPage {
     Q_OBJECT
 public:

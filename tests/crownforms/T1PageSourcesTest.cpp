@@ -34,7 +34,7 @@ TEST(T1PageSources, LinesTheSlipsOrOtherFormsFillAreReadOnlyAndSaySo)
         {"fld_146", "Please add T4A(OAS) slip, line 14600 is from your T4A(OAS) slips."},
         {"fld_168", "Line 14099 comes from your farming statements (form T2042)."},
         // A linked line names its form through the link.
-        {"fld_127", "Line 12700 comes from another form. Double-click to go to that form."},
+        {"fld_127", "Line 12700 comes from Schedule 3 Capital Gains (or Losses). Double-click to go to that form."},
     };
     for (const auto& [name, source] : lines) {
         auto* e = child<DoubleLineEdit>(tab2, name);

@@ -4,6 +4,7 @@
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
+#include "PageTestSupport.h"
 #include "T1PageSet.h"
 #include "TaxData_T1New.h"
 #include "TaxForm_T1New_Sch1_FedTax.h"
@@ -100,16 +101,7 @@ inline double sixSpouseAmounts(const TaxData_T1New& t)
            + t.fld_SpouseUCCBRepayment + t.fld_spouse_RDSP_income + t.fld_spouse_RDSP_repayment;
 }
 
-inline void typeKeys(QLineEdit* edit, const QString& keys)
-{
-    edit->selectAll();
-    for (const QChar c : keys) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(edit, &press);
-    }
-    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &ret);
-}
+inline void typeKeys(QLineEdit* edit, const QString& keys) { pagetest::typeInto(edit, keys); }
 
 // A widget of a page by its object name.
 template <class T>

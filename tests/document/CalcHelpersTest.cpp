@@ -364,3 +364,19 @@ TEST(SlipTotalsTest, TheTrustTableShowsOnlyTheBox35PartAbove10000)
         EXPECT_TRUE(html.contains(QStringLiteral("<th>Amounts</th><th>Totalled into</th>")));
     }
 }
+
+// The slips' capital gains as Schedule 3 takes them: T5 box 18 (the person's share after it),
+// T5013 box 151 at the person's 50 %, T4PS box 34 to line 17400: 300 + 400 x 50 % + 100 = 600;
+// the person's share of T3 box 21 to line 17600: 1 000.
+TEST(SlipTotalsTest, CapitalGainsOfTheSlipsForScheduleThree)
+{
+    SlipTotals t;
+    SlipTotals::Person person;
+    t.AddSlip(8, TestSlip(8).amount("box_18", 600.0).amount("box_18_share", 300.0), person);
+    t.AddSlip(13, TestSlip(13).amount("box_percent", 50.0).amount("box_151", 400.0), person);
+    t.AddSlip(14, TestSlip(14).amount("box_34", 100.0), person);
+    t.AddSlip(9, TestSlip(9).amount("box_21", 2000.0).amount("box_21_percent", 1000.0), person);
+    t.Finish();
+    EXPECT_DOUBLE_EQ(t.CapitalGainsOfLine17400(), 600.0);
+    EXPECT_DOUBLE_EQ(t.CapitalGainsOfLine17600(), 1000.0);
+}

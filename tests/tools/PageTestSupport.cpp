@@ -1,16 +1,21 @@
 #include "PageTestSupport.h"
 #include "BaseTaxPage.h"
+#include "CFloatField.h"
 #include "CTaxData_Form.h"
+#include "DoubleLineEdit.h"
 #include "WorksheetDialog.h"
-#include <QApplication>
-#include <QTimer>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pagetest {
@@ -62,6 +67,54 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
     for (const PageBindings::Binding& binding : b.all())
         ++kinds[binding.kind];
     return kinds;
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &ret);
+}
+
+namespace {
+
+struct CalcRequests {
+    explicit CalcRequests(BaseTaxPage& page)
+    {
+        QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
+                         [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); });
+    }
+    std::vector<std::pair<CTaxData_Form*, CField*>> calls;
+};
+
+} // namespace
+
+void expectEditReachesField(BaseTaxPage& page, const QString& name, const CFloatField& field)
+{
+    auto* edit = page.findChild<DoubleLineEdit*>(name);
+    ASSERT_NE(edit, nullptr) << name.toStdString();
+    ASSERT_FALSE(edit->isReadOnly()) << name.toStdString();
+    CalcRequests calc(page);
+    typeInto(edit, QStringLiteral("4321.5"));
+    EXPECT_EQ(field.value, 4321.5) << name.toStdString();
+    ASSERT_EQ(calc.calls.size(), 1u) << name.toStdString();
+    EXPECT_EQ(calc.calls[0].first, page.form());
+    EXPECT_EQ(calc.calls[0].second, &field);
+}
+
+void expectRefreshShows(BaseTaxPage& page, const QString& name, CFloatField& field)
+{
+    auto* edit = page.findChild<DoubleLineEdit*>(name);
+    ASSERT_NE(edit, nullptr) << name.toStdString();
+    CalcRequests calc(page);
+    field = 1234.5;
+    page.GetDataFromDoc();
+    EXPECT_EQ(edit->text(), QStringLiteral("1,234.50")) << name.toStdString();
+    EXPECT_TRUE(calc.calls.empty());
 }
 
 int countSpacers(const QLayout* layout)

@@ -8,6 +8,8 @@
 
 class BaseTaxPage;
 class CField;
+class CFloatField;
+class QLineEdit;
 class CTaxData_Form;
 class QLayout;
 class QWidget;
@@ -27,6 +29,17 @@ FieldForName fieldsOf(const CTaxData_Form& form);
 // calendar, and a choice numbers its buttons by their name suffixes. Returns the number of
 // bindings of each kind.
 std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor);
+
+// Types text into an entry as a user does: everything selected, the keys, then Return.
+void typeInto(QLineEdit* edit, const QString& text);
+
+// Types an amount into the page's amount entry of that name: the field takes it and the page
+// asks once for a recalculation, naming the form and the field.
+void expectEditReachesField(BaseTaxPage& page, const QString& name, const CFloatField& field);
+
+// After a recalculation has changed the field, the page's refresh shows it in the entry of that
+// name ("1,234.50"), and asks for no recalculation itself.
+void expectRefreshShows(BaseTaxPage& page, const QString& name, CFloatField& field);
 
 // The spacer items of a layout and of the layouts inside it.
 int countSpacers(const QLayout* layout);

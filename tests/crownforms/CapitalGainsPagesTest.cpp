@@ -1,0 +1,185 @@
+// The plain pages of Schedule 3, T1170 and T2017: made in order with their titles, every field
+// widget bound to the field of its name (calculated amounts shown only), an edit reaches its
+// field, a refresh shows the recalculated one, and the second Schedule 3 page makes the extra
+// share rows asked for.
+#include "BaseTaxPage.h"
+#include "CT1ComboBox.h"
+#include "PageTestSupport.h"
+#include "TestMessages.h"
+#include "TaxData_Sch3.h"
+#include "TaxData_T1170.h"
+#include "TaxData_T2017New.h"
+#include "TaxForm_Sch3_Page2.h"
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+struct PagesCase {
+    const char* name;
+    std::function<std::unique_ptr<CTaxData_Form>()> make;
+    std::vector<std::pair<const char*, QString>> pages;  // class and title
+    const char* entry;                                   // an amount the user types
+    const char* calculated;                              // an amount the calculation fills
+};
+
+template <typename T>
+std::unique_ptr<CTaxData_Form> makeForm()
+{
+    return std::make_unique<T>();
+}
+
+const PagesCase kCases[] = {
+    {"Sch3",
+     makeForm<TaxData_Sch3>,
+     {{"TaxForm_Sch3_PrincipalResiDesgn", "Page 1"},
+      {"TaxForm_Sch3_Page1", "QSBCS/QFFP"},
+      {"TaxForm_Sch3_Page2", "Public Shares, Real Estate etc"},
+      {"TaxForm_Sch3_TotalGainLoss", "Total Gain/Loss"}},
+     "fld_132_disposition_1",
+     "fld_13200"},
+    {"T1170", makeForm<TaxData_T1170>, {{"TaxForm_T1170_Page1", "Page 1"}}, "fld_share_disposition_1", "fld_68220"},
+    {"T2017",
+     makeForm<TaxData_T2017New>,
+     {{"TaxForm_T2017New_tab1", "Page 1"}, {"TaxForm_T2017New_tab2", "Page 2"}},
+     "fld_66843",
+     "fld_67060"},
+};
+
+class CapitalGainsPages : public ::testing::TestWithParam<PagesCase> {
+protected:
+    void SetUp() override
+    {
+        m_form = GetParam().make();
+        EXPECT_EQ(m_form->getUIPages(m_pages, &m_parent), 1);
+        for (BaseTaxPage* p : m_pages)
+            p->syncData();
+    }
+
+    BaseTaxPage* pageWith(const char* name) const
+    {
+        for (BaseTaxPage* p : m_pages)
+            if (p->findChild<QWidget*>(name))
+                return p;
+        return nullptr;
+    }
+
+    QWidget m_parent;
+    std::unique_ptr<CTaxData_Form> m_form;
+    std::list<BaseTaxPage*> m_pages;
+};
+
+} // namespace
+
+TEST_P(CapitalGainsPages, ThePagesComeInOrderWithTheirTitles)
+{
+    const PagesCase& c = GetParam();
+    ASSERT_EQ(m_pages.size(), c.pages.size());
+    size_t i = 0;
+    for (BaseTaxPage* p : m_pages) {
+        EXPECT_STREQ(p->metaObject()->className(), c.pages[i].first);
+        EXPECT_EQ(p->getTitle(), c.pages[i].second);
+        EXPECT_EQ(p->form(), m_form.get());
+        EXPECT_EQ(p->parent(), &m_parent);
+        ++i;
+    }
+}
+
+TEST_P(CapitalGainsPages, EveryFieldWidgetIsBoundToItsFieldAndCalculatedAmountsAreShownOnly)
+{
+    std::set<std::string> shown;
+    for (BaseTaxPage* page : m_pages) {
+        SCOPED_TRACE(page->metaObject()->className());
+        pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*m_form));
+        for (const PageBindings::Binding& b : page->bindings().all()) {
+            shown.insert(b.field->name().toStdStringUTF8());
+            if (b.field->isCalculated() && !b.field->isEntry()) {
+                EXPECT_EQ(b.kind, PageBindings::Kind::ShownAmount) << b.name.toStdString();
+            }
+        }
+    }
+    // Schedule 3 keeps off its pages the count of extra rows (the rows' own table shows them),
+    // the life-event text the calculation writes, and the line 17400 worksheet the slips fill.
+    std::set<std::string> unshown;
+    for (const CField* f : m_form->fields())
+        if (!shown.count(f->name().toStdStringUTF8()))
+            unshown.insert(f->name().toStdStringUTF8());
+    const std::set<std::string> expected =
+        GetParam().name == std::string("Sch3")
+            ? std::set<std::string>{"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"}
+            : std::set<std::string>{};
+    EXPECT_EQ(unshown, expected);
+}
+
+TEST_P(CapitalGainsPages, AnEditReachesItsFieldAndARefreshShowsTheCalculation)
+{
+    const PagesCase& c = GetParam();
+    BaseTaxPage* entryPage = pageWith(c.entry);
+    ASSERT_NE(entryPage, nullptr);
+    pagetest::expectEditReachesField(*entryPage, c.entry, *dynamic_cast<CFloatField*>(m_form->findField(c.entry)));
+    BaseTaxPage* shownPage = pageWith(c.calculated);
+    ASSERT_NE(shownPage, nullptr);
+    pagetest::expectRefreshShows(*shownPage, c.calculated,
+                                 *dynamic_cast<CFloatField*>(m_form->findField(c.calculated)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CapitalGainsPages, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PagesCase>& i) { return std::string(i.param.name); });
+
+TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
+{
+    TaxData_Sch3 s;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    s.getUIPages(pages, &parent);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+    auto* page = qobject_cast<TaxForm_Sch3_Page2*>(*std::next(pages.begin(), 2));
+    ASSERT_NE(page, nullptr);
+    std::vector<CField*> calcFields;
+    QObject::connect(page, &BaseTaxPage::signalCalc, page,
+                     [&calcFields](CTaxData_Form*, CField* f) { calcFields.push_back(f); });
+    auto* wanted = page->findChild<QLineEdit*>("fld_ws_moreentry_num");
+    auto* apply = page->findChild<QPushButton*>("btnApplyExtraEntries");
+    ASSERT_NE(wanted, nullptr);
+    ASSERT_NE(apply, nullptr);
+    pagetest::typeInto(wanted, "3");
+    apply->click();
+    EXPECT_EQ(s.extraRowCount(), 3);
+    EXPECT_EQ(s.fld_moreentry_num.value, 3);
+    ASSERT_FALSE(calcFields.empty());
+    EXPECT_EQ(calcFields.back(), nullptr);  // a recalculation of the whole form
+    s.extraRow(0).fld_name = "Maple Rail";
+    pagetest::typeInto(wanted, "2");
+    apply->click();
+    EXPECT_EQ(s.extraRowCount(), 2);
+    EXPECT_EQ(s.extraRow(0).fld_name.value, "Maple Rail");
+    // A number no year of trades reaches leaves the rows and says so.
+    TestMessages::clear();
+    pagetest::typeInto(wanted, "2000000000");
+    apply->click();
+    EXPECT_EQ(s.extraRowCount(), 2);
+    EXPECT_EQ(s.fld_ws_moreentry_num.value, 2.0);
+    ASSERT_EQ(TestMessages::seen().size(), 1u);
+    EXPECT_EQ(TestMessages::seen()[0].text,
+              "At most 100000 extra share rows can be entered; the rows stay as they were.");
+    pagetest::typeInto(wanted, "0");
+    apply->click();
+    EXPECT_EQ(s.extraRowCount(), 0);
+    EXPECT_EQ(s.MoreS3EquityTransaction, nullptr);
+
+    // Property rows choose their province from the list of provinces and territories.
+    auto* province = page->findChild<CT1ComboBox*>("fld_138_prov_1");
+    ASSERT_NE(province, nullptr);
+    EXPECT_EQ(province->count(), 13);
+    // The flipped-property answer is a choice of three.
+    BaseTaxPage* first = pages.front();
+    first->findChild<QAbstractButton*>("fld_17905_2")->click();
+    EXPECT_EQ(s.fld_17905.value, 2);
+}
