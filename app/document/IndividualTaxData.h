@@ -258,6 +258,26 @@ public:
     // The spouse columns of both persons' Schedules 6, after stage 4 of a coupled return.
     static void ExchangeWorkersBenefit(IndividualTaxData& a, IndividualTaxData& b);
 
+    // The deduction and credit forms in the stages (IndividualTaxData_Deductions.cpp): the slips'
+    // amounts and the forms they create (stage 1, after the slips are totalled), the T1163
+    // statements (stage 1; their net farming income), T929, T1M and T1229 (stage 2, before the
+    // employment expenses), T1223 (before Schedule 13), T2204 (after the pension plans; false
+    // without the form), T778 and T2222 (stage 2), T90 (end of stage 4) and T225 then T224
+    // between the province managers' form hooks (stage 5). Each writes the return lines it fills.
+    void TakeSlipsIntoDeductionForms(const SlipTotals& totals, bool hasT4Slip);
+    double CalculateT1163Statements();
+    void CalculateDeductionsBeforeEmploymentExpenses();
+    void CalculateClergyResidence();
+    bool CalculateEIOverpayment();
+    void CalculateChildCare();
+    void CalculateNorthernResidents();
+    void CalculateIndianActExemptIncome();
+    void CalculateNovaScotiaCredits();
+    // Whether the person's T90 is held by the slips' exempt income (it may not be removed).
+    bool IsIndianActFormHeld() const;
+    // After stage 2 of a coupled return: line 8 of the lower-income spouse's T778.
+    static void ExchangeChildCare(IndividualTaxData& a, IndividualTaxData& b);
+
     // Slip totals. The record and the set must be zero and empty on entry. With createForms
     // false (a query, validation, the mandatory-form test) no form is created and no slip is
     // recalculated: the set alone says which forms the slips need.
@@ -297,6 +317,19 @@ public:
     int WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param);
     // The keys of an EFILE request (mode 1 a return, 101 a T1135 statement).
     void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
+
+    // Form filings (T1135 statement, T1013 authorisation, T185 pre-authorised debit). The
+    // builders append the form's document: 0, -100 without the form, otherwise the failing
+    // step's code. The checks put one group of the form's messages into groups when it has
+    // any and return the form's count (0 without the form).
+    int BuildT1135Xml(QString& doc);
+    int BuildT1135HeadXml(QString& doc, TemplateKeyMap& keys);
+    int AppendT1135EndXml(QString& doc, TemplateKeyMap& keys);
+    int BuildT1013Xml(CString& doc);
+    int GetT185PadXMLContent(CString& xml, CString& info);
+    int ValidateT1013(unsigned char mode, std::list<ValidationGroup>& groups);
+    int ValidateT1135(unsigned char mode, std::list<ValidationGroup>& groups);
+    int ValidateT185PAD(unsigned char mode, std::list<ValidationGroup>& groups);
     // Income kinds the filing records ask about.
     bool HaveRentalIncome() const;
     bool HaveBusinessIncome() const;
