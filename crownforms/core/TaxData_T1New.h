@@ -744,8 +744,10 @@ public:
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
     double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
     double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
-    // Capital gains moved to this person from the spouse (negative: moved away) by the
-    // optimiser of a coupled return; set outside the calculation, which adds it to line 12700.
+    // Interest and capital gains moved to this person from the spouse (negative: moved away)
+    // by the optimiser of a coupled return, in its working copy only; set outside the
+    // calculation, which adds them to lines 12100 and 12700. Never stored.
+    double m_shareInterestAdj = 0.0;
     double m_shareCapGainAdj = 0.0;
     // Working income of the workers benefit beyond lines 10100 and 10400 and self-employment:
     // the tax-exempt emergency volunteer amount (line 10105).
