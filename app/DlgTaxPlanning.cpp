@@ -26,18 +26,9 @@ DlgTaxPlanning::DlgTaxPlanning(ReturnFileData* workingCopy, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Tax Planning"));
-    m_maxEdits[RRSP] = ui->edtRRSPMax;
-    m_maxEdits[Donation] = ui->edtDonationMax;
-    m_maxEdits[Income] = ui->edtIncomeMax;
-    m_maxEdits[Deduction] = ui->edtDeductionMax;
-    m_sliders[RRSP] = ui->sldRRSP;
-    m_sliders[Donation] = ui->sldDonation;
-    m_sliders[Income] = ui->sldIncome;
-    m_sliders[Deduction] = ui->sldDeduction;
-    m_amountLabels[RRSP] = ui->lblCurRRSP;
-    m_amountLabels[Donation] = ui->lblCurDonation;
-    m_amountLabels[Income] = ui->lblCurIncome;
-    m_amountLabels[Deduction] = ui->lblCurDeduction;
+    m_maxEdits = {ui->edtRRSPMax, ui->edtDonationMax, ui->edtIncomeMax, ui->edtDeductionMax};
+    m_sliders = {ui->sldRRSP, ui->sldDonation, ui->sldIncome, ui->sldDeduction};
+    m_amountLabels = {ui->lblCurRRSP, ui->lblCurDonation, ui->lblCurIncome, ui->lblCurDeduction};
     for (QLineEdit* edit : m_maxEdits)
         connect(edit, &QLineEdit::editingFinished, this, &DlgTaxPlanning::onLineEditFinished);
     connect(ui->sldRRSP, &QSlider::valueChanged, this, &DlgTaxPlanning::onSliderRRSPChanged);

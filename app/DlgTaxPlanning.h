@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include <QDialog>
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -51,7 +52,7 @@ private:
     bool m_bDonationWritten = false;
     CString m_strName;
     CString m_strPartnerName;
-    QLineEdit* m_maxEdits[KindCount] = {};
-    QSlider* m_sliders[KindCount] = {};
-    QLabel* m_amountLabels[KindCount] = {};
+    std::array<QLineEdit*, KindCount> m_maxEdits{};
+    std::array<QSlider*, KindCount> m_sliders{};
+    std::array<QLabel*, KindCount> m_amountLabels{};
 };

@@ -3,7 +3,7 @@
 // 100,000 of shareable donations: about 280 full calculations for the pension search and
 // 100,000 / 100 + 80 for the donation search. Target: under 1 s.
 //   build/bin/bench_optimiser
-#include "DataNewReturnBasic.h"
+#include "BenchReturns.h"
 #include "DataShareAmtDlg.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
@@ -20,20 +20,9 @@ namespace {
 // claimed by each.
 std::unique_ptr<ReturnFileData> pensionCouple()
 {
-    auto data = std::make_unique<ReturnFileData>(1);
-    DataNewReturnBasic taxpayer;
-    taxpayer.nJurisdiction = PROV_NR14;
-    taxpayer.strFirstName = "Ada";
-    taxpayer.strLastName = "Quill";
-    taxpayer.nMaritalStatus = 0;
-    if (data->InitNewReturn(taxpayer) != 0)
+    std::unique_ptr<ReturnFileData> data = newDeemedResidentCouple();
+    if (!data)
         return nullptr;
-    ReturnFileData spouse(1);
-    DataNewReturnBasic other = taxpayer;
-    other.strFirstName = "Bo";
-    if (spouse.InitNewReturn(other) != 0)
-        return nullptr;
-    data->CoupleWith(spouse);
 
     const double employment[] = {150000.0, 10000.0};
     int i = 0;
