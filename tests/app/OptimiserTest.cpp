@@ -73,23 +73,33 @@ struct Optimiser : TabFixture {
     // Ann (deemed resident, 150000 of employment income and 40000 of pension, half of which
     // she may split: 20000) coupled with Bo (10000). The split starts at 0, kept as entered.
     // Schedule 9 is on neither side. answer1, answer2: the T1032 answers (the calculation
-    // makes an unanswered side the other's counterpart).
+    // makes an unanswered side the other's counterpart); empty for no T1032.
     Form_Return* pensionCouple(const QString& name, const QString& answer1 = QStringLiteral("0"),
                                const QString& answer2 = QStringLiteral("1"))
     {
-        const QStringList args{"new",
-                               "--juris", "14", "--spouse-juris", "14",
-                               "--set", "fld_177=2", "--set", "fld_ws_101=150000",
-                               "--set", "fld_ws_11500.fld_ws_otherpension=40000",
-                               "--set", "fld_FirstName=Ann", "--set", "fld_LastName=Quill",
-                               "--set", "118:fld_IsPensioner=" + answer1,
-                               "--set", "118:fld_ws_68020.fld_6802=40000",
-                               "--set", "118:fld_E_overwrite=1", "--set", "118:fld_ElectedSplitAmt=0",
-                               "--set2", "fld_177=2", "--set2", "fld_ws_101=10000",
-                               "--set2", "fld_FirstName=Bo", "--set2", "fld_LastName=Quill",
-                               "--set2", "118:fld_IsPensioner=" + answer2,
-                               "--set2", "118:fld_E_overwrite=1", "--set2", "118:fld_ElectedSplitAmt=0"};
+        QStringList args{"new",
+                         "--juris", "14", "--spouse-juris", "14",
+                         "--set", "fld_177=2", "--set", "fld_ws_101=150000",
+                         "--set", "fld_ws_11500.fld_ws_otherpension=40000",
+                         "--set", "fld_FirstName=Ann", "--set", "fld_LastName=Quill",
+                         "--set2", "fld_177=2", "--set2", "fld_ws_101=10000",
+                         "--set2", "fld_FirstName=Bo", "--set2", "fld_LastName=Quill"};
+        // An empty answer: no T1032 on that side.
+        if (!answer1.isEmpty())
+            args << QStringList{"--set", "118:fld_IsPensioner=" + answer1, "--set", "118:fld_ws_68020.fld_6802=40000",
+                                "--set", "118:fld_E_overwrite=1", "--set", "118:fld_ElectedSplitAmt=0"};
+        if (!answer2.isEmpty())
+            args << QStringList{"--set2", "118:fld_IsPensioner=" + answer2, "--set2", "118:fld_E_overwrite=1",
+                                "--set2", "118:fld_ElectedSplitAmt=0"};
         return open(makeReturn(name, args));
+    }
+
+    // Leaves every tab behind unasked, as a new window of the program.
+    void freshWindow()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = std::make_unique<MainWindow>(*shell.context);
     }
 
     // Finishes the shareable-amounts wizard ("Optimize") once it opens, then runs dialogAction
@@ -207,6 +217,56 @@ TEST_F(Optimiser, ASingleReturnOrAnUnansweredPensionerIsRefusedAndNothingChanges
     EXPECT_FALSE(wizardShown);
     EXPECT_EQ(seenTexts(), QStringList{kNoPensioner});
     EXPECT_EQ(savedBytes(tab->ReturnData()), before);
+}
+
+TEST_F(Optimiser, ThePensionerIsChosenByTheT1032AnswersAndFillsBothPensionColumns)
+{
+    // Each side's T1032 as the user left it, read before any calculation: person 1's forms
+    // hold a maximum of 20000 and an elected 1000, person 2's 300 and 30 (-: no T1032).
+    const struct {
+        const char* answer1;
+        const char* answer2;
+        const char* maximum;
+        const char* elected;
+    } cases[] = {
+        {"0", "1", "20,000.00", "1,000.00"},  // person 1 the pensioner
+        {"1", "0", "300.00", "30.00"},        // person 2 the pensioner
+        {"0", "0", "20,000.00", "1,000.00"},  // both say so: person 1's form
+        {"-", "0", "300.00", "30.00"},        // only person 2 holds one, as the pensioner
+        {"-", "1", "0.00", "0.00"},           // only person 2 holds one, as the transferee
+        {"1", "-", "0.00", "0.00"},           // only person 1 holds one, as the transferee
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto answer = [](const char* a) { return QLatin1String(a) == QLatin1String("-") ? QString() : QString(a); };
+        Form_Return* tab = pensionCouple(QStringLiteral("role%1.r25").arg(n++), answer(c.answer1), answer(c.answer2));
+        ASSERT_TRUE(tab);
+        ReturnFileData* data = tab->ReturnData();
+        const struct {
+            int person;
+            const char* answer;
+            double maximum, elected;
+        } sides[] = {{ReturnFileData::kPerson1, c.answer1, 20000.0, 1000.0},
+                     {ReturnFileData::kPerson2, c.answer2, 300.0, 30.0}};
+        for (const auto& side : sides) {
+            if (TaxData_T1032_New* form = splitOf(data, side.person)) {
+                form->fld_IsPensioner = QString(side.answer).toInt();
+                form->fld_MaxSplitPension = side.maximum;
+                form->fld_ElectedSplitAmt = side.elected;
+            }
+        }
+        QStringList shown;
+        whenModalOpens<WizardBase>([&shown](WizardBase* wizard) {
+            for (const char* name : {"fld_Pension_1", "fld_Pension_2", "fld_Pension_1_Claimed", "fld_Pension_2_Claimed"})
+                shown << child<DoubleLineEdit>(wizard, QLatin1String(name))->text();
+            wizard->reject();
+        });
+        TestMessages::clear();
+        EXPECT_EQ(tab->OptimizeReturn(), 0) << c.answer1 << c.answer2;
+        EXPECT_TRUE(seenTexts().isEmpty()) << c.answer1 << c.answer2;
+        EXPECT_EQ(shown, (QStringList{c.maximum, c.maximum, c.elected, c.elected})) << c.answer1 << c.answer2;
+        freshWindow();
+    }
 }
 
 TEST_F(Optimiser, CancelAndNoChangeLeaveTheReturnAsItWasWithoutAddingSchedule9)
