@@ -132,3 +132,49 @@ TEST_F(OptimizeSplit, AReturnThatIsNotCoupledIsLeftAlone)
     EXPECT_FALSE(data->GetTaxDataByIndex(ReturnFileData::kPerson1)->HasForm(kSch9));
     EXPECT_DOUBLE_EQ(family(*data), before);
 }
+
+TEST_F(OptimizeSplit, TheHigherIncomeGivesItsInterestThenItsCapitalGainsToTheLowerOne)
+{
+    // No T1032 and no donations: only the moves of the first estimate. The giver's taxable
+    // income (150000, in the bracket from 114750) is two brackets above the taker's (10000,
+    // below 57375). The first step would be 150000 - 114750 = 35250, more than the giver may
+    // move (at most 6000), so the estimate is the whole movable amount: interest moves first,
+    // then capital gains.
+    const struct {
+        const char* name;
+        double income1, income2;
+        double interest1, interest2, interest3, gains1, gains2;
+        double interestAdj1, interestAdj2, gainsAdj1, gainsAdj2;
+    } cases[] = {
+        // Person 1 gives its 1000 of interest and its 2000 of gains.
+        {"from person 1", 150000, 10000, 1000, 0, 0, 2000, 0, -1000, 1000, -2000, 2000},
+        // Person 2 gives: its 3000 of interest and its half of the unclaimed 600 (300 each at
+        // the start), then its 1500 of gains; person 1 keeps its own 300 of the 600.
+        {"from person 2", 10000, 150000, 0, 3000, 600, 0, 1500, 300 + 3300, 300 - 3300, 1500, -1500},
+    };
+    for (const auto& c : cases) {
+        auto data = newReturn(PROV_NR14, PROV_NR14);
+        TaxData_T1New* t1a = data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+        TaxData_T1New* t1b = data->GetTaxDataByIndex(ReturnFileData::kPerson2)->GetT1();
+        t1a->fld_177 = 2;
+        t1b->fld_177 = 2;
+        t1a->fld_ws_101 = c.income1;
+        t1b->fld_ws_101 = c.income2;
+        data->Calculate(-1, nullptr);
+        DataShareAmtDlg amounts;
+        amounts.fld_BankInterest_1 = c.interest1;
+        amounts.fld_BankInterest_2 = c.interest2;
+        amounts.fld_BankInterest_3 = c.interest3;
+        amounts.fld_CapGain_1 = c.gains1;
+        amounts.fld_CapGain_2 = c.gains2;
+        data->ApplyOptimizedSplit(amounts);
+        EXPECT_DOUBLE_EQ(t1a->m_shareInterestAdj, c.interestAdj1) << c.name;
+        EXPECT_DOUBLE_EQ(t1b->m_shareInterestAdj, c.interestAdj2) << c.name;
+        EXPECT_DOUBLE_EQ(t1a->m_shareCapGainAdj, c.gainsAdj1) << c.name;
+        EXPECT_DOUBLE_EQ(t1b->m_shareCapGainAdj, c.gainsAdj2) << c.name;
+        // Without donations the Schedule 9 adjustments keep the starting halves of 0.
+        auto* sch9 = qobject_cast<TaxData_Sch9*>(data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetTaxForm(kSch9, 0, false));
+        ASSERT_TRUE(sch9) << c.name;
+        EXPECT_DOUBLE_EQ(sch9->m_shareDonationAdj, 0.0) << c.name;
+    }
+}
