@@ -4,6 +4,7 @@
 #include "CDateField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "FormkitTemplates.h"
 
 // T1013: authorising or cancelling a representative.
 class TaxData_T1013New : public CTaxData_Form {
@@ -13,6 +14,12 @@ public:
 
     // Identity and authorisation texts only: nothing to compute.
     int Calculate() override;
+    // What the authorisation still lacks before it can be filed; the number of messages.
+    int Validate(unsigned char mode, std::list<CString>& messages) override;
+    // The whole T1013 document, appended to doc, from the raw templates under "t1013part1",
+    // "t1013part2" and "t1013partend" of the key map and its software keys (softwarecode,
+    // version, releaseyear, releasemonth, releaseday): 0, or the first template's failure.
+    int getT1013XMLContent(CString& doc, const TemplateKeyMap& keys) const;
     bool hasSignDate() const { return fld_SignDate.IsValid(); }
 
     // Taxpayer

@@ -1,4 +1,8 @@
 #include "TaxData_T1135New.h"
+#include "AnnexFilingXml.h"
+#include "FormkitFunctions.h"
+#include "FormkitValidators.h"
+#include <cmath>
 
 TaxData_T1135New::TaxData_T1135New() : CTaxData_Form(ENUMTYPE_FORM(101))
 {
@@ -78,4 +82,111 @@ int TaxData_T1135New::Calculate()
     fld_TotalIncome = i;
     fld_TotalGainLoss = g;
     return 0;
+}
+
+int TaxData_T1135New::Validate(unsigned char, std::list<CString>& messages)
+{
+    const size_t before = messages.size();
+    if (isIndividual()) {
+        if (fld_FirstName.value.IsEmpty() || fld_LastName.value.IsEmpty())
+            messages.push_back("T1135: the taxpayer's first and last names are required.");
+        if (!CheckSIN(GetPureDigitStr(fld_SIN.value).c_str()))
+            messages.push_back("T1135: the taxpayer's social insurance number is missing or not valid.");
+    } else {
+        messages.push_back("T1135: only the statement of an individual can be filed online from this program.");
+    }
+    if (fld_Address.value.IsEmpty() || fld_City.value.IsEmpty())
+        messages.push_back("T1135: the taxpayer's street address and city are required.");
+    if (fld_Country.value == "CAN" && (fld_Prov.value.IsEmpty() || fld_PostCode.value.IsEmpty()))
+        messages.push_back("T1135: a Canadian address needs its province and postal code.");
+    if (!fld_StartDate.IsValid() || !fld_EndDate.IsValid())
+        messages.push_back("T1135: enter the start and end dates of the taxation year.");
+    else if (fld_EndDate.value < fld_StartDate.value)
+        messages.push_back("T1135: the taxation year ends before it starts.");
+    if (fld_TotalMaxCost.value < 0.009)
+        messages.push_back("T1135: no specified foreign property is reported.");
+    return int(messages.size() - before);
+}
+
+namespace {
+
+CString dateText(const CDateField& d) { return CString(d.value.toString(QStringLiteral("yyyy-MM-dd"))); }
+
+void putIfAny(TemplateKeyMap& k, const char* key, const CString& value)
+{
+    if (!value.IsEmpty())
+        k[key] = value;
+}
+
+} // namespace
+
+int TaxData_T1135New::getT1135XMLContent(CString& body, const TemplateKeyMap& keys) const
+{
+    TemplateKeyMap k;
+    CString given = fld_FirstName.value;
+    if (!fld_MiddleName.value.IsEmpty())
+        given += CString(" ") + fld_MiddleName.value;
+    k["firstname"] = given;
+    k["lastname"] = fld_LastName.value;
+    putIfAny(k, "currency", fld_Currency.value);
+    if (fld_bAmended.isChecked())
+        k["amended"] = "1";
+    putIfAny(k, "sin", GetPureDigitStr(fld_SIN.value));
+    k["selfemp"] = fld_SelfEmpCode.value.IsEmpty() ? CString("0") : fld_SelfEmpCode.value;
+    k["street"] = fld_Address.value;
+    k["city"] = fld_City.value;
+    k["prov"] = fld_Prov.value;
+    k["postcode"] = fld_PostCode.value;
+    putIfAny(k, "country", fld_Country.value);
+    k["startdate"] = dateText(fld_StartDate);
+    k["enddate"] = dateText(fld_EndDate);
+    putIfAny(k, "certpos", fld_CertPosition.value);
+    putIfAny(k, "certphone", GetPureDigitStr(fld_CertPhone.value));
+    if (fld_CertDate.IsValid())
+        k["certdate"] = dateText(fld_CertDate);
+    putIfAny(k, "preparername", fld_PreparerName.value);
+    putIfAny(k, "prepareraddr", fld_PreparerAddr.value);
+    putIfAny(k, "preparerpostcode", fld_PreparerPostCode.value);
+    putIfAny(k, "preparerphone", GetPureDigitStr(fld_PreparerPhone.value));
+
+    int code = AnnexFilingXml::fillRaw(body, keys, "t1135part2", k);
+    if (code != kTemplateFilled)
+        return code;
+
+    // The property by category: code, maximum cost, income and gain or loss of each
+    // category that holds anything.
+    struct Category {
+        int code;
+        const CFloatField& cost;
+        const CFloatField& income;
+        const CFloatField& gain;
+    };
+    const Category categories[] = {
+        {1, fld_FundsMaxCost, fld_FundsIncome, fld_FundsGainLoss},
+        {2, fld_SharesMaxCost, fld_SharesIncome, fld_SharesGainLoss},
+        {3, fld_DebtsMaxCost, fld_DebtsIncome, fld_DebtsGainLoss},
+        {4, fld_TrustsMaxCost, fld_TrustsIncome, fld_TrustsGainLoss},
+        {5, fld_RealPropMaxCost, fld_RealPropIncome, fld_RealPropGainLoss},
+        {6, fld_OtherPropMaxCost, fld_OtherPropIncome, fld_OtherPropGainLoss},
+        {7, fld_DealerMaxCost, fld_DealerIncome, fld_DealerGainLoss},
+    };
+    CString property = "<t1135:SpecifiedForeignPropertyData>\n";
+    property += CString::asprintf("<t1135:SimplifiedReportingMethodIndicator>%d</t1135:SimplifiedReportingMethodIndicator>\n",
+                                  fld_bSimplified.isChecked() ? 1 : 2);
+    for (const Category& c : categories) {
+        if (std::fabs(c.cost.value) < 0.009 && std::fabs(c.income.value) < 0.009 && std::fabs(c.gain.value) < 0.009)
+            continue;
+        property += CString::asprintf("<t1135:PropertyCategory>\n<t1135:PropertyCategoryCode>%d</t1135:PropertyCategoryCode>\n",
+                                      c.code);
+        property += CString("<t1135:MaximumCostAmount>") + AnnexFilingXml::amount(c.cost.value)
+                    + "</t1135:MaximumCostAmount>\n";
+        property += CString("<t1135:IncomeAmount>") + AnnexFilingXml::amount(c.income.value) + "</t1135:IncomeAmount>\n";
+        property += CString("<t1135:GainLossAmount>") + AnnexFilingXml::amount(c.gain.value)
+                    + "</t1135:GainLossAmount>\n</t1135:PropertyCategory>\n";
+    }
+    property += "</t1135:SpecifiedForeignPropertyData>\n";
+    body += property;
+
+    code = AnnexFilingXml::fillRaw(body, keys, "t1135part3", k);
+    return code;
 }

@@ -5,6 +5,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "FormkitTemplates.h"
 
 // T1135: foreign income verification statement.
 class TaxData_T1135New : public CTaxData_Form {
@@ -13,6 +14,11 @@ public:
     TaxData_T1135New();
 
     int Calculate() override;
+    int Validate(unsigned char mode, std::list<CString>& messages) override;
+    // The statement's body (taxpayer, property and certification), appended to body, from the
+    // raw templates under "t1135part2" and "t1135part3" of the key map: 0, or the failing
+    // template's code, with what was written before the failure kept.
+    int getT1135XMLContent(CString& body, const TemplateKeyMap& keys) const;
     bool isIndividual() const { return fld_FilerType.value == 0; }
 
     // Filer

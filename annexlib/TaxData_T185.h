@@ -14,6 +14,13 @@ public:
     ~TaxData_T185() override;
 
     int Calculate() override;
+    // What the debit agreement still lacks before it can be filed; the number of messages.
+    int ValidatePAD(unsigned char mode, std::list<CString>& messages) const;
+    // The debit's detail for the pre-authorised debit service, appended to xml (from
+    // ":/net/net/t183padpart1.xmt", which the caller makes available), and a plain summary of
+    // the debit for the person filing it into info (the account number shown by its last
+    // digits only): 0, or the template's failure.
+    int getT185PadXMLContent(CString& xml, CString& info) const;
 
     // The transmitter's e-file password, handed in by the calculation for filing. It is
     // deliberately not a field: never stored in the return file, copied, compared or exported.

@@ -3,11 +3,11 @@
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
 #include "DlgFilingResult.h"
+#include "FilingShellSettings.h"
 #include "EfileClient.h"
 #include "Form_Return.h"
 #include "FormkitFunctions.h"
 #include "ReturnFileData.h"
-#include "TabWndApp.h"
 #include "ui_CNetfileResultDlg.h"
 #include <QGuiApplication>
 #include <QPushButton>
@@ -47,21 +47,9 @@ void CNetfileResultDlg::SetShellSettings(const CT1AppConfig* config, const QStri
     m_strLogFolder = logFolder;
 }
 
-const CT1AppConfig* CNetfileResultDlg::Config() const
-{
-    if (m_pConfig)
-        return m_pConfig;
-    TabWndApp* app = GetTabWndApp();
-    return app ? &app->m_config : nullptr;
-}
+const CT1AppConfig* CNetfileResultDlg::Config() const { return FilingConfig(m_pConfig); }
 
-QString CNetfileResultDlg::LogFolder() const
-{
-    if (m_pConfig)
-        return m_strLogFolder;
-    TabWndApp* app = GetTabWndApp();
-    return app ? QString(app->m_strRunFolder) : QString();
-}
+QString CNetfileResultDlg::LogFolder() const { return FilingLogFolder(m_pConfig, m_strLogFolder); }
 
 void CNetfileResultDlg::showEvent(QShowEvent* event)
 {

@@ -1,4 +1,5 @@
 #include "CT1AppConfig.h"
+#include "PreparerSettings.h"
 #include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ CString native(const QString& path) { return CString(QDir::toNativeSeparators(pa
 CT1AppConfig::CT1AppConfig()
 {
     m_NetfileSoftwareDate = "2026-03-03";
-    m_EfileSoftwareDate = "2026-03-03";
+    m_EfileSoftwareDate = PreparerSettings::kDefaultEfileSoftwareDate;
     m_LeftPaneSize = "270";
     m_BKColor = "#d0f1ff";
     m_FontSize = "12";

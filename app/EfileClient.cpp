@@ -15,6 +15,7 @@ int PostEfileReturn(TemplateKeyMap& keys, const CString& document, FilingResult&
 {
     const CString startTime = GetCurTime(0);
     FilingResultFile file(settings.ResultFilePath());
+    file.RedactKey(keys, "efpasd");
     keys["origip"] = "0.0.0.0";
 
     CString request;

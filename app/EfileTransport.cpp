@@ -1,5 +1,6 @@
 #include "EfileTransport.h"
 #include "CT1AppConfig.h"
+#include "NetfileWriters.h"
 #include "MyTiXmlHandle.h"
 #include "NetTemplates.h"
 #include "PrivateFile.h"
@@ -10,6 +11,7 @@ EfileServiceSettings EfileServiceSettings::FromConfig(const CT1AppConfig& config
 {
     EfileServiceSettings s;
     s.host = config.m_EOLSERVER;
+    s.t1013Host = config.m_T1013SERVER;
     s.debug = config.m_bMODEDEBUG;
     s.fullLog = config.m_bFullLog;
     s.logFolder = logFolder;
@@ -21,11 +23,29 @@ FilingResultFile::FilingResultFile(const QString& path) : m_file(path)
     OpenPrivateFile(m_file, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
 }
 
+void FilingResultFile::Redact(const CString& secret)
+{
+    const QByteArray raw = QByteArray::fromStdString(secret.toStdStringUTF8());
+    if (raw.isEmpty())
+        return;
+    m_secrets << raw << QByteArray::fromStdString(convertToXMLString(secret).toStdStringUTF8());
+}
+
+void FilingResultFile::RedactKey(const TemplateKeyMap& keys, const char* key)
+{
+    const auto it = keys.find(key);
+    if (it != keys.end())
+        Redact(it->second);
+}
+
 void FilingResultFile::Write(const QByteArray& bytes)
 {
     if (!m_file.isOpen())
         return;
-    m_file.write(bytes);
+    QByteArray out = bytes;
+    for (const QByteArray& secret : m_secrets)
+        out.replace(secret, "********");
+    m_file.write(out);
     m_file.flush();
 }
 
@@ -37,7 +57,7 @@ void FilingResultFile::Close()
 
 QByteArray MaskPasswordElements(const QByteArray& text)
 {
-    static const char* const names[] = {"ef:PasswordID", "padrq:PasswordIdentifier"};
+    static const char* const names[] = {"ef:PasswordID", "padrq:PasswordIdentifier", "trisrq:PasswordIdentifier"};
     QByteArray out = text;
     for (const char* name : names) {
         const QByteArray open = "<" + QByteArray(name) + ">";

@@ -1081,40 +1081,6 @@ int Form_Return::ValidateForFiling()
     return lines.size();
 }
 
-int Form_Return::SubmitPadAgreement()
-{
-    if (!CertificationSwitches::Pad) {
-        ShowFilingNotice(tr("Brindlewharf pre-certified version"),
-                         tr("This feature is under CRA certification. You will need to update software to a certified "
-                            "version later. read FAQ website for details."));
-        return 1;
-    }
-    UpdatePagesFromDoc();
-    if (!m_pData->HasForm(kFormT1) || !m_pData->HasForm(kFormT185)) {
-        AppMsgInformation(tr("Make sure that you completed form T185 in the return."), this);
-        return 1;
-    }
-    ShowNotAvailable(tr("EFile PAD (Pre-authorized Debit)"));
-    return 1;
-}
-
-int Form_Return::FileT1135Online()
-{
-    if (!CertificationSwitches::T1135) {
-        ShowFilingNotice(tr("Brindlewharf pre-certified version"),
-                         tr("This feature is under CRA certification. You will need to update software to a certified "
-                            "version later. read FAQ website for details."));
-        return 1;
-    }
-    UpdatePagesFromDoc();
-    if (!m_pData->HasForm(kFormT1135)) {
-        AppMsgInformation(tr("Please add form T1135 into tax return first!"), this);
-        return 1;
-    }
-    ShowNotAvailable(tr("File T1135 Online"));
-    return 1;
-}
-
 // --- Style sheets --------------------------------------------------------------------------------
 
 void Form_Return::ApplyStyles()

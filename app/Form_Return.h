@@ -121,8 +121,12 @@ public:
     int SendFilingReport(int formId, bool filed, const CString& code, const CString& message);
     // Prints the current person's T183 (96) or RC71 (53) alone, for e-signature.
     void SendFormForESignature(int formId);
+    // The form filings: the T185 pre-authorised debit, the T1135 statement and the T1013
+    // authorisation (after its terms), each after the form's checks; 0 when the filing
+    // dialog ran.
     int SubmitPadAgreement();
     int FileT1135Online();
+    int FileT1013Online();
 
     // Return tools; each runs its dialog modally and shows its own messages.
     // The "Change Tax Province" wizard, then ApplyProvinceChange with its answers.
@@ -185,6 +189,11 @@ private:
     void ShowFilingNotice(const QString& title, const QString& line1);
     // The current person's validation before EFILE: the number of messages, shown when any.
     int ValidateForFiling();
+    // The form's check before it is filed (kind 'e' the T1135, 'a' the T1013): the number
+    // of messages, shown on request.
+    int ValidateFormForFiling(unsigned char edition, char kind);
+    // Runs the form filing dialog for the current person; true when the form was filed.
+    bool RunFormFiling(int formId, CString& xml, const QString& infoText);
 
     QString m_strTabName;
     Ui::Form_Return* ui;

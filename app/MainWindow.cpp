@@ -1044,6 +1044,13 @@ void MainWindow::on_actionFile_T1135_Online_triggered()
         tab->FileT1135Online();
 }
 
+void MainWindow::on_actionFile_E_Auth_T1013_Online_triggered()
+{
+    Form_Return* tab = FormReturnForCommand();
+    if (tab && EnsureRunFolder())
+        tab->FileT1013Online();
+}
+
 void MainWindow::on_actionSend_T183_for_E_Signature_triggered()
 {
     if (Form_Return* tab = FormReturnForCommand())

@@ -156,6 +156,7 @@ public slots:
     void on_actionGenerate_Print_pdf_Files_triggered();
     void on_actionSubmit_PAD_Pre_authorized_Debit_triggered();
     void on_actionFile_T1135_Online_triggered();
+    void on_actionFile_E_Auth_T1013_Online_triggered();
     void on_actionSend_T183_for_E_Signature_triggered();
 
     // Help menu.

@@ -297,6 +297,19 @@ public:
     int WriteT2091Blocks(unsigned char mode, NetfileGenObjParamStru& param);
     // The keys of an EFILE request (mode 1 a return, 101 a T1135 statement).
     void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
+
+    // Form filings (T1135 statement, T1013 authorisation, T185 pre-authorised debit). The
+    // builders append the form's document: 0, -100 without the form, otherwise the failing
+    // step's code. The checks put one group of the form's messages into groups when it has
+    // any and return the form's count (0 without the form).
+    int BuildT1135Xml(QString& doc);
+    int BuildT1135HeadXml(QString& doc, TemplateKeyMap& keys);
+    int AppendT1135EndXml(QString& doc, TemplateKeyMap& keys);
+    int BuildT1013Xml(CString& doc);
+    int GetT185PadXMLContent(CString& xml, CString& info);
+    int ValidateT1013(unsigned char mode, std::list<ValidationGroup>& groups);
+    int ValidateT1135(unsigned char mode, std::list<ValidationGroup>& groups);
+    int ValidateT185PAD(unsigned char mode, std::list<ValidationGroup>& groups);
     // Income kinds the filing records ask about.
     bool HaveRentalIncome() const;
     bool HaveBusinessIncome() const;

@@ -25,6 +25,8 @@
 #include "TaxData_T185.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2043.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
 #include "TaxData_T2209_2036.h"
@@ -46,6 +48,16 @@ CString fullNameOf(const TaxData_T1New& t1)
     CString name;
     t1.ConstructFullName(name);
     return name;
+}
+
+// The supporting amounts a farming or fishing statement hands to the return.
+void addSupportingAmounts(TaxData_T1New& t1, const FarmingFishingStatement& st)
+{
+    t1.m_dCode53450 += st.fld_5345.value;
+    t1.m_dCode55070 += st.fld_5507.value;
+    t1.m_dSupport67650Total += st.fld_6765.value;
+    t1.m_dSupport68080Total += st.fld_6808.value;
+    t1.m_dSupport68100Total += st.fld_6810.value;
 }
 
 } // namespace
@@ -248,6 +260,8 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     t1.m_dCode53450 = 0.0;
     t1.m_dCode55070 = 0.0;
     t1.m_dSupport67650Total = 0.0;
+    t1.m_dSupport68080Total = 0.0;
+    t1.m_dSupport68100Total = 0.0;
     t1.m_dLPLossCarryForward = 0.0;
     t1.m_bCppSlipFlag = false;
 
@@ -378,9 +392,34 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_ws_6783 = t1.fld_ws_6783.value + st->fld_6783.value;
     }
 
-    // Farming statements have no class in this version: their total is the sum over none.
+    // Farming statements: each gets the taxpayer's identification, is calculated and goes to the
+    // gross and net farming lines (through the T1139 reconciliation when it is included) and the
+    // supporting amounts.
     t1.fld_168 = 0.0;
-    const double farmingTotal = 0.0;
+    t1.m_bT1139 = false;
+    t1.m_dT1139AddBusiIncome = 0.0;
+    t1.m_dT1139LastYearAddBusiIncome = 0.0;
+    const std::list<TaxData_T2042New*> farms = findAll<TaxData_T2042New>(*this, TaxData_T2042New::kFormId);
+    t1.m_nFarmCount = int(farms.size());
+    double farmingTotal = 0.0;
+    for (TaxData_T2042New* st : farms) {
+        st->fld_name = fullNameOf(t1);
+        st->fld_SIN = t1.fld_SinNum.value;
+        st->Calculate01();
+        t1.fld_168 = t1.fld_168.value + st->fld_inc_34.value;
+        const T1139Fields& r = st->t1139;
+        if (!r.fld_bT1139.isChecked()) {
+            farmingTotal += st->fld_9946.value;
+        } else {
+            t1.m_bT1139 = true;
+            const bool part5 = r.fld_ws_iPart1.value == 2;
+            farmingTotal += part5 ? r.fld_5_k.value : r.fld_Part4_G.value;
+            t1.m_dT1139AddBusiIncome += part5 ? r.fld_5_h.value : r.fld_AddBusiIncome.value;
+            t1.m_dT1139LastYearAddBusiIncome += part5 ? r.fld_5_j.value : r.fld_Part4_F.value;
+            st->t1139.fld_t1139_name = fullNameOf(t1);
+        }
+        addSupportingAmounts(t1, *st);
+    }
     // The year's farm loss before any restriction: the section 31 election and its checks
     // look at it.
     t1.m_dActualFarmingLoss = std::min(0.0, farmingTotal);
@@ -401,6 +440,21 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     for (CFloatField* f : {&t1.fld_170, &t1.fld_143, &t1.fld_162, &t1.fld_135, &t1.fld_164, &t1.fld_137, &t1.fld_166,
                            &t1.fld_139, &t1.fld_ws_PlacementAgency_Income})
         *f = 0.0;
+
+    // Fishing statements: the gross and net fishing lines and the supporting amounts.
+    const std::list<TaxData_T2121New*> fishing = findAll<TaxData_T2121New>(*this, TaxData_T2121New::kFormId);
+    t1.m_nFishingCount = int(fishing.size());
+    t1.m_dFishingT4NetIncome = 0.0;
+    for (TaxData_T2121New* st : fishing) {
+        st->fld_name = fullNameOf(t1);
+        st->fld_SIN = t1.fld_SinNum.value;
+        st->Calculate01();
+        t1.fld_170 = t1.fld_170.value + st->fld_inc_a.value;
+        t1.fld_143 = t1.fld_143.value + st->fld_9946.value;
+        if (st->fld_ws_T4SlipIssued.isChecked())
+            t1.m_dFishingT4NetIncome += st->fld_9946.value;
+        addSupportingAmounts(t1, *st);
+    }
 
     // Business, professional and commission statements, the commission ones first: each gets
     // the taxpayer's identification, is calculated and goes to its pair of return lines.

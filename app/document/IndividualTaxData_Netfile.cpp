@@ -334,7 +334,7 @@ void IndividualTaxData::BuildReturnHeadXml(QString& doc, unsigned char, int& sta
     k["AFRFlag"] = r.fld_AFRFlag.isChecked() ? "1" : "0";
     if (r.fld_AFRFlag.isChecked())
         k["AFRDate"] = GetDateStr(r.fld_AFRDate.value, 2);
-    k["swrevdate"] = PreparerSettings::text("EfileSoftwareDate");
+    k["swrevdate"] = PreparerSettings::efileSoftwareDate();
     k["swcode"] = PreparerSettings::text("SoftwareCode") + (r.fld_ReFile.isChecked() ? "R" : "F");
     if (r.fld_ReFile.isChecked())
         k["amended"] = "1";

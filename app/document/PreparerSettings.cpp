@@ -21,3 +21,10 @@ int PreparerSettings::number(const char* key)
     const int v = QString(text(key)).trimmed().toInt(&ok);
     return ok ? v : 0;
 }
+
+CString PreparerSettings::efileSoftwareDate()
+{
+    CString date = text("EfileSoftwareDate");
+    date.Trim();
+    return date.IsEmpty() ? CString(kDefaultEfileSoftwareDate) : date;
+}

@@ -17,4 +17,9 @@ public:
     static CString text(const char* key);
     // The setting as a whole number; 0 when empty or not a number.
     static int number(const char* key);
+
+    // The software revision date that every filing document and request carries
+    // ("EfileSoftwareDate", "yyyy-MM-dd"); the default when the setting is empty.
+    static constexpr const char* kDefaultEfileSoftwareDate = "2026-03-03";
+    static CString efileSoftwareDate();
 };

@@ -92,6 +92,13 @@ public:
     int CheckReFileEligibility(unsigned char mode, std::list<CString>& messages);
     void BuildNetfileXml(QString& doc, unsigned char mode);
     void FillEfileKeyMap(TemplateKeyMap& keys, int mode);
+    // The form filings of the current person (see IndividualTaxData).
+    int BuildT1135Xml(QString& doc);
+    int BuildT1013Xml(CString& doc);
+    int GetT185PadXMLContent(CString& xml, CString& info);
+    int ValidateT1013(unsigned char mode, std::list<ValidationGroup>& groups);
+    int ValidateT1135(unsigned char mode, std::list<ValidationGroup>& groups);
+    int ValidateT185PAD(unsigned char mode, std::list<ValidationGroup>& groups);
 
     // The pair and the family.
     // Person 2 becomes a copy of the other return's person 1 and both are marked coupled, with

@@ -15,3 +15,27 @@ int ReturnFileData::CheckReFileEligibility(unsigned char mode, std::list<CString
 void ReturnFileData::BuildNetfileXml(QString& doc, unsigned char mode) { GetCurrentTaxData()->BuildNetfileXml(doc, mode); }
 
 void ReturnFileData::FillEfileKeyMap(TemplateKeyMap& keys, int mode) { GetCurrentTaxData()->FillEfileKeyMap(keys, mode); }
+
+int ReturnFileData::BuildT1135Xml(QString& doc) { return GetCurrentTaxData()->BuildT1135Xml(doc); }
+
+int ReturnFileData::BuildT1013Xml(CString& doc) { return GetCurrentTaxData()->BuildT1013Xml(doc); }
+
+int ReturnFileData::GetT185PadXMLContent(CString& xml, CString& info)
+{
+    return GetCurrentTaxData()->GetT185PadXMLContent(xml, info);
+}
+
+int ReturnFileData::ValidateT1013(unsigned char mode, std::list<ValidationGroup>& groups)
+{
+    return GetCurrentTaxData()->ValidateT1013(mode, groups);
+}
+
+int ReturnFileData::ValidateT1135(unsigned char mode, std::list<ValidationGroup>& groups)
+{
+    return GetCurrentTaxData()->ValidateT1135(mode, groups);
+}
+
+int ReturnFileData::ValidateT185PAD(unsigned char mode, std::list<ValidationGroup>& groups)
+{
+    return GetCurrentTaxData()->ValidateT185PAD(mode, groups);
+}

@@ -1,14 +1,14 @@
 #include "CrownformsForms.h"
-#include "FormFactoryTable.h"
 #include "CTaxData_T1153.h"
 #include "CTaxData_T1219.h"
 #include "CTaxData_T1DD.h"
-#include "TaxData_Sch2.h"
+#include "FormFactoryTable.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_Sch10.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch12_2016.h"
 #include "TaxData_Sch13.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch7.h"
@@ -23,13 +23,15 @@
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
+#include "TaxData_T2042New.h"
+#include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T626_New.h"
-#include "TaxData_T777New.h"
 #include "TaxData_T691New.h"
 #include "TaxData_T776New.h"
+#include "TaxData_T777New.h"
 #include "TaxData_TL2_New.h"
 #include "TaxData_UnusedForm.h"
 
@@ -63,11 +65,13 @@ const formkit::FormFactoryRow kRows[] = {
     {10, newForm<TaxData_Sch10>},
     {11, newForm<TaxData_Sch11>},
     {12, newForm<TaxData_T776New>},
+    {21, newForm<TaxData_T2042New>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
     {37, newForm<TaxData_T2017New>},
+    {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
     {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},

@@ -1,4 +1,6 @@
 #include "TaxData_SchA_B.h"
+#include "TaxForm_SchA_B_tab1.h"
+#include "TaxForm_SchA_B_tab2.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include <algorithm>
@@ -77,6 +79,13 @@ TaxData_SchA_B::TaxData_SchA_B()
 }
 
 TaxData_SchA_B::~TaxData_SchA_B() = default;
+
+int TaxData_SchA_B::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_SchA_B_tab1(1, this, parent));
+    pages.push_back(new TaxForm_SchA_B_tab2(2, this, parent));
+    return 1;
+}
 
 int TaxData_SchA_B::CalculateSchA()
 {

@@ -24,6 +24,9 @@ public:
     TaxData_SchA_B();
     ~TaxData_SchA_B() override;
 
+    // The form's pages, in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int CalculateSchA();
     int CalculateSchB();
     // Whether line 23600 is 90 % or more of the net world income (every credit allowed).

@@ -1,4 +1,6 @@
 #include "TaxData_SchC.h"
+#include "TaxForm_SchC_tab1.h"
+#include "TaxForm_SchC_tab2.h"
 #include "FormkitFunctions.h"
 
 TaxData_SchC::TaxData_SchC()
@@ -138,6 +140,13 @@ TaxData_SchC::TaxData_SchC()
 }
 
 TaxData_SchC::~TaxData_SchC() = default;
+
+int TaxData_SchC::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_SchC_tab1(1, this, parent));
+    pages.push_back(new TaxForm_SchC_tab2(2, this, parent));
+    return 1;
+}
 
 int TaxData_SchC::CalculatePart1()
 {

@@ -19,6 +19,9 @@ public:
     TaxData_SchC();
     ~TaxData_SchC() override;
 
+    // The form's pages, in page order.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int CalculatePart1();
     int CalculatePart2();
 

@@ -757,6 +757,10 @@ public:
     // not stored, zero or false until a calculation writes them).
     bool m_bHasSpouse = false;              // IndividualTaxData::HasSpouse as the calculation recorded it
     double m_dActualFarmingLoss = 0.0;      // the farming loss of the year (negative), before any restriction
+    bool m_bT1139 = false;                  // a statement includes the T1139 reconciliation
+    double m_dT1139AddBusiIncome = 0.0;     // the reconciliations' additional business income of this year
+    double m_dT1139LastYearAddBusiIncome = 0.0; // and of last year, taken off this year's income
+    double m_dFishingT4NetIncome = 0.0;     // net fishing income of the statements a T4 slip relates to
     double m_dLPLossCarryForward = 0.0;     // limited-partnership loss carried forward (code 53540)
     double m_dCode53440 = 0.0;              // amounts filed under codes 53440, 53450, 53650 and 55070
     double m_dCode53450 = 0.0;

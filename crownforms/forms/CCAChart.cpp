@@ -107,3 +107,81 @@ void CCAChartRowStart::registerWith(CTaxData_Form& form, int row)
                   {&uccDiep, "fld_a_UCCDiep_"}, {&immediateExpensing, "fld_a_ImmExpDiep_"},
                   {&additionsAfterExpensing, "fld_a_AddAfterImmExpDiep_"}});
 }
+
+void CCAChartRowRest::registerWith(CTaxData_Form& form, int row)
+{
+    addRowFields(form, row,
+                 {{&additionsAiip, "fld_a_AdditionAIIP_"},
+                  {&uccAfterExpensing, "fld_a_UCCAfterDiep_"},
+                  {&dispositionsReducingAiip, "fld_a_DispReduceAIIP_"},
+                  {&aiipAdjustment, "fld_a_AdjAIIP_"},
+                  {&halfYearOverride, "fld_ws_bHalfY_overwrite_"},
+                  {&halfYearAdjustment, "fld_a_AdjHalfY_"},
+                  {&baseAmount, "fld_a_BaseAmt_"},
+                  {&rateOverride, "fld_ws_rate_overwrite_"},
+                  {&rate, "fld_a_Rate_"},
+                  {&claimOverride, "fld_ws_claim_overwrite_"},
+                  {&claim, "fld_a_Claim_"},
+                  {&uccEnd, "fld_a_End_"}});
+}
+
+CCAChartRow chartRowOf(CCAChartRowStart& s, CCAChartRowRest& r)
+{
+    return {&s.classNumber,
+            &s.uccStart,
+            &s.additions,
+            &s.additionsDiep,
+            &s.dispositions,
+            &s.dispositionsDiep,
+            &s.uccAfterChanges,
+            &s.uccDiep,
+            &s.immediateExpensing,
+            &s.additionsAfterExpensing,
+            &r.additionsAiip,
+            &r.uccAfterExpensing,
+            &r.dispositionsReducingAiip,
+            &r.aiipAdjustment,
+            &r.halfYearOverride,
+            &r.halfYearAdjustment,
+            &r.baseAmount,
+            &r.rateOverride,
+            &r.rate,
+            &r.claimOverride,
+            &r.claim,
+            &r.uccEnd};
+}
+
+void CCAAreaRow::registerWith(CTaxData_Form& form, const char* prefix, int row)
+{
+    const std::string p = std::string(prefix) + "_";
+    const std::string stems[] = {p + "1_", p + "2_", p + "3_", p + "4_", p + "5_"};
+    addRowFields(form, row,
+                 {{&classNumber, stems[0].c_str()},
+                  {&details, stems[1].c_str()},
+                  {&amount, stems[2].c_str()},
+                  {&personal, stems[3].c_str()},
+                  {&part, stems[4].c_str()}});
+}
+
+void CalculateCCAArea(CCAAreaRow* rows, int count, CFloatField& total)
+{
+    double sum = 0.0;
+    for (int r = 0; r < count; ++r) {
+        rows[r].part = rows[r].amount.value - rows[r].personal.value;
+        sum += rows[r].part.value;
+    }
+    total = sum;
+}
+
+void EpopRow::registerWith(CTaxData_Form& form, int row)
+{
+    addRowFields(form, row, {{&name, "fld_epop_name_"}, {&id, "fld_epop_id_"}, {&percent, "fld_epop_pcnt_"}});
+}
+
+double EpopPercentTotal(const EpopRow* rows, int count)
+{
+    double total = 0.0;
+    for (int k = 0; k < count; ++k)
+        total += rows[k].percent.value;
+    return total;
+}

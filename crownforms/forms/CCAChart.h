@@ -2,6 +2,7 @@
 #include "CBoolField.h"
 #include "CFloatField.h"
 #include "CPercentField.h"
+#include "CStringField.h"
 #include "StatementFieldKinds.h"
 #include <initializer_list>
 
@@ -65,6 +66,50 @@ struct CCAChartRowStart {
 
     void registerWith(CTaxData_Form& form, int row);
 };
+
+// Columns 11 to 19 of a chart row with its three override boxes, registered under
+// "fld_a_<column>_<row>" after the first columns of every row (the rental statement has two
+// more columns and keeps its own).
+struct CCAChartRowRest {
+    CFloatField additionsAiip = fieldkind::amount(), uccAfterExpensing = fieldkind::amount();
+    CFloatField dispositionsReducingAiip = fieldkind::amount(), aiipAdjustment = fieldkind::amount();
+    CBoolField halfYearOverride = fieldkind::checkBox();
+    CFloatField halfYearAdjustment = fieldkind::amount(), baseAmount = fieldkind::amount();
+    CBoolField rateOverride = fieldkind::checkBox();
+    CPercentField rate = fieldkind::percentage();
+    CBoolField claimOverride = fieldkind::checkBox();
+    CFloatField claim = fieldkind::amount(), uccEnd = fieldkind::amount();
+
+    void registerWith(CTaxData_Form& form, int row);
+};
+
+// The chart's view of a row held as its two registered parts.
+CCAChartRow chartRowOf(CCAChartRowStart& start, CCAChartRowRest& rest);
+
+// A row of an additions or dispositions area, "<prefix>_<column>_<row>": class, details, total
+// cost or proceeds, personal part, and the business (or rental) part, column 3 less column 4.
+struct CCAAreaRow {
+    CFloatField classNumber = fieldkind::amount();
+    CStringField details = fieldkind::text(80);
+    CFloatField amount = fieldkind::amount(), personal = fieldkind::amount(), part = fieldkind::amount();
+
+    void registerWith(CTaxData_Form& form, const char* prefix, int row);
+};
+
+// Column 5 of every row, then their sum into the area's total.
+void CalculateCCAArea(CCAAreaRow* rows, int count, CFloatField& total);
+
+// A row of the agreement with associated eligible persons or partnerships: fld_epop_name_<k>,
+// fld_epop_id_<k>, fld_epop_pcnt_<k>.
+struct EpopRow {
+    CStringField name = fieldkind::text(80), id = fieldkind::text(20);
+    CPercentField percent = fieldkind::percentage();
+
+    void registerWith(CTaxData_Form& form, int row);
+};
+
+// The sum of the rows' percentages.
+double EpopPercentTotal(const EpopRow* rows, int count);
 
 // A field of a numbered row and the stem of its name.
 struct RowField {

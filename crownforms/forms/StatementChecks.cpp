@@ -12,10 +12,10 @@ namespace statementchecks {
 
 const char kInvalidChars[] = "|@%^:;\"?~";
 
-bool anyHasInvalidChars(std::initializer_list<const CStringField*> fields)
+bool anyHasInvalidChars(std::initializer_list<const CStringField*> fields, const char* chars)
 {
     for (const CStringField* f : fields)
-        if (StringHasChars(f->value, kInvalidChars))
+        if (StringHasChars(f->value, chars))
             return true;
     return false;
 }
@@ -29,21 +29,37 @@ bool periodIsValid(const CDateField& begin, const CDateField& end)
     return begin.value < end.value && GetMonthsBetween(begin.value, end.value) <= 12;
 }
 
-void checkIdentificationNumbers(const CStringField& businessNumber, const CStringField& taxShelter,
-                                const CStringField& partnership, std::list<CString>& messages)
+void checkBusinessNumber(const CStringField& businessNumber, std::list<CString>& messages)
 {
     const CString business = businessNumber.GetTrimedString();
     if (!business.IsEmpty() && !CheckGSTAccountNumber(business))
         messages.push_back("Business number has the format of 123456789RT0001.");
+}
+
+void checkTaxShelterNumber(const CStringField& taxShelter, std::list<CString>& messages)
+{
     const CString shelter = taxShelter.GetTrimedString();
     if (!shelter.IsEmpty() && !CheckTaxShelterNumber(shelter))
         messages.push_back("Tax shelter number has the format of TS999999.");
+}
+
+void checkPartnershipNumber(const CStringField& partnership, std::list<CString>& messages)
+{
     const CString partner = partnership.GetTrimedString();
     if (!partner.IsEmpty() && !CheckPartnershipNumber(partner))
         messages.push_back("Partnership ID is a 9 digit number.");
 }
 
-void checkCoOwners(double ownPercent, const CoOwner* rows, int count, std::list<CString>& messages)
+void checkIdentificationNumbers(const CStringField& businessNumber, const CStringField& taxShelter,
+                                const CStringField& partnership, std::list<CString>& messages)
+{
+    checkBusinessNumber(businessNumber, messages);
+    checkTaxShelterNumber(taxShelter, messages);
+    checkPartnershipNumber(partnership, messages);
+}
+
+void checkCoOwners(double ownPercent, const CoOwner* rows, int count, std::list<CString>& messages,
+                   bool limitNameLength)
 {
     double total = ownPercent;
     for (int i = 0; i < count; ++i)
@@ -68,7 +84,7 @@ void checkCoOwners(double ownPercent, const CoOwner* rows, int count, std::list<
         if (c.lastName->IsEmptyIfRemoveBlank())
             messages.push_back(CString(
                 QString::asprintf("Partner's firstname or lastname, or business name is missing at row %d.", i + 1)));
-        if (c.firstName->value.GetLength() > 30 || c.lastName->value.GetLength() > 30)
+        if (limitNameLength && (c.firstName->value.GetLength() > 30 || c.lastName->value.GetLength() > 30))
             messages.push_back(CString(
                 QString::asprintf("Make sure co-owner %d first/last name length is less than 30 characters", i + 1)));
     }

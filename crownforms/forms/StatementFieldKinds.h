@@ -20,6 +20,18 @@ constexpr ENUMTYPE_FIELD_ATTR kDateAttribute = ENUMTYPE_FIELD_ATTR(3);
 inline CFloatField amount(int line = 0) { return CFloatField(0.0, line); }
 // A derived total, shown read-only.
 inline CFloatField total(int line = 0) { return CFloatField(false, 0.0, line, true, FIELD_ATTR_NONE, 0, kVersion); }
+// A derived amount shown as entered: a share that a page may let the user overwrite.
+inline CFloatField share() { return CFloatField(false, 0.0, 0, false, FIELD_ATTR_NONE, 0, kVersion); }
+// A copy of a total kept for printing, stored from the version that brought it.
+inline CFloatField printCopy(unsigned int version = kVersion)
+{
+    return CFloatField(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, version);
+}
+// An entered count stored from a given file version on (older files leave it at 0).
+inline CFloatField countSince(unsigned int version)
+{
+    return CFloatField(true, 0.0, 0, false, FIELD_ATTR_NONE, 0, version);
+}
 // A capital cost allowance class number.
 inline CFloatField classNumber() { return CFloatField(true, 0.0, 0, false, FIELD_ATTR_1, 0, kVersion); }
 // The owner's or another co-owner's percentage of ownership.
@@ -29,9 +41,17 @@ inline CPercentField ownershipPercentage()
 }
 // A derived total of percentages.
 inline CPercentField percentageTotal() { return CPercentField(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kVersion); }
+// An entered percentage stored from a given file version on.
+inline CPercentField percentageSince(unsigned int version)
+{
+    return CPercentField(true, 0.0, 0, false, FIELD_ATTR_NONE, 0, version);
+}
 inline CPercentField percentage() { return CPercentField(0.0, 0, false, kVersion); }
 // A text of at most maxLength characters, empty at first.
-inline CStringField text(int maxLength) { return CStringField(0, "", maxLength, kVersion); }
+inline CStringField text(int maxLength, unsigned int version = kVersion)
+{
+    return CStringField(0, "", maxLength, version);
+}
 inline CBoolField checkBox() { return CBoolField(0, 0); }
 // A date without a value until one is set.
 inline CDateField date() { return CDateField(0, kDateAttribute); }

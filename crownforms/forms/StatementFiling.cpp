@@ -1,6 +1,8 @@
 #include "StatementFiling.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include <climits>
+#include <cmath>
 
 namespace statementfiling {
 
@@ -22,6 +24,21 @@ void writePartnerCoOwner(CString& out, const CString& givenName, const CString& 
     writeXMLCloseTagString(out, "sfd:PartnerName");
     writeXMLString(out, "sfd:PartnerBusinessOwnershipPercent", percentText);
     writeXMLCloseTagString(out, "sfd:PartnerCoOwnerData");
+}
+
+bool ownedInPart(double percent) { return percent < 100.0 && 100.0 - percent >= formkit::kMinAmount; }
+
+CString percentText(double percent, double scale, const char* format, double rounding)
+{
+    const double scaled = std::trunc(percent * scale + rounding);
+    int whole = 0;
+    if (scaled >= double(INT_MAX))
+        whole = INT_MAX;
+    else if (scaled <= double(INT_MIN))
+        whole = INT_MIN;
+    else if (std::isfinite(scaled))
+        whole = int(scaled);
+    return CString::asprintf(format, whole);
 }
 
 } // namespace statementfiling

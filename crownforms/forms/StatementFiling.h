@@ -25,4 +25,13 @@ void writeBusinessAddress(CString& out, const CString& street, const CString& po
 void writePartnerCoOwner(CString& out, const CString& givenName, const CString& familyName,
                          const CString& percentText);
 
+// Whether an ownership percentage leaves part of the business to others: below 100 by at
+// least 0.009.
+bool ownedInPart(double percent);
+
+// A percentage as filed: scaled, with the rounding added, the fraction dropped and the whole
+// number formatted. A value beyond what the filing can hold is held at the largest whole
+// number rather than overflowing.
+CString percentText(double percent, double scale, const char* format, double rounding = 0.0);
+
 } // namespace statementfiling

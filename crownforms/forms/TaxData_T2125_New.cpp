@@ -162,7 +162,5 @@ DataWST2125Busi* TaxData_T2125_New::incomeWorksheetInUse()
 
 double TaxData_T2125_New::netIncomeForReturn() const
 {
-    if (!fld_bT1139.isChecked())
-        return fld_9946.value;
-    return fld_ws_iPart1.value == 2 ? fld_5_k.value : fld_Part4_G.value;
+    return T1139NetIncome(fld_bT1139, fld_ws_iPart1, fld_5_k, fld_Part4_G, fld_9946.value);
 }

@@ -8,6 +8,7 @@
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
 #include "DataWST2125Busi.h"
+#include "T1139Reconciliation.h"
 #include <list>
 
 // The statement of business or professional activities (T2125) of one business: form id 125

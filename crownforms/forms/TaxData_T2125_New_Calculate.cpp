@@ -1,31 +1,18 @@
 // The statement's calculation: vehicle charts, capital cost allowance, income, expenses, the
 // owner's share, business use of home and the T1139 reconciliation, in that order.
 #include "AmountRules.h"
+#include "BusinessUseOfHome.h"
 #include "CCAChart.h"
 #include "CPostCodeInfo.h"
 #include "FormkitFunctions.h"
 #include "GlobalTables.h"
+#include "MotorVehicleChart.h"
 #include "TaxData_T2125_New.h"
 #include <algorithm>
 #include <cmath>
 
 using amountrules::capAt;
 using amountrules::floorAtZero;
-
-namespace {
-
-constexpr double kTolerance = formkit::kMinAmount;
-
-// The prescribed amounts of chart C: the taxed base for line 24, the monthly lease amount
-// of line 25 and the base of line 27.
-constexpr double kLeaseLine24Base = 40000.0;
-constexpr double kLeaseMonthlyAmount = 900.0;
-constexpr double kLeaseLine27Base = 34000.0;
-constexpr double kLeaseListPriceShare = 0.85;
-
-bool isZero(double v) { return std::fabs(v) < kTolerance; }
-
-} // namespace
 
 int TaxData_T2125_New::Calculate01()
 {
@@ -69,51 +56,42 @@ int TaxData_T2125_New::Calculate01()
 
 void TaxData_T2125_New::calculateVehicle(const VehicleChart& v)
 {
-    // Chart B: interest.
-    this->*v.interestByDays = (this->*v.interestDaily).value * (this->*v.interestDays).value;
-    CFloatField& interest = this->*v.interestAvailable;
-    interest = std::min((this->*v.interestTotal).value, (this->*v.interestByDays).value);
-    floorAtZero(interest);
-    this->*v.interest = interest.value;
-
-    // Chart C: leasing.
-    const double tax = (this->*v.taxRate).value / 100.0 + 1.0;
-    const double days = (this->*v.leaseDays).value;
-    this->*v.base24 = kLeaseLine24Base;
-    if (isZero(days)) {
-        this->*v.line24Base = 0.0;
-        this->*v.line24 = 0.0;
-    } else {
-        const double listPrice = (this->*v.listPrice).value;
-        const double taxedBase = kLeaseLine24Base * tax;
-        this->*v.line24Base = listPrice > taxedBase ? listPrice : taxedBase;
-        this->*v.line24 = (this->*v.line24Base).value * kLeaseListPriceShare;
-    }
-    this->*v.base25 = kLeaseMonthlyAmount;
-    this->*v.line25 = tax * kLeaseMonthlyAmount * days / 30.0;
-    this->*v.line26Deducted = (this->*v.leaseDeductedBefore).value;
-    this->*v.line26 = (this->*v.line25).value - (this->*v.leaseDeductedBefore).value;
-    this->*v.base27 = kLeaseLine27Base;
-    this->*v.line27 = div(tax * kLeaseLine27Base * (this->*v.leaseCharges).value, (this->*v.line24).value, 0.0);
-    CFloatField& eligible = this->*v.line28;
-    eligible = std::min((this->*v.line26).value, (this->*v.line27).value);
-    floorAtZero(eligible);
-    this->*v.leasing = eligible.value;
-
-    // Chart A.
-    CFloatField& total = this->*v.total;
-    total = (this->*v.leasing).value + (this->*v.fuel).value + (this->*v.interest).value
-            + (this->*v.insurance).value + (this->*v.licence).value + (this->*v.maintenance).value
-            + (this->*v.electricity).value + (this->*v.other1).value + (this->*v.other2).value;
-    CFloatField& businessKm = this->*v.businessKm;
-    CFloatField& totalKm = this->*v.totalKm;
-    floorAtZero(businessKm);
-    if (totalKm.value < 0.0)
-        totalKm = 0.0;
-    // Business kilometres above the total are not capped: the chart shows what was entered.
-    this->*v.businessPart = totalKm.value > 0.0 ? businessKm.value / totalKm.value * total.value : 0.0;
-    this->*v.allowable = (this->*v.businessPart).value + (this->*v.parking).value
-                         + (this->*v.supplementaryInsurance).value;
+    CalculateMotorVehicleChart({&(this->*v.businessKm),
+                                &(this->*v.totalKm),
+                                &(this->*v.fuel),
+                                &(this->*v.interest),
+                                &(this->*v.insurance),
+                                &(this->*v.licence),
+                                &(this->*v.maintenance),
+                                &(this->*v.leasing),
+                                &(this->*v.electricity),
+                                &(this->*v.other1),
+                                &(this->*v.other2),
+                                &(this->*v.total),
+                                &(this->*v.businessPart),
+                                &(this->*v.parking),
+                                &(this->*v.supplementaryInsurance),
+                                &(this->*v.allowable),
+                                &(this->*v.interestTotal),
+                                &(this->*v.interestByDays),
+                                &(this->*v.interestDaily),
+                                &(this->*v.interestDays),
+                                &(this->*v.interestAvailable),
+                                &(this->*v.base24),
+                                &(this->*v.base25),
+                                &(this->*v.base27),
+                                &(this->*v.leaseCharges),
+                                &(this->*v.leaseDeductedBefore),
+                                &(this->*v.leaseDays),
+                                &(this->*v.listPrice),
+                                &(this->*v.taxRate),
+                                &(this->*v.line24Base),
+                                &(this->*v.line24),
+                                &(this->*v.line25),
+                                &(this->*v.line26Deducted),
+                                &(this->*v.line26),
+                                &(this->*v.line27),
+                                &(this->*v.line28)});
 }
 
 void TaxData_T2125_New::calculateAreasBToE()
@@ -212,7 +190,7 @@ void TaxData_T2125_New::calculateShare()
     const double net = fld_9369.value;
     if (!fld_ws_9369_yourshare.isChecked()) {
         fld_9369_yourshare = net * fld_percentowner.value / 100.0;
-    } else if (net <= -kTolerance) {
+    } else if (net <= -formkit::kMinAmount) {
         if (fld_9369_yourshare.value < net)
             fld_9369_yourshare = net;
     } else {
@@ -227,35 +205,7 @@ void TaxData_T2125_New::calculateShare()
 
 void TaxData_T2125_New::calculateHomeUse()
 {
-    fld_usehome_8 = fld_usehome_1.value + fld_usehome_2.value + fld_usehome_3.value + fld_usehome_4.value
-                    + fld_usehome_5.value + fld_usehome_6.value + fld_usehome_7.value;
-    fld_usehome_personal_rate = std::clamp(fld_usehome_personal_rate.value, 0.0, 100.0);
-    if (fld_usehome_usepersonalrate.isChecked())
-        fld_usehome_9 = fld_usehome_8.value * fld_usehome_personal_rate.value / 100.0;
-    capAt(fld_usehome_9, fld_usehome_8.value);
-    fld_usehome_10 = fld_usehome_8.value - fld_usehome_9.value;
-    fld_usehome_14 = fld_usehome_10.value + fld_usehome_11.value + fld_usehome_13.value;
-
-    const double afterAdjustments = fld_b4_9945.value;
-    fld_usehome_15 = afterAdjustments;
-    if (isZero(fld_usehome_14.value) || afterAdjustments < 0.0) {
-        fld_usehome_15 = 0.0;
-        fld_usehome_16 = fld_usehome_14.value;
-    } else {
-        fld_usehome_16 = fld_usehome_14.value - afterAdjustments;
-    }
-    floorAtZero(fld_usehome_16);
-
-    const double limit = std::min(fld_usehome_14.value, fld_usehome_15.value);
-    if (fld_ws_overwrite_homeuse.isChecked())
-        capAt(fld_usehome_17, limit);
-    else if (IsShared() && fld_ws_pcnt_homeuse.isChecked())
-        fld_usehome_17 = limit * fld_percentowner.value / 100.0;
-    else
-        fld_usehome_17 = limit;
-    floorAtZero(fld_usehome_17);
-
-    fld_9945 = fld_usehome_17.value;
+    fld_9945 = CalculateBusinessUseOfHome(homeUseOf(*this), {fld_b4_9945.value, fld_percentowner.value, IsShared()});
     fld_9946 = fld_b4_9945.value - fld_9945.value;
 }
 
@@ -265,51 +215,5 @@ void TaxData_T2125_New::calculateT1139()
     fld_t1139_sin = fld_SIN.value;
     fld_t1139_businame = fld_businessname.value;
     fld_t1139_bn = fld_GSTNumber.value;
-    for (CFloatField* f : {&fld_1_a, &fld_Part4_E, &fld_Part4_G, &fld_5_g, &fld_5_i, &fld_5_k})
-        *f = 0.0;
-    if (!fld_bT1139.isChecked())
-        return;
-
-    const int method = fld_ws_iPart1.value;
-    double amountA = 0.0;
-    if (method == 0) {
-        if (fld_endperiod.getYear() == formkit::kTaxYear) {
-            fld_1_a = fld_9946.value;
-            fld_2C = std::min(fld_2A.value, fld_2B.value);
-            fld_2D = fld_1_a.value - fld_2C.value;
-            fld_2F = GetDaysInYear(formkit::kTaxYear);
-            fld_2E = fld_2F.value
-                     - GetDaysFromYearStart(formkit::kTaxYear, fld_endperiod.getMonth(), fld_endperiod.getDay());
-            fld_2G = div(fld_2E.value, fld_2F.value, 0.0);
-            fld_AmtB = fld_2G.value * fld_2D.value;
-            fld_AddBusiIncome = fld_AmtB.value;
-        } else {
-            // A business started this year whose first period ends next year.
-            fld_Amt2K = std::min(fld_Amt2I.value, fld_Amt2J.value);
-            fld_Amt2L = fld_Amt2H.value - fld_Amt2K.value;
-            fld_Amt2N = GetDaysBetween(fld_beginperiod.value, fld_endperiod.value);
-            // The days of the period that fall in the tax year, as the line asks.
-            fld_Amt2M = GetDaysBetween(fld_beginperiod.value, QDate(formkit::kTaxYear, 12, 31));
-            fld_Amt2O = div(fld_Amt2M.value, fld_Amt2N.value, 0.0);
-            fld_AmtC = fld_Amt2O.value * fld_Amt2L.value;
-            fld_AddBusiIncome = fld_AmtC.value;
-        }
-        amountA = fld_1_a.value;
-    } else if (method == 1) {
-        fld_Amt3C = std::min(fld_Amt3A.value, fld_Amt3B.value);
-        fld_Amt3D = fld_Part3_A.value - fld_Amt3C.value;
-        fld_Amt3G = div(fld_Amt3E.value, fld_Amt3F.value, 0.0);
-        fld_Amt3H = fld_Amt3G.value * fld_Amt3D.value;
-        fld_AddBusiIncome = fld_Amt3H.value;
-        amountA = fld_Part3_A.value;
-    } else if (method == 2) {
-        fld_5_g = fld_9946.value;
-        fld_5_i = fld_5_g.value + fld_5_h.value;
-        fld_5_k = fld_5_i.value - fld_5_j.value;
-        return;
-    } else {
-        return;
-    }
-    fld_Part4_E = fld_AddBusiIncome.value + amountA;
-    fld_Part4_G = fld_Part4_E.value - fld_Part4_F.value;
+    CalculateT1139(reconciliationOf(*this), fld_9946.value, fld_beginperiod, fld_endperiod);
 }

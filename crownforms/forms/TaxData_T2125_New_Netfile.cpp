@@ -9,8 +9,6 @@
 
 namespace {
 
-bool ownedInPart(double percent) { return percent < 100.0 && 100.0 - percent >= formkit::kMinAmount; }
-
 using XmlOut = statementfiling::XmlText;
 
 } // namespace
@@ -49,10 +47,10 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
     writeXMLString(out, "sfd:FiscalPeriodStartDate", GetDateStr(fld_beginperiod.value, 2));
     writeXMLString(out, "sfd:FiscalPeriodEndDate", GetDateStr(fld_endperiod.value, 2));
 
-    const bool partOwned = ownedInPart(fld_percentowner.value);
+    const bool partOwned = statementfiling::ownedInPart(fld_percentowner.value);
     if (partOwned)
         writeXMLString(out, "sfd:BusinessOwnershipPercent",
-                       CString::asprintf("%04d", int(fld_percentowner.value * 100.0)));
+                       statementfiling::percentText(fld_percentowner.value, 100.0, "%04d"));
     if (fld_bLastYear.isChecked())
         writeXMLString(out, "sfd:FinalBusinessYearIndicator", "1");
     if (partOwned) {
@@ -61,7 +59,7 @@ void TaxData_T2125_New::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru
             if (std::fabs(percent) < formkit::kMinAmount)
                 continue;
             statementfiling::writePartnerCoOwner(out, (this->*c.firstName).value, (this->*c.lastName).value,
-                                                 CString::asprintf("%06d", int(percent * 10000.0)));
+                                                 statementfiling::percentText(percent, 10000.0, "%06d"));
         }
     }
     if (fld_websites.value >= formkit::kMinAmount) {

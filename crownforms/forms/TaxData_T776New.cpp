@@ -2,14 +2,14 @@
 // order with the former names that still load, its pages, the year roll, sharing between the
 // spouses' copies and its name in the form tree.
 #include "TaxData_T776New.h"
+#include "StatementRegistration.h"
+#include "StatementYearRoll.h"
 #include "TaxForm_T776New_tab1.h"
 #include "TaxForm_T776New_tab2.h"
 #include "TaxForm_T776New_tab3.h"
 #include "TaxForm_T776New_tab4.h"
 #include <QDate>
 #include <string>
-#include <utility>
-#include <vector>
 
 TaxData_T776New::TaxData_T776New() : CSharableTaxData_Form(kFormId)
 {
@@ -22,30 +22,9 @@ TaxData_T776New::TaxData_T776New() : CSharableTaxData_Form(kFormId)
 // Nothing of its own to release: the fields go in reverse order of declaration.
 TaxData_T776New::~TaxData_T776New() = default;
 
-namespace {
-
-// A single field and the name it registers under: its member's name.
-struct NamedField {
-    CField* field;
-    const char* name;
-};
-#define FIELD(member) NamedField{&member, #member}
-
-void addFields(CTaxData_Form& form, std::initializer_list<NamedField> fields)
-{
-    for (const NamedField& f : fields)
-        form.addField(*f.field, f.name);
-}
-
-// Registers the rows of a family in row order, numbered from 1.
-template <class Row, size_t N, class... Stems>
-void addRows(CTaxData_Form& form, Row (&rows)[N], Stems... stems)
-{
-    for (size_t r = 0; r < N; ++r)
-        rows[r].registerWith(form, stems..., int(r) + 1);
-}
-
-} // namespace
+using statementfields::addFields;
+using statementfields::addRows;
+#define FIELD(member) STATEMENT_FIELD(member)
 
 void TaxData_T776New::registerFields()
 {
@@ -71,13 +50,13 @@ void TaxData_T776New::registerFields()
     addRows(*this, chartRest);
     addFields(*this, {FIELD(fld_extra_cca), FIELD(fld_extra_cca_count), FIELD(fld_cca_usehome), FIELD(fld_a_cca),
                       FIELD(fld_a_cca_forprint), FIELD(fld_dontapplycownerpcnt)});
-    addRows(*this, equipmentAdditions, "fld_b_");
+    addRows(*this, equipmentAdditions, "fld_b");
     addFields(*this, {FIELD(fld_9925)});
-    addRows(*this, buildingAdditions, "fld_c_");
+    addRows(*this, buildingAdditions, "fld_c");
     addFields(*this, {FIELD(fld_9927)});
-    addRows(*this, equipmentDispositions, "fld_d_");
+    addRows(*this, equipmentDispositions, "fld_d");
     addFields(*this, {FIELD(fld_9926)});
-    addRows(*this, buildingDispositions, "fld_e_");
+    addRows(*this, buildingDispositions, "fld_e");
     addFields(*this, {FIELD(fld_9928), FIELD(fld_9923), FIELD(fld_9924), FIELD(fld_elect_105)});
     addRows(*this, epop);
     addFields(*this, {FIELD(fld_epop_pcnt_total), FIELD(fld_epop_limit)});
@@ -130,20 +109,6 @@ void TaxData_T776New::ChartRowRest::registerWith(CTaxData_Form& form, int row)
                   {&uccEnd, "fld_a_End_"}});
 }
 
-void TaxData_T776New::AreaRow::registerWith(CTaxData_Form& form, const char* prefix, int row)
-{
-    const std::string p(prefix);
-    const std::string stems[] = {p + "1_", p + "2_", p + "3_", p + "4_", p + "5_"};
-    addRowFields(form, row,
-                 {{&classNumber, stems[0].c_str()}, {&details, stems[1].c_str()}, {&amount, stems[2].c_str()},
-                  {&personal, stems[3].c_str()}, {&rental, stems[4].c_str()}});
-}
-
-void TaxData_T776New::EpopRow::registerWith(CTaxData_Form& form, int row)
-{
-    addRowFields(form, row, {{&name, "fld_epop_name_"}, {&id, "fld_epop_id_"}, {&percent, "fld_epop_pcnt_"}});
-}
-
 void TaxData_T776New::ShortTermRow::registerWith(CTaxData_Form& form, const char* amountStem, const char* prefix,
                                                  int row)
 {
@@ -167,29 +132,13 @@ int TaxData_T776New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 void TaxData_T776New::ChangeToNewYearData(bool keep)
 {
-    // Taken before the base's roll, which puts every amount back to its default. The class
-    // numbers, the ownership percentages (the fields of attribute 1) and the chart's rates
-    // describe the property, not the year: rolled to 0, a share would drop the owner's income
-    // and a class or an entered rate the claim.
-    double closingUCC[kChartRows];
-    for (int r = 0; r < kChartRows; ++r)
-        closingUCC[r] = chartRest[r].uccEnd.value;
-    std::vector<std::pair<CFloatField*, double>> lasting;
-    for (CField* f : fields()) {
-        auto* amount = dynamic_cast<CFloatField*>(f);
-        if (amount && f->attribute() == FIELD_ATTR_1)
-            lasting.emplace_back(amount, amount->value);
-    }
-    for (ChartRowRest& r : chartRest)
-        lasting.emplace_back(&r.rate, r.rate.value);
-
+    // The class numbers, the ownership percentages and the chart's rates describe the property,
+    // not the year: rolled to 0, a share would drop the owner's income and a class or an
+    // entered rate the claim.
+    StatementYearRoll roll(*this);
+    roll.carryChart(chartStart, chartRest, kChartRows);
     CSharableTaxData_Form::ChangeToNewYearData(keep);
-    if (keep)
-        return;
-    for (int r = 0; r < kChartRows; ++r)
-        chartStart[r].uccStart = closingUCC[r];
-    for (const auto& [amount, value] : lasting)
-        *amount = value;
+    roll.finish(keep);
 }
 
 int TaxData_T776New::SyncSharedData(CTaxData_Form* other)

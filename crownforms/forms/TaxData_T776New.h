@@ -52,34 +52,14 @@ public:
         void registerWith(CTaxData_Form& form, int row);
     };
     // Chart columns 11 to 21 of a row with its three override boxes, fld_a_<column>_<r>.
-    struct ChartRowRest {
-        CFloatField additionsAiip = fieldkind::amount(), uccAfterExpensing = fieldkind::amount();
-        CFloatField dispositionsReducingAiip = fieldkind::amount(), aiipAdjustment = fieldkind::amount();
-        CBoolField halfYearOverride = fieldkind::checkBox();
-        CFloatField halfYearAdjustment = fieldkind::amount(), baseAmount = fieldkind::amount();
-        CBoolField rateOverride = fieldkind::checkBox();
-        CPercentField rate = fieldkind::percentage();
-        CBoolField claimOverride = fieldkind::checkBox();
-        CFloatField claim = fieldkind::amount(), nonCompliant = fieldkind::amount();
-        CFloatField claimForYear = fieldkind::amount(), uccEnd = fieldkind::amount();
+    struct ChartRowRest : CCAChartRowRest {
+        CFloatField nonCompliant = fieldkind::amount(), claimForYear = fieldkind::amount();
         void registerWith(CTaxData_Form& form, int row);
     };
     // Areas B to E, <prefix>_<column>_<r>: class, details, cost or proceeds, personal part,
     // rental part.
-    struct AreaRow {
-        CFloatField classNumber = fieldkind::amount();
-        CStringField details = fieldkind::text(80);
-        CFloatField amount = fieldkind::amount(), personal = fieldkind::amount(),
-                    rental = fieldkind::amount();
-        void registerWith(CTaxData_Form& form, const char* prefix, int row);
-    };
-    // The agreement with associated eligible persons or partnerships: fld_epop_name_<k>,
-    // fld_epop_id_<k>, fld_epop_pcnt_<k>.
-    struct EpopRow {
-        CStringField name = fieldkind::text(80), id = fieldkind::text(20);
-        CPercentField percent = fieldkind::percentage();
-        void registerWith(CTaxData_Form& form, int row);
-    };
+    using AreaRow = CCAAreaRow;
+    using EpopRow = ::EpopRow;
     // A row of Chart A (fld_short_rental_<column>_<r>) or of Chart B
     // (fld_short_rental_cca_<column>_<r>): the related amount times the non-compliant days over
     // the short-term days.

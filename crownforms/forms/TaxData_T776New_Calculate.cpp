@@ -48,32 +48,18 @@ int TaxData_T776New::Calculate01()
 
 void TaxData_T776New::calculateAreas()
 {
-    struct Area {
-        AreaRow* rows;
-        CFloatField* total;
-    };
-    for (const Area& a : {Area{equipmentAdditions, &fld_9925}, Area{buildingAdditions, &fld_9927},
-                          Area{equipmentDispositions, &fld_9926}, Area{buildingDispositions, &fld_9928}}) {
-        double sum = 0.0;
-        for (int r = 0; r < kAreaRows; ++r) {
-            AreaRow& row = a.rows[r];
-            row.rental = row.amount.value - row.personal.value;
-            sum += row.rental.value;
-        }
-        *a.total = sum;
-    }
+    CalculateCCAArea(equipmentAdditions, kAreaRows, fld_9925);
+    CalculateCCAArea(buildingAdditions, kAreaRows, fld_9927);
+    CalculateCCAArea(equipmentDispositions, kAreaRows, fld_9926);
+    CalculateCCAArea(buildingDispositions, kAreaRows, fld_9928);
 }
 
 CCAChartRow TaxData_T776New::chartRowOf(CCAChartRowStart& s, ChartRowRest& r)
 {
-    return {&s.classNumber,       &s.uccStart,           &s.additions,
-            &s.additionsDiep,     &s.dispositions,       &s.dispositionsDiep,
-            &s.uccAfterChanges,   &s.uccDiep,            &s.immediateExpensing,
-            &s.additionsAfterExpensing, &r.additionsAiip, &r.uccAfterExpensing,
-            &r.dispositionsReducingAiip, &r.aiipAdjustment, &r.halfYearOverride,
-            &r.halfYearAdjustment, &r.baseAmount,        &r.rateOverride,
-            &r.rate,               &r.claimOverride,     &r.claim,
-            &r.uccEnd,             &r.nonCompliant,      &r.claimForYear};
+    CCAChartRow row = ::chartRowOf(s, r);
+    row.nonCompliant = &r.nonCompliant;
+    row.claimForYear = &r.claimForYear;
+    return row;
 }
 
 void TaxData_T776New::calculateChart()
@@ -184,10 +170,7 @@ void TaxData_T776New::calculateShares()
 
 void TaxData_T776New::calculateAgreement()
 {
-    double total = 0.0;
-    for (const EpopRow& e : epop)
-        total += e.percent.value;
-    fld_epop_pcnt_total = total;
+    fld_epop_pcnt_total = EpopPercentTotal(epop, kEpopRows);
     if (fld_elect_105.value != 0) {
         fld_epop_limit = kImmediateExpensingLimit;
         return;

@@ -5,26 +5,18 @@
 #include "NetfileWriters.h"
 #include "StatementFiling.h"
 #include "TaxData_T776New.h"
-#include <climits>
 #include <cmath>
 
 namespace {
 
 const char kElement[] = "sfd:RealEstateRentalData";
 
-// A percentage as filed: scaled, with 0.05 added and the fraction dropped. A value beyond
-// what the filing can hold is held at the largest whole number rather than overflowing.
+// Percentages are filed rounded to the next hundredth of a percent.
+constexpr double kFilingRounding = 0.05;
+
 CString percentText(double percent, double scale, const char* format)
 {
-    const double scaled = std::trunc(percent * scale + 0.05);
-    int whole = 0;
-    if (scaled >= double(INT_MAX))
-        whole = INT_MAX;
-    else if (scaled <= double(INT_MIN))
-        whole = INT_MIN;
-    else if (std::isfinite(scaled))
-        whole = int(scaled);
-    return CString::asprintf(format, whole);
+    return statementfiling::percentText(percent, scale, format, kFilingRounding);
 }
 
 } // namespace

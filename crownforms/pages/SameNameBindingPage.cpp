@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CIntField.h"
 #include "CStringField.h"
+#include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
 #include "StringLineEdit.h"
@@ -40,7 +41,11 @@ void SameNameBindingPage::AssociateFormData()
         CField* f = fieldNamed(name);
         if (auto* amountEdit = qobject_cast<DoubleLineEdit*>(w)) {
             if (auto* amount = dynamic_cast<CFloatField*>(f)) {
-                bindAmount(amountEdit, *amount);
+                // A disabled entry can never be typed into: it only shows its line.
+                if (amountEdit->isEnabledTo(this))
+                    bindAmount(amountEdit, *amount);
+                else
+                    bindShownAmount(amountEdit, *amount);
             } else if (!f && name.endsWith(QLatin1String("_1"))) {
                 if (auto* shown = dynamic_cast<CFloatField*>(fieldNamed(name.chopped(2))))
                     bindShownAmount(amountEdit, *shown);
@@ -61,4 +66,10 @@ void SameNameBindingPage::AssociateFormData()
                 bindCheck(box, *number);
         }
     }
+}
+
+void SameNameBindingPage::loadProvinceLists()
+{
+    for (CT1ComboBox* list : findChildren<CT1ComboBox*>())
+        list->LoadProvs();
 }

@@ -6,9 +6,10 @@ class CField;
 // A form page whose widgets are bound to the form's fields of the same object names, as its
 // designer layout names them: amounts to DoubleLineEdit, texts to StringLineEdit, check boxes
 // to StyledCheckBox, dates to StyledDateEdit, codes to a list the page has filled and choices
-// to a button group whose buttons end in "_0", "_1", ... A disabled amount named after a field
-// with "_1" appended, where the form has no field of that name, shows that field a second time.
-// Widgets without a field of their name stay unbound.
+// to a button group whose buttons end in "_0", "_1", ... A disabled amount entry only shows its
+// field. A disabled amount named after a field with "_1" appended, where the form has no field
+// of that name, shows that field a second time. Widgets without a field of their name stay
+// unbound.
 class SameNameBindingPage : public BaseTaxPage {
     Q_OBJECT
 public:
@@ -16,6 +17,10 @@ public:
     SameNameBindingPage(const char* title, CTaxData_Form* form, QWidget* parent);
 
     void AssociateFormData() override;
+
+protected:
+    // Fills every list box of the page with the provinces and territories.
+    void loadProvinceLists();
 
 private:
     CField* fieldNamed(const QString& name) const;

@@ -4,11 +4,21 @@
 TaxForm_Sch11_tab1::TaxForm_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
 {
-    Ui::TaxForm_Sch11_tab1().setupUi(this);
+    setupLayout();
 }
 
 TaxForm_Sch11_tab1::TaxForm_Sch11_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(title, form, parent)
 {
-    Ui::TaxForm_Sch11_tab1().setupUi(this);
+    setupLayout();
+}
+
+TaxForm_Sch11_tab1::~TaxForm_Sch11_tab1() { delete m_ui; }
+
+void TaxForm_Sch11_tab1::setupLayout()
+{
+    m_ui = new Ui::TaxForm_Sch11_tab1;
+    m_ui->setupUi(this);
+    m_ui->fld_ColB_Month->m_decimals = 0;
+    m_ui->fld_ColC_Month->m_decimals = 0;
 }

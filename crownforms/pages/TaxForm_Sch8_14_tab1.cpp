@@ -4,5 +4,21 @@
 TaxForm_Sch8_14_tab1::TaxForm_Sch8_14_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
 {
-    Ui::TaxForm_Sch8_14_tab1().setupUi(this);
+    setupLayout();
+}
+
+TaxForm_Sch8_14_tab1::TaxForm_Sch8_14_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    setupLayout();
+}
+
+TaxForm_Sch8_14_tab1::~TaxForm_Sch8_14_tab1() { delete m_ui; }
+
+void TaxForm_Sch8_14_tab1::setupLayout()
+{
+    m_ui = new Ui::TaxForm_Sch8_14_tab1;
+    m_ui->setupUi(this);
+    for (DoubleLineEdit* month : {m_ui->fld_CPT30_Month, m_ui->fld_CPT30_Month2, m_ui->fld_372, m_ui->fld_374})
+        month->m_decimals = 0;
 }

@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 2 of Schedule 8: Part 2 (line A and the maxima) and Part 3 lines 1 to 24.
+namespace Ui {
+class TaxForm_Sch8_14_tab2;
+}
+
+// Page 2 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab2 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab2() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab2* m_ui = nullptr;
 };

@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 3 of Schedule 8: Part 3a (lines 25 to 29) and Part 3b lines 30 to 36.
+namespace Ui {
+class TaxForm_Sch8_14_tab3;
+}
+
+// Page 3 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab3 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab3(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab3() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab3* m_ui = nullptr;
 };

@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 4 of Schedule 8: Part 3b lines 37 to 48 and Part 4 lines 1 to 9.
+namespace Ui {
+class TaxForm_Sch8_14_tab4;
+}
+
+// Page 4 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab4 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab4(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab4() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab4* m_ui = nullptr;
 };

@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 5 of Schedule 8: Part 4 lines 10 to 17 and Part 5 lines 1 to 10.
+namespace Ui {
+class TaxForm_Sch8_14_tab5;
+}
+
+// Page 5 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab5 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab5(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab5(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab5() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab5* m_ui = nullptr;
 };

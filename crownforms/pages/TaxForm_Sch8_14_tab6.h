@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 6 of Schedule 8: Part 5 lines 11 to 41.
+namespace Ui {
+class TaxForm_Sch8_14_tab6;
+}
+
+// Page 6 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab6 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab6(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab6(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab6() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab6* m_ui = nullptr;
 };

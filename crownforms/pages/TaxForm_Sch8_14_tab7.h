@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 7 of Schedule 8: Part 5 lines 42 to 57.
+namespace Ui {
+class TaxForm_Sch8_14_tab7;
+}
+
+// Page 7 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab7 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab7(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab7(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab7() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab7* m_ui = nullptr;
 };

@@ -1,9 +1,20 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 8 of Schedule 8: Part 5 lines 58 to 88.
+namespace Ui {
+class TaxForm_Sch8_14_tab8;
+}
+
+// Page 8 of Schedule 8, the CPP/QPP contributions.
 class TaxForm_Sch8_14_tab8 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_Sch8_14_tab8(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Sch8_14_tab8(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Sch8_14_tab8() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_Sch8_14_tab8* m_ui = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "CT1AppConfig.h"
 #include "DlgFilingResult.h"
 #include "EfileTestSupport.h"
+#include "FilingResultTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "PreparerSettingsSource.h"
 #include <QDialogButtonBox>
@@ -17,15 +18,7 @@ using shelltest::whenModalOpens;
 
 namespace {
 
-// What the filing result dialog showed.
-struct Shown {
-    bool seen = false;
-    QString title;
-    QString overview;
-    QString details;
-    QString bottom;
-    QString link;
-};
+using filingresulttest::Shown;
 
 struct EfileDialog : EfileFixture {
     CT1AppConfig config;
@@ -66,15 +59,7 @@ struct EfileDialog : EfileFixture {
             if (before)
                 before(open);
             if (expectResult)
-                whenModalOpens<DlgFilingResult>([&shown](DlgFilingResult* result) {
-                    shown.seen = true;
-                    shown.title = result->windowTitle();
-                    shown.overview = shelltest::child<QLabel>(result, QStringLiteral("lblOverview"))->text();
-                    shown.details = shelltest::child<QTextBrowser>(result, QStringLiteral("pteDetails"))->toPlainText();
-                    shown.bottom = shelltest::child<QLabel>(result, QStringLiteral("lblBottom"))->text();
-                    shown.link = shelltest::child<QLabel>(result, QStringLiteral("lblLink"))->text();
-                    result->accept();
-                });
+                filingresulttest::readWhenShown(shown);
             shelltest::child<QDialogButtonBox>(open, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
         });
         EXPECT_EQ(d.exec(), 0);

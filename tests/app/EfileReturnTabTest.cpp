@@ -6,41 +6,15 @@
 #include "DlgFilingResult.h"
 #include "EfileTestSupport.h"
 #include "FakeVelmoraServer.h"
+#include "FilingTabTestSupport.h"
 #include "FormReturnTestSupport.h"
 #include <QDialogButtonBox>
 #include <QPushButton>
 
 using namespace efiletest;
-using tabtest::TabFixture;
 
 namespace {
-struct EfileFromTheTab : TabFixture {
-    std::unique_ptr<FakeTaxAuthority> fake;
-
-    void SetUp() override
-    {
-        TabFixture::SetUp();
-        ASSERT_TRUE(TestCertificates::shared().ok);
-        QWebClient::setExtraCaCertificates({TestCertificates::shared().ca});
-        fake = std::make_unique<FakeTaxAuthority>();
-        ASSERT_TRUE(fake->start());
-        FormkitClock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(10, 30, 15)));
-        CertificationSwitches::Reset();
-        shell.config.m_EOLSERVER = fake->host();
-        shell.config.m_BusinessEFileNum = "A1B2C";
-        shell.config.m_BusinessEFilePassword = "Secret-99";
-        TestMessages::clear();
-    }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        fake.reset();
-        QWebClient::setExtraCaCertificates({});
-        FormkitClock::setFixed(QDateTime());
-        CertificationSwitches::Reset();
-    }
-
-    QString runFile(const char* name) const { return shell.context->RunFolder() + QLatin1Char('/') + QLatin1String(name); }
+struct EfileFromTheTab : filingtabtest::FilingTabFixture {
     int events(int id) { return CountHistoryEvents(shell.store.db.Database(), id); }
 
     // The answers of one run: the multiple-year question, then Yes to every warning before

@@ -172,8 +172,10 @@ TEST_F(FormReturnCommandsTest, PadAndT1135NeedTheirForms)
 
     ASSERT_TRUE(person->GetTaxForm(101, 0, true));
     TestMessages::clear();
+    // An empty statement is checked first; declining to see the messages ends the command.
+    TestMessages::queueAnswer(false);
     action("actionFile_T1135_Online")->trigger();
-    EXPECT_EQ(seenTexts(), QStringList{"\"File T1135 Online\" is not available in this version yet."});
+    EXPECT_EQ(seenTexts(), QStringList{"Form contains validation errors. Do you want to view the validation errors?"});
 
     CertificationSwitches::T1135 = false;
     QString notice;

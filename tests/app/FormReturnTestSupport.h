@@ -117,6 +117,28 @@ inline void typeAmount(DoubleLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+// Shows the current person's form of that type in the tab, as a click in the form tree does;
+// the pages shown, empty when the person has no such form.
+inline QList<BaseTaxPage*> showForm(Form_Return* tab, int type)
+{
+    CTaxData_Form* form = tab->ReturnData()->GetCurrentForm(type, 0, false);
+    EXPECT_TRUE(form) << type;
+    if (!form)
+        return {};
+    tab->ShowForm(-1, form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return tab->Pages();
+}
+
+// The class names of the pages, in order.
+inline QStringList classesOf(const QList<BaseTaxPage*>& pages)
+{
+    QStringList names;
+    for (BaseTaxPage* p : pages)
+        names << QString::fromLatin1(p->metaObject()->className());
+    return names;
+}
+
 inline QString labelText(const QWidget* tab, const char* name)
 {
     return shelltest::child<QLabel>(tab, QLatin1String(name))->text();

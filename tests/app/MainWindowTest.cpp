@@ -86,7 +86,8 @@ TEST_F(MainWindowTest, TheStartPageShowsTheReleaseDateAndDisablesExactlyTheRetur
     EXPECT_EQ(window->ReturnSummaryText(), QString());
 
     const QList<QAction*> actions = menuActions(*window);
-    EXPECT_EQ(actions.size(), 69);
+    // 69 commands and "File E-Auth (T1013) Online" beside the other form filings.
+    EXPECT_EQ(actions.size(), 70);
     int disabled = 0;
     for (QAction* a : actions) {
         EXPECT_EQ(a->isEnabled(), !isReturnBound(a->objectName())) << a->objectName().toStdString();

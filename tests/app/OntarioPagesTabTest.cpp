@@ -40,16 +40,7 @@ struct OntarioPagesTab : TabFixture {
     }
 
     // Shows the spouse's form of that type; its pages.
-    QList<BaseTaxPage*> show(int type)
-    {
-        CTaxData_Form* form = tab->ReturnData()->GetCurrentForm(type, 0, false);
-        EXPECT_TRUE(form) << type;
-        if (!form)
-            return {};
-        tab->ShowForm(-1, form);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return tab->Pages();
-    }
+    QList<BaseTaxPage*> show(int type) { return tabtest::showForm(tab, type); }
 
     template <class W>
     W* widget(BaseTaxPage* page, const char* name)
@@ -60,13 +51,7 @@ struct OntarioPagesTab : TabFixture {
     }
 };
 
-QStringList classesOf(const QList<BaseTaxPage*>& pages)
-{
-    QStringList names;
-    for (BaseTaxPage* p : pages)
-        names << QString::fromLatin1(p->metaObject()->className());
-    return names;
-}
+using tabtest::classesOf;
 
 } // namespace
 

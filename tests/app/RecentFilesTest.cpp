@@ -85,6 +85,9 @@ TEST(RecentFiles, FilterMatchesEitherNameAsLikePattern)
     s.db.SaveRecentFile(QStringLiteral("Ann Lee"), QStringLiteral("Sam Lee"), QStringLiteral("/r/1.r25"));
     s.db.SaveRecentFile(QStringLiteral("Bob O'Hara"), QString(), QStringLiteral("/r/2.r25"));
     s.db.SaveRecentFile(QStringLiteral("Cy 100%"), QString(), QStringLiteral("/r/3.r25"));
+    // One opening time for all three, so a second ticking between the saves cannot reorder them.
+    QSqlDatabase& db = s.db.Database();
+    exec(db, QStringLiteral("update tb_retfile set open_time='2025-03-01 09:00:00'"));
     struct Case {
         QString filter;
         QStringList expected;

@@ -1,4 +1,4 @@
-// The pages of Schedules 6 to 13: each schedule makes its pages in order with their numbers;
+// The pages of Schedules 6 to 13, A/B and C: each schedule makes its pages in order with their numbers;
 // every field widget is bound once to the form field of its name (a "_1" copy to the field it
 // repeats, shown only); calculated lines are shown only; an entry writes its field and starts
 // one recalculation, and a refresh shows the field.
@@ -12,6 +12,8 @@
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8_14.h"
 #include "TaxData_Sch9.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -43,12 +45,14 @@ const PagesCase kCases[] = {
      makeForm<TaxData_Sch8_14>,
      {"TaxForm_Sch8_14_tab1", "TaxForm_Sch8_14_tab2", "TaxForm_Sch8_14_tab3", "TaxForm_Sch8_14_tab4",
       "TaxForm_Sch8_14_tab5", "TaxForm_Sch8_14_tab6", "TaxForm_Sch8_14_tab7", "TaxForm_Sch8_14_tab8"},
-     "fld_372"},
+     "fld_part3_from9"},
     {"Sch9", makeForm<TaxData_Sch9>, {"TaxForm_Sch9_tab1", "TaxForm_Sch9_tab2"}, "fld_333"},
     {"Sch10", makeForm<TaxData_Sch10>, {"TaxForm_Sch10_tab2"}, "fld_EIEarning"},
     {"Sch11", makeForm<TaxData_Sch11>, {"TaxForm_Sch11_tab1"}, "fld_320"},
     {"Sch12", makeForm<TaxData_Sch12_2016>, {"TaxForm_Sch12_2016_tab1"}, "fld_Amount_1"},
     {"Sch13", makeForm<TaxData_Sch13>, {"TaxForm_Sch13_tab1"}, "fld_5493"},
+    {"SchA_B", makeForm<TaxData_SchA_B>, {"TaxForm_SchA_B_tab1", "TaxForm_SchA_B_tab2"}, "fld_NetInterest"},
+    {"SchC", makeForm<TaxData_SchC>, {"TaxForm_SchC_tab1", "TaxForm_SchC_tab2"}, "fld_SuppUnemploy"},
 };
 
 class SchedulePages : public ::testing::TestWithParam<PagesCase> {

@@ -4,7 +4,6 @@
 #include "NetfileGenObjParamStru.h"
 #include "NetfileWriters.h"
 #include "TaxData_T776New.h"
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -30,40 +29,12 @@ std::string header(Statement& st)
     return text.toStdStringUTF8();
 }
 
-// The texts of the elements of that name, in order, read by an XML reader: an element that
-// is not well-formed fails the test.
-std::vector<std::string> textsOf(const std::string& xml, const QString& element)
+std::vector<std::string> textsOf(const std::string& xml, const char* element)
 {
-    QXmlStreamReader reader(QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\" xmlns:t1=\"urn:t1\">")
-                            + QString::fromStdString(xml) + QStringLiteral("</root>"));
-    std::vector<std::string> out;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.qualifiedName() == element)
-            out.push_back(reader.readElementText().toStdString());
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return out;
+    return formtest::xmlTexts(xml, element);
 }
 
-// The names of the top elements of a text, read by an XML reader: a text that is not
-// well-formed fails the test.
-std::vector<std::string> elementsIn(const std::string& xml)
-{
-    QXmlStreamReader reader(QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\" xmlns:t1=\"urn:t1\">")
-                            + QString::fromStdString(xml) + QStringLiteral("</root>"));
-    std::vector<std::string> out;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && ++depth == 2)
-            out.push_back(reader.qualifiedName().toString().toStdString());
-        else if (reader.isEndElement())
-            --depth;
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return out;
-}
+std::vector<std::string> elementsIn(const std::string& xml) { return formtest::xmlElementsAt(xml, 1); }
 
 int count(const std::string& text, const char* part)
 {

@@ -147,3 +147,106 @@ FakeTaxAuthority::Answer FakeTaxAuthority::silence()
     a.silent = true;
     return a;
 }
+
+// --- Form filings --------------------------------------------------------------------------------
+
+FakeTaxAuthority::Answer FakeTaxAuthority::t1135Confirmed(const QByteArray& resultCode,
+                                                          const QByteArray& transmissionNumber,
+                                                          const QByteArray& message)
+{
+    const QByteArray r = "<FrrmsEfileReturnResponse xmlns:t1rsp=\"urn:fake:t1rsp\">" + element("ResultCode", resultCode)
+                         + element("TransmissionNumber", transmissionNumber)
+                         + "<t1rsp:FileReturnResponse><t1rsp:Confirmation>" + englishMessage({message}, {})
+                         + "</t1rsp:Confirmation></t1rsp:FileReturnResponse></FrrmsEfileReturnResponse>";
+    return answerOf(200, envelope(r));
+}
+
+namespace {
+QByteArray codeList(const char* name, const QList<QByteArray>& codes)
+{
+    QByteArray out;
+    for (const QByteArray& c : codes)
+        out += element(name, c);
+    return out;
+}
+
+QByteArray descriptions(const QList<FakeTaxAuthority::CodeText>& codes)
+{
+    QByteArray out;
+    for (const FakeTaxAuthority::CodeText& c : codes)
+        out += "<ResponseCodeDescription>" + element("ResponseCode", c.code) + "<EnglishMessage>"
+               + element("MessageText", c.text) + "</EnglishMessage></ResponseCodeDescription>";
+    return out;
+}
+} // namespace
+
+FakeTaxAuthority::Answer FakeTaxAuthority::trisAnswer(const QByteArray& receivedCount, const QByteArray& confirmation,
+                                                      const QList<QByteArray>& batchCodes,
+                                                      const QList<QByteArray>& formCodes,
+                                                      const QList<QByteArray>& errorCodes)
+{
+    QByteArray r = "<trisr:Response xmlns:trisr=\"urn:fake:trisr\"><trisr:BatchResponse><trisr:BatchResponseDetail>"
+                   + element("trisr:ReceivedFormsCount", receivedCount);
+    if (!confirmation.isEmpty())
+        r += element("trisr:ConfirmationNumber", confirmation);
+    r += "</trisr:BatchResponseDetail><trisr:ResponseCodes>";
+    if (!batchCodes.isEmpty())
+        r += "<trisr:BatchLevelResponse><trisr:BatchResponseCode>" + codeList("trisr:ResponseCode", batchCodes)
+             + "</trisr:BatchResponseCode></trisr:BatchLevelResponse>";
+    if (!formCodes.isEmpty())
+        r += "<trisr:FormLevelResponse><trisr:FormResponseCode>" + codeList("trisr:ResponseCode", formCodes)
+             + "</trisr:FormResponseCode></trisr:FormLevelResponse>";
+    r += "</trisr:ResponseCodes>";
+    if (!errorCodes.isEmpty())
+        r += "<trisr:RejectedBatchForms><trisr:BatchLevelError><trisr:BatchErrorCode>"
+             + codeList("trisr:ErrorCode", errorCodes)
+             + "</trisr:BatchErrorCode></trisr:BatchLevelError></trisr:RejectedBatchForms>";
+    r += "</trisr:BatchResponse></trisr:Response>";
+    return answerOf(200, envelope(r));
+}
+
+FakeTaxAuthority::Answer FakeTaxAuthority::trisFault(const QByteArray& faultCode, const QByteArray& faultString,
+                                                     const char* description)
+{
+    QByteArray f = "<soapenv:Fault>" + element("faultcode", faultCode) + element("faultstring", faultString);
+    f += "<Detail><SystemSoapFaultType>";
+    if (description)
+        f += "<description>" + element("englishMessageText", description) + "</description>";
+    f += "</SystemSoapFaultType></Detail></soapenv:Fault>";
+    return answerOf(500, envelope(f));
+}
+
+FakeTaxAuthority::Answer FakeTaxAuthority::padAnswer(const PadParts& parts)
+{
+    QByteArray r = "<PadCreateResponse xmlns=\"urn:fake:pad\">";
+    if (!parts.confirmationNumber.isEmpty() || !parts.confirmationCodes.isEmpty())
+        r += "<Confirmation>" + element("ConfirmationNumber", parts.confirmationNumber)
+             + descriptions(parts.confirmationCodes) + "</Confirmation>";
+    if (parts.rejection)
+        r += "<Rejection>" + descriptions(parts.rejectionCodes) + "</Rejection>";
+    if (parts.systemError)
+        r += "<SystemError>" + descriptions(parts.systemErrorCodes) + "</SystemError>";
+    r += "</PadCreateResponse>";
+    return answerOf(200, envelope(r));
+}
+
+FakeTaxAuthority::Answer FakeTaxAuthority::multipart(const Answer& answer)
+{
+    Answer a = answer;
+    a.contentType = "multipart/related; boundary=\"MIMEBoundary_fake\"; type=\"application/xop+xml\"";
+    a.body = "\r\n--MIMEBoundary_fake\r\nContent-Type: application/xop+xml; charset=UTF-8; type=\"text/xml\"\r\n"
+             "Content-Transfer-Encoding: binary\r\nContent-ID: <0.fake@apache.org>\r\n\r\n"
+             + answer.body + "\r\n--MIMEBoundary_fake--\r\n";
+    return a;
+}
+
+FakeTaxAuthority::Answer FakeTaxAuthority::withoutDeclaration(const Answer& answer)
+{
+    Answer a = answer;
+    const int start = a.body.indexOf("<?xml");
+    if (start >= 0) {
+        const int end = a.body.indexOf("?>", start);
+        a.body.remove(start, end + 2 - start);
+    }
+    return a;
+}

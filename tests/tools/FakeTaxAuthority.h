@@ -45,6 +45,38 @@ public:
 
     static QByteArray envelope(const QByteArray& bodyContent);
 
+    // The T1135 form-filing service's confirmation (its answer wrapper has no prefix).
+    static Answer t1135Confirmed(const QByteArray& resultCode, const QByteArray& transmissionNumber,
+                                 const QByteArray& message);
+
+    // The T1013 service: the received-forms count and confirmation (left out when empty),
+    // batch and form response codes and batch error codes.
+    static Answer trisAnswer(const QByteArray& receivedCount, const QByteArray& confirmation,
+                             const QList<QByteArray>& batchCodes, const QList<QByteArray>& formCodes,
+                             const QList<QByteArray>& errorCodes = {});
+    // A T1013 SOAP fault (HTTP 500), with the system fault's description when given.
+    static Answer trisFault(const QByteArray& faultCode, const QByteArray& faultString, const char* description);
+
+    // The pre-authorised debit service. A code description is a response code and its text.
+    struct CodeText {
+        QByteArray code;
+        QByteArray text;
+    };
+    struct PadParts {
+        QByteArray confirmationNumber;              // no Confirmation when empty and no codes
+        QList<CodeText> confirmationCodes;
+        bool rejection = false;
+        QList<CodeText> rejectionCodes;
+        bool systemError = false;
+        QList<CodeText> systemErrorCodes;
+    };
+    static Answer padAnswer(const PadParts& parts);
+
+    // The answer inside a multipart (MIME) body.
+    static Answer multipart(const Answer& answer);
+    // The answer with its XML declaration taken out.
+    static Answer withoutDeclaration(const Answer& answer);
+
 protected:
     Answer respond(const Request& request) override;
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <list>
@@ -197,6 +198,43 @@ FiledElement fileElement(CTaxData_Form& form, unsigned char mode)
     form.WriteNetfile(mode, param);
     param.recordText = nullptr;
     return {text.toStdStringUTF8(), parseFiledRecords(text), param.records};
+}
+
+namespace {
+QString withinFilingRoot(const std::string& xml)
+{
+    return QStringLiteral("<root xmlns:sfd=\"urn:sfd\" xmlns:comm=\"urn:comm\" xmlns:t1=\"urn:t1\">")
+           + QString::fromStdString(xml) + QStringLiteral("</root>");
+}
+} // namespace
+
+std::vector<std::string> xmlTexts(const std::string& xml, const char* element)
+{
+    QXmlStreamReader reader(withinFilingRoot(xml));
+    std::vector<std::string> out;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == QLatin1String(element))
+            out.push_back(reader.readElementText().toStdString());
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return out;
+}
+
+std::vector<std::string> xmlElementsAt(const std::string& xml, int depth)
+{
+    QXmlStreamReader reader(withinFilingRoot(xml));
+    std::vector<std::string> out;
+    int level = -1;  // the root is at 0
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && ++level == depth)
+            out.push_back(reader.qualifiedName().toString().toStdString());
+        else if (reader.isEndElement())
+            --level;
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return out;
 }
 
 std::vector<CString> validationMessages(CTaxData_Form& form)

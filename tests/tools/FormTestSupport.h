@@ -76,6 +76,12 @@ struct FiledElement {
 };
 FiledElement fileElement(CTaxData_Form& form, unsigned char mode = 1);
 
+// Filed XML read back by an XML reader inside a root that declares the filing's prefixes; a
+// text that is not well-formed fails the test. The texts of the elements of that name, in
+// order, and the names of the elements at a depth (1: the top elements of the text).
+std::vector<std::string> xmlTexts(const std::string& xml, const char* element);
+std::vector<std::string> xmlElementsAt(const std::string& xml, int depth);
+
 // What Validate reports, checking that its count matches the messages.
 std::vector<CString> validationMessages(CTaxData_Form& form);
 

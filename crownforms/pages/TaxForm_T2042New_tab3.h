@@ -1,0 +1,11 @@
+#pragma once
+#include "SameNameBindingPage.h"
+
+// Page 3 of the farming statement: Part 6 deductions, business-use-of-home
+// expenses, the other partners and equity. Its widgets carry the statement's
+// field names and are bound by them.
+class TaxForm_T2042New_tab3 : public SameNameBindingPage {
+    Q_OBJECT
+public:
+    TaxForm_T2042New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
+};

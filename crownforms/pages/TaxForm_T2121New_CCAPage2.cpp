@@ -1,0 +1,8 @@
+#include "TaxForm_T2121New_CCAPage2.h"
+#include "ui_TaxForm_T2121New_CCAPage2.h"
+
+TaxForm_T2121New_CCAPage2::TaxForm_T2121New_CCAPage2(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_T2121New_CCAPage2().setupUi(this);
+}

@@ -1,0 +1,121 @@
+// The schedule pages in the return tab of a non-resident return made by rstool: Schedules A and
+// B show the calculated return, an edit on Schedule A recalculates both pages, and the line 1
+// worksheet of Schedule 9 opened from its page carries its amount to line 1 after OK.
+#include "FormReturnTestSupport.h"
+#include "PageTestSupport.h"
+#include "PpgWizardPage.h"
+#include "ReturnFileData.h"
+#include "WorksheetDialog.h"
+
+using tabtest::TabFixture;
+
+namespace {
+
+struct SchedulePagesTab : TabFixture {
+    Form_Return* tab = nullptr;
+
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        // A code-14 non-resident with 30,000 of Canadian employment income and 20,000 of foreign
+        // employment income on Schedule A; "9:" gives the return a Schedule 9.
+        const QString file = makeReturn(QStringLiteral("worldincome.r25"),
+                                        {"new", "--juris", "14", "--set", "fld_177=2", "--set", "fld_ws_101=30000",
+                                         "--set", "fld_FirstName=Ann", "--set", "167:fld_OutNetEmpInc=20000", "--set",
+                                         "9:fld_333=0"});
+        tab = open(file);
+        ASSERT_TRUE(tab);
+    }
+
+    QList<BaseTaxPage*> show(int type) { return tabtest::showForm(tab, type); }
+
+    static QString shown(BaseTaxPage* page, const char* name)
+    {
+        auto* e = page->findChild<DoubleLineEdit*>(QLatin1String(name));
+        EXPECT_TRUE(e) << name;
+        return e ? e->text() : QString();
+    }
+};
+
+using tabtest::classesOf;
+
+} // namespace
+
+TEST_F(SchedulePagesTab, SchedulesAAndBShowTheReturnAndAnEditRecalculatesThem)
+{
+    QList<BaseTaxPage*> pages = show(167);
+    ASSERT_EQ(classesOf(pages), (QStringList{"TaxForm_SchA_B_tab1", "TaxForm_SchA_B_tab2"}));
+    BaseTaxPage* a = pages[0];
+    BaseTaxPage* b = pages[1];
+    // Line 1 is the return's line 23600: 30,000 of employment income and no deduction.
+    EXPECT_EQ(shown(a, "fld_Line236"), "30,000.00");
+    EXPECT_EQ(shown(a, "fld_CanTotalInc_1"), "30,000.00");
+    EXPECT_EQ(shown(a, "fld_OutTotalInc_1"), "20,000.00");
+    // Line 14 = 30,000 + 20,000 = 50,000; rate A = 30,000 / 50,000 x 100 = 60.
+    EXPECT_EQ(shown(a, "fld_NetWorldInc"), "50,000.00");
+    EXPECT_EQ(shown(b, "fld_PartALine14SchA"), "50,000.00");
+    EXPECT_EQ(shown(b, "fld_PartARateA"), "60.0000");
+
+    // 10,000 of foreign pension: line 13 = 30,000 in both boxes, line 14 = 60,000 and rate A =
+    // 30,000 / 60,000 x 100 = 50 on the Schedule B page.
+    tabtest::typeAmount(a->findChild<DoubleLineEdit*>(QStringLiteral("fld_OutNetPension")), QStringLiteral("10000"));
+    EXPECT_EQ(shown(a, "fld_OutTotalInc"), "30,000.00");
+    EXPECT_EQ(shown(a, "fld_OutTotalInc_1"), "30,000.00");
+    EXPECT_EQ(shown(a, "fld_NetWorldInc"), "60,000.00");
+    EXPECT_EQ(shown(b, "fld_PartARateA"), "50.0000");
+    EXPECT_TRUE(tab->IsChanged());
+
+    // An amount typed on line 1 gives way to the return's line 23600.
+    tabtest::typeAmount(a->findChild<DoubleLineEdit*>(QStringLiteral("fld_Line236")), QStringLiteral("5"));
+    EXPECT_EQ(shown(a, "fld_Line236"), "30,000.00");
+}
+
+TEST_F(SchedulePagesTab, TheLineOneWorksheetOfSchedule9ReachesLineOneAfterOk)
+{
+    QList<BaseTaxPage*> pages = show(9);
+    ASSERT_EQ(classesOf(pages), (QStringList{"TaxForm_Sch9_tab1", "TaxForm_Sch9_tab2"}));
+    EXPECT_EQ(shown(pages[0], "fld_1"), "0.00");
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        EXPECT_EQ(d->windowTitle(), "Donation Line 1 Worksheet");
+        ASSERT_EQ(d->pages().size(), 1u);
+        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_1_fromother"));
+        ASSERT_TRUE(other);
+        tabtest::typeAmount(other, QStringLiteral("250"));
+        d->accept();
+    });
+    pages[0]->openLine(1);
+    EXPECT_TRUE(opened);
+    // 250 of other donations + nothing from the slips = line 1, and line 5 adds it.
+    QList<BaseTaxPage*> after = tab->Pages();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(shown(after[0], "fld_1"), "250.00");
+    EXPECT_EQ(shown(after[0], "fld_total_donation"), "250.00");
+}
+
+TEST_F(SchedulePagesTab, ScheduleCOfASection217ReturnWorksOutTheTaxOfEachRow)
+{
+    const QString file = makeReturn(QStringLiteral("section217.r25"),
+                                    {"new", "--juris", "16", "--set", "fld_177=2", "--set", "fld_FirstName=Cy"});
+    Form_Return* elected = open(file);
+    ASSERT_TRUE(elected);
+    tab = elected;
+    QList<BaseTaxPage*> pages = show(168);
+    ASSERT_EQ(classesOf(pages), (QStringList{"TaxForm_SchC_tab1", "TaxForm_SchC_tab2"}));
+    BaseTaxPage* part1 = pages[0];
+    // 10,000 of supplementary unemployment benefits at 25 %: tax 10,000 x 25 / 100 = 2,500.
+    tabtest::typeAmount(part1->findChild<DoubleLineEdit*>(QStringLiteral("fld_SuppUnemploy")), QStringLiteral("10000"));
+    tabtest::typeAmount(part1->findChild<DoubleLineEdit*>(QStringLiteral("fld_SuppUnemployRate")), QStringLiteral("25"));
+    EXPECT_EQ(shown(part1, "fld_SuppUnemployTax"), "2,500.00");
+    // 4,000 of OAS pension without a rate: no tax on the row, but the income counts in column 1.
+    tabtest::typeAmount(part1->findChild<DoubleLineEdit*>(QStringLiteral("fld_OASPension")), QStringLiteral("4000"));
+    EXPECT_EQ(shown(part1, "fld_OASPensionTax"), "0.00");
+    // Column 1: 10,000 + 4,000 = 14,000; column 3: 2,500 + 0 = 2,500.
+    EXPECT_EQ(shown(part1, "fld_13300"), "14,000.00");
+    EXPECT_EQ(shown(part1, "fld_44300"), "2,500.00");
+    // Page 2 starts from the column-1 total (line 16); no amounts of the return apply (line 17),
+    // so line 18 = 14,000.
+    EXPECT_EQ(shown(pages[1], "fld_13300_1"), "14,000.00");
+    EXPECT_EQ(shown(pages[1], "fld_14800"), "14,000.00");
+}
