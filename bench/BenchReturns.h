@@ -5,23 +5,29 @@
 #include "ReturnFileData.h"
 #include <memory>
 
-// Ada and Bo Quill, both deemed residents (code 14), coupled as the new-return wizard and the
-// coupling make them; null when either cannot be set up.
-inline std::unique_ptr<ReturnFileData> newDeemedResidentCouple()
+// A deemed resident (code 14) named firstName Quill, made as the new-return wizard makes it;
+// null when it cannot be set up.
+inline std::unique_ptr<ReturnFileData> newDeemedResident(const char* firstName, int maritalStatus)
 {
     auto data = std::make_unique<ReturnFileData>(1);
-    DataNewReturnBasic taxpayer;
-    taxpayer.nJurisdiction = PROV_NR14;
-    taxpayer.strFirstName = "Ada";
-    taxpayer.strLastName = "Quill";
-    taxpayer.nMaritalStatus = 0;
-    if (data->InitNewReturn(taxpayer) != 0)
+    DataNewReturnBasic answers;
+    answers.nJurisdiction = PROV_NR14;
+    answers.strFirstName = firstName;
+    answers.strLastName = "Quill";
+    answers.nMaritalStatus = maritalStatus;
+    if (data->InitNewReturn(answers) != 0)
         return nullptr;
-    ReturnFileData spouse(1);
-    DataNewReturnBasic other = taxpayer;
-    other.strFirstName = "Bo";
-    if (spouse.InitNewReturn(other) != 0)
+    return data;
+}
+
+// Ada and Bo Quill, both deemed residents, coupled as the coupling of two returns makes them.
+inline std::unique_ptr<ReturnFileData> newDeemedResidentCouple()
+{
+    constexpr int kMarried = 0;
+    std::unique_ptr<ReturnFileData> data = newDeemedResident("Ada", kMarried);
+    std::unique_ptr<ReturnFileData> spouse = newDeemedResident("Bo", kMarried);
+    if (!data || !spouse)
         return nullptr;
-    data->CoupleWith(spouse);
+    data->CoupleWith(*spouse);
     return data;
 }
