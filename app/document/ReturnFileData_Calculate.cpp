@@ -258,7 +258,8 @@ void ReturnFileData::ExchangeSpouseData(int stage)
         };
         exchange(a, *t1a, *t1b);
         exchange(b, *t1b, *t1a);
-        // The child care forms have no class in this version. The first manager of the pair
+        IndividualTaxData::ExchangeChildCare(a, b);
+        // The first manager of the pair
         // serves both; a person without one leaves it to the spouse's.
         if (a.m_TaxMgr.GetFirstManager())
             a.m_TaxMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(b.m_TaxMgr, t1b, b.GetSch5());
