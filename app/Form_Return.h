@@ -145,6 +145,15 @@ public:
     // the messages: without any, only when the user asks to see them (askWarnings); with some,
     // after asking first when askErrors is set. The number of message groups.
     int ValidateReturn(bool askWarnings, bool askErrors, unsigned char flags);
+    // The optimiser of a coupled return: the shareable amounts are asked, a working copy is
+    // optimised and shown; only "Set T1032 and Close" writes the pension split found into
+    // both persons' T1032 forms. 1 when written, 0 when the user left it, -1 when refused
+    // with a message (a single return, or no T1032 answered as the pensioner's).
+    int OptimizeReturn();
+    // Tax planning over a working copy of the return; nothing reaches the return.
+    void RunTaxPlanning();
+    // A copy of the return that the what-if tools may change; the caller owns it.
+    ReturnFileData* MakeWorkingCopy() const;
 
     // Style sheets.
     void ApplyTreeStyle(const QString& background, int points, bool dark);

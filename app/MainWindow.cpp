@@ -931,14 +931,15 @@ void MainWindow::on_actionUn_share_form_with_spouse_triggered()
 
 void MainWindow::on_actionTax_Planning_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionTax_Planning);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->RunTaxPlanning();
 }
 
 void MainWindow::on_actionOptimize_triggered()
 {
-    if (ReturnTabForCommand())
-        NotAvailableYet(ui->actionOptimize);
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->OptimizeReturn();
+    UpdateTitleAndActions();
 }
 
 void MainWindow::AddContextMenuActions(int kind, QMenu* menu)

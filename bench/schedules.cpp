@@ -1,7 +1,7 @@
 // The whole-return calculation of a coupled return that holds Schedules 6 to 13 on both sides,
 // as after each edit: the return is made once, then calculated again and again.
 //   build/bin/bench_schedules
-#include "DataNewReturnBasic.h"
+#include "BenchReturns.h"
 #include "FormkitMessages.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
@@ -21,20 +21,9 @@ namespace {
 // Both spouses deemed residents (code 14) with employment income and every schedule filled.
 std::unique_ptr<ReturnFileData> coupleWithSchedules()
 {
-    auto data = std::make_unique<ReturnFileData>(1);
-    DataNewReturnBasic taxpayer;
-    taxpayer.nJurisdiction = PROV_NR14;
-    taxpayer.strFirstName = "Ada";
-    taxpayer.strLastName = "Quill";
-    taxpayer.nMaritalStatus = 0;
-    if (data->InitNewReturn(taxpayer) != 0)
+    std::unique_ptr<ReturnFileData> data = newDeemedResidentCouple();
+    if (!data)
         return nullptr;
-    ReturnFileData spouse(1);
-    DataNewReturnBasic other = taxpayer;
-    other.strFirstName = "Bo";
-    if (spouse.InitNewReturn(other) != 0)
-        return nullptr;
-    data->CoupleWith(spouse);
 
     const double incomes[] = {24000.0, 11000.0};
     int i = 0;

@@ -2,7 +2,7 @@
 // professional practice and a commission statement, each with its capital cost chart and
 // business-use-of-home expenses), as after each edit: made once, then calculated again and again.
 //   build/bin/bench_statements
-#include "DataNewReturnBasic.h"
+#include "BenchReturns.h"
 #include "FormkitMessages.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
@@ -22,13 +22,9 @@ TaxData_T2125_New* addStatement(IndividualTaxData& person, int type)
 // A deemed resident (code 14) with three statements filled the way a user fills them.
 std::unique_ptr<ReturnFileData> returnWithStatements()
 {
-    auto data = std::make_unique<ReturnFileData>(1);
-    DataNewReturnBasic taxpayer;
-    taxpayer.nJurisdiction = PROV_NR14;
-    taxpayer.strFirstName = "Ada";
-    taxpayer.strLastName = "Quill";
-    taxpayer.nMaritalStatus = 5;
-    if (data->InitNewReturn(taxpayer) != 0)
+    constexpr int kSingle = 5;
+    std::unique_ptr<ReturnFileData> data = newDeemedResident("Ada", kSingle);
+    if (!data)
         return nullptr;
     IndividualTaxData& person = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
     person.GetT1()->fld_DOB = QDate(1980, 3, 1);

@@ -8,6 +8,7 @@
 #include <map>
 
 class CTaxData_Form;
+class DataShareAmtDlg;
 class IndividualTaxData;
 class MyDataStream;
 class QComboBox;
@@ -136,6 +137,19 @@ public:
     int Calculate(int changedKind, CTaxData_Form* changed);
     // Moves amounts between the two persons after one stage; nothing for a single return.
     void ExchangeSpouseData(int stage);
+
+    // The return-pair optimisation, for a working copy of a coupled return only: divides the
+    // shareable interest, capital gains and donations and the T1032 pension split between the
+    // persons so that the family result (both lines 48300 added) is as low as the search
+    // finds. Nothing for a return that is not coupled or lacks a T1 on either side.
+    void ApplyOptimizedSplit(const DataShareAmtDlg& amounts);
+    // Tries pension splits in [0, maximum) on both T1032 forms; split: the starting amount in,
+    // the best amount out. Both forms are left at the last amount tried.
+    void SearchPensionSplit(double maximum, double& split);
+    // Tries person 1's donation adjustment in [lower, upper), person 2 getting joint minus
+    // it; amount: the starting adjustment in, the best out. Both Schedule 9 forms are left at
+    // the last pair tried.
+    void SearchDonationSplit(double lower, double upper, double joint, double& amount);
 
     // Validation of person 1, or of person 2 when secondPerson is set and the return is coupled:
     // the person's name ("first last") into name and the groups of messages into groups

@@ -747,8 +747,10 @@ public:
     // amount of fld_ws_101 to it.
     double m_dT4EmploymentIncome = 0.0;
     double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
-    // Capital gains moved to this person from the spouse (negative: moved away) by the
-    // optimiser of a coupled return; set outside the calculation, which adds it to line 12700.
+    // Interest and capital gains moved to this person from the spouse (negative: moved away)
+    // by the optimiser of a coupled return, in its working copy only; set outside the
+    // calculation, which adds them to lines 12100 and 12700. Never stored.
+    double m_shareInterestAdj = 0.0;
     double m_shareCapGainAdj = 0.0;
     // Working income of the workers benefit beyond lines 10100 and 10400 and self-employment:
     // the tax-exempt emergency volunteer amount (line 10105).

@@ -310,6 +310,7 @@ int TaxData_T1New::CalculateTotalIncome(bool warnForeignPostCode)
     // 11. and 12. The income lines.
     fld_after_13010 = fld_101.value + fld_104.value + fld_113.value + fld_114.value + fld_115.value
                       + fld_PensionSplitInc.value + fld_UUCB.value + fld_119.value + fld_12000.value + fld_121.value
+                      + m_shareInterestAdj
                       + fld_122.value + fld_125.value + fld_126.value + fld_127.value + fld_12800.value + fld_129.value
                       + fld_12905.value + fld_12906.value + fld_130.value + fld_13010.value;
     fld_net_selfinc = fld_135.value + fld_137.value + fld_139.value + fld_141.value + fld_143.value;

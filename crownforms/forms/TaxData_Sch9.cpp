@@ -129,7 +129,7 @@ void TaxData_Sch9::ChangeToNewYearData(bool keep)
 int TaxData_Sch9::CalculateField1()
 {
     fld_ws_1.Calculate();
-    fld_1 = fld_ws_1.fld_total.value + m_dDonationAdjustment;
+    fld_1 = fld_ws_1.fld_total.value + m_shareDonationAdj;
     fld_ws_32900.Calculate();
     fld_329 = fld_ws_32900.fld_total.value;
     fld_total_donation = fld_1.value + fld_329.value + fld_333.value + fld_334.value;

@@ -45,7 +45,7 @@ public:
     // Not stored. The adjustment (may be negative) is added to line 1 when the return
     // optimiser moves donations between spouses; the deceased flag, set by the driver before
     // each calculation, lets the "Use 100%" box count.
-    double m_dDonationAdjustment = 0.0;
+    double m_shareDonationAdj = 0.0;
     bool m_bDeceased = false;
 
     CFloatField fld_LastYearAmount;  // Unused donations of previous years

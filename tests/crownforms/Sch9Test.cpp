@@ -29,7 +29,7 @@ TEST(Sch9, TheWorksheetsMakeLines1And2)
     s.fld_ws_1.fld_1_fromother = -50.0;  // a negative entry is stored as 0
     s.fld_ws_32900.fld_329_fromslip = 200.0;
     s.fld_ws_32900.fld_329_fromother = -20.0;  // kept
-    s.m_dDonationAdjustment = -100.0;
+    s.m_shareDonationAdj = -100.0;
     s.fld_333 = 10.0;
     s.fld_334 = 5.0;
     s.CalculateField1();
