@@ -238,3 +238,20 @@ TEST_F(FindFiles, ClosingDuringAWalkStopsTheWorkerBeforeTheDialogGoes)
         dialog.reset();
     }
 }
+
+TEST_F(FindFiles, TheMainWindowRunsTheDialogAndCloseEndsItRejected)
+{
+    shelltest::Shell shell;
+    MainWindow window(*shell.context);
+    int result = -1;
+    QString title;
+    shelltest::whenModalOpens<DlgFindFiles>([&](DlgFindFiles* dialog) {
+        title = dialog->windowTitle();
+        shelltest::child<QPushButton>(dialog, QStringLiteral("btnClose"))->click();
+        result = dialog->result();
+    });
+    window.findChild<QAction*>(QStringLiteral("actionFind_Return_Files"))->trigger();
+    EXPECT_EQ(title, QStringLiteral("Find Return Files"));
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    EXPECT_TRUE(seenTexts().isEmpty());
+}

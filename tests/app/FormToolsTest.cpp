@@ -2,6 +2,10 @@
 #include "AddTaxFormDlg.h"
 #include "CT1ComboBox.h"
 #include "DlgChangeFormOrder.h"
+#include "DlgImportOption_Info.h"
+#include "PriorYearImportOptions.h"
+#include <QCheckBox>
+#include <QRadioButton>
 #include "FormReturnTestSupport.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
@@ -255,4 +259,35 @@ TEST_F(FormTools, TheSimpleCaseOfTheWorkedOrder)
     EXPECT_EQ(typesOf(&p), (std::list<int>{kT1, kSummary, kT2209, kT1032})) << "nothing moves before OK";
     shelltest::child<QDialogButtonBox>(&dialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(typesOf(&p), (std::list<int>{kT1032, kSummary, kT1, kT2209}));
+}
+
+// ---- Prior-year import options ------------------------------------------------------------------
+
+TEST_F(FormTools, TheImportOptionsDialogShowsTheRecordAndWritesItBackOnlyOnImport)
+{
+    PriorYearImportOptions options;
+    options.fld_KeepNotes = 0;
+    options.fld_iCopyData = 1;
+    {
+        DlgImportOption_Info dialog(&options, nullptr);
+        EXPECT_FALSE(shelltest::child<QCheckBox>(&dialog, QStringLiteral("fld_KeepNotes"))->isChecked());
+        EXPECT_TRUE(shelltest::child<QRadioButton>(&dialog, QStringLiteral("fld_iCopyData_1"))->isChecked());
+        shelltest::child<QCheckBox>(&dialog, QStringLiteral("fld_KeepForms"))->setChecked(true);
+        shelltest::child<QPushButton>(&dialog, QStringLiteral("btnCancel"))->click();
+        EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+    }
+    EXPECT_EQ(options.fld_KeepForms, 0);
+    DlgImportOption_Info dialog(&options, nullptr);
+    shelltest::child<QCheckBox>(&dialog, QStringLiteral("fld_KeepForms"))->setChecked(true);
+    shelltest::child<QCheckBox>(&dialog, QStringLiteral("fld_KeepNotes"))->setChecked(true);
+    shelltest::child<QCheckBox>(&dialog, QStringLiteral("fld_bIncludeSFD"))->setChecked(true);
+    shelltest::child<QCheckBox>(&dialog, QStringLiteral("fld_bMakeCoupled"))->setChecked(true);
+    shelltest::child<QRadioButton>(&dialog, QStringLiteral("fld_iCopyData_0"))->setChecked(true);
+    shelltest::child<QPushButton>(&dialog, QStringLiteral("btnImport"))->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(options.fld_KeepForms, 1);
+    EXPECT_EQ(options.fld_KeepNotes, 1);
+    EXPECT_EQ(options.fld_bIncludeSFD, 1);
+    EXPECT_EQ(options.fld_bMakeCoupled, 1);
+    EXPECT_EQ(options.fld_iCopyData, 0);
 }
