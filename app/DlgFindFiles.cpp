@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -18,17 +17,13 @@ namespace {
 // The options' ids in the button group.
 constexpr int kLastYear = 0, kCurrentYear = 1, kPriorYears = 2;
 
-struct WaitCursorHere {
-    WaitCursorHere() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorHere() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 bool isPseudoFileSystem(const QByteArray& type)
 {
-    static const QList<QByteArray> pseudo{"proc",     "sysfs",   "devtmpfs", "devpts",     "tmpfs",     "cgroup",
-                                          "cgroup2",  "securityfs", "debugfs", "tracefs",  "configfs",  "pstore",
-                                          "bpf",      "mqueue",  "hugetlbfs", "autofs",    "fusectl",   "binfmt_misc",
-                                          "efivarfs", "nsfs",    "ramfs",    "rpc_pipefs", "squashfs",  "overlay"};
+    // Kernel and memory file systems, and the read-only images of packaged programs.
+    static const QList<QByteArray> pseudo{"proc",     "sysfs",   "devtmpfs",   "devpts",    "tmpfs",  "cgroup",
+                                          "cgroup2",  "securityfs", "debugfs", "tracefs",   "configfs", "pstore",
+                                          "bpf",      "mqueue",  "hugetlbfs",  "autofs",    "fusectl", "binfmt_misc",
+                                          "efivarfs", "nsfs",    "ramfs",      "rpc_pipefs", "squashfs"};
     return pseudo.contains(type);
 }
 } // namespace
@@ -209,7 +204,7 @@ void DlgFindFiles::done(int result)
 void DlgFindFiles::LoadResults()
 {
     QFile file(m_strResultsFile);
-    WaitCursorHere wait;
+    WaitCursor wait;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QTextStream in(&file);
@@ -224,7 +219,7 @@ void DlgFindFiles::SaveResults()
 {
     if (m_pResults->rowCount() == 0)
         return;
-    WaitCursorHere wait;
+    WaitCursor wait;
     QFile file(m_strResultsFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return;

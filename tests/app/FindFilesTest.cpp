@@ -2,6 +2,7 @@
 #include "DlgFindFiles.h"
 #include "FormReturnTestSupport.h"
 #include "MyWorkerThread.h"
+#include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,6 +120,13 @@ TEST_F(FindFiles, TheCurrentYearFindsVisibleFilesOfEitherCaseAndNoLinks)
     DlgFindFiles dialog(QStringLiteral("Find Return Files"), results, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find Return Files"));
     EXPECT_TRUE(rowsOf(&dialog).isEmpty());
+    EXPECT_EQ(dialog.size(), QSize(741, 563));
+    auto* group = dialog.findChild<QButtonGroup*>(QStringLiteral("grpSearchOption"));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->checkedId(), -1);
+    EXPECT_EQ(group->id(shelltest::child<QRadioButton>(&dialog, QStringLiteral("radLastYear"))), 0);
+    EXPECT_EQ(group->id(shelltest::child<QRadioButton>(&dialog, QStringLiteral("radCurYear"))), 1);
+    EXPECT_EQ(group->id(shelltest::child<QRadioButton>(&dialog, QStringLiteral("radPriorYears"))), 2);
     search(&dialog, "radCurYear");
     ASSERT_TRUE(waitIdle(&dialog));
     QStringList rows = rowsOf(&dialog);

@@ -11,6 +11,7 @@
 #include "IndividualTaxData.h"
 #include "TaxFormEntry.h"
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -290,4 +291,36 @@ TEST_F(FormTools, TheImportOptionsDialogShowsTheRecordAndWritesItBackOnlyOnImpor
     EXPECT_EQ(options.fld_bIncludeSFD, 1);
     EXPECT_EQ(options.fld_bMakeCoupled, 1);
     EXPECT_EQ(options.fld_iCopyData, 0);
+}
+
+TEST_F(FormTools, TheAddDialogsShortcutsStandInTheirGridCells)
+{
+    const std::list<unsigned int> none;
+    AddTaxFormDlg dialog(&none, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add a Tax Form"));
+    EXPECT_EQ(dialog.size(), QSize(587, 287));
+    auto* grid = dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    ASSERT_TRUE(grid);
+    struct Cell {
+        int row, column;
+        const char* name;
+        const char* text;
+        int type;
+    };
+    const Cell cells[] = {{0, 0, "btnAddT2125", "Add T2125", 125},        {0, 1, "btnAddT2042", "Add T2042", 21},
+                          {0, 2, "btnAddCommission", "Add Commission", 131}, {1, 0, "btnAddT776", "Add T776", 12},
+                          {1, 1, "btnAddT2209", "Add T2209/T2036", 35},      {1, 2, "btnAddSch7", "Add RRSP Sch.7", 7},
+                          {2, 0, "btnAddSch11", "Add Tuition Sch.11", 11},   {2, 1, "btnAddSch5", "Add Sch.5", 6},
+                          {2, 2, "btnAddSch9", "Add Donation Sch.9", 9}};
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.name);
+        auto* button = qobject_cast<QPushButton*>(grid->itemAtPosition(c.row, c.column)->widget());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->objectName(), QLatin1String(c.name));
+        EXPECT_EQ(button->text(), QLatin1String(c.text));
+        AddTaxFormDlg chooser(&none, nullptr);
+        shelltest::child<QPushButton>(&chooser, QLatin1String(c.name))->click();
+        EXPECT_EQ(chooser.result(), int(QDialog::Accepted));
+        EXPECT_EQ(chooser.GetSelectedFormType(), c.type);
+    }
 }
