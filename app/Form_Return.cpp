@@ -10,6 +10,7 @@
 #include "FolderView.h"
 #include "FormkitClock.h"
 #include "GenericFormPage.h"
+#include "SlipPages.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
@@ -524,6 +525,11 @@ bool Form_Return::event(QEvent* e)
     case kEventPreparer:
         m_pData->FillPreparerInfo();
         UpdatePagesFromDoc();
+        return true;
+    case SlipPages::EventDeleteSlip:
+        // The page's slip is the tree's selected entry.
+        if (m_pShownForm && m_pShownForm->kind() == FormKind::Slip)
+            RemoveSelectedEntry();
         return true;
     case kEventSpouseAddress:
         if (m_pData->SyncWithSpouseMailingAddr())

@@ -35,6 +35,7 @@ public:
 
     const CString& name() const { return m_name; }
     void setName(const CString& n) { m_name = n; }
+    void setName(const char* n) { m_name = n; }
     int lineId() const { return m_lineId; }
     ENUMTYPE_FIELD_ATTR attribute() const { return m_attr; }
     unsigned int firstVersion() const { return m_firstVersion; }

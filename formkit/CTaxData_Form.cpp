@@ -1,5 +1,8 @@
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
+#include "FieldNameIndex.h"
+#include <cstring>
+#include <typeinfo>
 #include "GlobalTables.h"
 #include "MyDataStream.h"
 
@@ -79,7 +82,7 @@ void CTaxData_Form::Serialize(unsigned int version, const CString& text, MyDataS
         }
         return;
     }
-    if (!FieldRecordCodec::read(m_fields, m_oldNames, version, ar))
+    if (!FieldRecordCodec::readIndexed(m_fields, fieldIndex(), version, ar))
         return;
     for (CWSBaseData* w : m_worksheets)
         w->resetToDefaults();
@@ -183,6 +186,7 @@ void CTaxData_Form::addField(CField& field, const char* name)
 {
     m_fields.push_back(&field);
     field.setName(name);
+    m_nameIndex = nullptr;
 }
 
 void CTaxData_Form::addWorksheet(CWSBaseData& worksheet, const char* name)
@@ -194,14 +198,38 @@ void CTaxData_Form::addWorksheet(CWSBaseData& worksheet, const char* name)
 void CTaxData_Form::addFieldOldName(const char* currentName, const char* formerName)
 {
     m_oldNames.emplace_back(CString(currentName), CString(formerName));
+    m_nameIndex = nullptr;
+}
+
+const FieldNameIndex& CTaxData_Form::fieldIndex() const
+{
+    if (!m_nameIndex)
+        m_nameIndex = FieldNameIndex::forFields(typeid(*this).name(), m_fields, m_oldNames);
+    return *m_nameIndex;
 }
 
 CField* CTaxData_Form::findField(const CString& name) const
 {
-    for (CField* f : m_fields)
-        if (f->name() == name)
-            return f;
-    return nullptr;
+    const std::string& text = name.toStdStringUTF8();
+    return findField(text.data(), text.size());
+}
+
+CField* CTaxData_Form::findField(const char* name) const
+{
+    return name ? findField(name, std::strlen(name)) : findField("", 0);
+}
+
+CField* CTaxData_Form::findField(const char* name, size_t length) const
+{
+    const int at = fieldIndex().firstPosition(name, length);
+    return at < 0 ? nullptr : m_fields[size_t(at)];
+}
+
+void CTaxData_Form::appendNumbers(std::vector<quint64>& out) const
+{
+    fieldIndex().appendNumbers(m_fields, out);
+    for (const CWSBaseData* w : m_worksheets)
+        w->appendNumbers(out);
 }
 
 CWSBaseData* CTaxData_Form::findWorksheet(const CString& name) const

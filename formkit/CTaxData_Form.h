@@ -9,6 +9,7 @@
 #include <vector>
 
 class BaseTaxPage;
+class FieldNameIndex;
 class CWSBaseData;
 class DependantInfoStruct;
 class MyDataStream;
@@ -67,7 +68,13 @@ public:
 
     const std::vector<CField*>& fields() const { return m_fields; }
     const std::vector<CWSBaseData*>& worksheets() const { return m_worksheets; }
+    // The first field registered under the name (null when none), through the class's index.
     CField* findField(const CString& name) const;
+    CField* findField(const char* name) const;
+    CField* findField(const char* name, size_t length) const;
+    // Appends every amount, percentage, whole number and check box of the form and of its
+    // worksheets, in registration order: equal lists, equal numbers.
+    void appendNumbers(std::vector<quint64>& out) const;
     CWSBaseData* findWorksheet(const CString& name) const;
 
     FormKind kind() const { return m_kind; }
@@ -91,4 +98,11 @@ protected:
     int m_mainTaxProvince = 0;
     DependantInfoStruct* m_depInfo = nullptr;
     unsigned int m_flags = 0;
+
+public:
+    // The index of the form's fields by name, shared with every form of the same fields.
+    const FieldNameIndex& fieldIndex() const;
+
+private:
+    mutable const FieldNameIndex* m_nameIndex = nullptr;  // made on first use, dropped by addField
 };

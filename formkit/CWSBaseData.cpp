@@ -1,5 +1,8 @@
 #include "CWSBaseData.h"
 #include "CFloatField.h"
+#include "FieldNameIndex.h"
+#include <cstring>
+#include <typeinfo>
 #include "MyDataStream.h"
 
 CWSBaseData::CWSBaseData() = default;
@@ -21,7 +24,7 @@ void CWSBaseData::Serialize(unsigned int version, MyDataStream& ar)
     if (ar.IsStoring())
         FieldRecordCodec::write(m_fields, version, ar);
     else
-        FieldRecordCodec::read(m_fields, m_oldNames, version, ar);
+        FieldRecordCodec::readIndexed(m_fields, nameIndex(), version, ar);
 }
 
 void CWSBaseData::ChangeToNewYearData(bool keep)
@@ -54,19 +57,42 @@ void CWSBaseData::addField(CField& field, const char* name)
 {
     m_fields.push_back(&field);
     field.setName(name);
+    m_nameIndex = nullptr;
 }
 
 void CWSBaseData::addFieldOldName(const char* currentName, const char* formerName)
 {
     m_oldNames.emplace_back(CString(currentName), CString(formerName));
+    m_nameIndex = nullptr;
+}
+
+const FieldNameIndex& CWSBaseData::nameIndex() const
+{
+    if (!m_nameIndex)
+        m_nameIndex = FieldNameIndex::forFields(typeid(*this).name(), m_fields, m_oldNames);
+    return *m_nameIndex;
 }
 
 CField* CWSBaseData::findField(const CString& name) const
 {
-    for (CField* f : m_fields)
-        if (f->name() == name)
-            return f;
-    return nullptr;
+    const std::string& text = name.toStdStringUTF8();
+    return findField(text.data(), text.size());
+}
+
+CField* CWSBaseData::findField(const char* name) const
+{
+    return name ? findField(name, std::strlen(name)) : findField("", 0);
+}
+
+CField* CWSBaseData::findField(const char* name, size_t length) const
+{
+    const int at = nameIndex().firstPosition(name, length);
+    return at < 0 ? nullptr : m_fields[size_t(at)];
+}
+
+void CWSBaseData::appendNumbers(std::vector<quint64>& out) const
+{
+    nameIndex().appendNumbers(m_fields, out);
 }
 
 bool CWSBaseData::sameValues(const CWSBaseData& other) const

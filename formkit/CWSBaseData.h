@@ -6,6 +6,7 @@
 #include <vector>
 
 class CFloatField;
+class FieldNameIndex;
 class MyDataStream;
 
 // Base of every worksheet data object: a small named set of fields owned by a form,
@@ -29,7 +30,12 @@ public:
     void addFieldOldName(const char* currentName, const char* formerName);
 
     const std::vector<CField*>& fields() const { return m_fields; }
+    // The first field registered under the name (null when none), through the class's index.
     CField* findField(const CString& name) const;
+    CField* findField(const char* name) const;
+    CField* findField(const char* name, size_t length) const;
+    // Appends every amount, percentage, whole number and check box, in registration order.
+    void appendNumbers(std::vector<quint64>& out) const;
     const CString& getName() const { return m_name; }
     void setName(const CString& n) { m_name = n; }
     bool sameValues(const CWSBaseData& other) const;
@@ -44,4 +50,8 @@ protected:
     std::vector<CField*> m_fields;
     FieldRecordCodec::OldNames m_oldNames;
     CString m_name;
+
+private:
+    const FieldNameIndex& nameIndex() const;
+    mutable const FieldNameIndex* m_nameIndex = nullptr;  // made on first use, dropped by addField
 };

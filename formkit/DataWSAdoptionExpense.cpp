@@ -1,4 +1,5 @@
 #include "DataWSAdoptionExpense.h"
+#include <vector>
 
 DataWSAdoptionExpense::Child::Child()
     : name(0, "", 80, formkit::kFirstFileVersion), expenses(0.0, 0), reimbursed(0.0, 0),
@@ -20,15 +21,23 @@ DataWSAdoptionExpense::DataWSAdoptionExpense()
     addField(fld_adopt_net, "fld_adopt_net");
     addField(fld_adopt_otherparent, "fld_adopt_otherparent");
     addField(fld_adopt_result, "fld_adopt_result");
-    static const char* const kNames[] = {"fld_adopt_childname", "fld_adopt_expenses", "fld_adopt_reimbursed",
-                                         "fld_adopt_net", "fld_adopt_otherparent", "fld_adopt_result"};
+    // The further children's names, put together once: fld_adopt_expenses_2 and so on.
+    static const std::vector<CString> kMoreNames = [] {
+        const char* const base[] = {"fld_adopt_childname", "fld_adopt_expenses", "fld_adopt_reimbursed",
+                                    "fld_adopt_net",       "fld_adopt_otherparent", "fld_adopt_result"};
+        std::vector<CString> names;
+        for (int i = 0; i < kChildren - 1; ++i)
+            for (const char* b : base)
+                names.push_back(CString::asprintf("%s_%d", b, i + 2));
+        return names;
+    }();
+    size_t next = 0;
     for (int i = 0; i < kChildren - 1; ++i) {
         Child& c = m_moreChildren[i];
-        CField* fields[] = {&c.name, &c.expenses, &c.reimbursed, &c.net, &c.otherParent, &c.result};
-        for (int f = 0; f < 6; ++f) {
-            const CString name = CString::asprintf("%s_%d", kNames[f], i + 2);
-            addField(*fields[f], name.c_str());
-        }
+        for (CField* f : {static_cast<CField*>(&c.name), static_cast<CField*>(&c.expenses),
+                          static_cast<CField*>(&c.reimbursed), static_cast<CField*>(&c.net),
+                          static_cast<CField*>(&c.otherParent), static_cast<CField*>(&c.result)})
+            addField(*f, kMoreNames[next++].c_str());
     }
     addField(fld_adopt_total, "fld_adopt_total");
 }

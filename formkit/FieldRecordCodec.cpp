@@ -1,6 +1,6 @@
 #include "FieldRecordCodec.h"
+#include "FieldNameIndex.h"
 #include "MyDataStream.h"
-#include <QHash>
 
 namespace {
 // name length (4) + kind (1) + the smallest value (4)
@@ -26,25 +26,28 @@ void FieldRecordCodec::write(const std::vector<CField*>& fields, unsigned int ve
 bool FieldRecordCodec::read(const std::vector<CField*>& fields, const OldNames& oldNames, unsigned int version,
                             MyDataStream& ar)
 {
-    QHash<QByteArray, CField*> byName;
-    byName.reserve(int(fields.size() + oldNames.size()));
-    for (CField* f : fields) {
-        f->resetToDefault();
-        byName.insert(QByteArray(f->name().c_str()), f);
-    }
-    for (const auto& on : oldNames) {
-        CField* target = byName.value(QByteArray(on.first.c_str()), nullptr);
-        if (target && !byName.contains(QByteArray(on.second.c_str())))
-            byName.insert(QByteArray(on.second.c_str()), target);
-    }
+    // Lists that belong to no form or worksheet class (dependant rows, medical expense rows)
+    // share the index made for the same names.
+    return readIndexed(fields, *FieldNameIndex::forFields("", fields, oldNames), version, ar);
+}
 
+bool FieldRecordCodec::readIndexed(const std::vector<CField*>& fields, const FieldNameIndex& index,
+                                   unsigned int version, MyDataStream& ar)
+{
+    for (CField* f : fields)
+        f->resetToDefault();
     qint32 count = ar.readCount(kMinFieldRecordBytes);
+    std::string name;
+    int expected = 0;
     for (qint32 i = 0; i < count && ar.ok(); ++i) {
-        CString name = ar.readString();
+        ar.readStringInto(name);
         auto kind = static_cast<CField::Kind>(ar.readUInt8());
         if (!ar.ok())
             break;
-        CField* f = byName.value(QByteArray(name.c_str()), nullptr);
+        const int at = index.readPositionNear(name.data(), name.size(), expected);
+        CField* f = at < 0 ? nullptr : fields[size_t(at)];
+        if (at >= 0)
+            expected = at + 1;
         if (f && f->isInVersion(version))
             f->readValue(ar, kind);
         else

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+class FieldNameIndex;
 class MyDataStream;
 
 // The file record of a list of fields. Self-describing: a count, then for each field its
@@ -17,6 +18,9 @@ public:
     // Fields are reset to their defaults before the record is read. False when the stream is bad.
     static bool read(const std::vector<CField*>& fields, const OldNames& oldNames, unsigned int version,
                      MyDataStream& ar);
+    // The same, with the names looked up in the index made for exactly these fields.
+    static bool readIndexed(const std::vector<CField*>& fields, const FieldNameIndex& index,
+                            unsigned int version, MyDataStream& ar);
     // Consumes one field record without using it.
     static bool skip(MyDataStream& ar);
 };

@@ -45,9 +45,28 @@ enum ENUMTYPE_FORM : int {
 enum ENUMTYPE_SLIP : int {
     SLIP_NONE = 0,
     SLIP_T4 = 1,
+    SLIP_T4A = 2,
+    SLIP_T4AP = 3,
+    SLIP_T4RSP = 4,
+    SLIP_T4E = 5,
+    SLIP_T4AOAS = 6,
+    SLIP_T4RIF = 7,
     SLIP_T5 = 8,
     SLIP_T3 = 9,
+    SLIP_T5003 = 10,
+    SLIP_T5007 = 11,
+    SLIP_T5013 = 13,
+    SLIP_T4PS = 14,
+    SLIP_T4ARCA = 15,
+    SLIP_T5006 = 16,
     SLIP_RC62 = 17,
+    SLIP_RC210 = 18,
+    SLIP_MBShelterAssist = 21,
+    SLIP_PRPP = 22,
+    SLIP_T1204 = 23,
+    SLIP_NR4 = 24,
+    SLIP_T2202 = 25,
+    SLIP_T4FHSA = 26,
     SLIP_MAX = 26
 };
 

@@ -19,11 +19,19 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Printable},
     {12, "T776 Statement of Real Estate Rentals", "T776",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {13, "T778 Child Care Expenses Deduction", "T778", FormFlag_NeedsDependants | FormFlag_Printable},
+    {14, "T929 Disability Supports Deduction", "T929", FormFlag_Printable},
+    {15,
+     "T1163 Statement A - AgriStability and AgriInvest Programs Information and Statement of Farming Activities "
+     "for Individuals",
+     "T1163",
+     FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {17, "T1172 Additional Tax on Accumulated Income Payments from RESPs", "T1172", FormFlag_Printable},
     {18, "T1212 Statement of Deferred Security Options Benefits", "T1212", FormFlag_Printable},
     {20, "T2038(IND) Investment Tax Credit", "T2038", FormFlag_Printable},
     {21, "T2042 Statement of Farming Activities", "T2042",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {23, "T2204 Employee Overpayment of Employment Insurance Premiums", "T2204", FormFlag_Printable},
     {24, "ON428 Ontario Tax", "ON428", 0},
     {25, "ON479 Ontario Credits", "ON479", 0},
     {26, "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "ON(S2)",
@@ -36,6 +44,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {35, "T2209 Federal Foreign Tax Credits", "T2209", FormFlag_Multiple | FormFlag_Printable},
     {37, "T2017 Summary of Reserves on Dispositions of Capital Property", "T2017", FormFlag_Printable},
     {40, "T657 Calculation of Capital Gains Deduction", "T657", FormFlag_Printable},
+    {49, "T2222 Northern Residents Deductions", "T2222", FormFlag_Printable},
     {51, "T2121 Statement of Fishing Activities", "T2121",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {52, "T1DD Direct Deposit Request", "T1DD", FormFlag_Printable},
@@ -49,9 +58,12 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
     {97, "T1153 Discounter Client Record", "T1153", 0},
     {101, "T1135 Foreign Income Verification Statement", "T1135", FormFlag_Printable},
+    {102, "T1M Moving Expenses Deduction", "T1M", FormFlag_Multiple | FormFlag_Printable},
+    {103, "T1223 Clergy Residence Deduction", "T1223", FormFlag_Printable},
     {105, "T746 Calculating Your Deduction for Refund of Unused RRSP, PRPP and SPP Contributions", "T746",
      FormFlag_Printable},
     {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
+    {107, "T1229 Statement of Resource Expenses and Depletion Allowance", "T1229", FormFlag_Printable},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", "T1170", FormFlag_Printable},
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
@@ -67,6 +79,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {139, "Schedule 13 Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "Sch13",
      FormFlag_Printable},
     {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
+    {149, "RC383 Tax-Exempt Earned Income and Contributions for a Pooled Registered Pension Plan", "RC383",
+     FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
     {151, "Retired form", "Unused151", FormFlag_Expired},
     {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
@@ -79,6 +93,9 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {168, "Schedule C Electing under Section 217", "SchC", 0},
     {169, "ON428-A Low-income Individuals and Families Tax Credit", "ON428A", 0},
     {170, "ON479-A Childcare Access and Relief from Expenses Tax Credit", "ON479A", 0},
+    {171, "T90 Income Exempt from Tax under the Indian Act", "T90", FormFlag_Printable},
+    {173, "T224 Nova Scotia Venture Capital Tax Credit", "T224", FormFlag_Printable},
+    {174, "T225 Nova Scotia Innovation Equity Tax Credit", "T225", FormFlag_Printable},
     {179, "T777S Statement of Employment Expenses for Working at Home", "T777S", FormFlag_Printable},
     {181, "T185 Pre-authorized Debit Agreement", "T185", FormFlag_Printable},
     {184, "RC59 Business Consent", "RC59", FormFlag_Printable},
@@ -145,9 +162,12 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {9, FederalFormFlag_Addable, 0},   // Schedule 9
     {10, FederalFormFlag_Addable, 0},  // Schedule 10
     {11, FederalFormFlag_Addable, 0},  // Schedule 11
+    {13, FederalFormFlag_Addable, 0},  // T778
+    {14, FederalFormFlag_Addable, 0},  // T929
     {17, FederalFormFlag_Addable, 0},  // T1172
     {18, FederalFormFlag_Addable, 0},  // T1212
     {20, FederalFormFlag_Addable, 0},  // T2038
+    {23, FederalFormFlag_Addable, 0},  // T2204
     {29, FederalFormFlag_Addable, 0},  // T1206
     {30, FederalFormFlag_Addable, 0},  // T626
     {31, FederalFormFlag_Addable, 0},  // T691
@@ -155,6 +175,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {35, FederalFormFlag_Addable, 0},  // T2209
     {37, FederalFormFlag_Addable, 0},  // T2017
     {40, FederalFormFlag_Addable, 0},  // T657
+    {49, FederalFormFlag_Addable, 0},  // T2222
     {52, FederalFormFlag_Addable, 0},  // T1DD
     {53, FederalFormFlag_Addable, 0},  // RC71
     {55, FederalFormFlag_Addable, 0},  // T5004
@@ -163,7 +184,10 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {96, FederalFormFlag_Addable, 0},  // T183
     {97, FederalFormFlag_Addable, 0},  // T1153
     {101, FederalFormFlag_Addable, 0}, // T1135
+    {102, FederalFormFlag_Addable, 0}, // T1M
+    {103, FederalFormFlag_Addable, 0}, // T1223
     {105, FederalFormFlag_Addable, 0}, // T746
+    {107, FederalFormFlag_Addable, 0}, // T1229
     {113, FederalFormFlag_Addable, 0}, // T1170
     {116, FederalFormFlag_Addable, 0}, // T1-ADJ
     {117, FederalFormFlag_Addable, 0}, // T1013
@@ -172,6 +196,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {124, FederalFormFlag_Addable, 0}, // T2205
     {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
     {139, FederalFormFlag_Addable, 0}, // Schedule 13
+    {149, FederalFormFlag_Addable, 0}, // RC383
     {150, FederalFormFlag_Addable, 0}, // Schedule 8
     {156, FederalFormFlag_Addable, 0}, // T2203
     {157, FederalFormFlag_Addable, 0}, // Schedule 12 home accessibility
@@ -180,6 +205,9 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {165, 0, 1},                       // prior-year summary
     {167, 0, 1},                       // Schedule A/B, by jurisdiction
     {168, 0, 1},                       // Schedule C, by jurisdiction
+    {171, FederalFormFlag_Addable, 0}, // T90
+    {173, FederalFormFlag_Addable, 0}, // T224
+    {174, FederalFormFlag_Addable, 0}, // T225
     {179, FederalFormFlag_Addable, 0}, // T777S
     {181, FederalFormFlag_Addable, 0}, // T185
     {184, FederalFormFlag_Addable, 0}, // RC59

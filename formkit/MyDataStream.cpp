@@ -2,12 +2,23 @@
 #include <QBuffer>
 #include <QtEndian>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 MyDataStream::MyDataStream(QIODevice* device, Mode mode) : m_dev(device), m_mode(mode)
 {
     if (!m_dev)
         m_status = mode == Storing ? WriteFailed : ReadPastEnd;
+}
+
+MyDataStream::MyDataStream(const QByteArray& bytes)
+    : m_dev(nullptr), m_mode(Loading), m_bytes(bytes), m_data(m_bytes.constData()), m_size(m_bytes.size())
+{
+}
+
+MyDataStream::MyDataStream(const char* data, qint64 size)
+    : m_dev(nullptr), m_mode(Loading), m_data(data ? data : ""), m_size(data ? size : 0)
+{
 }
 
 void MyDataStream::setStatus(Status s)
@@ -18,19 +29,51 @@ void MyDataStream::setStatus(Status s)
 
 qint64 MyDataStream::bytesRemaining() const
 {
+    if (m_data)
+        return m_size - m_pos;
     if (!m_dev)
         return 0;
     if (m_dev->isSequential())
         return m_dev->bytesAvailable();
-    qint64 r = m_dev->size() - m_dev->pos();
+    // Asking the file system for the size on every read would cost a system call each time;
+    // a return file does not change while it is read.
+    qint64 size = m_dev->size();
+    if (m_mode == Loading) {
+        if (m_deviceSize < 0)
+            m_deviceSize = size;
+        size = m_deviceSize;
+    }
+    qint64 r = size - m_dev->pos();
     return r < 0 ? 0 : r;
+}
+
+QByteArray MyDataStream::peek(int n) const
+{
+    if (n <= 0)
+        return QByteArray();
+    if (m_data)
+        return QByteArray(m_data + m_pos, int(std::min<qint64>(n, m_size - m_pos)));
+    if (!m_dev || m_dev->isSequential())
+        return QByteArray();
+    return m_dev->peek(n);
+}
+
+bool MyDataStream::skipRaw(qint64 n)
+{
+    if (n <= 0 || n > bytesRemaining())
+        return false;
+    if (m_data) {
+        m_pos += n;
+        return true;
+    }
+    return m_dev->seek(m_dev->pos() + n);
 }
 
 void MyDataStream::writeRaw(const char* data, int len)
 {
     if (m_status != Ok || len <= 0)
         return;
-    if (m_dev->write(data, len) != len)
+    if (!m_dev || m_dev->write(data, len) != len)
         setStatus(WriteFailed);
 }
 
@@ -70,7 +113,7 @@ void MyDataStream::writeString(const CString& s)
     writeRaw(u.data(), int(u.size()));
 }
 
-bool MyDataStream::Read(char* data, int len)
+bool MyDataStream::readChecked(char* data, int len)
 {
     if (m_status != Ok) {
         if (len > 0)
@@ -79,7 +122,9 @@ bool MyDataStream::Read(char* data, int len)
     }
     if (len <= 0)
         return true;
-    if (bytesRemaining() < len || m_dev->read(data, len) != len) {
+    if (m_data && m_size - m_pos >= len)
+        return Read(data, len);
+    if (m_data || bytesRemaining() < len || m_dev->read(data, len) != len) {
         std::memset(data, 0, size_t(len));
         setStatus(ReadPastEnd);
         setErrorText("The file ends before its last record.");
@@ -124,18 +169,34 @@ double MyDataStream::readDouble()
 
 CString MyDataStream::readString()
 {
+    std::string s;
+    if (!readStringInto(s))
+        return CString();
+    return CString(std::move(s));
+}
+
+bool MyDataStream::readStringInto(std::string& out)
+{
+    out.clear();
     qint32 len = readInt32();
     if (m_status != Ok)
-        return CString();
+        return false;
     if (len < 0 || len > bytesRemaining()) {
         setCorrupt();
         setErrorText("The file holds a text longer than the file itself.");
-        return CString();
+        return false;
     }
-    std::string s(size_t(len), '\0');
-    if (!Read(&s[0], len))
-        return CString();
-    return CString(std::move(s));
+    if (m_data) {  // len is within what remains
+        out.assign(m_data + m_pos, size_t(len));
+        m_pos += len;
+        return true;
+    }
+    out.resize(size_t(len));
+    if (!Read(&out[0], len)) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 qint32 MyDataStream::readCount(int minItemBytes)
@@ -179,14 +240,25 @@ bool MyDataStream::readBlock(const std::function<void(MyDataStream&)>& body)
         setErrorText("The file holds a record longer than the file itself.");
         return false;
     }
-    QByteArray bytes(len, '\0');
-    if (!Read(bytes.data(), len))
-        return false;
-    if (!body)
-        return true;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    MyDataStream inner(&buf, Loading);
+    if (!body) {
+        if (len == 0 || skipRaw(len))
+            return true;
+        QByteArray skipped(len, '\0');  // a device that cannot seek: read the block
+        return Read(skipped.data(), len);
+    }
+    // A stream over memory hands the block its own range; a device's block is read first.
+    QByteArray bytes;
+    const char* start = nullptr;
+    if (m_data) {
+        start = m_data + m_pos;
+        m_pos += len;
+    } else {
+        bytes.resize(len);
+        if (!Read(bytes.data(), len))
+            return false;
+        start = bytes.constData();
+    }
+    MyDataStream inner(start, len);
     body(inner);
     if (!inner.ok()) {
         setStatus(inner.status());

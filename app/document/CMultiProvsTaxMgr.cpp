@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLibrary>
 #include <QtGlobal>
+#include <iterator>
+#include <map>
 
 namespace {
 QString& configuredFolder()
@@ -18,6 +20,26 @@ QString& configuredFolder()
 }
 
 bool isSlot(int code) { return code >= 0 && code < CMultiProvsTaxMgr::kSlots; }
+
+// The plug-in libraries of the process by path, with the sets that use each.
+struct LoadedPlugin {
+    QLibrary* library = nullptr;
+    GetTaxManagerFunc factory = nullptr;
+    int users = 0;
+};
+
+std::map<QString, LoadedPlugin>& loadedPlugins()
+{
+    static auto* plugins = new std::map<QString, LoadedPlugin>;  // outlives every set
+    return *plugins;
+}
+
+void unloadPlugin(std::map<QString, LoadedPlugin>::iterator it)
+{
+    it->second.library->unload();
+    delete it->second.library;
+    loadedPlugins().erase(it);
+}
 } // namespace
 
 CMultiProvsTaxMgr::CMultiProvsTaxMgr(int perFormProvince, DependantInfoStruct* deps)
@@ -53,7 +75,7 @@ bool CMultiProvsTaxMgr::GetProvinceLibraryName(int code, QString& fileName)
 
 bool CMultiProvsTaxMgr::unloadSlot(int code)
 {
-    if (!m_managers[code] && !m_libraries[code])
+    if (!m_managers[code] && m_pluginPaths[code].isEmpty())
         return true;
     if (LiveObjectCount(code) > 0) {
         qWarning("province plug-in %d kept loaded: objects it made still live", code);
@@ -61,12 +83,24 @@ bool CMultiProvsTaxMgr::unloadSlot(int code)
     }
     delete m_managers[code];
     m_managers[code] = nullptr;
-    if (m_libraries[code]) {
-        m_libraries[code]->unload();
-        delete m_libraries[code];
-        m_libraries[code] = nullptr;
+    if (!m_pluginPaths[code].isEmpty()) {
+        auto it = loadedPlugins().find(m_pluginPaths[code]);
+        if (it != loadedPlugins().end() && it->second.users > 0)
+            --it->second.users;
+        m_pluginPaths[code].clear();
     }
     return true;
+}
+
+void CMultiProvsTaxMgr::ReleaseUnusedPlugins()
+{
+    auto& plugins = loadedPlugins();
+    for (auto it = plugins.begin(); it != plugins.end();) {
+        auto next = std::next(it);
+        if (it->second.users == 0)
+            unloadPlugin(it);
+        it = next;
+    }
 }
 
 bool CMultiProvsTaxMgr::UnloadAll()
@@ -107,15 +141,20 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadProvince(int code, bool reset)
         return nullptr;
     const QString path = QStringLiteral("%1/%2").arg(PluginFolder(), fileName);
 
-    auto* library = new QLibrary(path);
-    if (!library->load()) {
-        delete library;
-        reportUnusable(path);
-        return nullptr;
+    auto& plugins = loadedPlugins();
+    auto it = plugins.find(path);
+    if (it == plugins.end()) {
+        auto* library = new QLibrary(path);
+        if (!library->load()) {
+            delete library;
+            reportUnusable(path);
+            return nullptr;
+        }
+        it = plugins.emplace(path, LoadedPlugin{library, nullptr, 0}).first;
+        it->second.factory = reinterpret_cast<GetTaxManagerFunc>(library->resolve("GetTaxManager"));
     }
-    auto factory = reinterpret_cast<GetTaxManagerFunc>(library->resolve("GetTaxManager"));
     CProvincialTaxManager* manager = nullptr;
-    if (factory) {
+    if (GetTaxManagerFunc factory = it->second.factory) {
         try {
             manager = factory();
             if (manager)
@@ -125,13 +164,15 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadProvince(int code, bool reset)
         }
     }
     if (!manager) {
-        library->unload();
-        delete library;
+        // A library that gives no manager is not kept.
+        if (it->second.users == 0)
+            unloadPlugin(it);
         reportUnusable(path);
         return nullptr;
     }
+    ++it->second.users;
     m_managers[code] = manager;
-    m_libraries[code] = library;
+    m_pluginPaths[code] = path;
     return manager;
 }
 

@@ -10,7 +10,6 @@ class CProvincialTaxManager;
 class CTaxData_Form;
 class CTaxData_T1219;
 class DependantInfoStruct;
-class QLibrary;
 class TaxData_Sch11;
 class TaxData_Sch2;
 class TaxData_Sch3;
@@ -31,8 +30,10 @@ class TaxData_WS_D1;
 // to the manager of the person's province.
 //
 // Plug-ins load only from the program's folder or from the configured plug-in folder, never
-// through the system's library search. A plug-in stays loaded while forms or interview data
-// it made still live, since their code is in its library.
+// through the system's library search. A plug-in is loaded once for the process: every later
+// set (the next return, the next file of a batch) makes its manager with the factory already
+// resolved, and the library stays after its last set lets go, until ReleaseUnusedPlugins.
+// A set keeps its manager while forms or interview data it made still live.
 class CMultiProvsTaxMgr {
 public:
     static constexpr int kSlots = 14;
@@ -50,10 +51,12 @@ public:
     // The plug-in's file name for a code (lib<base>.so); false when the code has none.
     static bool GetProvinceLibraryName(int code, QString& fileName);
 
-    // False when a plug-in stayed loaded because objects it made still live.
+    // Drops this set's managers. False when one stayed because objects it made still live.
     bool UnloadAll();
-    // Unloads one province's plug-in; false when objects it made still live.
+    // Drops one province's manager; false when objects it made still live.
     bool UnloadProvince(int code);
+    // Unloads the plug-in libraries no set uses any more.
+    static void ReleaseUnusedPlugins();
     void SetCurrentProvince(int code) { m_nCurrentProvince = code; }
     int GetCurrentProvince() const { return m_nCurrentProvince; }
     int GetPerFormProvince() const { return m_nPerFormProvince; }
@@ -135,7 +138,7 @@ private:
     static void reportUnusable(const QString& path);
 
     CProvincialTaxManager* m_managers[kSlots] = {};
-    QLibrary* m_libraries[kSlots] = {};
+    QString m_pluginPaths[kSlots];  // the library each manager came from
     const int m_nPerFormProvince;
     int m_nCurrentProvince = 0;
     DependantInfoStruct* m_pDepInfo;

@@ -15,9 +15,9 @@ CField* find(const CTaxData_Form* form, const char* name)
         return nullptr;
     const char* dot = std::strchr(name, '.');
     if (!dot)
-        return form->findField(CString(name));
+        return form->findField(name);
     const CWSBaseData* ws = form->findWorksheet(CString(std::string(name, size_t(dot - name))));
-    return ws ? ws->findField(CString(dot + 1)) : nullptr;
+    return ws ? ws->findField(dot + 1) : nullptr;
 }
 
 double number(const CTaxData_Form* form, const char* name)

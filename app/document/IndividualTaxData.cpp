@@ -472,7 +472,9 @@ bool IndividualTaxData::SetSlipShareId(const CTaxData_Form* slip, int shareId)
 
 bool IndividualTaxData::HasSharedSlip() const
 {
-    return std::any_of(m_SlipList.begin(), m_SlipList.end(), [](const TaxFormEntry* e) { return e->nShareId > 0; });
+    // A slip claimed only in part (a T3 or T5 below 100 %) is shared whether or not it is linked.
+    return std::any_of(m_SlipList.begin(), m_SlipList.end(),
+                       [](const TaxFormEntry* e) { return e->nShareId > 0 || (e->pForm && e->pForm->IsShared()); });
 }
 
 void IndividualTaxData::RemoveSlipObject(CTaxData_Form* slip)

@@ -260,6 +260,26 @@ public:
     // The spouse columns of both persons' Schedules 6, after stage 4 of a coupled return.
     static void ExchangeWorkersBenefit(IndividualTaxData& a, IndividualTaxData& b);
 
+    // The deduction and credit forms in the stages (IndividualTaxData_Deductions.cpp): the slips'
+    // amounts and the forms they create (stage 1, after the slips are totalled), the T1163
+    // statements (stage 1; their net farming income), T929, T1M and T1229 (stage 2, before the
+    // employment expenses), T1223 (before Schedule 13), T2204 (after the pension plans; false
+    // without the form), T778 and T2222 (stage 2), T90 (end of stage 4) and T225 then T224
+    // between the province managers' form hooks (stage 5). Each writes the return lines it fills.
+    void TakeSlipsIntoDeductionForms(const SlipTotals& totals, bool hasT4Slip);
+    double CalculateT1163Statements();
+    void CalculateDeductionsBeforeEmploymentExpenses();
+    void CalculateClergyResidence();
+    bool CalculateEIOverpayment();
+    void CalculateChildCare();
+    void CalculateNorthernResidents();
+    void CalculateIndianActExemptIncome();
+    void CalculateNovaScotiaCredits();
+    // Whether the person's T90 is held by the slips' exempt income (it may not be removed).
+    bool IsIndianActFormHeld() const;
+    // After stage 2 of a coupled return: line 8 of the lower-income spouse's T778.
+    static void ExchangeChildCare(IndividualTaxData& a, IndividualTaxData& b);
+
     // Slip totals. The record and the set must be zero and empty on entry. With createForms
     // false (a query, validation, the mandatory-form test) no form is created and no slip is
     // recalculated: the set alone says which forms the slips need.

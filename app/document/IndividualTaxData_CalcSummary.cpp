@@ -3,6 +3,7 @@
 #include "CTaxData_T1DD.h"
 #include "DependantInfoStruct.h"
 #include "EstimateChildBenefit.h"
+#include "FieldNamePairs.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
 #include "TaxData_Sch11.h"
@@ -30,17 +31,9 @@ namespace {
 constexpr double kRrspRate = 0.18;
 constexpr double kRrspMaximum = 33810.0;
 
-void copyByName(CTaxData_Form& to, const std::string& toName, const CTaxData_Form& from, const std::string& fromName)
-{
-    CField* d = to.findField(CString(toName));
-    const CField* s = from.findField(CString(fromName));
-    if (d && s)
-        d->copyValueFrom(*s);
-}
-
 void setAmount(CTaxData_Form& form, const char* name, double value)
 {
-    if (auto* f = dynamic_cast<CFloatField*>(form.findField(CString(name))))
+    if (auto* f = dynamic_cast<CFloatField*>(form.findField(name)))
         f->value = value;
 }
 
@@ -114,10 +107,10 @@ void copyBlock(CTaxData_Form& summary, const CTaxData_Form* schedule,
                const std::pair<const char*, const char*> (&lines)[N])
 {
     for (const auto& line : lines) {
-        CField* to = summary.findField(CString(line.first));
+        CField* to = summary.findField(line.first);
         if (!to)
             continue;
-        if (const CField* from = schedule ? schedule->findField(CString(line.second)) : nullptr)
+        if (const CField* from = schedule ? schedule->findField(line.second) : nullptr)
             to->copyValueFrom(*from);
         else
             to->resetToDefault();
@@ -141,13 +134,15 @@ const char* const kAbsentFormLines[] = {
 // Whether a summary field is one of the provincial blocks the managers fill.
 bool isProvincialBlock(const CString& name)
 {
-    const std::string n = name.toStdStringUTF8();
+    const std::string& n = name.toStdStringUTF8();
     if (n.size() != 8 || n.compare(0, 4, "fld_") != 0)
         return false;
-    for (size_t i = 4; i < n.size(); ++i)
+    int code = 0;
+    for (size_t i = 4; i < n.size(); ++i) {
         if (n[i] < '0' || n[i] > '9')
             return false;
-    const int code = std::atoi(n.c_str() + 4);
+        code = code * 10 + (n[i] - '0');
+    }
     return (code >= 5600 && code <= 5614) || (code >= 5804 && code <= 5920) || (code >= 6033 && code <= 6384)
            || code == 6881;
 }
@@ -217,10 +212,15 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
         summary->m_iSameNameAddrAsLastYear = t1->fld_m_iSameNameAddrAsLastYear.value;
         summary->m_bRefundTransfer = t1->fld_m_bRefundTransfer.isChecked();
         summary->field_taxyear = "2025";
-        for (const char* suffix : kLineSuffixes)
-            copyByName(*summary, std::string("field_") + suffix, *t1, std::string("fld_") + suffix);
-        for (const auto& pair : kRenamedLines)
-            copyByName(*summary, pair.first, *t1, pair.second);
+        static FieldNamePairs returnLines = [] {
+            std::vector<std::pair<std::string, std::string>> names;
+            for (const char* suffix : kLineSuffixes)
+                names.emplace_back(std::string("field_") + suffix, std::string("fld_") + suffix);
+            for (const auto& pair : kRenamedLines)
+                names.emplace_back(pair.first, pair.second);
+            return FieldNamePairs(std::move(names));
+        }();
+        returnLines.copy(*summary, *t1);
         summary->SpouseIncomeLine236 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine236.value;
         summary->SpouseIncomeLine260 = t1->fld_ws_spouseinc.fld_SpouseIncomeLine260.value;
         summary->fld_5230 = t1->fld_ws_spouseinc.fld_5230.value;
@@ -279,10 +279,15 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
     CalcBenefit(false, other);
 
     if (t1) {
-        for (const char* name : kCreditLines)
-            copyByName(*summary, name, *t1, name);
-        for (const auto& pair : kRenamedCredits)
-            copyByName(*summary, pair.first, *t1, pair.second);
+        static FieldNamePairs creditLines = [] {
+            std::vector<std::pair<std::string, std::string>> names;
+            for (const char* name : kCreditLines)
+                names.emplace_back(name, name);
+            for (const auto& pair : kRenamedCredits)
+                names.emplace_back(pair.first, pair.second);
+            return FieldNamePairs(std::move(names));
+        }();
+        creditLines.copy(*summary, *t1);
     }
 
     if (auto* sch2 = find<TaxData_Sch2>(*this, 3)) {

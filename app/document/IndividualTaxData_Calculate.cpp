@@ -3,9 +3,8 @@
 // IndividualTaxData_CalcHelpers.cpp.
 //
 // Forms this version has no class for (the statements of farming and fishing income, RC381,
-// the child care and moving expense forms, T5013, T90, T2204, T2222, CPT20, the slips and the
-// interview data) are never in a person's list: their steps find nothing and write the zeros
-// they name.
+// the child care and moving expense forms, T5013, T90, T2204, T2222, CPT20 and the interview
+// data) are never in a person's list: their steps find nothing and write the zeros they name.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
@@ -16,6 +15,8 @@
 #include "PreparerSettings.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
+#include "TaxData_Slip_T4AP.h"
+#include <algorithm>
 #include "TaxData_Sch5.h"
 #include "TaxData_T1013New.h"
 #include "TaxData_T1032_New.h"
@@ -254,6 +255,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
                            &t1.fld_ws_67926, &t1.fld_418})
         *f = 0.0;
     t1.m_dSpouseDeathRRSPIncome = 0.0;
+    t1.m_dT4EmploymentIncome = 0.0;
     t1.m_dSlipSelfEmpIncome = 0.0;
     t1.m_dTaxExemptIncomeTotal = 0.0;
     // The statements' supporting amounts of codes 53450, 55070 and 67650.
@@ -280,12 +282,24 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     t1.fld_ws_10400.fld_ws_104_fromslip_other = s.Sum({"T4A.28.L10400", "T4A.118", "T4A.119", "T4A.127", "T4A.132",
                                                         "T4A.152", "T4A.156", "T4A.104.net", "T4PS.35"});
     t1.fld_ws_10400.fld_ws_9916 = s.Get("T4A.box_wageloss_premium_9916");
+    // Line 10100 is the employment income of box 14 of all T4 slips.
+    t1.m_dT4EmploymentIncome = s.Get("T4.14");
     t1.fld_102 = s.Get("T4.42");
     t1.fld_113 = s.Get("T4AOAS.18");
     t1.fld_ws_11500.fld_115_box16_t4a = s.Get("T4A.16");
     t1.fld_ws_11500.fld_ws_115_fromOtherSlip =
         s.Sum({"T4A.133.65", "T4A.133.under65", "T4A.194.65", "T4A.194.under65", "T4RIF.16.65", "T4RIF.16.under65"});
     t1.fld_11905 = s.Sum({"T4E.36", "T4E.37"});
+    // The pension and benefit slips make their lines; without such a slip the typed line stands.
+    auto holdsSlip = [this](int type) {
+        return std::any_of(slips().begin(), slips().end(), [type](const TaxFormEntry* e) { return e->nType == type; });
+    };
+    if (holdsSlip(SLIP_T4AP)) {
+        t1.fld_114 = s.Get("T4AP.20.net");
+        t1.fld_11410 = s.Get("T4AP.16");
+    }
+    if (holdsSlip(SLIP_T4E))
+        t1.fld_119 = s.Get("T4E.net");
     t1.fld_ws_ei_repay_rate = s.Get("T4E.7");
     t1.fld_5065 = s.Get("T4E.17");
     t1.fld_5533 = s.Get("T4E.33");
@@ -342,6 +356,7 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     if (EnsurePensionPlanForm(m_nPensionPlanKind))
         ++result;
     TakeSlipsIntoSchedules(s);
+    TakeSlipsIntoDeductionForms(s, s.GetT4Count() > 0);
 
     // The pensioner's eligible pension from the slips, for a pensioner over 64.
     if (auto* t1032 = find<TaxData_T1032_New>(*this, 118))
@@ -392,16 +407,16 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_ws_6783 = t1.fld_ws_6783.value + st->fld_6783.value;
     }
 
-    // Farming statements: each gets the taxpayer's identification, is calculated and goes to the
-    // gross and net farming lines (through the T1139 reconciliation when it is included) and the
-    // supporting amounts.
+    // The AgriStability and AgriInvest statements, then the farming statements: each gets the
+    // taxpayer's identification, is calculated and goes to the gross and net farming lines
+    // (through the T1139 reconciliation when it is included) and the supporting amounts.
     t1.fld_168 = 0.0;
+    double farmingTotal = CalculateT1163Statements();
     t1.m_bT1139 = false;
     t1.m_dT1139AddBusiIncome = 0.0;
     t1.m_dT1139LastYearAddBusiIncome = 0.0;
     const std::list<TaxData_T2042New*> farms = findAll<TaxData_T2042New>(*this, TaxData_T2042New::kFormId);
-    t1.m_nFarmCount = int(farms.size());
-    double farmingTotal = 0.0;
+    t1.m_nFarmCount += int(farms.size());
     for (TaxData_T2042New* st : farms) {
         st->fld_name = fullNameOf(t1);
         st->fld_SIN = t1.fld_SinNum.value;
@@ -515,9 +530,8 @@ void IndividualTaxData::TotalSlips(SlipTotals& totals, std::set<int>& required, 
     if (createForms) {
         for (TaxFormEntry* e : slips())
             if (e->pForm) {
-                if (e->nType == 3 && t1)
-                    if (CField* age = e->pForm->findField(CString("box_age")))
-                        age->fromText(CString::asprintf("%d", person.age));
+                if (auto* pension = dynamic_cast<TaxData_Slip_T4AP*>(e->pForm); pension && t1)
+                    pension->m_iTaxpayerAge = person.age;
                 e->pForm->Calculate02();
             }
     }

@@ -10,6 +10,8 @@
 #include "TaxData_T1New.h"
 #include "TaxFormEntry.h"
 #include <cmath>
+#include <deque>
+#include <map>
 #include <vector>
 
 namespace {
@@ -46,9 +48,13 @@ int IndividualTaxData::ApplyAutoFillSlips(TDDTaxDataOnePerson& data, DataAFR& ch
     // What the last application added for the chosen kinds goes first: its slips, and the
     // business statements it made for T1204 slips.
     std::vector<CTaxData_Form*> earlier;
+    // Their numbers go to the slips that replace them, so that applying again changes nothing.
+    std::map<int, std::deque<int>> freedInstances;
     for (const TaxFormEntry* e : m_SlipList)
-        if (isAutoFilled(e->pForm) && choices.IsSlipSelected(e->nType))
+        if (isAutoFilled(e->pForm) && choices.IsSlipSelected(e->nType)) {
             earlier.push_back(e->pForm);
+            freedInstances[e->nType].push_back(e->nInstance);
+        }
     for (CTaxData_Form* slip : earlier)
         RemoveSlipObject(slip);
     earlier.clear();
@@ -81,7 +87,12 @@ int IndividualTaxData::ApplyAutoFillSlips(TDDTaxDataOnePerson& data, DataAFR& ch
         }
         if (!choices.IsSlipSelected(kind))
             continue;
-        if (TaxFormEntry* e = NewSlipEntry(kind, 0, 0)) {
+        int instance = 0;
+        if (std::deque<int>& freed = freedInstances[kind]; !freed.empty()) {
+            instance = freed.front();
+            freed.pop_front();
+        }
+        if (TaxFormEntry* e = NewSlipEntry(kind, instance, 0)) {
             delivered->CopyToReturnSlip(*e->pForm);
             markAutoFilled(e->pForm);
         }

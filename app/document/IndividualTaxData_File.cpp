@@ -129,16 +129,13 @@ void IndividualTaxData::SkipExtraBlocks(MyDataStream& ar)
     }
     // Older writers left blocks this reader cannot parse: move to the closing marker when it
     // starts close enough.
-    QIODevice* dev = ar.device();
-    if (!dev || dev->isSequential())
-        return;
-    const QByteArray ahead = dev->peek(kMarkerLookAhead);
+    const QByteArray ahead = ar.peek(kMarkerLookAhead);
     if (ahead.size() < kMarkerBytes + 1)
         return;
     const QByteArray marker(kMarkerBytes, kMarkerByte);
     const int at = ahead.indexOf(marker);
-    if (at >= 0)
-        dev->seek(dev->pos() + at);
+    if (at > 0)
+        ar.skipRaw(at);
 }
 
 bool IndividualTaxData::readFormEntry(unsigned int version, const CString& text, MyDataStream& ar,

@@ -162,7 +162,8 @@ void fillDependants(DependantInfoStruct* table, CWizData_Dependant& object)
     for (int k = 1; k <= CWizData_Dependant::kSlots; ++k) {
         CWizData_Dependant::Slot* slot = object.slot(k);
         _OneDependantInfoStru* row = table ? table->getDep(k - 1) : nullptr;
-        _OneDependantInfoStru blank;
+        // Made once: a slot without its row shows an empty row, which is only read here.
+        static _OneDependantInfoStru blank;
         for (const auto& pair : rowAndSlot(row ? *row : blank, *slot))
             pair.second->copyValueFrom(*pair.first);
     }
@@ -218,7 +219,7 @@ void fillMedical(TaxData_T1New& t1, DependantInfoStruct* table, CWizData_MedExp&
     for (int k = 1; k <= CWizData_MedExp::kDependants; ++k) {
         CWizData_MedExp::Dependant* d = object.dependant(k);
         const _OneDependantInfoStru* row = table ? table->getDep(k - 1) : nullptr;
-        const _OneDependantInfoStru blank;
+        static const _OneDependantInfoStru blank;  // made once: a dependant without a row
         const _OneDependantInfoStru& source = row ? *row : blank;
         d->fld_fn = source.fld_FirstName.value;
         d->fld_ln = source.fld_LastName.value;

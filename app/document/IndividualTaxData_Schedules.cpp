@@ -267,7 +267,7 @@ void IndividualTaxData::PrepareSch6()
     sch6->fld_spouse_236 = t1->m_dSpouseAdjNetIncome - t1->fld_ws_spouseinc.fld_5230.value;
     sch6->fld_spouse_213 = t1->fld_SpouseUCCBRepayment.value + t1->fld_spouse_RDSP_repayment.value;
     sch6->fld_spouse_117 = t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value;
-    // T90 has no class in this version: the exempt income is line 10105 alone.
+    // Line 10105 here; a T90 adds its exempt income at the end of stage 4.
     sch6->m_dExemptWorkIncomeCap = t1->fld_10105.value;
     sch6->m_dExemptNetIncomeCap = t1->fld_10105.value;
 }

@@ -187,6 +187,8 @@ bool IndividualTaxData::IsFormMandatory(int type) const
         mandatory = true;
     if (mandatory)
         return true;
+    if (type == 171 && IsIndianActFormHeld())
+        return true;
     // Forms that slips require are added by the slip totals once slips are in the program.
     if (type == 210 && t1)
         return std::fabs(t1->fld_113.value) >= formkit::kMinAmount

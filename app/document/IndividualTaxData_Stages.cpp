@@ -93,14 +93,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
     } else {
         t1.fld_20805 = 0.0;
     }
-    // T929, the moving expense forms, T1229, RC359 and T1223 have no class.
-    t1.fld_215 = 0.0;
-    t1.fld_219 = t1.fld_219A.value;
-    t1.fld_224 = 0.0;
-    if (auto* t2038 = find<TaxData_T2038New>(*this, 20)) {
-        t2038->fld_67170 = 0.0;
-        t2038->fld_67175 = 0.0;
-    }
+    CalculateDeductionsBeforeEmploymentExpenses();
     t1.fld_ws_229_fromslip = c.slips.Sum({"T4.77", "T4PS.36"});
     t1.fld_ws_229_other = 0.0;
     // Employment expenses: each statement, then each meals and lodging claim, into line 22900.
@@ -117,16 +110,16 @@ int IndividualTaxData::calcStage2(StageContext& c)
         tl2->Calculate01();
         t1.fld_ws_229_other = t1.fld_ws_229_other.value + tl2->fld_total.value;
     }
-    t1.fld_231 = 0.0;
+    // RC359 has no class.
+    CalculateClergyResidence();
 
     CalculateSch13();
 
-    // T2204 has no class.
-    if (t1.HasSelfEmploymentIncome()) {
+    CalculatePensionPlanContributions(c.slips);
+    if (!CalculateEIOverpayment() && t1.HasSelfEmploymentIncome()) {
         t1.fld_450 = 0.0;
         t1.fld_312 = 0.0;
     }
-    CalculatePensionPlanContributions(c.slips);
 
     if (t1.IsBankrupt()) {
         t1.fld_448 = 0.0;
@@ -168,8 +161,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
     t1.fld_ws_217.fld_ws_217_IR = 50.0;
     t1.CalculateNetIncomeBeforeCCT();
 
-    // The child care expense form has no class: no deduction.
-    t1.fld_214 = 0.0;
+    CalculateChildCare();
     const DataWST1F23200& ws232 = t1.fld_ws_23200;
     t1.fld_ws_6782 = t1.fld_ws_6782.value + ws232.fld_ws_232_6782.value;
     t1.fld_ws_6784 = t1.fld_ws_6784.value + ws232.fld_ws_232_6784.value;
@@ -247,8 +239,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
     } else {
         t1.fld_254 = 0.0;
     }
-    // T2222 has no class.
-    t1.fld_255 = 0.0;
+    CalculateNorthernResidents();
 
     t1.CalculateTaxableIncome();
     return 0;
@@ -543,9 +534,9 @@ int IndividualTaxData::calcStage4(StageContext& c)
     m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, find<TaxData_Sch3>(*this, 4), nullptr, c.sch5,
                                         find<TaxData_Sch9>(*this, 9), find<TaxData_Sch11>(*this, 11), t1206,
                                         c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
-    // T90 has no class: the exempt working income is line 10105 alone.
     t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     PrepareSch6();
+    CalculateIndianActExemptIncome();
     return 0;
 }
 
@@ -567,7 +558,7 @@ int IndividualTaxData::calcStage5(StageContext& c)
     m_TaxMgr.CalcProvTax_AfterExchData(c.t1, t2203, sch2, find<TaxData_Sch3>(*this, 4), find<TaxData_Sch9>(*this, 9),
                                        t1206, c.foreignTaxForms, t691, t1219,
                                        find<TaxData_T2017New>(*this, TaxData_T2017New::kFormId));
-    // T224 and T225 have no class.
+    CalculateNovaScotiaCredits();
     m_TaxMgr.CalcProvCredit(c.t1, t2203, c.sch5, c.foreignTaxForms);
 
     CalculateSch6();

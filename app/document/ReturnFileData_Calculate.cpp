@@ -30,61 +30,31 @@ constexpr int kPasses = 2;
 // calculation gives what a second would.
 constexpr int kMaxExtraPasses = 4;
 
-// A hash of every number held by a person's forms, slips and interview data.
-void mixNumbers(const std::vector<CField*>& fields, quint64& hash)
+// Every number held by both persons' forms, slips and interview data, in list order: two
+// snapshots are equal exactly when no number moved (and no object came or went).
+void snapshotNumbers(const IndividualTaxData* a, const IndividualTaxData* b, std::vector<quint64>& out)
 {
-    auto mix = [&hash](const void* bytes, size_t size) {
-        const unsigned char* p = static_cast<const unsigned char*>(bytes);
-        for (size_t i = 0; i < size; ++i) {
-            hash ^= p[i];
-            hash *= 1099511628211ULL;
-        }
-    };
-    for (const CField* f : fields) {
-        switch (f->kind()) {
-        case CField::Float:
-        case CField::Percent: {
-            double v = static_cast<const CFloatField*>(f)->value;
-            if (v == 0.0)
-                v = 0.0;  // -0 and 0 are the same amount
-            mix(&v, sizeof v);
-            break;
-        }
-        case CField::Int:
-            mix(&static_cast<const CIntField*>(f)->value, sizeof(int));
-            break;
-        case CField::Bool:
-            mix(&static_cast<const CBoolField*>(f)->value, sizeof(int));
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void mixForm(const CTaxData_Form* form, quint64& hash)
-{
-    if (!form)
-        return;
-    mixNumbers(form->fields(), hash);
-    for (const CWSBaseData* ws : form->worksheets())
-        mixNumbers(ws->fields(), hash);
-}
-
-quint64 fingerprint(const IndividualTaxData* a, const IndividualTaxData* b)
-{
-    quint64 hash = 1469598103934665603ULL;
+    out.clear();
     for (const IndividualTaxData* person : {a, b}) {
         if (!person)
             continue;
+        // An object's place in the list is marked, so that numbers cannot pass from one to the next.
         for (const TaxFormEntry* e : person->forms())
-            mixForm(e->pForm, hash);
+            if (e->pForm) {
+                out.push_back(quint64(e->nType));
+                e->pForm->appendNumbers(out);
+            }
         for (const TaxFormEntry* e : person->slips())
-            mixForm(e->pForm, hash);
+            if (e->pForm) {
+                out.push_back(quint64(e->nType));
+                e->pForm->appendNumbers(out);
+            }
         for (const TaxDataEntry* e : person->wizards())
-            mixForm(e->pObject, hash);
+            if (e->pObject) {
+                out.push_back(quint64(e->nType));
+                e->pObject->appendNumbers(out);
+            }
     }
-    return hash;
 }
 
 // Brings the changed object's twin in the other person up to date, or unshares the object
@@ -175,13 +145,16 @@ int ReturnFileData::Calculate(int, CTaxData_Form* changed)
     // further passes until one moves nothing.
     for (int pass = 1; pass < kPasses; ++pass)
         result += runPass();
-    quint64 before = fingerprint(current, other);
+    std::vector<quint64> before;
+    std::vector<quint64> after;
+    snapshotNumbers(current, other, before);
+    after.reserve(before.size());
     for (int extra = 0; extra <= kMaxExtraPasses; ++extra) {
         result += runPass();
-        const quint64 after = fingerprint(current, other);
+        snapshotNumbers(current, other, after);
         if (after == before)
             break;
-        before = after;
+        before.swap(after);
     }
     return result;
 }
@@ -258,7 +231,8 @@ void ReturnFileData::ExchangeSpouseData(int stage)
         };
         exchange(a, *t1a, *t1b);
         exchange(b, *t1b, *t1a);
-        // The child care forms have no class in this version. The first manager of the pair
+        IndividualTaxData::ExchangeChildCare(a, b);
+        // The first manager of the pair
         // serves both; a person without one leaves it to the spouse's.
         if (a.m_TaxMgr.GetFirstManager())
             a.m_TaxMgr.ExchangeCoupledInfoAfterCalcTaxableIncome(b.m_TaxMgr, t1b, b.GetSch5());

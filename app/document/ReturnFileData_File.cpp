@@ -7,6 +7,7 @@
 #include "CSetCoupledFlagObj.h"
 #include "ReturnFileData.h"
 #include <QFile>
+#include <functional>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -137,13 +138,28 @@ int ReturnFileData::Serialize(unsigned char edition, MyDataStream& ar)
     return kDone;
 }
 
+namespace {
+// Above this size a file is read from the disk as it is parsed; below, all at once first.
+constexpr qint64 kReadWholeFileLimit = 64 * 1024 * 1024;
+
+// Reads the open file through read: from memory when it is of a return file's size.
+int readOpenFile(QFile& file, const std::function<int(MyDataStream&)>& read)
+{
+    if (file.size() <= kReadWholeFileLimit) {
+        MyDataStream ar(file.readAll());
+        return read(ar);
+    }
+    MyDataStream ar(&file, MyDataStream::Loading);
+    return read(ar);
+}
+} // namespace
+
 int ReturnFileData::OpenFile(const QString& path, unsigned char edition)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return kFileNotOpened;
-    MyDataStream ar(&file, MyDataStream::Loading);
-    return Serialize(edition, ar);
+    return readOpenFile(file, [this, edition](MyDataStream& ar) { return Serialize(edition, ar); });
 }
 
 int ReturnFileData::SaveFile(const QString& path, unsigned char edition)
@@ -190,7 +206,6 @@ ReturnFileData* ReadReturnFile(const QString& path, int& error)
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     auto* data = new ReturnFileData(0);
-    MyDataStream ar(&file, MyDataStream::Loading);
-    error = data->Serialize(formkit::kEditionCode, ar);
+    error = readOpenFile(file, [data](MyDataStream& ar) { return data->Serialize(formkit::kEditionCode, ar); });
     return data;
 }

@@ -6,6 +6,8 @@
 #include "FormkitFunctions.h"
 #include "FormkitHtmlTable.h"
 #include "FormkitTypes.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_Slip_T5.h"
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,14 @@ public:
                 break;
             }
         return amount(box);
+    }
+    // The T5's shares are members beside its boxes, not fields of its record.
+    double shareOfT5(const std::string& box) const
+    {
+        if (const auto* t5 = dynamic_cast<const TaxData_Slip_T5*>(&m_slip))
+            if (const CFloatField* claimed = t5->claimedOf(CString(fullName(box))))
+                return claimed->value;
+        return shareAfter(box);
     }
     // The T3 keeps the person's share in the box's "_percent" field.
     double sharePercent(const std::string& box) const
@@ -197,7 +207,9 @@ void SlipTotals::AddSlip(int slipType, const CTaxData_Form& slip, const Person& 
         default:
             break;
         }
-        boxes("T4", {"39", "41", "42", "43", "44", "46", "46_gov", "52", "55"});
+        boxes("T4", {"39", "41", "42", "43", "44", "46"});
+        Add("T4.46_gov", s.amount("46_government"));
+        boxes("T4", {"52", "55"});
         if (eiExempt)
             Add("T4.55.EIexempt", s.amount("55"));
         boxes("T4", {"17", "17A"});
@@ -222,8 +234,11 @@ void SlipTotals::AddSlip(int slipType, const CTaxData_Form& slip, const Person& 
         if (s.flag("box_85_claimed"))
             Add("T4.85.claimed", s.amount("85"));
         boxes("T4", {"87", "88", "90", "91", "92"});
-        if (!m_bTaxExemptIndian && s.isIndian())
-            m_bTaxExemptIndian = 1;
+        if (!m_bTaxExemptIndian) {
+            const auto* t4 = dynamic_cast<const TaxData_Slip_T4*>(&slip);
+            if (t4 ? t4->containIndianItem() : s.isIndian())
+                m_bTaxExemptIndian = 1;
+        }
         break;
     }
     case kT4A: {
@@ -388,10 +403,10 @@ void SlipTotals::AddSlip(int slipType, const CTaxData_Form& slip, const Person& 
     case kT5: {
         for (const char* b : {"10", "11", "12", "13", "9909", "9910", "9911", "9912", "14", "15", "16", "24", "25",
                               "26", "18", "34"})
-            Add(key("T5", b), s.shareAfter(b));
-        Add(s.flag("box_17_workorinvention") ? "T5.17.work" : "T5.17", s.shareAfter("17"));
-        const bool sixtyFive = s.flag("box_age") || person.sixtyFiveOrOver;
-        Add(sixtyFive ? "T5.19.65" : "T5.19.under65", s.shareAfter("19"));
+            Add(key("T5", b), s.shareOfT5(b));
+        Add(s.flag("box_17_workorinvention") ? "T5.17.work" : "T5.17", s.shareOfT5("17"));
+        const bool sixtyFive = s.flag("box_spousedeceased") || person.sixtyFiveOrOver;
+        Add(sixtyFive ? "T5.19.65" : "T5.19.under65", s.shareOfT5("19"));
         break;
     }
     case kT3: {
@@ -489,10 +504,10 @@ void SlipTotals::AddSlip(int slipType, const CTaxData_Form& slip, const Person& 
     case kT2202:
         for (int i = 1; i <= 4; ++i) {
             const std::string n = std::to_string(i);
-            const double partTime = s.amount("parttime_months_" + n);
+            const double partTime = s.amount("MonthPT_" + n);
             Add("T2202.months.partTime", partTime);
-            Add("T2202.months.fullTime", s.amount("fulltime_months_" + n));
-            Add(nonZero(partTime) ? "T2202.fees.partTime" : "T2202.fees.fullTime", s.amount("fees_" + n));
+            Add("T2202.months.fullTime", s.amount("MonthFT_" + n));
+            Add(nonZero(partTime) ? "T2202.fees.partTime" : "T2202.fees.fullTime", s.amount("Fee_" + n));
         }
         break;
     case kT4FHSA:

@@ -11,7 +11,7 @@ struct TaxFormEntry;
 // Federal forms: the federal forms library first, then the further forms library. Provincial
 // ids are made by the person's province plug-ins (IndividualTaxData::NewFormEntry).
 CTaxData_Form* CreateTaxFormData(unsigned int formId);
-// Information slips. No slip class is in the program yet: every id gives null.
+// Information slips of types 1 to 11, 13 to 18 and 21 to 26; null for 0, 12, 19, 20 and above 26.
 CTaxData_Form* CreateSlipData(unsigned int slipId);
 // A new tax note.
 CTaxData_Form* CreateTaxNote();

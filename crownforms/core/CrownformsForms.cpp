@@ -3,6 +3,18 @@
 #include "CTaxData_T1219.h"
 #include "CTaxData_T1DD.h"
 #include "FormFactoryTable.h"
+#include "CTaxData_T1223.h"
+#include "CTaxData_T1229.h"
+#include "CTaxData_T2222.h"
+#include "TaxData_RC383.h"
+#include "TaxData_T1163New.h"
+#include "TaxData_T1MNew.h"
+#include "TaxData_T2204_New.h"
+#include "TaxData_T224.h"
+#include "TaxData_T225.h"
+#include "TaxData_T778New.h"
+#include "TaxData_T90.h"
+#include "TaxData_T929New.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_Sch10.h"
 #include "TaxData_Sch11.h"
@@ -65,12 +77,17 @@ const formkit::FormFactoryRow kRows[] = {
     {10, newForm<TaxData_Sch10>},
     {11, newForm<TaxData_Sch11>},
     {12, newForm<TaxData_T776New>},
+    {13, newForm<TaxData_T778New>},
+    {14, newForm<TaxData_T929New>},
+    {15, newForm<TaxData_T1163New>},
     {21, newForm<TaxData_T2042New>},
+    {23, newForm<TaxData_T2204_New>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
     {37, newForm<TaxData_T2017New>},
+    {49, newForm<CTaxData_T2222>},
     {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
     {59, newForm<TaxData_T777New>},
@@ -78,12 +95,16 @@ const formkit::FormFactoryRow kRows[] = {
     {92, newForm<TaxData_TL2_New>},
     {93, makeSummary},
     {97, newForm<CTaxData_T1153>},
+    {102, newForm<TaxData_T1MNew>},
+    {103, newForm<CTaxData_T1223>},
+    {107, newForm<CTaxData_T1229>},
     {113, newForm<TaxData_T1170>},
     {118, newForm<TaxData_T1032_New>},
     {119, newForm<TaxData_Sch6>},
     {125, makeBusinessStatement},
     {131, makeBusinessStatement},
     {139, newForm<TaxData_Sch13>},
+    {149, newForm<TaxData_RC383>},
     {150, newForm<TaxData_Sch8_14>},
     {151, newForm<TaxData_UnusedForm>},
     {156, newForm<TaxData_T2203>},
@@ -94,6 +115,9 @@ const formkit::FormFactoryRow kRows[] = {
     {166, newForm<TaxData_UnusedForm>},
     {167, newForm<TaxData_SchA_B>},
     {168, newForm<TaxData_SchC>},
+    {171, newForm<TaxData_T90>},
+    {173, newForm<TaxData_T224>},
+    {174, newForm<TaxData_T225>},
     {198, newForm<TaxData_UnusedForm>},
 };
 

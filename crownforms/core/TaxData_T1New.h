@@ -743,6 +743,9 @@ public:
     double m_dFirstNationFactor = 0.0;      // row number of the First Nations table (jurisdiction 13)
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
     double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
+    // Box 14 of the person's T4 slips, written by the calculation; line 10100 adds the typed
+    // amount of fld_ws_101 to it.
+    double m_dT4EmploymentIncome = 0.0;
     double m_dSplitPensionReceived = 0.0;   // pension-splitting amount of the receiving spouse
     // Capital gains moved to this person from the spouse (negative: moved away) by the
     // optimiser of a coupled return; set outside the calculation, which adds it to line 12700.

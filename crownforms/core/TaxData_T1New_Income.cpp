@@ -36,7 +36,11 @@ double presentOrZero(double amount) { return present(amount) ? amount : 0.0; }
 
 int TaxData_T1New::CalculateLine101ByWorkSheet()
 {
-    fld_101 = floorAtZero(fld_ws_101);
+    // Beside T4 slips the typed amount moves the line from the slips' total and may be negative.
+    if (m_dT4EmploymentIncome == 0.0)
+        fld_101 = floorAtZero(fld_ws_101);
+    else
+        fld_101 = std::max(0.0, m_dT4EmploymentIncome + fld_ws_101.value);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -34,10 +35,26 @@ const char* const kBuiltInIndustryCodes[] = {
     "313112", "313113", "313114", "323113",
 };
 
+// A code list read once into a hashed set; a lookup never walks the list.
 struct CodeList {
-    std::set<std::string> codes;
+    std::unordered_set<std::string> codes;
     bool loaded = false;
 };
+
+// The numbers that begin the lines of a list resource, each as written by `format` (the
+// section 4 codes are compared as three digits at least, "%03ld").
+void loadOnce(CodeList& list, const QString& resource, const char* format)
+{
+    if (list.loaded)
+        return;
+    // A list that cannot be read leaves the set empty; it is not tried again.
+    std::set<std::string> numbers;
+    ReadNumberFromLineBeginIntoAList(resource, numbers);
+    for (const std::string& entry : numbers)
+        list.codes.insert(format ? CString::asprintf(format, std::strtol(entry.c_str(), nullptr, 10)).toStdStringUTF8()
+                                 : entry);
+    list.loaded = true;
+}
 
 CodeList& industryList()
 {
@@ -61,11 +78,7 @@ int CheckNAICS(const char* text)
         if (std::strcmp(code, text) == 0)
             return 1;
     CodeList& list = industryList();
-    if (!list.loaded) {
-        // A list that cannot be read leaves the built-in codes alone; it is not tried again.
-        ReadNumberFromLineBeginIntoAList(QStringLiteral(":/misc/NAICS-2022.txt"), list.codes);
-        list.loaded = true;
-    }
+    loadOnce(list, QStringLiteral(":/misc/NAICS-2022.txt"), nullptr);
     return list.codes.count(text) ? 1 : 0;
 }
 
@@ -74,15 +87,7 @@ bool IsValidSection4Code(const CString& code)
     if (code.IsEmpty())
         return true;
     CodeList& list = section4List();
-    if (!list.loaded) {
-        list.codes.clear();
-        ReadNumberFromLineBeginIntoAList(QStringLiteral(":/misc/section4.txt"), list.codes);
-        list.loaded = true;
-    }
-    for (const std::string& entry : list.codes) {
-        const long number = std::strtol(entry.c_str(), nullptr, 10);
-        if (CString::asprintf("%03ld", number).CompareNoCase(code) == 0)
-            return true;
-    }
-    return false;
+    loadOnce(list, QStringLiteral(":/misc/section4.txt"), "%03ld");
+    // The codes are digits; letters of a typed code are compared without their case.
+    return list.codes.count(QString::fromUtf8(code.c_str()).toLower().toStdString()) != 0;
 }

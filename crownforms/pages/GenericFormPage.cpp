@@ -9,6 +9,7 @@
 #include "GlobalTables.h"
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -91,6 +92,21 @@ void GenericFormPage::hideField(const QString& fieldName)
     }
 }
 
+void GenericFormPage::setEditor(const QString& fieldName, QWidget* editor)
+{
+    editor->setParent(this);
+    for (GenericFieldRows::Row& row : m_rows) {
+        if (QString(row.field->name()) != fieldName)
+            continue;
+        editor->setObjectName(row.editor->objectName());
+        delete m_grid->replaceWidget(row.editor, editor);
+        delete row.editor;
+        row.editor = editor;
+        return;
+    }
+    delete editor;
+}
+
 void GenericFormPage::setShownOnly(bool shownOnly)
 {
     for (const GenericFieldRows::Row& row : m_rows) {
@@ -123,7 +139,10 @@ void GenericFormPage::AssociateFormData()
             bindAmount(static_cast<DoubleLineEdit*>(row.editor), *static_cast<CFloatField*>(f));
             break;
         case CField::Int:
-            bindNumber(static_cast<DoubleLineEdit*>(row.editor), *static_cast<CIntField*>(f));
+            if (auto* list = qobject_cast<QComboBox*>(row.editor))
+                bindList(list, *static_cast<CIntField*>(f));
+            else
+                bindNumber(static_cast<DoubleLineEdit*>(row.editor), *static_cast<CIntField*>(f));
             break;
         case CField::String:
             bindText(static_cast<QLineEdit*>(row.editor), *static_cast<CStringField*>(f));

@@ -32,6 +32,9 @@ public:
     void setFieldCaption(const QString& fieldName, const QString& caption);
     // Leaves a field off the page: no row, no binding. Call before the page is bound.
     void hideField(const QString& fieldName);
+    // Shows a field with another editor (a list for a choice field) in place of the one its
+    // kind gives; the page takes the editor. Call before the page is bound.
+    void setEditor(const QString& fieldName, QWidget* editor);
     // Shows every field without letting any be typed into (a summary the calculation fills).
     // Call before the page is bound.
     void setShownOnly(bool shownOnly);

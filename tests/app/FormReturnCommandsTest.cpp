@@ -8,6 +8,7 @@
 #include "IndividualTaxData.h"
 #include "MyEvent.h"
 #include "TreeItem.h"
+#include <QPushButton>
 
 using shelltest::seenTexts;
 using tabtest::TabFixture;
@@ -96,11 +97,24 @@ TEST_F(FormReturnCommandsTest, SharingNeedsACoupledReturn)
     }
 }
 
-TEST_F(FormReturnCommandsTest, SlipsThatThisVersionCannotMakeAreNotAdded)
+TEST_F(FormReturnCommandsTest, AnAddedSlipShowsItsPagesAndItsDeleteButtonRemovesIt)
 {
     const int forms = tab->Tree()->FormSection()->childCount();
-    action("actionAdd_T4_slip")->trigger();
-    EXPECT_EQ(seenTexts(), QStringList{"\"Add T4 slip\" is not available in this version yet."});
+    action("actionAdd_T4A_slip")->trigger();
+    EXPECT_TRUE(seenTexts().isEmpty());
+    ASSERT_EQ(person->slips().size(), 1u);
+    EXPECT_EQ(tab->Tree()->SlipSection()->childCount(), 1);
+    EXPECT_EQ(tab->ShownForm(), person->slips().front()->pForm);
+    // The T4A's boxes from 152 on have a page of their own, without a delete button.
+    ASSERT_EQ(tab->Pages().size(), 2);
+    EXPECT_EQ(tab->Pages()[0]->objectName(), QStringLiteral("TaxForm_Slip_T4A_tab1"));
+    EXPECT_EQ(tab->Pages()[1]->getTitle(), QStringLiteral("Box 152 and Up"));
+    EXPECT_FALSE(tab->Pages()[1]->findChild<QPushButton*>(QStringLiteral("btnDELETE_THIS_SLIP")));
+    auto* remove = tab->Pages()[0]->findChild<QPushButton*>(QStringLiteral("btnDELETE_THIS_SLIP"));
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(remove->text(), QStringLiteral("Delete this slip"));
+    remove->click();
+    EXPECT_TRUE(person->slips().empty());
     EXPECT_EQ(tab->Tree()->SlipSection()->childCount(), 0);
     EXPECT_EQ(tab->Tree()->FormSection()->childCount(), forms);
 }

@@ -2,6 +2,7 @@
 // is left alone, and that applying again gives the same return rather than a doubled one.
 #include "DeliveredTaxData.h"
 #include "DocumentTestSupport.h"
+#include "FormFieldsByName.h"
 #include "HookRecorder.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_T1New.h"
@@ -75,8 +76,11 @@ TEST_F(DeliveredData, EverythingChosenFillsTheReturnForm)
     EXPECT_DOUBLE_EQ(sch15->fld_ParticipationRoom, 8000.0);
     EXPECT_DOUBLE_EQ(sch15->fld_UnusedContrib, 0.0);
     EXPECT_DOUBLE_EQ(sch15->fld_Contributions, 3000.0);
-    // No slip class is in the program yet: the delivered slips add nothing and harm nothing.
-    EXPECT_TRUE(m_person->slips().empty());
+    // The delivered T4 becomes a slip of the person with its box; the kinds without a slip class
+    // here (the RRSP receipt, the T5008) add none.
+    ASSERT_EQ(m_person->slips().size(), 1u);
+    EXPECT_EQ(m_person->slips().front()->nType, 1);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(m_person->slips().front()->pForm, "box_14"), 52000.0);
 }
 
 TEST_F(DeliveredData, WhatIsNotChosenIsLeftAlone)
@@ -173,4 +177,37 @@ TEST(DeliveredTaxData, AmountsByYearAndChoices)
     choices.bFillAll = true;
     EXPECT_TRUE(choices.IsSlipSelected(8));
     EXPECT_TRUE(choices.IsHBPLLPSelected());
+}
+
+TEST_F(DeliveredData, DeliveredSlipsKeepTheirImportedEarningsAndTheBoxesTheReturnKeeps)
+{
+    TDDTaxDataOnePerson d;
+    auto t4 = std::make_unique<TaxSlip>(1);
+    t4->boxes[CString("box_14")] = "80000";
+    t4->boxes[CString("box_24")] = "1000";
+    t4->boxes[CString("box_40")] = "900";
+    d.slips.push_back(std::move(t4));
+    auto t5 = std::make_unique<TaxSlip>(8);
+    t5->boxes[CString("box_9909")] = "250";
+    t5->boxes[CString("box_curcy_name")] = "usd";
+    d.slips.push_back(std::move(t5));
+    DataAFR all;
+    all.bFillAll = true;
+    m_person->ApplyAutoFillSlips(d, all);
+    ASSERT_EQ(m_person->slips().size(), 2u);
+    const CTaxData_Form* t4slip = m_person->slips().front()->pForm;
+    const CTaxData_Form* t5slip = m_person->slips().back()->pForm;
+    using FormFieldsByName::flag;
+    using FormFieldsByName::number;
+    EXPECT_EQ(number(t4slip, "box_40"), 0.0);
+    EXPECT_TRUE(flag(t4slip, "box_bOverwrite_box_24"));
+    EXPECT_FALSE(flag(t4slip, "box_bOverwrite_box_26"));
+    // The T5 is corrected at once: box 13 = 250 and the US rate 1.3978.
+    EXPECT_EQ(number(t5slip, "box_13"), 250.0);
+    EXPECT_EQ(number(t5slip, "box_curcy_rate"), 1.3978);
+    // The next calculation keeps the imported box 24 (box 14 would have given the 65700 maximum).
+    m_data->Calculate(-1, nullptr);
+    EXPECT_EQ(number(t4slip, "box_24"), 1000.0);
+    // Box 26 was not delivered: it takes box 14, 80000, below the 81200 maximum.
+    EXPECT_EQ(number(t4slip, "box_26"), 80000.0);
 }

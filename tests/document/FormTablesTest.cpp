@@ -122,11 +122,11 @@ TEST_F(FormTables, TheFormsAUserMayAdd)
     // adds and removes itself, retired ones, or a statement form this version cannot make.
     for (int id : {3, 6, 29, 31, 35, 52, 96, 118, 156, 209})
         EXPECT_TRUE(offered.count(id)) << id;
-    for (int id : {1, 93, 159, 161, 165, 167, 168, 2, 200, 24, 25, 140, 15})
+    for (int id : {1, 93, 159, 161, 165, 167, 168, 2, 200, 24, 25, 140})
         EXPECT_FALSE(offered.count(id)) << id;
-    // The rental, farming and fishing statements, the employment expense forms and the
-    // business statements are offered last, as statement forms.
-    const std::list<int> statements = {12, 21, 51, 59, 92, 125, 131};
+    // The rental, AgriStability, farming and fishing statements, the employment expense forms
+    // and the business statements are offered last, as statement forms.
+    const std::list<int> statements = {12, 15, 21, 51, 59, 92, 125, 131};
     EXPECT_TRUE(std::equal(statements.rbegin(), statements.rend(), out.rbegin()));
 
     // Without a plug-in loaded, no provincial form.

@@ -65,7 +65,39 @@ TEST_F(PluginBinding, LoadsFromThePluginFolderAndUnloads)
         EXPECT_EQ(hooks(), (Calls{"12:initTaxStairs", "12:~"}));
         EXPECT_EQ(set.GetFirstManager(), nullptr);
     }
+    // The library stays in the process for the next return until it is let go.
+    EXPECT_TRUE(QLibrary(QStringLiteral(TEST_PLUGIN_DIR "/libprov12.so")).isLoaded());
+    CMultiProvsTaxMgr::ReleaseUnusedPlugins();
     EXPECT_FALSE(QLibrary(QStringLiteral(TEST_PLUGIN_DIR "/libprov12.so")).isLoaded());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(PluginBinding, ALaterReturnTakesThePluginLoadedForAnEarlierOne)
+{
+    CMultiProvsTaxMgr::ReleaseUnusedPlugins();
+    {
+        CMultiProvsTaxMgr first(0, &m_deps);
+        ASSERT_TRUE(first.LoadProvince(12, false));
+        EXPECT_TRUE(first.UnloadAll());
+    }
+    // Nothing uses the library now, yet it is still there: the next set only makes a manager.
+    QLibrary probe(QStringLiteral(TEST_PLUGIN_DIR "/libprov12.so"));
+    ASSERT_TRUE(probe.isLoaded());
+    const QFunctionPointer factory = probe.resolve("GetTaxManager");
+    HookRecorder::clear();
+    CMultiProvsTaxMgr second(0, &m_deps);
+    CProvincialTaxManager* manager = second.LoadProvince(12, false);
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->getDepInfo(), &m_deps);
+    EXPECT_EQ(hooks(), (Calls{"12:initTaxStairs"}));
+    EXPECT_EQ(probe.resolve("GetTaxManager"), factory);
+
+    // While a set uses it, letting go of unused plug-ins leaves it alone.
+    CMultiProvsTaxMgr::ReleaseUnusedPlugins();
+    EXPECT_TRUE(probe.isLoaded());
+    EXPECT_EQ(second.GetManager(12), manager);
+    EXPECT_TRUE(second.UnloadAll());
+    CMultiProvsTaxMgr::ReleaseUnusedPlugins();
     EXPECT_TRUE(m_messages.empty());
 }
 

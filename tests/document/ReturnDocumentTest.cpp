@@ -43,7 +43,7 @@ TEST(Factories, EveryTableIdMakesItsClassAndOtherIdsMakeNothing)
         EXPECT_TRUE(std::unique_ptr<CTaxData_Form>(CreateTaxFormData(unsigned(id)))) << id;
     for (int id : {0, 48, 83, 200, 214, -1})
         EXPECT_FALSE(std::unique_ptr<CTaxData_Form>(CreateTaxFormData(unsigned(id)))) << id;
-    EXPECT_EQ(CreateSlipData(1), nullptr);
+    EXPECT_TRUE(std::unique_ptr<CTaxData_Form>(CreateSlipData(1)));
     EXPECT_TRUE(std::unique_ptr<CTaxData_Form>(CreateTaxNote()));
 }
 

@@ -10,6 +10,7 @@
 #include "HookRecorder.h"
 #include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -103,15 +104,24 @@ public:
     {
         rec("CalcProvTax_AfterExchData");
     }
-    bool beforeCalcFormData(int, CTaxData_Form*) override
+    // The form hooks name the form and what its claim line holds, so that a test sees the
+    // form's calculation fall between them.
+    bool beforeCalcFormData(int formId, CTaxData_Form* form) override
     {
-        rec("beforeCalcFormData");
+        rec(formHook("beforeCalcFormData", formId, form).c_str());
         return true;
     }
-    bool afterCalcFormData(int, CTaxData_Form*) override
+    bool afterCalcFormData(int formId, CTaxData_Form* form) override
     {
-        rec("afterCalcFormData");
+        rec(formHook("afterCalcFormData", formId, form).c_str());
         return true;
+    }
+    static std::string formHook(const char* hook, int formId, const CTaxData_Form* form)
+    {
+        std::string text = std::string(hook) + " " + std::to_string(formId);
+        if (const auto* claim = form ? dynamic_cast<const CFloatField*>(form->findField(CString("fld_Claim"))) : nullptr)
+            text += " claim " + std::to_string(int(claim->value));
+        return text;
     }
     void CalcBenefit(bool, TaxData_T1New*, TaxData_T1KSNew*) override { rec("CalcBenefit"); }
     void ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager* spouse) override

@@ -1,0 +1,12 @@
+#pragma once
+#include "GenericFormPage.h"
+
+// A page of the T2202 slip: the slip's boxes on the plain field page, with its delete button.
+class TaxForm_Slip_T2202_tab1 : public GenericFormPage {
+    Q_OBJECT
+public:
+    TaxForm_Slip_T2202_tab1(int page, CTaxData_Form* slip, QWidget* parent);
+
+private:
+    void setUp();
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "GenericFormPage.h"
+
+// A page of the T5 slip: the slip's boxes on the plain field page, with its delete button.
+class TaxForm_Slip_T5_tab1 : public GenericFormPage {
+    Q_OBJECT
+public:
+    TaxForm_Slip_T5_tab1(int page, CTaxData_Form* slip, QWidget* parent);
+
+protected:
+    void AssociateFormData() override;
+
+private:
+    void setUp();
+};

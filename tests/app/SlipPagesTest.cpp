@@ -1,0 +1,139 @@
+// The slip pages: every slip added from the Slips menu opens its pages, each widget named like a
+// slip field is bound to that field, an edit writes the slip and recalculates the return, and the
+// delete button removes the slip.
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "DoubleLineEdit.h"
+#include "FolderView.h"
+#include "FormReturnTestSupport.h"
+#include "GenericFormPage.h"
+#include "IndividualTaxData.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_T1New.h"
+#include <QComboBox>
+#include <QPushButton>
+
+using tabtest::TabFixture;
+
+namespace {
+struct SlipPagesTest : TabFixture {
+    Form_Return* tab = nullptr;
+    IndividualTaxData* person = nullptr;
+
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        tab = open(makeReturn(QStringLiteral("slips.r25")));
+        ASSERT_TRUE(tab);
+        person = tab->ReturnData()->GetCurrentTaxData();
+    }
+
+    // Adds a slip as the Slips menu does; its entry's object.
+    CTaxData_Form* add(int type)
+    {
+        const size_t before = person->slips().size();
+        EXPECT_EQ(tab->AddSlipOfType(type), 0) << type;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(person->slips().size(), before + 1) << type;
+        return person->slips().back()->pForm;
+    }
+};
+} // namespace
+
+TEST_F(SlipPagesTest, EveryWidgetNamedLikeAFieldOfTheSlipIsBoundToIt)
+{
+    const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26};
+    for (int type : types) {
+        SCOPED_TRACE(type);
+        CTaxData_Form* slip = add(type);
+        ASSERT_EQ(tab->ShownForm(), slip);
+        ASSERT_FALSE(tab->Pages().isEmpty());
+        size_t fieldWidgets = 0;
+        int deleteButtons = 0;
+        for (BaseTaxPage* page : tab->Pages()) {
+            EXPECT_TRUE(page->objectName().startsWith(QStringLiteral("TaxForm_Slip_")));
+            deleteButtons += int(page->findChildren<QPushButton*>().size());
+            for (const PageBindings::Binding& b : page->bindings().all()) {
+                EXPECT_EQ(b.widget->objectName(), b.name);
+                EXPECT_EQ(QString(b.field->name()), b.name);
+            }
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                const CString name(w->objectName());
+                CField* field = slip->findField(name);
+                // The T5's claimed members are named after their box with "_percent".
+                const QString claimedSuffix = QStringLiteral("_percent");
+                auto* t5 = dynamic_cast<TaxData_Slip_T5*>(slip);
+                if (!field && t5 && w->objectName().endsWith(claimedSuffix))
+                    field =
+                        const_cast<CFloatField*>(t5->claimedOf(CString(w->objectName().chopped(claimedSuffix.size()))));
+                if (!field)
+                    continue;
+                ++fieldWidgets;
+                const PageBindings::Binding* b = page->bindings().find(w);
+                ASSERT_TRUE(b) << w->objectName().toStdString();
+                EXPECT_EQ(b->field, field);
+            }
+        }
+        EXPECT_GT(fieldWidgets, 0u);
+        // One delete button per slip, on its first page.
+        EXPECT_EQ(deleteButtons, 1);
+    }
+    // The T5's claimed members are shown, never typed into.
+    add(8);
+    auto* claimed = tab->Pages().first()->findChild<DoubleLineEdit*>(QStringLiteral("box_10_percent"));
+    ASSERT_TRUE(claimed);
+    EXPECT_TRUE(claimed->isReadOnly());
+}
+
+TEST_F(SlipPagesTest, AnEditWritesTheSlipAndRecalculatesTheReturn)
+{
+    CTaxData_Form* t4 = add(1);
+    auto* page = qobject_cast<GenericFormPage*>(tab->Pages().first());
+    ASSERT_TRUE(page);
+    auto* income = qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_14")));
+    ASSERT_TRUE(income);
+    tabtest::typeAmount(income, QStringLiteral("70000"));
+    EXPECT_EQ(static_cast<CFloatField*>(t4->findField(CString("box_14")))->value, 70000.0);
+    // The recalculation ran the slip's own correction (box 24 capped at 65700) and the page
+    // shows it.
+    EXPECT_EQ(static_cast<CFloatField*>(t4->findField(CString("box_24")))->value, 65700.0);
+    EXPECT_EQ(qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_24")))->text(),
+              QStringLiteral("65,700.00"));
+    // Line 10100 is the T4's 70000 beside the 60000 typed on the return: 130000.
+    EXPECT_DOUBLE_EQ(person->GetT1()->fld_101.value, 130000.0);
+    // Box 42 (commissions) is line 10120 of the return.
+    tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_42"))),
+                        QStringLiteral("1500"));
+    EXPECT_DOUBLE_EQ(person->GetT1()->fld_102.value, 1500.0);
+    EXPECT_TRUE(tab->IsChanged());
+}
+
+TEST_F(SlipPagesTest, TheProvinceOfAT5007IsChosenFromTheProvinces)
+{
+    CTaxData_Form* t5007 = add(11);
+    auto* list = tab->Pages().first()->findChild<QComboBox*>(QStringLiteral("prov"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 13);
+    const int manitoba = list->findData(PROV_MB);
+    ASSERT_GE(manitoba, 0);
+    list->setCurrentIndex(manitoba);
+    EXPECT_EQ(static_cast<CIntField*>(t5007->findField(CString("prov")))->value, int(PROV_MB));
+    // The choice answers the slip's check at once.
+    std::list<CString> messages;
+    EXPECT_EQ(t5007->Validate(0, messages), 0);
+}
+
+TEST_F(SlipPagesTest, APlanIsChosenFromTheListOfItsAnswers)
+{
+    CTaxData_Form* pension = add(3);
+    auto* plan = tab->Pages().first()->findChild<QComboBox*>(QStringLiteral("box_IsCPP"));
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->count(), 2);
+    EXPECT_EQ(plan->currentIndex(), -1);  // -1: nothing chosen yet
+    std::list<CString> messages;
+    EXPECT_EQ(pension->Validate(0, messages), 1);
+    plan->setCurrentIndex(plan->findText(QStringLiteral("Quebec Pension Plan")));
+    EXPECT_EQ(static_cast<CIntField*>(pension->findField(CString("box_IsCPP")))->value, 1);
+    messages.clear();
+    EXPECT_EQ(pension->Validate(0, messages), 0);
+}
