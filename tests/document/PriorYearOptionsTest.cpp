@@ -11,7 +11,7 @@ class PriorYearOptions : public DocumentTest {
 protected:
     // One person of a prior-year return: a statement form and a Schedule 9 with an amount each
     // (the year-roll flag 1 keeps an amount, 0 clears it), and a note. The schedule has no
-    // unused donations to carry, so it does not ask to be imported.
+    // unused donations to carry, so it does not ask to be imported. With a T4 slip.
     static void fill(ReturnFileData& data, int index)
     {
         data.SetCurrentIndex(index);
@@ -24,6 +24,7 @@ protected:
         gifts->fld_ThisYearAmount = 500;
         data.AddNote(0);
         ASSERT_EQ(p.notes().size(), 1u);
+        ASSERT_TRUE(data.AddSlip(SLIP_T4, 0, 0));
     }
     static double boatIncome(IndividualTaxData& p)
     {
@@ -40,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(PriorYearOptions, EachOptionSteersTheRollOfFormsAndNotes)
+TEST_F(PriorYearOptions, EachOptionSteersTheRollOfFormsSlipsAndNotes)
 {
     struct Case {
         const char* name;
@@ -48,6 +49,7 @@ TEST_F(PriorYearOptions, EachOptionSteersTheRollOfFormsAndNotes)
         double statementAmount;  // 3000 with flag 1, 0 with flag 0
         double otherAmount;      // 500 with flag 1, 0 with flag 0, -1 not kept
         size_t notes;
+        size_t slips;            // kept only with KeepForms
     };
     PriorYearImportOptions defaults;
     PriorYearImportOptions copyAll;
@@ -61,13 +63,13 @@ TEST_F(PriorYearOptions, EachOptionSteersTheRollOfFormsAndNotes)
     noNotes.fld_KeepNotes = 0;
     const Case cases[] = {
         // Defaults: notes kept; only forms that ask are kept, rolled with 0, statement forms too.
-        {"defaults", defaults, 0.0, -1.0, 1},
+        {"defaults", defaults, 0.0, -1.0, 1, 0},
         // Copy all with keep forms: every form kept and rolled with 1.
-        {"copy all", copyAll, 3000.0, 500.0, 1},
+        {"copy all", copyAll, 3000.0, 500.0, 1, 1},
         // Statement forms alone rolled with 1; any other kept form with 0.
-        {"self-business", selfBusiness, 3000.0, -1.0, 1},
-        {"self-business, forms kept", selfBusinessKept, 3000.0, 0.0, 1},
-        {"no notes", noNotes, 0.0, -1.0, 0},
+        {"self-business", selfBusiness, 3000.0, -1.0, 1, 0},
+        {"self-business, forms kept", selfBusinessKept, 3000.0, 0.0, 1, 1},
+        {"no notes", noNotes, 0.0, -1.0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +84,7 @@ TEST_F(PriorYearOptions, EachOptionSteersTheRollOfFormsAndNotes)
             EXPECT_EQ(boatIncome(p), c.statementAmount) << index;
             EXPECT_EQ(donations(p), c.otherAmount) << index;
             EXPECT_EQ(p.notes().size(), c.notes) << index;
+            EXPECT_EQ(p.slips().size(), c.slips) << index;
         }
     }
 }
