@@ -32,8 +32,11 @@ void CWSInfirmDepAmtData::SetParameterAndF5816Info(double baseAmount, double max
 
 int CWSInfirmDepAmtData::Calculate()
 {
-    const _OneDependantInfoStru* dep = m_deps ? m_deps->getDep(fld_DepIndex - 1) : nullptr;
-    if (fld_DepIndex <= 0 || !dep || !dep->isInUse()) {
+    // The spouse as the cared-for person: the caller has set the spouse's net income, and the
+    // spouse amount already claimed comes off as an eligible dependant's claim does.
+    const bool spouse = fld_DepIndex == kSpouse;
+    const _OneDependantInfoStru* dep = m_deps && !spouse ? m_deps->getDep(fld_DepIndex - 1) : nullptr;
+    if (!spouse && (fld_DepIndex <= 0 || !dep || !dep->isInUse())) {
         fld_DepNetIncome = 0.0;
         fld_AfterNetIncome = 0.0;
         fld_CaregiverAmount = 0.0;
@@ -41,7 +44,8 @@ int CWSInfirmDepAmtData::Calculate()
         fld_Result = 0.0;
         return 0;
     }
-    fld_DepNetIncome = m_deps->GetDepNetIncConsideringF185(fld_DepIndex - 1);
+    if (!spouse)
+        fld_DepNetIncome = m_deps->GetDepNetIncConsideringF185(fld_DepIndex - 1);
     double rest = fld_BaseAmount - fld_DepNetIncome;
     fld_AfterNetIncome = rest > 0.0 ? rest : 0.0;
     double amount = fld_AfterNetIncome < fld_MaxAmount ? double(fld_AfterNetIncome) : double(fld_MaxAmount);

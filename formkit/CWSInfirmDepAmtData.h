@@ -14,6 +14,9 @@ class DependantInfoStruct;
 // the list, or a worksheet given no list yields 0. The caller prorates the result.
 class CWSInfirmDepAmtData : public CWSBaseData {
 public:
+    // The selection that stands for the spouse rather than a row of the dependant table.
+    static constexpr int kSpouse = 303;
+
     CWSInfirmDepAmtData();
     void SetDepInfo(const DependantInfoStruct* deps) { m_deps = deps; }
     void SetParameterAndF5816Info(double baseAmount, double maximum, int eligibleDepIndex,

@@ -108,6 +108,12 @@ bool StringHasChars(const CString& text, const char* set)
     return false;
 }
 
+bool CheckIsDigitStr(const CString& text, int option)
+{
+    (void)option;
+    return isNumericStr(text, false);
+}
+
 bool isNumericStr(const CString& text, bool allowBlank)
 {
     const std::string& s = text.toStdStringUTF8();

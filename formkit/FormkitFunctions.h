@@ -34,6 +34,9 @@ CString GetRawPostcode(const CString& text);
 // Whether the text holds any character of the set.
 bool StringHasChars(const CString& text, const char* set);
 bool isNumericStr(const CString& text, bool allowBlank);
+// Whether the text is made of decimal digits only (an empty text is not); option: 0, no
+// other character allowed.
+bool CheckIsDigitStr(const CString& text, int option);
 bool isAlphabetic(char c);
 CString makeValidFilename(const CString& text);
 // The number a text stands for; ok is false (result 0) when it stands for none.

@@ -19,7 +19,13 @@ enum ENUMTYPE_FORM : int {
     FORM_T626_New = 30,
     FORM_T691New = 31,
     FORM_T2209_2036 = 35,
+    FORM_BC_Tax = 41,
+    FORM_BC_Credit = 42,
+    FORM_BC_Sch2 = 43,
+    FORM_BC_Sch11 = 44,
+    FORM_T1231 = 50,
     FORM_T1DD = 52,
+    FORM_BCFIN_542 = 56,
     FORM_T1219ON = 58,
     FORM_T1219 = 89,
     FORM_T1KSNew = 93,
@@ -30,14 +36,19 @@ enum ENUMTYPE_FORM : int {
     FORM_T1013New = 117,
     FORM_T1032_New = 118,
     FORM_Sch6 = 119,
+    FORM_BC_T1014 = 121,
+    FORM_BC_T1014_1 = 122,
     FORM_Sch13 = 139,
     FORM_ON_BEN = 140,
+    FORM_BC_Sch12 = 143,
+    FORM_T1014_2 = 146,
     FORM_Sch8_14 = 150,
     FORM_Sch12_2016 = 157,
     FORM_ON428_A = 169,
     FORM_ON479_A = 170,
     FORM_T185 = 181,
     FORM_UnusedForm = 200,
+    FORM_T1356 = 208,
     FORM_MAX = 213
 };
 
@@ -79,6 +90,7 @@ enum ENUMTYPE_TAXWIZARD : int {
     TAXWIZARD_MedExp = 4,
     TAXWIZARD_RRSPContrib = 5,
     TAXWIZARD_Ontario = 6,
+    TAXWIZARD_Province = 6,  // the loaded province's own interview data
     TAXWIZARD_MAX = 6
 };
 

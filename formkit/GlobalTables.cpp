@@ -44,12 +44,19 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {35, "T2209 Federal Foreign Tax Credits", "T2209", FormFlag_Multiple | FormFlag_Printable},
     {37, "T2017 Summary of Reserves on Dispositions of Capital Property", "T2017", FormFlag_Printable},
     {40, "T657 Calculation of Capital Gains Deduction", "T657", FormFlag_Printable},
+    {41, "BC428 British Columbia Tax", "BC428", 0},
+    {42, "BC479 British Columbia Credits", "BC479", 0},
+    {43, "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "BC(S2)",
+     0},
+    {44, "British Columbia Schedule 11 Tuition and Education Amounts", "BC(S11)", 0},
     {49, "T2222 Northern Residents Deductions", "T2222", FormFlag_Printable},
+    {50, "T1231 British Columbia Mining Flow-Through Share Tax Credit", "T1231", 0},
     {51, "T2121 Statement of Fishing Activities", "T2121",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {52, "T1DD Direct Deposit Request", "T1DD", FormFlag_Printable},
     {53, "RC71 Statement of Discount Transaction", "RC71", FormFlag_Printable},
     {55, "T5004 Claim for Tax Shelter Loss or Deduction", "T5004", FormFlag_Multiple | FormFlag_Printable},
+    {56, "FIN 542 British Columbia Supplementary Information", "FIN542", 0},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
@@ -69,6 +76,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
     {118, "T1032 Joint Election to Split Pension Income", "T1032", FormFlag_Printable},
     {119, "Schedule 6 Canada Workers Benefit", "Sch6", FormFlag_Printable},
+    {121, "T1014 British Columbia Training Tax Credit (Individuals)", "T1014", 0},
+    {122, "T1014-1 British Columbia Training Tax Credit (Employers)", "T1014-1", 0},
     {124, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", "T2205",
      FormFlag_Multiple | FormFlag_Printable},
     {125, "T2125 Statement of Business or Professional Activities", "T2125",
@@ -79,6 +88,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {139, "Schedule 13 Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "Sch13",
      FormFlag_Printable},
     {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
+    {143, "British Columbia Schedule 12 Home Renovation Expenses", "BC(S12)", 0},
+    {146, "T1014-2 British Columbia Shipbuilding and Ship Repair Industry Tax Credit", "T1014-2", 0},
     {149, "RC383 Tax-Exempt Earned Income and Contributions for a Pooled Registered Pension Plan", "RC383",
      FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
@@ -107,6 +118,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {200, "Retired form", "Unused", FormFlag_Expired},
     {205, "Schedule 15 FHSA Contributions, Transfers and Activities", "Sch15", FormFlag_Printable},
     {207, "T1248 Schedule D Information About Your Residency Status", "T1248D", FormFlag_Printable},
+    {208, "T1356 British Columbia Clean Buildings Tax Credit", "T1356", 0},
     {209, "Instalment Calculation", "Instalment", 0},
     {212, "T2048 Qualifying Business Transfer", "T2048", FormFlag_Printable},
     {213, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", "T1198", FormFlag_Printable},
@@ -227,7 +239,19 @@ const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Fo
 // ones the user may add. Each province's plug-in brings its rows.
 namespace {
 const ProvinceFormInfo kFormsAB[] = {{47, 0}, {48, 0}};
-const ProvinceFormInfo kFormsBC[] = {{43, 0}, {44, 0}};
+const ProvinceFormInfo kFormsBC[] = {
+    {41, 1},   // BC428
+    {42, 1},   // BC479
+    {43, 0},   // BC(S2)
+    {44, 0},   // BC(S11)
+    {50, 0},   // T1231
+    {56, 0},   // FIN 542
+    {121, 0},  // T1014
+    {122, 0},  // T1014-1
+    {143, 0},  // BC(S12)
+    {146, 0},  // T1014-2
+    {208, 0},  // T1356
+};
 const ProvinceFormInfo kFormsMB[] = {{90, 0}, {91, 0}};
 const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
 const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};

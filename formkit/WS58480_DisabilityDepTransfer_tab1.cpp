@@ -13,3 +13,18 @@ WS58480_DisabilityDepTransfer_tab1::WS58480_DisabilityDepTransfer_tab1(CWSDisabi
     addAmountLine(tr("Part of the amount the dependant uses"), data->fld_UsedByDependant, QStringLiteral("fld_UsedByDependant"), false);
     addAmountLine(tr("Amount transferred"), data->fld_TransferAmount, QStringLiteral("fld_TransferAmount"), true);
 }
+
+int WS58480_DisabilityDepTransfer_tab1::appendGroup(const std::vector<CWSDisabilityTransferAmtData*>& dependants,
+                                                    CTaxData_Form* form, QWidget* parent,
+                                                    std::list<PpgWizardPage*>& pages)
+{
+    int n = 0;
+    for (CWSDisabilityTransferAmtData* dep : dependants) {
+        auto* page = new WS58480_DisabilityDepTransfer_tab1(dep, form, parent);
+        if (n == 0)
+            page->pageTag = -20;
+        page->setTitle(tr("Dependant %1").arg(++n));
+        pages.push_back(page);
+    }
+    return int(pages.size());
+}

@@ -1,5 +1,7 @@
 #pragma once
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include <list>
+#include <vector>
 
 class BaseTaxPage;
 
@@ -13,4 +15,11 @@ public:
 
     void setCanSelDep(bool canSelect);
     bool canSelDep() const;
+
+    // The caregiver group of a provincial tax form: the first slot (eligible dependant or
+    // spouse, titled firstTitle) then the infirm dependants chosen elsewhere, titled "Infirm
+    // dependant n"; appended to pages. Returns the number of pages.
+    static int appendCaregiverGroup(CWSInfirmDepAmtData* first, const QString& firstTitle,
+                                    const std::vector<CWSInfirmDepAmtData*>& dependants, CTaxData_Form* form,
+                                    BaseTaxPage* parent, std::list<PpgWizardPage*>& pages);
 };

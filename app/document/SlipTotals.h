@@ -1,6 +1,6 @@
 #pragma once
 #include "CString.h"
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -86,5 +86,5 @@ struct SlipTotals {
     double m_dMaxT4APBox23NotCpp = 0.0;
 
 private:
-    std::map<std::string, double> m_totals;
+    std::unordered_map<std::string, double> m_totals;
 };

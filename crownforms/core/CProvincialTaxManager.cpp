@@ -17,8 +17,18 @@ ENUMTYPE_PROVINCE CProvincialTaxManager::getProvince() { return m_province; }
 void CProvincialTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5*) {}
 void CProvincialTaxManager::SyncDepInfo(int, DependantInfoStruct*) {}
 void CProvincialTaxManager::SyncDepSelToSch1(int, TaxData_T1New*) {}
-CTaxData_Form* CProvincialTaxManager::NewFormData(ENUMTYPE_FORM, bool) { return nullptr; }
-bool CProvincialTaxManager::FreeFormData(CTaxData_Form*, bool) { return false; }
+CTaxData_Form* CProvincialTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
+{
+    return m_formSlots.make(formId, keepAsOwn);
+}
+
+bool CProvincialTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
+{
+    // A slot is cleared when it holds the freed form whatever the flag says: a reference left
+    // behind would be used by the next calculation.
+    (void)dropOwn;
+    return m_formSlots.free(form);
+}
 int CProvincialTaxManager::ActivateForm(ENUMTYPE_FORM, unsigned int*, std::list<BaseTaxPage*>&) { return 0; }
 ENUMTYPE_FORM CProvincialTaxManager::FindRelatedForm1(ENUMTYPE_FORM) { return FORM_NONE; }
 CTaxData_Form* CProvincialTaxManager::NewWizardData() { return nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include "FormkitTypes.h"
+#include "ProvincialFormSlots.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include <list>
 
@@ -40,7 +41,8 @@ public:
     virtual void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5);
     virtual void SyncDepInfo(int index, DependantInfoStruct* deps);
     virtual void SyncDepSelToSch1(int index, TaxData_T1New* t1);
-    // With keepAsOwn true the manager also keeps the new form as its own.
+    // With keepAsOwn true the manager also keeps the new form as its own. By default the forms of
+    // the manager's slot table (m_formSlots); none without slots.
     virtual CTaxData_Form* NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn);
     // True: the form was the manager's and the manager deleted it; the caller must not.
     virtual bool FreeFormData(CTaxData_Form* form, bool dropOwn);
@@ -106,6 +108,8 @@ protected:
     ENUMTYPE_PROVINCE m_province;
     STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
     DependantInfoStruct* m_pDepInfo = nullptr;
+    // The forms the manager makes by id, each with the manager's reference to its own copy.
+    ProvincialFormSlots m_formSlots;
 };
 
 // The factory every plug-in exports with C linkage under the name "GetTaxManager".

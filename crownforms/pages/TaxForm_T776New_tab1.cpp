@@ -1,28 +1,24 @@
 #include "TaxForm_T776New_tab1.h"
-#include "TaxData_T776New.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T776New_tab1.h"
 
 TaxForm_T776New_tab1::TaxForm_T776New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T776New_tab1)
 {
-    Ui::TaxForm_T776New_tab1 layout;
-    layout.setupUi(this);
-    layout.fld_iprov->LoadProvs();
-    layout.fld_iprov_preparer->LoadProvs();
-    m_ownership = layout.fld_ownership;
-    m_overwritePercent = layout.fld_bOverwritePercentIfShared;
-    m_province = layout.fld_iprov;
-    m_preparerProvince = layout.fld_iprov_preparer;
+    m_ui->setupUi(this);
 }
+
+TaxForm_T776New_tab1::TaxForm_T776New_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_T776New_tab1)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_T776New_tab1::~TaxForm_T776New_tab1() { delete m_ui; }
 
 void TaxForm_T776New_tab1::AssociateFormData()
 {
-    auto* t = qobject_cast<TaxData_T776New*>(m_form);
-    if (!t)
-        return;
-    bindChoice(m_ownership, t->fld_ownership);
-    // The box is the shared-form base's own, not one of the statement's fields.
-    bindCheck(m_overwritePercent, t->fld_bOverwritePercentIfShared);
-    bindList(m_province, t->fld_iprov);
-    bindList(m_preparerProvince, t->fld_iprov_preparer);
+    loadProvinceLists();
+    setEntryDecimals(this, {"fld_ownership_percent", "fld_coowner_percent_"}, 4);
+    SameNameBindingPage::AssociateFormData();
 }

@@ -1,24 +1,23 @@
 #pragma once
-#include "BaseTaxPage.h"
+#include "SameNameBindingPage.h"
 
-class CT1ComboBox;
-class QButtonGroup;
-class QCheckBox;
+namespace Ui {
+class TaxForm_T776New_tab1;
+}
 
 // Page 1 of the rental statement: identification with the ownership choice and the
 // overwrite-percentage box of a shared statement, the preparer, the other co-owners and
-// partners, income and the supporting lines.
-class TaxForm_T776New_tab1 : public BaseTaxPage {
+// partners, the rents of up to four properties and the supporting lines. Every entry carries
+// the name of its statement field; the overwrite box is the shared-form base's own field.
+class TaxForm_T776New_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_T776New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T776New_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T776New_tab1() override;
 
     void AssociateFormData() override;
 
 private:
-    // The widgets the page binds; the layout's widgets belong to the page.
-    QButtonGroup* m_ownership = nullptr;
-    QCheckBox* m_overwritePercent = nullptr;
-    CT1ComboBox* m_province = nullptr;
-    CT1ComboBox* m_preparerProvince = nullptr;
+    Ui::TaxForm_T776New_tab1* m_ui;
 };

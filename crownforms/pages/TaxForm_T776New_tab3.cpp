@@ -1,17 +1,24 @@
 #include "TaxForm_T776New_tab3.h"
-#include "TaxData_T776New.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T776New_tab3.h"
 
 TaxForm_T776New_tab3::TaxForm_T776New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T776New_tab3)
 {
-    Ui::TaxForm_T776New_tab3().setupUi(this);
+    m_ui->setupUi(this);
 }
+
+TaxForm_T776New_tab3::TaxForm_T776New_tab3(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_T776New_tab3)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_T776New_tab3::~TaxForm_T776New_tab3() { delete m_ui; }
 
 void TaxForm_T776New_tab3::AssociateFormData()
 {
-    auto* t = qobject_cast<TaxData_T776New*>(m_form);
-    // The layout's radio group is a child of the page under its field's name.
-    if (auto* agreement = findChild<QButtonGroup*>(QStringLiteral("fld_elect_105")); t && agreement)
-        bindChoice(agreement, t->fld_elect_105);
+    // The class rates and the agreement's shares are percentages with four decimals.
+    setEntryDecimals(this, {"fld_a_Rate_", "fld_epop_pcnt_"}, 4);
+    SameNameBindingPage::AssociateFormData();
 }

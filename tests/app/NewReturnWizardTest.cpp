@@ -412,6 +412,9 @@ TEST_F(NewReturnWizardTest, FinishingMakesTheReturnTheAnswersAskFor)
          {kT1, kSch2}, {kOntarioSch2}, false, {}},
         {"married, coupled with a spouse in Ontario", PROV_NR14, kMarried, {true, false, 9, true},
          {"fld_bSch7", "fld_bSch15"}, {kT1, kSch2}, {kOntarioSch2}, true, {kT1, kSch2, kOntarioSch2}},
+        // The British Columbia spouse holds BC428 and BC479 at once, with the province's Schedule 2.
+        {"married, coupled with a spouse in British Columbia", PROV_NR14, kMarried, {true, false, PROV_BC, true}, {},
+         {kT1, kSch2}, {}, true, {kT1, kSch2, 41, 42, 43}},
         {"common-law, coupled with a spouse abroad", PROV_NR16, kCommonLaw, {true, true, PROV_NR14, true}, {},
          {kT1, kSch2}, {}, true, {kT1, kSch2}},
     };

@@ -10,35 +10,23 @@
 #include "TaxData_ON_Sch2.h"
 #include "TaxData_ON_Tax.h"
 #include "TaxData_Sch5.h"
+#include "ProvincialFormSlots.h"
 #include "TaxData_T1New.h"
 #include <cmath>
 
-namespace {
-// Deletes an Ontario form offered back by the program. The reference is dropped only when it
-// is this very form: another form of the same kind may be the live one.
-template <class Form>
-bool freeOntarioForm(CTaxData_Form* form, Form*& reference)
-{
-    if (reference && static_cast<CTaxData_Form*>(reference) == form)
-        reference = nullptr;
-    Form* typed = qobject_cast<Form*>(form);
-    if (!typed)
-        return false;  // not one of ours after all: the caller keeps and deletes it
-    delete typed;
-    return true;
-}
 
-template <class Form>
-Form* makeOntarioForm(bool keepAsOwn, Form*& reference)
+COntarioTaxManager::COntarioTaxManager() : CProvincialTaxManager(PROV_ON)
 {
-    auto* form = new Form;
-    if (keepAsOwn)
-        reference = form;
-    return form;
+    m_formSlots.add(FORM_ON_Tax, m_pOnTax);
+    m_formSlots.add(FORM_ON428_A, m_pOn428A);
+    m_formSlots.add(FORM_ON_Credit, m_pOnCredit);
+    m_formSlots.add(FORM_ON479_A, m_pOn479A);
+    m_formSlots.add(FORM_ON_BEN, m_pOnBen);
+    m_formSlots.add(FORM_ON_Sch2, m_pOnSch2);
+    m_formSlots.add(FORM_ON_Sch11, m_pOnSch11);
+    m_formSlots.add(FORM_T1219ON, m_pT1219On);
+    m_formSlots.add(FORM_T1221, m_pT1221);
 }
-} // namespace
-
-COntarioTaxManager::COntarioTaxManager() : CProvincialTaxManager(PROV_ON) {}
 
 // The forms belong to the person's list and the interview data was handed back through
 // FreeWizardData: nothing of them is deleted here.
@@ -54,43 +42,6 @@ void COntarioTaxManager::initTaxStairs()
 }
 
 // Forms ---------------------------------------------------------------------------------------
-
-CTaxData_Form* COntarioTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn)
-{
-    switch (formId) {
-    case FORM_ON_Tax: return makeOntarioForm(keepAsOwn, m_pOnTax);
-    case FORM_ON428_A: return makeOntarioForm(keepAsOwn, m_pOn428A);
-    case FORM_ON_Credit: return makeOntarioForm(keepAsOwn, m_pOnCredit);
-    case FORM_ON479_A: return makeOntarioForm(keepAsOwn, m_pOn479A);
-    case FORM_ON_BEN: return makeOntarioForm(keepAsOwn, m_pOnBen);
-    case FORM_ON_Sch2: return makeOntarioForm(keepAsOwn, m_pOnSch2);
-    case FORM_ON_Sch11: return makeOntarioForm(keepAsOwn, m_pOnSch11);
-    case FORM_T1219ON: return makeOntarioForm(keepAsOwn, m_pT1219On);
-    case FORM_T1221: return makeOntarioForm(keepAsOwn, m_pT1221);
-    default: return nullptr;
-    }
-}
-
-bool COntarioTaxManager::FreeFormData(CTaxData_Form* form, bool dropOwn)
-{
-    // A reference is cleared when it points to the freed form whatever the flag says: a
-    // reference left behind would be used by the next calculation.
-    (void)dropOwn;
-    if (!form || form->kind() != FormKind::Form)
-        return false;
-    switch (form->typeId()) {
-    case FORM_ON_Tax: return freeOntarioForm(form, m_pOnTax);
-    case FORM_ON428_A: return freeOntarioForm(form, m_pOn428A);
-    case FORM_ON_Credit: return freeOntarioForm(form, m_pOnCredit);
-    case FORM_ON479_A: return freeOntarioForm(form, m_pOn479A);
-    case FORM_ON_BEN: return freeOntarioForm(form, m_pOnBen);
-    case FORM_ON_Sch2: return freeOntarioForm(form, m_pOnSch2);
-    case FORM_ON_Sch11: return freeOntarioForm(form, m_pOnSch11);
-    case FORM_T1219ON: return freeOntarioForm(form, m_pT1219On);
-    case FORM_T1221: return freeOntarioForm(form, m_pT1221);
-    default: return false;
-    }
-}
 
 ENUMTYPE_FORM COntarioTaxManager::FindRelatedForm1(ENUMTYPE_FORM formId)
 {
@@ -119,16 +70,12 @@ void COntarioTaxManager::SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sc
 CTaxData_Form* COntarioTaxManager::NewWizardData()
 {
     // The manager owns the interview data: a replaced object would otherwise be lost.
-    delete m_pWizData;
-    m_pWizData = new CWizData_Ontario;
-    return m_pWizData;
+    return provforms::renewOwned(m_pWizData);
 }
 
 bool COntarioTaxManager::FreeWizardData()
 {
-    delete m_pWizData;
-    m_pWizData = nullptr;
-    return true;
+    return provforms::freeOwned(m_pWizData);
 }
 
 void COntarioTaxManager::ReadDataFromWizards()
@@ -174,7 +121,7 @@ void COntarioTaxManager::WriteDataToWizards()
 bool COntarioTaxManager::getProvAmountClaimed(int key, double& out)
 {
     out = 0.0;
-    if (key == kKeyTuitionUnused) {
+    if (key == provtax::kKeyTuitionUnused) {
         if (!m_pOnSch11)
             return false;
         out = m_pOnSch11->fld_1;
@@ -184,26 +131,25 @@ bool COntarioTaxManager::getProvAmountClaimed(int key, double& out)
     if (!m_pOnTax)
         return false;
     const TaxData_ON_Tax& on = *m_pOnTax;
-    if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
-        out = on.fld_ws58330.childResult(key - kKeyAdoptionChild1 + 1);
-        return true;
-    }
     switch (key) {
-    case kKeyBasicPersonal: out = on.fld_5804; return true;
-    case kKeyAge: out = on.fld_AgeAmount; return true;
-    case kKeyCpp: out = on.fld_5824; return true;
-    case kKeyCppRc269: out = on.fld_5824_rc269; return true;
-    case kKeyCppSelfEmployed: out = on.fld_5828; return true;
-    case kKeyEiSelfEmployed: out = on.fld_5829; return true;
-    case kKeyEi: out = on.fld_5832; return true;
-    case kKeyAdoption: out = on.fld_5833; return true;
-    case kKeyPension: out = on.fld_5836; return true;
-    case kKeyDisability: out = on.fld_DisabilityAmt; return true;
-    case kKeyTuition: out = on.fld_5856; return true;
     case kKeyDependantChildren: out = on.fld_NumOfDepChildren; return true;
     case kKeyImpairedDependants: out = on.fld_NumOfDisabledDep; return true;
-    default: return false;
+    default: break;
     }
+    provtax::CreditLineAmounts lines;
+    lines.basic = on.fld_5804;
+    lines.age = on.fld_AgeAmount;
+    lines.cpp = on.fld_5824;
+    lines.cppRc269 = on.fld_5824_rc269;
+    lines.cppSelf = on.fld_5828;
+    lines.eiSelf = on.fld_5829;
+    lines.ei = on.fld_5832;
+    lines.adoption = on.fld_5833;
+    lines.pension = on.fld_5836;
+    lines.disability = on.fld_DisabilityAmt;
+    lines.tuition = on.fld_5856;
+    lines.adoptionSheet = &on.fld_ws58330;
+    return provtax::creditAmountByKey(key, lines, out);
 }
 
 bool COntarioTaxManager::getProvAmountClaimed(int key, int& out)
@@ -219,7 +165,7 @@ bool COntarioTaxManager::getProvAmountClaimed(int key, int& out)
 
 bool COntarioTaxManager::setProvAmountClaimed(int key, double amount)
 {
-    if (key != kKeyTuitionUnused || !m_pOnSch11)
+    if (key != provtax::kKeyTuitionUnused || !m_pOnSch11)
         return false;
     m_pOnSch11->fld_1 = amount;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "CProvincialTaxManager.h"
+#include "ProvincialTaxHelpers.h"
 
 class CTaxData_T1219ON;
 class CTaxData_T1221;
@@ -27,8 +28,6 @@ public:
 
     // Forms and interview data.
     void SetTaxReturnDefaultValues(TaxData_T1New* t1, TaxData_Sch5* sch5) override;
-    CTaxData_Form* NewFormData(ENUMTYPE_FORM formId, bool keepAsOwn) override;
-    bool FreeFormData(CTaxData_Form* form, bool dropOwn) override;
     ENUMTYPE_FORM FindRelatedForm1(ENUMTYPE_FORM formId) override;
     CTaxData_Form* NewWizardData() override;
     bool FreeWizardData() override;
@@ -79,24 +78,12 @@ public:
     CTaxData_T1221* getT1221() const { return m_pT1221; }
     CWizData_Ontario* getWizardData() const { return m_pWizData; }
 
-    // Amount keys of getProvAmountClaimed that Ontario answers.
-    enum AmountKey : int {
-        kKeyBasicPersonal = 5804,
-        kKeyAge = 5808,
-        kKeyCpp = 5824,
-        kKeyCppRc269 = 5824269,
-        kKeyCppSelfEmployed = 5828,
-        kKeyEi = 5832,
-        kKeyEiSelfEmployed = 5829,
-        kKeyAdoption = 5833,
-        kKeyPension = 5836,
-        kKeyDisability = 5844,
-        kKeyTuition = 5856,
-        kKeyTuitionUnused = 11001,
+    // Amount keys of getProvAmountClaimed that Ontario answers besides the common ones
+    // (provtax::AmountKey).
+    static constexpr int kKeyBasicPersonal = provtax::kKeyBasicPersonal;
+    enum OntarioKey : int {
         kKeyDependantChildren = 60969,
         kKeyImpairedDependants = 60970,
-        kKeyAdoptionChild1 = 583301,
-        kKeyAdoptionChild6 = 583306,
         kKeyApplyOeptc = 61020,
         kKeyInvoluntarySeparation = 61080
     };

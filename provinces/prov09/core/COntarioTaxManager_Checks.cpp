@@ -137,10 +137,7 @@ void COntarioTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProv
         int value = 0;
         return spouse.getProvAmountClaimed(key, value) && value != 0;
     };
-    auto amountOf = [](CProvincialTaxManager& manager, int key) {
-        double value = 0.0;
-        return manager.getProvAmountClaimed(key, value) ? value : 0.0;
-    };
+    auto amountOf = [](CProvincialTaxManager& manager, int key) { return provtax::spouseAmount(manager, key); };
 
     if (m_pOnBen && m_pOnBen->fld_OEPTC_apply.isChecked() && spouseFlag(kKeyApplyOeptc)
         && !(m_pOnBen->fld_6108.isChecked() && spouseFlag(kKeyInvoluntarySeparation)))
@@ -148,16 +145,7 @@ void COntarioTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProv
             "You and your spouse or common-law partner can NOT claim property tax credit on form ON-BEN at the "
             "same time.");
 
-    for (int child = 1; child <= 6; ++child) {
-        const int key = kKeyAdoptionChild1 + child - 1;
-        const double total = amountOf(*this, key) + amountOf(spouse, key);
-        if (total - kAdoptionLimitPerChild >= formkit::kMinAmount) {
-            const CString what = CString::asprintf("field 58330 (adoption) for child %d", child);
-            const CString limit = CString::asprintf("$%.2f", kAdoptionLimitPerChild);
-            messages.push_back(CString::asprintf("The total of %s in both returns is more than %s.",
-                                                 what.c_str(), limit.c_str()));
-        }
-    }
+    provtax::checkAdoptionInBothReturns(messages, *this, spouse, kAdoptionLimitPerChild);
 
     for (int key : {int(kKeyDependantChildren), int(kKeyImpairedDependants)})
         if (amountOf(*this, key) >= formkit::kMinAmount && amountOf(spouse, key) >= formkit::kMinAmount)

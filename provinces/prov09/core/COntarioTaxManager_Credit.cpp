@@ -1,6 +1,7 @@
 // The Ontario credits (line 47900), the exchanges with the spouse's manager and the Ontario lines
 // of the summary and of the T2203.
 #include "COntarioTaxManager.h"
+#include "ProvincialTaxHelpers.h"
 #include "CTaxData_T1221.h"
 #include "GlobalTables.h"
 #include "TaxData_ON428_A.h"
@@ -22,34 +23,6 @@ namespace {
 constexpr double kLowestRate = 0.0505;
 constexpr double kThirdBracketRate = 0.1116;
 
-// An amount the spouse's manager answers; a key it does not know counts 0.
-double spouseAmount(CProvincialTaxManager& spouse, int key)
-{
-    double value = 0.0;
-    return spouse.getProvAmountClaimed(key, value) ? value : 0.0;
-}
-
-// The amounts a spouse of no province or territory (a non-resident) would have on ON428,
-// worked out from the spouse's own return with Ontario's amounts and limits.
-void fillFromSpouseReturn(TaxData_ON_Sch2& s2, TaxData_T1New& spouse)
-{
-    const int days = int(spouse.m_dDaysInTaxYear);
-    s2.fld_1 = TaxData_T1New::CalculateAgeAmount(spouse.IsAgeNotUnder65(), spouse.getNetIncForCredit(PROV_ON), days,
-                                                 days, TaxData_ON_Tax::kAgeAmount, TaxData_ON_Tax::kAgeThreshold,
-                                                 TaxData_ON_Tax::kAgeRate);
-    s2.fld_2 = std::min(spouse.fld_314.value, TaxData_ON_Tax::kPensionMaximum);
-    double disability = 0.0;
-    if (spouse.fld_ws_31600.fld_ws316_claim.isChecked())
-        disability = TaxData_ON_Tax::kDisabilityAmount + (spouse.IsAgeUnder18() ? TaxData_ON_Tax::kDisabilitySupplement : 0.0);
-    s2.fld_3 = disability;
-    s2.fld_SpF58040 = TaxData_ON_Tax::kBasicPersonalAmount;
-    DataWSAdoptionExpense adoption;
-    adoption.copyFrom(spouse.fld_ws58330);
-    s2.fld_SpLine24 = spouse.fld_308.value + spouse.fld_308_rc269.value + spouse.fld_310.value + spouse.fld_312.value
-                      + spouse.fld_317.value + adoption.CalcResult(TaxData_ON_Tax::kAdoptionMaximum);
-    // Ontario's tuition amount comes only from an Ontario return.
-    s2.fld_SpF58560 = 0.0;
-}
 } // namespace
 
 void COntarioTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch5*,
@@ -163,29 +136,40 @@ void COntarioTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxMa
     CProvincialTaxManager& spouse = *spouseManager;
     TaxData_ON_Sch2& s2 = *m_pOnSch2;
     if (!isCanProvince(spouse.getProvince())) {
-        if (TaxData_T1New* spouseT1 = spouse.getTaxForm())
-            fillFromSpouseReturn(s2, *spouseT1);
+        // A spouse of no province (a non-resident): the amounts from the spouse's own return.
+        static const provtax::ProvinceAmounts kOntario = {TaxData_ON_Tax::kAgeAmount,
+                                                          TaxData_ON_Tax::kAgeThreshold,
+                                                          TaxData_ON_Tax::kAgeRate,
+                                                          TaxData_ON_Tax::kPensionMaximum,
+                                                          TaxData_ON_Tax::kDisabilityAmount,
+                                                          TaxData_ON_Tax::kDisabilitySupplement,
+                                                          TaxData_ON_Tax::kBasicPersonalAmount,
+                                                          TaxData_ON_Tax::kAdoptionMaximum};
+        if (TaxData_T1New* spouseT1 = spouse.getTaxForm()) {
+            const provtax::SpouseSchedule2Amounts a = provtax::spouseAmountsFromReturn(*spouseT1, PROV_ON, kOntario);
+            s2.fld_1 = a.age;
+            s2.fld_2 = a.pension;
+            s2.fld_3 = a.disability;
+            s2.fld_SpF58040 = a.basic;
+            s2.fld_SpLine24 = a.contributions;
+            s2.fld_SpF58560 = 0.0;
+        }
         return;
     }
-    s2.fld_1 = spouseAmount(spouse, kKeyAge);
-    s2.fld_2 = spouseAmount(spouse, kKeyPension);
-    s2.fld_3 = spouseAmount(spouse, kKeyDisability);
-    s2.fld_SpF58040 = spouseAmount(spouse, kKeyBasicPersonal);
-    s2.fld_SpLine24 = spouseAmount(spouse, kKeyCpp) + spouseAmount(spouse, kKeyCppRc269)
-                      + spouseAmount(spouse, kKeyCppSelfEmployed) + spouseAmount(spouse, kKeyEi)
-                      + spouseAmount(spouse, kKeyEiSelfEmployed) + spouseAmount(spouse, kKeyAdoption);
-    s2.fld_SpF58560 = spouseAmount(spouse, kKeyTuition);
+    s2.fld_1 = provtax::spouseAmount(spouse, provtax::kKeyAge);
+    s2.fld_2 = provtax::spouseAmount(spouse, provtax::kKeyPension);
+    s2.fld_3 = provtax::spouseAmount(spouse, provtax::kKeyDisability);
+    s2.fld_SpF58040 = provtax::spouseAmount(spouse, provtax::kKeyBasicPersonal);
+    s2.fld_SpLine24 = provtax::spouseContributions(spouse);
+    s2.fld_SpF58560 = provtax::spouseAmount(spouse, provtax::kKeyTuition);
 }
 
 // Summary and T2203 ---------------------------------------------------------------------------
 
 void COntarioTaxManager::clearSummaryOnTaxLines(TaxData_T1KSNew& k) const
 {
-    CFloatField* lines[] = {&k.fld_5804, &k.fld_5808, &k.fld_5812, &k.fld_5816, &k.fld_5820, &k.fld_5824,
-                            &k.fld_5828, &k.fld_5832, &k.fld_5829, &k.fld_5836, &k.fld_5840, &k.fld_5844,
-                            &k.fld_5848, &k.fld_5852, &k.fld_5856, &k.fld_5860, &k.fld_5864, &k.fld_5868,
-                            &k.fld_5872, &k.fld_5876, &k.fld_5880, &k.fld_5884, &k.fld_5896, &k.fld_6150,
-                            &k.fld_6097, &k.fld_6269, &k.fld_6275, &k.fld_6276, &k.fld_6280};
+    provtax::fillSummaryCreditLines(k, provtax::SummaryCreditLines());
+    CFloatField* lines[] = {&k.fld_6097, &k.fld_6269, &k.fld_6275, &k.fld_6276, &k.fld_6280};
     for (CFloatField* f : lines)
         *f = 0.0;
 }
@@ -229,30 +213,29 @@ void COntarioTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203
         TaxData_T1KSNew& k = *summary;
         if (m_pOnTax) {
             const TaxData_ON_Tax& on = *m_pOnTax;
-            k.fld_5804 = on.fld_5804.value;
-            k.fld_5808 = on.fld_AgeAmount.value;
-            k.fld_5812 = on.fld_5812.value;
-            k.fld_5816 = on.fld_5816.value;
-            k.fld_5820 = 0.0;
-            k.fld_5824 = on.fld_5824.value;
-            k.fld_5828 = on.fld_5828.value;
-            k.fld_5832 = on.fld_5832.value;
-            k.fld_5829 = on.fld_5829.value;
-            k.fld_5836 = on.fld_5836.value;
-            k.fld_5840 = 0.0;
-            k.fld_5844 = on.fld_DisabilityAmt.value;
-            k.fld_5848 = on.fld_5848.value;
-            k.fld_5852 = on.fld_5852.value;
-            k.fld_5856 = on.fld_5856.value;
-            k.fld_5860 = 0.0;
-            k.fld_5864 = on.fld_5864.value;
-            k.fld_5868 = on.fld_5868.value;
-            k.fld_5872 = on.fld_5872.value;
-            k.fld_5876 = on.fld_5876.value;
-            k.fld_5880 = on.fld_5880.value;
-            k.fld_5884 = on.fld_5884.value;
-            k.fld_5896 = on.fld_5896.value;
-            k.fld_6150 = on.fld_6150.value;
+            provtax::SummaryCreditLines l;
+            l.basic = on.fld_5804;
+            l.age = on.fld_AgeAmount;
+            l.spouse = on.fld_5812;
+            l.eligibleDependant = on.fld_5816;
+            l.cpp = on.fld_5824;
+            l.cppSelf = on.fld_5828;
+            l.ei = on.fld_5832;
+            l.eiSelf = on.fld_5829;
+            l.pension = on.fld_5836;
+            l.disability = on.fld_DisabilityAmt;
+            l.disabilityTransfer = on.fld_5848;
+            l.studentLoan = on.fld_5852;
+            l.tuition = on.fld_5856;
+            l.spouseTransfer = on.fld_5864;
+            l.medical = on.fld_5868;
+            l.medicalOther = on.fld_5872;
+            l.medicalAllowed = on.fld_5876;
+            l.total = on.fld_5880;
+            l.atRate = on.fld_5884;
+            l.donations = on.fld_5896;
+            l.credits = on.fld_6150;
+            provtax::fillSummaryCreditLines(k, l);
             k.fld_6097 = on.fld_NumOfDisabledDep.value;
             k.fld_6269 = on.fld_NumOfDepChildren.value;
             k.fld_6275 = 0.0;

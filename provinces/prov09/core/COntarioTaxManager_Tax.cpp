@@ -3,6 +3,7 @@
 #include "COntarioTaxManager.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
+#include "ProvincialTaxHelpers.h"
 #include "TaxData_ON428_A.h"
 #include "TaxData_ON_Sch11.h"
 #include "TaxData_ON_Sch2.h"
@@ -65,17 +66,9 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
                                || (on.m_bEmigrant && t1->fld_DODepart.IsBefore(formkit::kTaxYear, 12, 31)));
 
     on.fld_t1_260 = t1->fld_260.value;
-    double threshold = 0.0, rate = 0.0, taxOnThreshold = 0.0;
-    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(on.fld_t1_260, threshold, rate, taxOnThreshold);
-    on.fld_base_inc = threshold;
-    on.fld_tax_rate = rate;
-    on.fld_base_tax = taxOnThreshold;
+    provtax::loadBracket(m_taxStairs, on.fld_t1_260, on.fld_base_inc, on.fld_tax_rate, on.fld_base_tax);
 
-    on.fld_5824 = t1->fld_308.value;
-    on.fld_5824_rc269 = t1->fld_308_rc269.value;
-    on.fld_5828 = t1->fld_310.value;
-    on.fld_5832 = t1->fld_312.value;
-    on.fld_5829 = t1->fld_317.value;
+    provtax::copyContributionLines(*t1, on.fld_5824, on.fld_5824_rc269, on.fld_5828, on.fld_5832, on.fld_5829);
 
     // A single person's adoption claim is the federal one; with a spouse it is entered here.
     if (!t1->HasSpouse())
@@ -91,10 +84,11 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.m_bHasSpouse = t1->HasSpouse();
     on.m_bMaritalChange = t1->HasMaritalChange();
     on.m_bBankrupt = t1->IsBankrupt();
-    on.m_dDaysInYear = t1->m_dDaysInTaxYear;
-    on.m_dDaysInCanada = t1->m_dDaysInCanada;
-    on.m_dDaysNotBankrupt = t1->m_dReturnDays;
-    on.m_dDaysForCredits = t1->m_dProrationDays;
+    const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
+    on.m_dDaysInYear = days.daysInYear;
+    on.m_dDaysInCanada = days.resident;
+    on.m_dDaysNotBankrupt = days.bankrupt;
+    on.m_dDaysForCredits = days.basic;
     // The return form keeps no dependant counts of its own: they come from the shared table.
     on.m_nDepChildren = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberBetweenAges(0, 18) : 0;
     on.m_nInfirmDependants = m_pDepInfo ? m_pDepInfo->GetInfirmDependantsNumberNotUnderAge(18) : 0;
@@ -127,9 +121,8 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
 
     if (m_pOnSch11) {
         TaxData_ON_Sch11& s11 = *m_pOnSch11;
-        s11.fld_7 = on.fld_t1_260.value;
-        if (s11.fld_7 - kFirstBracketTop >= formkit::kMinAmount)
-            s11.fld_7 = on.fld_tax_inc_tax / TaxData_ON_Tax::kRate;
+        s11.fld_7 = provtax::schedule11TaxableIncome(on.fld_t1_260, on.fld_tax_inc_tax, kFirstBracketTop,
+                                                     TaxData_ON_Tax::kRate);
         s11.fld_8 = on.fld_5804 + on.fld_AgeAmount + on.fld_5812 + on.fld_5816 + on.fld_5819 + on.fld_5824
                     + on.fld_5824_rc269 + on.fld_5828 + on.fld_5832 + on.fld_5829 + on.fld_5833 + on.fld_5836
                     + on.fld_DisabilityAmt + on.fld_5848;
@@ -184,15 +177,8 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     on.CalculateBeforeForeignTaxCredit(false);
 
     on.fld_CreditFromT2036 = 0.0;
-    if (t1->getMainTaxProvince() == PROV_ON) {
-        for (TaxData_T2209_2036* t2209 : t2209s) {
-            if (!t2209)
-                continue;
-            t2209->fld_t2036_4c = on.getAmountForfld_t2036_4c();
-            t2209->CalculateT2036Part();
-            on.fld_CreditFromT2036 = on.fld_CreditFromT2036 + t2209->fld_t2036_5;
-        }
-    }
+    if (t1->getMainTaxProvince() == PROV_ON)
+        on.fld_CreditFromT2036 = provtax::foreignTaxCredit(t2209s, on.getAmountForfld_t2036_4c());
     on.CalculateAfterForeignTaxCredit();
 
     if (m_pOn428A) {
@@ -223,14 +209,9 @@ void COntarioTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2
     on.m_dT1206Line68360 = t1206 ? t1206->fld_6836.value : 0.0;
     on.CalculateAfterLiftCredit();
 
-    if (t1206) {
-        t1206->fld_F5844 = on.fld_DisabilityAmt.value;
-        t1206->fld_F5848 = on.fld_5848.value;
-        t1206->fld_20_a = on.fld_CreditFromT2036.value;
-        t1206->fld_linefrom_provtax = on.fld_after_FoodCredit.value;
-        t1206->CalculateProvincial();
-        on.fld_after_FoodCredit = t1206->fld_prov_splitax.value;
-    }
+    if (t1206)
+        on.fld_after_FoodCredit = provtax::taxWithSplitIncome(*t1206, on.fld_DisabilityAmt, on.fld_5848,
+                                                              on.fld_CreditFromT2036, on.fld_after_FoodCredit);
 
     on.CalculateTax();
     t1->fld_428 = t1->fld_428 + on.fld_ontax;

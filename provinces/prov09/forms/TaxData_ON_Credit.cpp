@@ -1,4 +1,6 @@
 #include "TaxData_ON_Credit.h"
+#include "ProvincialTaxHelpers.h"
+#include <vector>
 #include "FormkitTypes.h"
 #include "NetfileWriters.h"
 #include <cmath>
@@ -150,16 +152,9 @@ void TaxData_ON_Credit::CalculatePoliticalCredit()
         fld_63110 = 0.0;
         x = 0.0;
     }
-    if (x > 3793.0)
-        fld_polcredit = kPoliticalMaximumCredit;
-    else if (x > 1666.82)
-        fld_polcredit = 958.41 + 0.3333 * (x - 1666.82);
-    else if (x > 500.05)
-        fld_polcredit = 375.03 + 0.5 * (x - 500.05);
-    else
-        fld_polcredit = 0.75 * x;
-    if (fld_polcredit > kPoliticalMaximumCredit)
-        fld_polcredit = kPoliticalMaximumCredit;
+    static const std::vector<provtax::PoliticalTier> kTiers = {
+        {0.0, 0.75, 0.0}, {500.05, 0.5, 375.03}, {1666.82, 0.3333, 958.41}};
+    fld_polcredit = provtax::politicalCredit(x, kTiers, 3793.0, kPoliticalMaximumCredit).credit;
 }
 
 void TaxData_ON_Credit::ChangeToNewYearData(bool keep)

@@ -1,16 +1,9 @@
 #include "TaxData_ON_Sch2.h"
 #include "FormkitTypes.h"
-#include "GlobalTables.h"
-#include <cmath>
+#include "ProvincialTaxHelpers.h"
 #include "TaxForm_ON_Sch2_tab1.h"
 
 namespace {
-void keepAtLeastZero(CFloatField& f)
-{
-    if (f.value < 0.0)
-        f.value = 0.0;
-}
-
 void limitTo(CFloatField& f, double low, double high)
 {
     if (f.value < low)
@@ -62,34 +55,18 @@ int TaxData_ON_Sch2::Calculate01()
     }
 
     // In a coupled return the spouse's own manager supplies the age amount.
-    if (!isCoupledReturn()) {
-        if (!fld_overwrite_5902)
-            fld_1 = m_dSpouseAgeAmount;
-        else if (fld_1 > m_dSpouseAgeAmount)
-            fld_1 = m_dSpouseAgeAmount;
-    }
+    provtax::spouseAgeAmountLine(fld_1, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_dSpouseAgeAmount);
     limitTo(fld_2, 0.0, kPensionMaximum);
     limitTo(fld_3, 0.0, m_bSpouse18OrOver ? kDisabilityMaximum : kDisabilityMaximumUnder18);
     fld_5 = fld_1 + fld_2 + fld_3;
-    keepAtLeastZero(fld_6);
-    fld_b4F59120 = fld_SpF58040 + fld_SpLine24 + fld_SpF58560;
-    keepAtLeastZero(fld_b4F59120);
-    fld_59120 = fld_6 - fld_b4F59120;
-    keepAtLeastZero(fld_59120);
-    fld_result = fld_5 - fld_59120;
-    keepAtLeastZero(fld_result);
+    provtax::spouseTransferLines(fld_5, fld_6, fld_SpF58040, fld_SpLine24, fld_SpF58560, fld_b4F59120, fld_59120,
+                                 fld_result);
     return 0;
 }
 
 int TaxData_ON_Sch2::Warning(std::list<CString>& messages)
 {
-    if (std::fabs(fld_59120) >= formkit::kMinAmount)
-        return 0;
-    const GlobalProvInfoRow* ontario = GlobalTables::provRow(9);
-    messages.push_back(CString::asprintf(
-        "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
-        ontario ? ontario->name : "Ontario"));
-    return 1;
+    return provtax::warnZeroSpouseAdjustedIncome(messages, fld_59120, PROV_ON);
 }
 
 int TaxData_ON_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)

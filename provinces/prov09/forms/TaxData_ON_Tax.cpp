@@ -3,6 +3,8 @@
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
 #include "NetfileWriters.h"
+#include "ProvincialTaxHelpers.h"
+#include <vector>
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
 #include "TaxForm_ON_Tax_tab3.h"
@@ -720,46 +722,15 @@ int TaxData_ON_Tax::CalculateHealthPremium()
 // ---------------------------------------------------------------------------------------------
 // Validation and filing
 
-int TaxData_ON_Tax::_validateDepIDDuplicated(std::list<CString>& messages, const int* ids, int count,
-                                             const char* text) const
-{
-    for (int i = 0; i + 1 < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (ids[i] > 0 && ids[i] == ids[j]) {
-                messages.push_back(text);
-                return 1;
-            }
-    return 0;
-}
-
-int TaxData_ON_Tax::_validateCaregiverDep(std::list<CString>& messages, const int* ids, int count) const
-{
-    const DependantInfoStruct* deps = GetDepInfo();
-    int added = 0;
-    for (int slot = 0; slot < count; ++slot) {
-        // A slot whose number points past the dependant list has no dependant to test.
-        if (ids[slot] <= 0 || !deps || ids[slot] > deps->count())
-            continue;
-        const _OneDependantInfoStru* dep = deps->getDep(ids[slot] - 1);
-        if (!dep)
-            continue;
-        if (dep->ageAtYearEnd(formkit::kTaxYear) <= 17 || !dep->IsInfirmOrDisabled()) {
-            messages.push_back(CString::asprintf(
-                "Dependant %d for field 58185 is not qualified for Ontario caregiver amount.", slot + 1));
-            ++added;
-        }
-    }
-    return added;
-}
-
 int TaxData_ON_Tax::Validate(unsigned char mode, std::list<CString>& messages)
 {
     (void)mode;
-    int ids[4];
+    std::vector<int> rows;
     for (int slot = 0; slot < 4; ++slot)
-        ids[slot] = caregiverDepIndex(slot);
-    int n = _validateDepIDDuplicated(messages, ids, 4, "Same dependants were claimed for field 58185.");
-    n += _validateCaregiverDep(messages, ids, 4);
+        rows.push_back(caregiverDepIndex(slot));
+    int n = provtax::checkDuplicateDependants(messages, rows, "Same dependants were claimed for field 58185.");
+    n += provtax::checkInfirmDependants(messages, GetDepInfo(), rows,
+                                        "Dependant %d for field 58185 is not qualified for Ontario caregiver amount.");
     return n;
 }
 

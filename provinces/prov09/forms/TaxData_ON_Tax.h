@@ -268,6 +268,4 @@ private:
     int caregiverDepIndex(int slot) const;
     // amount x days / days in the year
     double prorate(double amount, double days) const;
-    int _validateDepIDDuplicated(std::list<CString>& messages, const int* ids, int count, const char* text) const;
-    int _validateCaregiverDep(std::list<CString>& messages, const int* ids, int count) const;
 };

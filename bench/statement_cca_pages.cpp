@@ -1,0 +1,118 @@
+// The capital cost allowance pages of the statements bind 500 to 550 entries each. Building
+// one (layout, binding, first fill) should stay under 50 ms, and refreshing it after a
+// recalculation under 5 ms, so that switching to the page and typing into it feel immediate.
+//   build/bin/bench_statement_cca_pages
+#include "BaseTaxPage.h"
+#include "TaxData_T2121New.h"
+#include "TaxData_T776New.h"
+#include "TaxForm_T2121New_CCAPage1.h"
+#include "TaxForm_T776New_tab3.h"
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <iterator>
+#include <list>
+#include <memory>
+
+namespace {
+
+// The rental statement's pages as the return tab makes them; the CCA page is the third.
+struct RentalPages {
+    RentalPages()
+    {
+        statement.getUIPages(pages, &tab);
+        cca = *std::next(pages.begin(), 2);
+    }
+    TaxData_T776New statement;
+    QWidget tab;  // owns the pages
+    std::list<BaseTaxPage*> pages;
+    BaseTaxPage* cca = nullptr;
+};
+
+void BM_BuildRentalCCAPage(benchmark::State& state)
+{
+    TaxData_T776New statement;
+    QWidget tab;
+    for (auto _ : state) {
+        auto cca = std::make_unique<TaxForm_T776New_tab3>(3, &statement, &tab);
+        cca->syncData();
+        benchmark::DoNotOptimize(cca->bindings().all().size());
+        state.PauseTiming();
+        cca.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("layout, 549 bindings, first fill");
+}
+BENCHMARK(BM_BuildRentalCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshRentalCCAPage(benchmark::State& state)
+{
+    RentalPages all;
+    all.cca->syncData();
+    double ucc = 10000.0;
+    for (auto& row : all.statement.chartStart)
+        row.classNumber = 8;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& row : all.statement.chartStart)
+            row.uccStart = ucc;
+        ucc += 1.0;
+        all.statement.Calculate01();
+        state.ResumeTiming();
+        all.cca->GetDataFromDoc();
+    }
+    state.SetLabel("549 entries");
+}
+BENCHMARK(BM_RefreshRentalCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFishingCCAPage(benchmark::State& state)
+{
+    TaxData_T2121New statement;
+    QWidget tab;
+    for (auto _ : state) {
+        auto cca = std::make_unique<TaxForm_T2121New_CCAPage1>(4, &statement, &tab);
+        cca->syncData();
+        benchmark::DoNotOptimize(cca->bindings().all().size());
+        state.PauseTiming();
+        cca.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("layout, 420 bindings, first fill");
+}
+BENCHMARK(BM_BuildFishingCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshFishingCCAPage(benchmark::State& state)
+{
+    TaxData_T2121New statement;
+    QWidget tab;
+    TaxForm_T2121New_CCAPage1 cca(4, &statement, &tab);
+    cca.syncData();
+    double ucc = 10000.0;
+    for (auto& row : statement.chartStart)
+        row.classNumber = 8;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& row : statement.chartStart)
+            row.uccStart = ucc;
+        ucc += 1.0;
+        statement.Calculate01();
+        state.ResumeTiming();
+        cca.GetDataFromDoc();
+    }
+    state.SetLabel("420 entries");
+}
+BENCHMARK(BM_RefreshFishingCCAPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "ProvincialTaxHelpers.h"
+#include "CFloatField.h"
+#include "DataWSAdoptionExpense.h"
+#include "DataWST1F31600.h"
+#include "CProvincialTaxManager.h"
+#include "DependantInfoStruct.h"
+#include "FormkitFunctions.h"
+#include "FormkitTypes.h"
+#include "GlobalTables.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+#include <algorithm>
+#include <cmath>
+
+namespace provtax {
+
+bool creditAmountByKey(int key, const CreditLineAmounts& l, double& out)
+{
+    if (key >= kKeyAdoptionChild1 && key <= kKeyAdoptionChild6) {
+        out = l.adoptionSheet ? l.adoptionSheet->childResult(key - kKeyAdoptionChild1 + 1) : 0.0;
+        return true;
+    }
+    switch (key) {
+    case kKeyBasicPersonal: out = l.basic; return true;
+    case kKeyAge: out = l.age; return true;
+    case kKeyCpp: out = l.cpp; return true;
+    case kKeyCppRc269: out = l.cppRc269; return true;
+    case kKeyCppSelfEmployed: out = l.cppSelf; return true;
+    case kKeyEiSelfEmployed: out = l.eiSelf; return true;
+    case kKeyEi: out = l.ei; return true;
+    case kKeyAdoption: out = l.adoption; return true;
+    case kKeyPension: out = l.pension; return true;
+    case kKeyDisability: out = l.disability; return true;
+    case kKeyTuition: out = l.tuition; return true;
+    default: return false;
+    }
+}
+
+double spouseAmount(CProvincialTaxManager& spouse, int key)
+{
+    double value = 0.0;
+    return spouse.getProvAmountClaimed(key, value) ? value : 0.0;
+}
+
+double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys)
+{
+    double total = 0.0;
+    for (int key : {kKeyCpp, kKeyCppRc269, kKeyCppSelfEmployed, kKeyEi, kKeyEiSelfEmployed, kKeyAdoption})
+        total += spouseAmount(spouse, key);
+    for (int key : extraKeys)
+        total += spouseAmount(spouse, key);
+    return total;
+}
+
+int checkAdoptionInBothReturns(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& spouse,
+                               double limitPerChild)
+{
+    int added = 0;
+    for (int child = 1; child <= 6; ++child) {
+        const int key = kKeyAdoptionChild1 + child - 1;
+        const double total = spouseAmount(own, key) + spouseAmount(spouse, key);
+        if (total - limitPerChild >= formkit::kMinAmount) {
+            const CString what = CString::asprintf("field 58330 (adoption) for child %d", child);
+            const CString limit = CString::asprintf("$%.2f", limitPerChild);
+            messages.push_back(
+                CString::asprintf("The total of %s in both returns is more than %s.", what.c_str(), limit.c_str()));
+            ++added;
+        }
+    }
+    return added;
+}
+
+void loadBracket(const STRUCT_TAX_STAIRS_JURISDICTION& stairs, double income, CFloatField& threshold,
+                 CFloatField& rate, CFloatField& taxOnThreshold)
+{
+    double t = 0.0, r = 0.0, tax = 0.0;
+    stairs.CalcAlgoForSetFieldsToCalcTax(income, t, r, tax);
+    threshold.value = t;
+    rate.value = r;
+    taxOnThreshold.value = tax;
+}
+
+DayCounts DayCounts::fromReturn(const TaxData_T1New& t1)
+{
+    DayCounts d;
+    d.daysInYear = t1.m_dDaysInTaxYear;
+    d.resident = t1.m_dDaysInCanada;
+    d.bankrupt = t1.m_dReturnDays;
+    d.basic = t1.m_dProrationDays;
+    return d;
+}
+
+double DayCounts::residenceFactor() const { return div(resident, daysInYear, 0.0); }
+double DayCounts::bankruptcyFactor() const { return div(bankrupt, daysInYear, 0.0); }
+double DayCounts::basicFactor() const { return div(basic, daysInYear, 0.0); }
+
+void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatField& cppRc269, CFloatField& cppSelf,
+                           CFloatField& ei, CFloatField& eiSelf)
+{
+    cpp.value = t1.fld_308.value;
+    cppRc269.value = t1.fld_308_rc269.value;
+    cppSelf.value = t1.fld_310.value;
+    ei.value = t1.fld_312.value;
+    eiSelf.value = t1.fld_317.value;
+}
+
+double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)
+{
+    double credit = 0.0;
+    for (TaxData_T2209_2036* form : forms) {
+        if (!form)
+            continue;
+        form->fld_t2036_4c = provincialTax;
+        form->CalculateT2036Part();
+        credit += form->fld_t2036_5.value;
+    }
+    return credit;
+}
+
+double taxWithSplitIncome(TaxData_T1206New& t1206, double disability, double disabilityTransfer,
+                          double foreignCredit, double provincialTax)
+{
+    t1206.fld_F5844 = disability;
+    t1206.fld_F5848 = disabilityTransfer;
+    t1206.fld_20_a = foreignCredit;
+    t1206.fld_linefrom_provtax = provincialTax;
+    t1206.CalculateProvincial();
+    return t1206.fld_prov_splitax.value;
+}
+
+double schedule11TaxableIncome(double taxableIncome, double taxOnTaxableIncome, double firstBracketTop,
+                               double lowestRate)
+{
+    if (taxableIncome - firstBracketTop >= formkit::kMinAmount)
+        return div(taxOnTaxableIncome, lowestRate, 0.0);
+    return taxableIncome;
+}
+
+PoliticalCredit politicalCredit(double contribution, const std::vector<PoliticalTier>& tiers, double capFrom,
+                                double maximum)
+{
+    PoliticalCredit c;
+    if (contribution > capFrom) {
+        c.credit = maximum;
+        return c;
+    }
+    // The highest tier whose threshold the contribution passes; the first tier otherwise.
+    const PoliticalTier* tier = tiers.empty() ? nullptr : &tiers.front();
+    for (const PoliticalTier& t : tiers)
+        if (contribution > t.threshold)
+            tier = &t;
+    if (!tier)
+        return c;
+    c.threshold = tier->threshold;
+    c.rate = tier->rate;
+    c.creditBelow = tier->creditBelow;
+    c.excess = contribution - tier->threshold;
+    c.excessAtRate = c.excess * c.rate;
+    c.credit = c.excessAtRate + c.creditBelow;
+    if (c.credit > maximum)
+        c.credit = maximum;
+    return c;
+}
+
+int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int>& rows, const char* text)
+{
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[i] > 0 && rows[i] == rows[j]) {
+                messages.push_back(CString(text));
+                return 1;
+            }
+    return 0;
+}
+
+int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                          const std::vector<int>& rows, const char* format)
+{
+    int added = 0;
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        const int row = rows[slot];
+        // A number that points past the dependant list has no dependant to test.
+        if (row <= 0 || !deps || row > deps->count())
+            continue;
+        const _OneDependantInfoStru* dep = deps->getDep(row - 1);
+        if (!dep)
+            continue;
+        if (dep->ageAtYearEnd(formkit::kTaxYear) <= 17 || !dep->IsInfirmOrDisabled()) {
+            messages.push_back(CString::asprintf(format, int(slot) + 1));
+            ++added;
+        }
+    }
+    return added;
+}
+
+void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
+{
+    if (coupled)
+        return;
+    if (!overwrite || line1 > calculated)
+        line1.value = calculated;
+}
+
+void spouseTransferLines(double amountsAvailable, CFloatField& spouseTaxableIncome, double spouseBasic,
+                         double spouseContributions, double spouseTuition, CFloatField& deductions,
+                         CFloatField& adjustedTaxableIncome, CFloatField& transferred)
+{
+    auto notBelowZero = [](double v) { return v > 0.0 ? v : 0.0; };
+    spouseTaxableIncome.value = notBelowZero(spouseTaxableIncome);
+    deductions = notBelowZero(spouseBasic + spouseContributions + spouseTuition);
+    adjustedTaxableIncome = notBelowZero(spouseTaxableIncome - deductions);
+    transferred = notBelowZero(amountsAvailable - adjustedTaxableIncome);
+}
+
+SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int province,
+                                               const ProvinceAmounts& p)
+{
+    SpouseSchedule2Amounts a;
+    const int days = int(spouse.m_dDaysInTaxYear);
+    a.age = TaxData_T1New::CalculateAgeAmount(spouse.IsAgeNotUnder65(), spouse.getNetIncForCredit(province), days, days,
+                                              p.ageMaximum, p.ageThreshold, p.ageRate);
+    a.pension = std::min(spouse.fld_314.value, p.pensionMaximum);
+    if (spouse.fld_ws_31600.fld_ws316_claim.isChecked())
+        a.disability = p.disabilityAmount + (spouse.IsAgeUnder18() ? p.disabilitySupplement : 0.0);
+    a.basic = p.basicPersonalAmount;
+    DataWSAdoptionExpense adoption;
+    adoption.copyFrom(const_cast<DataWSAdoptionExpense&>(spouse.fld_ws58330));
+    a.contributions = spouse.fld_308.value + spouse.fld_308_rc269.value + spouse.fld_310.value + spouse.fld_312.value
+                      + spouse.fld_317.value + adoption.CalcResult(p.adoptionMaximum);
+    return a;
+}
+
+int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province)
+{
+    if (std::fabs(adjustedTaxableIncome) >= formkit::kMinAmount)
+        return 0;
+    const GlobalProvInfoRow* row = GlobalTables::provRow(province);
+    messages.push_back(CString::asprintf(
+        "Please confirm field 59120 of Provincial (%s) Schedule 2, Spouse Adjusted Taxable Income, is zero.",
+        row ? row->name : ""));
+    return 1;
+}
+
+void fillSummaryCreditLines(TaxData_T1KSNew& k, const SummaryCreditLines& l)
+{
+    k.fld_5804 = l.basic;
+    k.fld_5808 = l.age;
+    k.fld_5812 = l.spouse;
+    k.fld_5816 = l.eligibleDependant;
+    k.fld_5820 = 0.0;
+    k.fld_5824 = l.cpp;
+    k.fld_5828 = l.cppSelf;
+    k.fld_5832 = l.ei;
+    k.fld_5829 = l.eiSelf;
+    k.fld_5836 = l.pension;
+    k.fld_5840 = 0.0;
+    k.fld_5844 = l.disability;
+    k.fld_5848 = l.disabilityTransfer;
+    k.fld_5852 = l.studentLoan;
+    k.fld_5856 = l.tuition;
+    k.fld_5860 = l.tuitionChild;
+    k.fld_5864 = l.spouseTransfer;
+    k.fld_5868 = l.medical;
+    k.fld_5872 = l.medicalOther;
+    k.fld_5876 = l.medicalAllowed;
+    k.fld_5880 = l.total;
+    k.fld_5884 = l.atRate;
+    k.fld_5896 = l.donations;
+    k.fld_6150 = l.credits;
+}
+
+} // namespace provtax

@@ -1,0 +1,167 @@
+#pragma once
+// Steps that every province manager takes alike: the bracket of the taxable income, the day
+// counts of the credits, the provincial foreign tax credit, the tax on split income, the income
+// measure of a provincial Schedule 11, the political contribution credit by tiers, the
+// dependant checks and the provincial credit lines of the return summary.
+#include "CString.h"
+#include <initializer_list>
+#include <list>
+#include <vector>
+
+class CFloatField;
+class CProvincialTaxManager;
+class DataWSAdoptionExpense;
+class DependantInfoStruct;
+class STRUCT_TAX_STAIRS_JURISDICTION;
+class TaxData_T1206New;
+class TaxData_T1KSNew;
+class TaxData_T1New;
+class TaxData_T2209_2036;
+
+namespace provtax {
+
+// The amount codes the province managers answer one another through getProvAmountClaimed: a
+// provincial form line cut to four digits, the RC269 part of line 58240, an adoption child
+// (58330 followed by the child's number), and agreed numbers for Schedule 11.
+enum AmountKey : int {
+    kKeyBasicPersonal = 5804,
+    kKeyAge = 5808,
+    kKeyCpp = 5824,
+    kKeyCppRc269 = 5824269,
+    kKeyCppSelfEmployed = 5828,
+    kKeyEiSelfEmployed = 5829,
+    kKeyEi = 5832,
+    kKeyAdoption = 5833,
+    kKeyPension = 5836,
+    kKeyDisability = 5844,
+    kKeyTuition = 5856,
+    kKeyTuitionTransferred = 5920,
+    kKeyTuitionUnused = 11001,
+    kKeyAdoptionChild1 = 583301,
+    kKeyAdoptionChild6 = 583306
+};
+
+// The credit lines of a province's tax form that the common keys stand for.
+struct CreditLineAmounts {
+    double basic = 0, age = 0, cpp = 0, cppRc269 = 0, cppSelf = 0, eiSelf = 0, ei = 0, adoption = 0, pension = 0,
+           disability = 0, tuition = 0;
+    const DataWSAdoptionExpense* adoptionSheet = nullptr;
+};
+// out: the line of a common key (adoption children from the sheet); false for another key.
+bool creditAmountByKey(int key, const CreditLineAmounts& lines, double& out);
+
+// An amount the spouse's manager answers; a key it does not know counts 0.
+double spouseAmount(CProvincialTaxManager& spouse, int key);
+// The spouse's contributions and adoption amount (the keys of the spouse's lines 58240 to
+// 58330), plus the extra keys given.
+double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys = {});
+// One message per adoption child whose amounts in the two returns pass the limit per child.
+int checkAdoptionInBothReturns(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& spouse,
+                               double limitPerChild);
+
+// The bracket that holds the income: its threshold, rate and tax on the threshold (lines 3, 5
+// and 7 of every provincial tax form).
+void loadBracket(const STRUCT_TAX_STAIRS_JURISDICTION& stairs, double income, CFloatField& threshold,
+                 CFloatField& rate, CFloatField& taxOnThreshold);
+
+// The day counts that prorate a person's credits; a full year without bankruptcy gives four
+// equal counts. Ratios go through div, so a count of 0 days in the year gives 0, not a fault.
+struct DayCounts {
+    double daysInYear = 365.0;
+    double resident = 365.0;  // days resident in Canada
+    double bankrupt = 365.0;  // days of the return's period (after a bankruptcy: that part)
+    double basic = 365.0;     // the lesser of the two
+
+    static DayCounts fromReturn(const TaxData_T1New& t1);
+    double residenceFactor() const;
+    double bankruptcyFactor() const;
+    double basicFactor() const;
+};
+
+// The federal contribution lines a provincial tax form repeats: CPP/QPP through employment
+// (line 30800 and its RC269 part), on self-employment (31000), EI premiums (31200) and EI
+// premiums on self-employment (31217).
+void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatField& cppRc269, CFloatField& cppSelf,
+                           CFloatField& ei, CFloatField& eiSelf);
+
+// The provincial foreign tax credit of a resident: each foreign tax credit form gets the
+// provincial tax available, works out its T2036 part, and its credits are added up.
+double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);
+
+// The provincial tax when the person has split income: T1206 gets the disability amounts, the
+// foreign tax credit and the tax of the provincial form and returns the tax the return uses.
+double taxWithSplitIncome(TaxData_T1206New& t1206, double disability, double disabilityTransfer,
+                          double foreignCredit, double provincialTax);
+
+// The taxable income a provincial Schedule 11 measures: the taxable income itself up to the
+// top of the first bracket, above it the tax on taxable income at the lowest rate.
+double schedule11TaxableIncome(double taxableIncome, double taxOnTaxableIncome, double firstBracketTop,
+                               double lowestRate);
+
+// A political contribution credit by tiers: rate of each band above its threshold plus the
+// credit of the bands below, capped at the maximum. The bands are in increasing order.
+struct PoliticalTier {
+    double threshold;  // the contribution from which the tier applies (above it)
+    double rate;
+    double creditBelow;  // the credit of the contributions up to the threshold
+};
+struct PoliticalCredit {
+    double threshold = 0.0;
+    double excess = 0.0;
+    double rate = 0.0;
+    double excessAtRate = 0.0;
+    double creditBelow = 0.0;
+    double credit = 0.0;
+};
+// contribution: not below 0 (the caller clears a negative entry first). capFrom: a
+// contribution above it gives the maximum directly.
+PoliticalCredit politicalCredit(double contribution, const std::vector<PoliticalTier>& tiers, double capFrom,
+                                double maximum);
+
+// Dependant selections (1-based rows, 0 or less for none). Appends the text once when a
+// chosen row is chosen again later in the list; returns the number of messages appended.
+int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int>& rows, const char* text);
+// Appends the format (its %d: the position in the list, from 1) for each chosen row whose
+// dependant is 17 or younger at the end of the year or not marked infirm; rows past the table
+// are skipped. Returns the number of messages appended.
+int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                          const std::vector<int>& rows, const char* format);
+
+// A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
+// the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
+// is typed over it with the overwrite box ticked.
+void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated);
+// The spouse's adjusted taxable income (taxable income less the spouse's basic, contribution
+// and tuition amounts, each step not below 0) and the amount transferred (line 5 less it, not
+// below 0). The spouse's taxable income is kept at 0 or more in its field.
+void spouseTransferLines(double amountsAvailable, CFloatField& spouseTaxableIncome, double spouseBasic,
+                         double spouseContributions, double spouseTuition, CFloatField& deductions,
+                         CFloatField& adjustedTaxableIncome, CFloatField& transferred);
+// The amounts a spouse of no province or territory (a non-resident) would have on the
+// province's tax form, worked out from the spouse's own return with the province's amounts
+// and limits. The tuition amount comes only from a return of the province, so it is 0.
+struct ProvinceAmounts {
+    double ageMaximum, ageThreshold, ageRate, pensionMaximum, disabilityAmount, disabilitySupplement,
+        basicPersonalAmount, adoptionMaximum;
+};
+struct SpouseSchedule2Amounts {
+    double age = 0.0, pension = 0.0, disability = 0.0, basic = 0.0, contributions = 0.0;
+};
+SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int province,
+                                               const ProvinceAmounts& amounts);
+
+// The warning of a Schedule 2 whose adjusted taxable income is zero, naming the province.
+// Returns the number of messages appended.
+int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province);
+
+// The provincial non-refundable credit lines of the return summary, as a province's tax form
+// holds them (lines without a counterpart stay 0).
+struct SummaryCreditLines {
+    double basic = 0, age = 0, spouse = 0, eligibleDependant = 0, cpp = 0, cppSelf = 0, ei = 0, eiSelf = 0;
+    double pension = 0, disability = 0, disabilityTransfer = 0, studentLoan = 0, tuition = 0, tuitionChild = 0;
+    double spouseTransfer = 0, medical = 0, medicalOther = 0, medicalAllowed = 0, total = 0, atRate = 0;
+    double donations = 0, credits = 0;
+};
+void fillSummaryCreditLines(TaxData_T1KSNew& summary, const SummaryCreditLines& lines);
+
+} // namespace provtax

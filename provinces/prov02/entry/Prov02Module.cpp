@@ -1,0 +1,3 @@
+#include "Prov02Module.h"
+
+Prov02Module::Prov02Module() = default;

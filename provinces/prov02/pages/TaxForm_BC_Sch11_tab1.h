@@ -1,0 +1,10 @@
+#pragma once
+#include "SameNameBindingPage.h"
+
+// The page of British Columbia Schedule 11. Its designer layout names each widget after the field
+// it shows.
+class TaxForm_BC_Sch11_tab1 : public SameNameBindingPage {
+    Q_OBJECT
+public:
+    TaxForm_BC_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+};
