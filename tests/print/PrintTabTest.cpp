@@ -274,6 +274,9 @@ TEST_F(PrintTabTest, TheOptionsGiveModeCategoryInstanceAndFlags)
          {"Category: 99", "Form instance: 0"}},
         {"a section heading", [tree] { tree->setCurrentItem(tree->FormSection()); }, {"fld_CurFormOnly"},
          {"Return"}, {"Category: -1", "Form instance: 0"}},
+        // A slip added from the Slips menu is selected; slips print as their category with instance 0.
+        {"a slip", [tab] { ASSERT_EQ(tab->AddSlipOfType(1), 0); }, {"fld_CurFormOnly"}, {"Return"},
+         {"Category: 1", "Form instance: 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
