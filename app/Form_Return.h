@@ -141,6 +141,11 @@ public:
     // Splits a coupled return after the user's choice; 1 when split, 0 otherwise. The split
     // return has no file, so that saving it never overwrites the coupled one unasked.
     int DeCoupleReturn();
+    // Offers the forms the current person may add and adds the chosen one; 0 when a form
+    // was added.
+    int AddTaxForm();
+    // Lets the user put the current person's forms into another order; 0 when rearranged.
+    int ArrangeFormOrder();
     // Validates the return (a coupled return's both persons, the current one first) and shows
     // the messages: without any, only when the user asks to see them (askWarnings); with some,
     // after asking first when askErrors is set. The number of message groups.

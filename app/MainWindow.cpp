@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "DlgFindFiles.h"
 #include "ActionShowReturn.h"
 #include "AppMessages.h"
 #include "CT1AppConfig.h"
@@ -439,6 +440,16 @@ void discard(ReturnFileData* data)
 }
 } // namespace
 
+QString MainWindow::FindFilesResultsPath() const
+{
+    if (TabWndApp* app = GetTabWndApp()) {
+        CString path;
+        app->GetLogFilePath(path, 2);
+        return QString(path);
+    }
+    return QDir(m_context.RunFolder()).filePath(QStringLiteral("findfiles.csv"));
+}
+
 QString MainWindow::LastPath(bool import) const
 {
     if (TabWndApp* app = GetTabWndApp())
@@ -664,7 +675,8 @@ void MainWindow::on_actionFind_Return_Files_triggered()
         AppMsgInformation(tr("Please close a return file to proceed!"), this);
         return;
     }
-    NotAvailableYet(ui->actionFind_Return_Files);
+    DlgFindFiles dialog(tr("Find Return Files"), FindFilesResultsPath(), this);
+    dialog.exec();
 }
 
 void MainWindow::on_actionPreference_triggered()
@@ -907,13 +919,17 @@ void MainWindow::on_actionRemove_Selected_Form_Schedule_triggered()
 
 void MainWindow::on_actionAdd_a_Tax_Form_triggered()
 {
-    if (ReturnTabForCommand())
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->AddTaxForm();
+    else if (ReturnTabForCommand(false))
         NotAvailableYet(ui->actionAdd_a_Tax_Form);
 }
 
 void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
 {
-    if (ReturnTabForCommand())
+    if (Form_Return* tab = FormReturnForCommand())
+        tab->ArrangeFormOrder();
+    else if (ReturnTabForCommand(false))
         NotAvailableYet(ui->actionArrange_Order_of_Tax_Forms);
 }
 

@@ -181,6 +181,8 @@ private:
     Form_Return* FormReturnForCommand(bool commit = true);
     // LastOpenPath or LastImportPath: the application object's, else this window's own.
     QString LastPath(bool import) const;
+    // The results file of the find-files dialog.
+    QString FindFilesResultsPath() const;
     void SetLastPath(bool import, const QString& folder);
     void ShowReturnTab(ReturnTabWidget* tab);
     bool CloseReturnTab(ReturnTabWidget* tab);

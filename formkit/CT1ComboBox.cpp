@@ -28,3 +28,17 @@ int CT1ComboBox::curSelData() const
     const int code = d.toInt(&ok);
     return ok ? code : -1;
 }
+
+void CT1ComboBox::LoadTaxForms(unsigned char, const std::list<unsigned int>& formTypes, const CString& filter)
+{
+    const QString wanted = QString(filter).trimmed();
+    for (unsigned int type : formTypes) {
+        const GlobalFormInfoRow* row = GlobalTables::formRow(int(type));
+        const QString caption = row && row->caption ? QString::fromUtf8(row->caption) : QStringLiteral("Form %1").arg(type);
+        const QString name = row && row->shortName ? QString::fromUtf8(row->shortName) : QString();
+        if (!wanted.isEmpty() && !caption.contains(wanted, Qt::CaseInsensitive)
+            && !name.contains(wanted, Qt::CaseInsensitive))
+            continue;
+        addItem(caption, type);
+    }
+}

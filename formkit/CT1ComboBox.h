@@ -1,5 +1,7 @@
 #pragma once
+#include "CString.h"
 #include "StyledComboBox.h"
+#include <list>
 
 // A list box of codes: every item carries its code as its data (Qt::UserRole). Filling
 // emits no change signal and leaves no item chosen, so a list bound to a field is never
@@ -17,6 +19,10 @@ public:
     void SetCurSelData(int code);
     // The chosen item's code; -1 when none is chosen.
     int curSelData() const;
+    // Appends one item per listed form type that the filter admits, with the type as the
+    // item's data. The filter matches, ignoring case, any part of the form's number, name
+    // or description; an empty filter admits every form.
+    void LoadTaxForms(unsigned char edition, const std::list<unsigned int>& formTypes, const CString& filter);
 
 private:
     void loadProvRange(int first, int last);

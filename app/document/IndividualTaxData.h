@@ -110,6 +110,8 @@ public:
     void EnumTaxWizards(CEnumTaxWizardObj& visitor, void* context);
 
     const std::list<TaxFormEntry*>& forms() const { return m_FormList; }
+    // The form list in the order every walk meets it, for rearranging in place.
+    std::list<TaxFormEntry*>& formList() { return m_FormList; }
     const std::list<TaxFormEntry*>& slips() const { return m_SlipList; }
     const std::list<TaxDataEntry*>& notes() const { return m_NoteList; }
     const std::list<TaxDataEntry*>& wizards() const { return m_WizardList; }
