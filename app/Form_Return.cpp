@@ -208,6 +208,15 @@ QString Form_Return::GetDisplayName() const
 
 void Form_Return::GetFilePath(QString& path) const { path = m_strFolder + QDir::separator() + m_strFileName; }
 
+QString Form_Return::FilePath() const
+{
+    if (!HasFile())
+        return QString();
+    QString path;
+    GetFilePath(path);
+    return path;
+}
+
 bool Form_Return::IsChanged() const
 {
     // A return that was never saved would be lost on closing: it counts as changed.

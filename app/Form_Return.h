@@ -41,6 +41,7 @@ public:
     void UpdateResultLines() override;
     bool IsChanged() const override;
     bool HasFile() const override;
+    QString FilePath() const override;
     void CommitCurrentPage() override;
     bool QueryClose() override;
     void SetFontSize(int points) override;

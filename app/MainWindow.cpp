@@ -6,6 +6,7 @@
 #include "DlgCoupleReturn_tab1.h"
 #include "DlgImportOption_Info.h"
 #include "DlgMsgWithLink.h"
+#include "DlgSendFileForHelp.h"
 #include "Form_Return.h"
 #include "FormkitFolders.h"
 #include "IndividualTaxData.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(ShellContext& context, QWidget* parent)
     ui->setupUi(this);
     SetUpToolBar();
     connect(ui->actionSend_Return_File_to_Corvantis, &QAction::triggered, this, &MainWindow::onSendReturnFile);
+    connect(ui->actionSend_Log_File_for_Help, &QAction::triggered, this, &MainWindow::onSendLogFile);
 
     const CT1AppConfig& config = m_context.Config();
     InstallPreparerSettings(&config);
@@ -1146,7 +1148,46 @@ void MainWindow::onSendReturnFile()
         AppMsgInformation(tr("Please save return to a file first."), this);
         return;
     }
-    NotAvailableYet(ui->actionSend_Return_File_to_Corvantis);
+    SendFileForHelp(tr("Send Return File for Help"), tab->FilePath(), AppTitle + tr(" special"),
+                    tr("cannot read this file"));
+}
+
+void MainWindow::onSendLogFile()
+{
+    QString path;
+    if (TabWndApp* app = GetTabWndApp()) {
+        CString log;
+        app->GetLogFilePath(log, 0);
+        path = QString(log);
+    } else {
+        path = QDir(m_context.RunFolder()).filePath(QStringLiteral("tddlog.txt"));
+    }
+    SendFileForHelp(tr("Send Log File for Help"), path, QStringLiteral("Brindlewharf 2025"), tr("Log file read error!"));
+}
+
+void MainWindow::SendFileForHelp(const QString& title, const QString& path, const QString& msgTitle,
+                                 const QString& unreadableText)
+{
+    const QString host = QString(m_context.Web().m_SupportHost).trimmed();
+    if (host.isEmpty()) {
+        AppMsgInformation(CT1AppConfig::MissingSettingText(QStringLiteral("SupportHost")), this);
+        return;
+    }
+    DlgSendFileForHelp dialog(this);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted || dialog.Email().isEmpty())
+        return;
+    QString result;
+    {
+        WaitCursor wait;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            result = unreadableText;
+        else
+            result = DlgSendFileForHelp::Upload(host, path, dialog.Email(),
+                                                QStringLiteral("%1\n%2").arg(msgTitle, dialog.Message()));
+    }
+    AppMsgInformation(result, this);
 }
 
 void MainWindow::actionGeneratePrintFiles() { NotAvailableYet(m_pGenPrintAction); }

@@ -162,6 +162,7 @@ public slots:
     // Help menu.
     void on_actionFind_Industry_Code_triggered();
     void onSendReturnFile();
+    void onSendLogFile();
     void actionAbout();
     void on_actionUpdate_Brindlewharf_triggered();
     void actionGeneratePrintFiles();
@@ -191,6 +192,10 @@ private:
     void ChangeFontSize(int step);
     bool EnsureRunFolder();
     void NotAvailableYet(const QAction* command);
+    // Asks for an address and a message under that title and sends the file to the support
+    // server; the message goes after msgTitle. unreadableText answers a file that cannot be read.
+    void SendFileForHelp(const QString& title, const QString& path, const QString& msgTitle,
+                         const QString& unreadableText);
     void ShowNewVersion(const QString& latest);
     void ShowLinkMessage(const QString& title, const QString& line1, const QString& line2, const QString& url,
                          const QString& linkText = QString());

@@ -7,6 +7,7 @@ ProductWebConfig::ProductWebConfig()
     registerTextKey("ProductWebSite", &m_ProductWebSite);
     registerTextKey("StatisticsHost", &m_StatisticsHost);
     registerTextKey("GovernmentHost", &m_GovernmentHost);
+    registerTextKey("SupportHost", &m_SupportHost);
 }
 
 void ProductWebConfig::ReadFiles(const QString& runFolder, const QString& appFolder)

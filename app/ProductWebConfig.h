@@ -6,7 +6,8 @@
 // articles) and the hosts of the public pages the help commands link to. All are
 // deployment settings read from gr_path.ini; none has a value in the program, and a
 // command whose host is missing shows its texts without a link.
-// Keys: InfoHost, ProductWebSite, StatisticsHost, GovernmentHost (host names, optionally
+// Keys: InfoHost, ProductWebSite, StatisticsHost, GovernmentHost, SupportHost (the support
+// team's upload server) (host names, optionally
 // with ":port"; the scheme is always https).
 class ProductWebConfig : public CAppConfig {
 public:
@@ -26,4 +27,5 @@ public:
     CString m_ProductWebSite;
     CString m_StatisticsHost;
     CString m_GovernmentHost;
+    CString m_SupportHost;
 };

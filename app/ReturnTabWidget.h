@@ -19,6 +19,8 @@ public:
     // Whether the return differs from its last saved state.
     virtual bool IsChanged() const = 0;
     virtual bool HasFile() const = 0;
+    // The full path of the return's file; empty while it has none.
+    virtual QString FilePath() const { return QString(); }
     // Writes the page being edited back into the return and recalculates.
     virtual void CommitCurrentPage() = 0;
     // The tab's closing questions; true when it may close.

@@ -86,8 +86,9 @@ TEST_F(MainWindowTest, TheStartPageShowsTheReleaseDateAndDisablesExactlyTheRetur
     EXPECT_EQ(window->ReturnSummaryText(), QString());
 
     const QList<QAction*> actions = menuActions(*window);
-    // 69 commands and "File E-Auth (T1013) Online" beside the other form filings.
-    EXPECT_EQ(actions.size(), 70);
+    // 69 commands, "File E-Auth (T1013) Online" beside the other form filings and the log
+    // file's send command beside the return file's.
+    EXPECT_EQ(actions.size(), 71);
     int disabled = 0;
     for (QAction* a : actions) {
         EXPECT_EQ(a->isEnabled(), !isReturnBound(a->objectName())) << a->objectName().toStdString();

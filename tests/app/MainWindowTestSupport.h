@@ -85,6 +85,7 @@ public:
     void UpdateResultLines() override { m_window->SetReturnSummaryText(QStringLiteral("summary of ") + m_displayName); }
     bool IsChanged() const override { return changed; }
     bool HasFile() const override { return hasFile; }
+    QString FilePath() const override { return hasFile ? filePath : QString(); }
     void CommitCurrentPage() override { events << QStringLiteral("commit"); }
     bool QueryClose() override
     {
@@ -102,6 +103,7 @@ public:
 
     bool changed = false;
     bool hasFile = true;
+    QString filePath;
     bool mayClose = true;
     bool treeShown = true;
     int fontSize = 0;
