@@ -28,6 +28,12 @@ public:
         QMutexLocker locker(&lock());
         m_status = status;
     }
+    // Never answers: the connection stays open.
+    void setSilent(bool silent)
+    {
+        QMutexLocker locker(&lock());
+        m_silent = silent;
+    }
 
 protected:
     Answer respond(const Request&) override
@@ -35,6 +41,7 @@ protected:
         QMutexLocker locker(&lock());
         Answer a;
         a.status = m_status;
+        a.silent = m_silent;
         a.body = "done";
         a.contentType = "text/plain";
         return a;
@@ -42,6 +49,7 @@ protected:
 
 private:
     int m_status = 200;
+    bool m_silent = false;
 };
 
 // One part of a multipart form: its name, file name (empty for an item) and body.
@@ -228,13 +236,25 @@ TEST_F(SendFileForHelp, FailuresAreReportedAndNothingIsClaimedSent)
     EXPECT_EQ(seenTexts(), QStringList{kNotSent});
     EXPECT_EQ(support->requestCount(), 1);
 
+    // The server takes the upload but never answers within the time allowed.
+    TestMessages::clear();
+    support->setSilent(true);
+    const int timeout = QWebClient::defaultTimeout();
+    QWebClient::setDefaultTimeout(500);
+    answerDialog(QStringLiteral("Send Return File for Help"), QStringLiteral("ann@example.com"), QString());
+    sendReturn();
+    QWebClient::setDefaultTimeout(timeout);
+    support->setSilent(false);
+    EXPECT_EQ(seenTexts(), QStringList{kNotSent});
+    EXPECT_EQ(support->requestCount(), 2);
+
     // The saved file went away: nothing is sent.
     TestMessages::clear();
     QFile::remove(shell.store.dir.filePath(QStringLiteral("a.r25")));
     answerDialog(QStringLiteral("Send Return File for Help"), QStringLiteral("ann@example.com"), QString());
     sendReturn();
     EXPECT_EQ(seenTexts(), QStringList{"cannot read this file"});
-    EXPECT_EQ(support->requestCount(), 1);
+    EXPECT_EQ(support->requestCount(), 2);
 
     // No server listens any more: the connection is refused.
     TestMessages::clear();
