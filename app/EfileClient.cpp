@@ -1,12 +1,8 @@
 #include "EfileClient.h"
 #include "FormkitFunctions.h"
 #include "MyTiXmlHandle.h"
-#include "QWebClient.h"
-#include <memory>
 
 namespace {
-const char kFirewallText[] = "Please try again, make sure Brindlewharf is permitted by firewall to use Internet.\n";
-
 CString textOf(const char* text) { return CString(text ? text : ""); }
 } // namespace
 
@@ -38,10 +34,8 @@ int PostEfileReturn(TemplateKeyMap& keys, const CString& document, FilingResult&
     QByteArray answer;
     bool answered = false;
     try {
-        auto client = std::make_unique<QWebClient>(settings.Address(EfileServiceSettings::kEfileReturnPath), false);
-        client->setTimeout(settings.timeoutMs);
-        answered = client->postSoapXML(QByteArray::fromStdString(request.toStdStringUTF8()),
-                                       "text/xml; charset=UTF-8", nullptr, nullptr, answer);
+        answered = PostSoapRequest(settings.Address(EfileServiceSettings::kEfileReturnPath),
+                                   QByteArray::fromStdString(request.toStdStringUTF8()), settings.timeoutMs, answer);
     } catch (...) {
         file.Write(kFirewallText);
         file.Close();

@@ -4,6 +4,7 @@
 #include "MyTiXmlHandle.h"
 #include "NetTemplates.h"
 #include "PrivateFile.h"
+#include "QWebClient.h"
 #include <QUrl>
 #include <cstring>
 
@@ -53,6 +54,15 @@ void FilingResultFile::Close()
 {
     if (m_file.isOpen())
         m_file.close();
+}
+
+const char kFirewallText[] = "Please try again, make sure Brindlewharf is permitted by firewall to use Internet.\n";
+
+bool PostSoapRequest(const QString& address, const QByteArray& request, int timeoutMs, QByteArray& answer)
+{
+    QWebClient client(address, false);
+    client.setTimeout(timeoutMs);
+    return client.postSoapXML(request, "text/xml; charset=UTF-8", nullptr, nullptr, answer);
 }
 
 QByteArray MaskPasswordElements(const QByteArray& text)

@@ -52,6 +52,13 @@ private:
     QList<QByteArray> m_secrets;
 };
 
+// Written to the result file when the web client throws (no connection could be made at all).
+extern const char kFirewallText[];
+
+// Posts a SOAP request to the tax authority ("text/xml; charset=UTF-8"); false when no answer
+// came. Throws whatever the web client throws.
+bool PostSoapRequest(const QString& address, const QByteArray& request, int timeoutMs, QByteArray& answer);
+
 // The request with the content of every password element ("ef:PasswordID",
 // "padrq:PasswordIdentifier", "trisrq:PasswordIdentifier") replaced by asterisks, for anything written to a log.
 QByteArray MaskPasswordElements(const QByteArray& text);

@@ -4,24 +4,12 @@
 #include "FormkitFunctions.h"
 #include "MyTiXmlHandle.h"
 #include "NetTemplates.h"
-#include "QWebClient.h"
-#include <memory>
 
 namespace {
-
-const char kContentType[] = "text/xml; charset=UTF-8";
 
 CString textOf(const char* text) { return CString(text ? text : ""); }
 
 QByteArray bytes(const CString& s) { return QByteArray::fromStdString(s.toStdStringUTF8()); }
-
-// Posts the request; false when no answer came. Throws whatever the web client throws.
-bool post(const QString& address, const QByteArray& request, int timeoutMs, QByteArray& answer)
-{
-    auto client = std::make_unique<QWebClient>(address, false);
-    client->setTimeout(timeoutMs);
-    return client->postSoapXML(request, kContentType, nullptr, nullptr, answer);
-}
 
 // The code texts of first and of its following siblings of the same name; each goes into
 // codes, and into responseText followed by a blank.
@@ -76,9 +64,9 @@ int PostT1135Form(TemplateKeyMap& keys, const QByteArray& document, T1135FilingR
     QByteArray answer;
     bool answered = false;
     try {
-        answered = post(settings.Address(EfileServiceSettings::kT1135Path), bytes(request), settings.timeoutMs, answer);
+        answered = PostSoapRequest(settings.Address(EfileServiceSettings::kT1135Path), bytes(request), settings.timeoutMs, answer);
     } catch (...) {
-        file.Write("Please try again, make sure Brindlewharf is permitted by firewall to use Internet.\n");
+        file.Write(kFirewallText);
         file.Close();
         return -99;
     }
@@ -142,7 +130,7 @@ int PostT1013OrPad(bool forT1013, const TemplateKeyMap& keys, const QString& xml
     try {
         const QString address = settings.T1013Address(forT1013 ? EfileServiceSettings::kT1013Path
                                                                 : EfileServiceSettings::kPadPath);
-        if (!post(address, bytes(request), settings.timeoutMs, answer)) {
+        if (!PostSoapRequest(address, bytes(request), settings.timeoutMs, answer)) {
             file.Write("T1013 web service failed.\n");
             result.responseText = "web service failed.";
             code = -10;
