@@ -59,11 +59,17 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {56, "FIN 542 British Columbia Supplementary Information", "FIN542", 0},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
+    {60, "MB428 Manitoba Tax", "MB428", 0},
+    {61, "MB479 Manitoba Credits", "MB479", 0},
+    {87, "T1241 Manitoba Mineral Exploration Tax Credit", "T1241", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
+    {90, "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "MB(S2)", 0},
+    {91, "Manitoba Schedule 11 Tuition and Education Amounts", "MB(S11)", 0},
     {92, "TL2 Claim for Meals and Lodging Expenses", "TL2", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
     {97, "T1153 Discounter Client Record", "T1153", 0},
+    {98, "T1256 Manitoba Community Enterprise Development Tax Credit", "T1256", 0},
     {101, "T1135 Foreign Income Verification Statement", "T1135", FormFlag_Printable},
     {102, "T1M Moving Expenses Deduction", "T1M", FormFlag_Multiple | FormFlag_Printable},
     {103, "T1223 Clergy Residence Deduction", "T1223", FormFlag_Printable},
@@ -82,6 +88,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Multiple | FormFlag_Printable},
     {125, "T2125 Statement of Business or Professional Activities", "T2125",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {126, "MB428-A Manitoba Family Tax Benefit", "MB428A", 0},
+    {130, "T1256-1 Manitoba Small Business Venture Capital Tax Credit", "T1256-1", 0},
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
@@ -94,6 +102,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
     {151, "Retired form", "Unused151", FormFlag_Expired},
+    {152, "T1256-2 Manitoba Employee Share Purchase Tax Credit", "T1256-2", 0},
     {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
     {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
     {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
@@ -252,7 +261,17 @@ const ProvinceFormInfo kFormsBC[] = {
     {146, 0},  // T1014-2
     {208, 0},  // T1356
 };
-const ProvinceFormInfo kFormsMB[] = {{90, 0}, {91, 0}};
+const ProvinceFormInfo kFormsMB[] = {
+    {60, 1},   // MB428
+    {126, 1},  // MB428-A
+    {61, 1},   // MB479
+    {90, 0},   // MB(S2)
+    {91, 0},   // MB(S11)
+    {87, 0},   // T1241
+    {98, 0},   // T1256
+    {130, 0},  // T1256-1
+    {152, 0},  // T1256-2
+};
 const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
 const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};
 const ProvinceFormInfo kFormsNS[] = {{72, 0}, {73, 0}};

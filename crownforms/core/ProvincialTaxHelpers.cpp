@@ -176,8 +176,8 @@ int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int
     return 0;
 }
 
-int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
-                          const std::vector<int>& rows, const char* format)
+int checkDependantsQualify(std::list<CString>& messages, const DependantInfoStruct* deps, const std::vector<int>& rows,
+                           const char* format, const std::function<bool(const _OneDependantInfoStru&)>& qualifies)
 {
     int added = 0;
     for (size_t slot = 0; slot < rows.size(); ++slot) {
@@ -188,12 +188,20 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
         const _OneDependantInfoStru* dep = deps->getDep(row - 1);
         if (!dep)
             continue;
-        if (dep->ageAtYearEnd(formkit::kTaxYear) <= 17 || !dep->IsInfirmOrDisabled()) {
+        if (!qualifies(*dep)) {
             messages.push_back(CString::asprintf(format, int(slot) + 1));
             ++added;
         }
     }
     return added;
+}
+
+int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                          const std::vector<int>& rows, const char* format)
+{
+    return checkDependantsQualify(messages, deps, rows, format, [](const _OneDependantInfoStru& dep) {
+        return dep.ageAtYearEnd(formkit::kTaxYear) > 17 && dep.IsInfirmOrDisabled();
+    });
 }
 
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)

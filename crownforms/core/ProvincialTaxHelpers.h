@@ -4,6 +4,7 @@
 // measure of a provincial Schedule 11, the political contribution credit by tiers, the
 // dependant checks and the provincial credit lines of the return summary.
 #include "CString.h"
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <vector>
@@ -12,6 +13,7 @@ class CFloatField;
 class CProvincialTaxManager;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
+class _OneDependantInfoStru;
 class STRUCT_TAX_STAIRS_JURISDICTION;
 class TaxData_T1206New;
 class TaxData_T1KSNew;
@@ -126,6 +128,10 @@ int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int
 // are skipped. Returns the number of messages appended.
 int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
                           const std::vector<int>& rows, const char* format);
+// The same walk with the province's own test of a dependant: the format for each chosen row
+// whose dependant does not qualify.
+int checkDependantsQualify(std::list<CString>& messages, const DependantInfoStruct* deps, const std::vector<int>& rows,
+                           const char* format, const std::function<bool(const _OneDependantInfoStru&)>& qualifies);
 
 // A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
