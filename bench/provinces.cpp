@@ -65,9 +65,10 @@ void BM_CoupledProvinceCalculation(benchmark::State& state)
 
 } // namespace
 
-// British Columbia (2) and Ontario (9); later provinces add their code.
+// British Columbia (2), Manitoba (3) and Ontario (9); later provinces add their code.
 BENCHMARK(BM_CoupledProvinceCalculation)
     ->Arg(PROV_BC)
+    ->Arg(PROV_MB)
     ->Arg(PROV_ON)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)

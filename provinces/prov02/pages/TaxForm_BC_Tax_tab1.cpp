@@ -1,5 +1,4 @@
 #include "TaxForm_BC_Tax_tab1.h"
-#include "DoubleLineEdit.h"
 #include "TaxData_BC_Tax.h"
 #include "WSAgeAmount_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
@@ -14,10 +13,7 @@ TaxForm_BC_Tax_tab1::TaxForm_BC_Tax_tab1(int pageNumber, CTaxData_Form* form, QW
 void TaxForm_BC_Tax_tab1::AssociateFormData()
 {
     SameNameBindingPage::AssociateFormData();
-    if (auto* age = findChild<DoubleLineEdit*>(QStringLiteral("fld_age_amount")))
-        age->setLineId(58080);
-    if (auto* caregiver = findChild<DoubleLineEdit*>(QStringLiteral("fld_5817")))
-        caregiver->setLineId(58175);
+    setLineIds({{"fld_age_amount", 58080}, {"fld_5817", 58175}});
 }
 
 PpgWizardPage* TaxForm_BC_Tax_tab1::getWorksheetEditDlg(int line, long, QString&)

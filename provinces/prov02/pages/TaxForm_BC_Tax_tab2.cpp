@@ -1,5 +1,4 @@
 #include "TaxForm_BC_Tax_tab2.h"
-#include "DoubleLineEdit.h"
 #include "TaxData_BC_Tax.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
@@ -15,11 +14,7 @@ TaxForm_BC_Tax_tab2::TaxForm_BC_Tax_tab2(int pageNumber, CTaxData_Form* form, QW
 void TaxForm_BC_Tax_tab2::AssociateFormData()
 {
     SameNameBindingPage::AssociateFormData();
-    const std::pair<const char*, int> lines[] = {
-        {"fld_adoption", 58330}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}};
-    for (const auto& [name, line] : lines)
-        if (auto* edit = findChild<DoubleLineEdit*>(QString::fromLatin1(name)))
-            edit->setLineId(line);
+    setLineIds({{"fld_adoption", 58330}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}});
 }
 
 PpgWizardPage* TaxForm_BC_Tax_tab2::getWorksheetEditDlg(int line, long, QString&)

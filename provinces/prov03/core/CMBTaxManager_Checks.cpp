@@ -171,9 +171,8 @@ void CMBTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
     }
     provtax::checkMedicalInStep(messages, t1->fld_33099, mb.fld_medexpense);
 
-    if (sch2 || m_pMBSch2)
-        provtax::checkSchedule2Pair(messages, sch2, m_pMBSch2 != nullptr, m_pMBSch2 ? m_pMBSch2->fld_2.value : 0.0,
-                                    m_pMBSch2 ? m_pMBSch2->fld_3.value : 0.0, PROV_MB);
+    provtax::checkSchedule2Pair(messages, sch2, m_pMBSch2 != nullptr, m_pMBSch2 ? m_pMBSch2->fld_2.value : 0.0,
+                                m_pMBSch2 ? m_pMBSch2->fld_3.value : 0.0, PROV_MB);
     provtax::checkSchedule11Pair(messages, sch11 != nullptr, m_pMBSch11 != nullptr);
 
     if (m_pMBCredit) {
