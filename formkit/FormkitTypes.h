@@ -39,13 +39,16 @@ enum ENUMTYPE_FORM : int {
     FORM_T1256New = 98,
     FORM_T1135New = 101,
     FORM_T1221 = 106,
+    FORM_T4164 = 114,
     FORM_T1013New = 117,
     FORM_T1032_New = 118,
     FORM_Sch6 = 119,
+    FORM_T1005 = 120,
     FORM_BC_T1014 = 121,
     FORM_BC_T1014_1 = 122,
     FORM_MB_428A = 126,
     FORM_T1256_1 = 130,
+    FORM_T1299 = 132,
     FORM_Sch13 = 139,
     FORM_ON_BEN = 140,
     FORM_BC_Sch12 = 143,
@@ -58,6 +61,7 @@ enum ENUMTYPE_FORM : int {
     FORM_T185 = 181,
     FORM_UnusedForm = 200,
     FORM_T1356 = 208,
+    FORM_T1294 = 211,
     FORM_MAX = 213
 };
 

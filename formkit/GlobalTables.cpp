@@ -78,10 +78,12 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
     {107, "T1229 Statement of Resource Expenses and Depletion Allowance", "T1229", FormFlag_Printable},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", "T1170", FormFlag_Printable},
+    {114, "T4164 Manitoba Odour-Control Tax Credit Amounts", "T4164", 0},
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
     {118, "T1032 Joint Election to Split Pension Income", "T1032", FormFlag_Printable},
     {119, "Schedule 6 Canada Workers Benefit", "Sch6", FormFlag_Printable},
+    {120, "T1005 Manitoba Tuition Fee Income Tax Rebate", "T1005", 0},
     {121, "T1014 British Columbia Training Tax Credit (Individuals)", "T1014", 0},
     {122, "T1014-1 British Columbia Training Tax Credit (Employers)", "T1014-1", 0},
     {124, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", "T2205",
@@ -92,6 +94,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {130, "T1256-1 Manitoba Small Business Venture Capital Tax Credit", "T1256-1", 0},
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {132, "T1299 Manitoba Book Publishing Tax Credit", "T1299", 0},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
     {139, "Schedule 13 Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "Sch13",
      FormFlag_Printable},
@@ -129,6 +132,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {207, "T1248 Schedule D Information About Your Residency Status", "T1248D", FormFlag_Printable},
     {208, "T1356 British Columbia Clean Buildings Tax Credit", "T1356", 0},
     {209, "Instalment Calculation", "Instalment", 0},
+    {211, "T1294 Manitoba Green Energy Equipment Tax Credit", "T1294", 0},
     {212, "T2048 Qualifying Business Transfer", "T2048", FormFlag_Printable},
     {213, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", "T1198", FormFlag_Printable},
 };
@@ -271,6 +275,9 @@ const ProvinceFormInfo kFormsMB[] = {
     {98, 0},   // T1256
     {130, 0},  // T1256-1
     {152, 0},  // T1256-2
+    {120, 0},  // T1005
+    {211, 0},  // T1294
+    {132, 0},  // T1299
 };
 const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
 const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};

@@ -151,16 +151,16 @@ TEST(MB479, SeniorsSchoolTaxRebate)
     EXPECT_DOUBLE_EQ(c.fld_B4SeniorSchTaxRebate, 50.0);
     EXPECT_DOUBLE_EQ(c.fld_SeniorSchTaxRebate, 150.0);
 
+    // Gross school taxes of 2000 with nothing on line 26 give at most 235; at a family income of
+    // 63499.99 line 50 is 235 - 0.01 x 23499.99 = 0.0001, at 63500 it is 0.
+    c.fld_bClaimEduCredit = false;
+    c.fld_61170 = 2000.0;
+    c.fld_t1_236 = 63499.99;
+    c.Calculate01();
+    EXPECT_NEAR(c.fld_B4Line24Rate, 0.0001, 1e-9);
     c.fld_t1_236 = 63500.0;
     c.Calculate01();
     EXPECT_DOUBLE_EQ(c.fld_B4Line24Rate, 0.0);
-    c.fld_t1_236 = 63499.99;
-    c.Calculate01();
-    EXPECT_GT(c.fld_B4Line24Rate, 0.0);
-    // Gross school taxes of 2000 with nothing on line 26 give at most 235.
-    c.fld_bClaimEduCredit = false;
-    c.fld_61170 = 2000.0;
-    c.Calculate01();
     EXPECT_DOUBLE_EQ(c.fld_Amt50, 235.0);
 }
 

@@ -1,8 +1,11 @@
 // T1256, T1256-1, T1256-2 and T1241, worked by hand from their caps and rates.
+#include "CTaxData_T1299.h"
+#include "TaxData_T1005.h"
 #include "TaxData_T1241New.h"
 #include "TaxData_T1256New.h"
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
+#include "TaxData_T1294.h"
 #include <gtest/gtest.h>
 
 TEST(MBCreditForms, CommunityEnterpriseDevelopment)
@@ -101,4 +104,86 @@ TEST(MBCreditForms, MineralExploration)
     EXPECT_TRUE(f.ShouldBeImported(0, PROV_MB));
     f.ChangeToNewYearData(false);
     EXPECT_DOUBLE_EQ(f.fld_carryforward, 1500.0);
+}
+
+TEST(MBCreditForms, GreenEnergyAndBookPublishing)
+{
+    TaxData_T1294 energy;
+    energy.fld_line1_a = 10000.0;
+    energy.fld_line2_a = 10000.0;
+    energy.fld_line3_a = 10000.0;
+    energy.Calculate01();
+    // 1500 + 750 + 1000
+    EXPECT_DOUBLE_EQ(energy.fld_line4, 3250.0);
+
+    CTaxData_T1299 book;
+    book.fld_salary = 200000.0;
+    book.fld_feepaid = 100000.0;
+    book.fld_pages1 = 300.0;
+    book.fld_pages2 = 400.0;
+    book.fld_money_inadv = 10000.0;
+    book.fld_print_cost2 = 20000.0;
+    book.Calculate();
+    // 65000; 265000; x 300/400 = 198750; + 10000; x 0.4 = 83500; bonus 3000; 86500.
+    EXPECT_DOUBLE_EQ(book.fld_allowable_amount, 65000.0);
+    EXPECT_DOUBLE_EQ(book.fld_total_cost, 265000.0);
+    EXPECT_DOUBLE_EQ(book.fld_line8, 198750.0);
+    EXPECT_DOUBLE_EQ(book.fld_after_rate, 83500.0);
+    EXPECT_DOUBLE_EQ(book.fld_credit, 86500.0);
+    book.fld_money_inadv = 101250.0;  // line 11 300000: line 13 at most 100000
+    book.Calculate();
+    EXPECT_DOUBLE_EQ(book.fld_after_rate, 100000.0);
+    // No pages at all: nothing of the labour costs counts.
+    book.fld_pages2 = 0.0;
+    book.Calculate();
+    EXPECT_DOUBLE_EQ(book.fld_line8, 0.0);
+    book.setMainTaxProvince(PROV_ON);
+    std::list<CString> messages;
+    EXPECT_EQ(book.Validate(0, messages), 1);
+    EXPECT_EQ(messages.back(), CString("This tax form or schedule can not be used if the tax payer's year end "
+                                       "residence is not Manitoba."));
+    EXPECT_FALSE(book.ShouldBeImported(0, PROV_MB));
+}
+
+TEST(MBCreditForms, TuitionFeeIncomeTaxRebate)
+{
+    TaxData_T1005 f;
+    f.setMainTaxProvince(PROV_MB);
+    f.fld_rebate = 3000.0;
+    f.fld_6087 = 2000.0;
+    f.fld_line75_fromMBTax = 1000.0;
+    f.Calculate();
+    // 5000: 10 % is 500 (the yearly maximum), 60 % is 3000; claim the least of 3000, 500, 1000.
+    EXPECT_DOUBLE_EQ(f.fld_6087_after, 5000.0);
+    EXPECT_DOUBLE_EQ(f.fld_after_rate1, 500.0);
+    EXPECT_DOUBLE_EQ(f.fld_after_rate2, 3000.0);
+    EXPECT_DOUBLE_EQ(f.fld_claim, 500.0);
+    f.fld_rebate = 48000.0;
+    f.Calculate();
+    EXPECT_DOUBLE_EQ(f.fld_after_rate2, 25000.0);
+    f.fld_line9 = 20000.0;
+    f.fld_line10 = 6000.0;
+    f.Calculate();
+    EXPECT_DOUBLE_EQ(f.fld_totalrebate_avail, 0.0);
+    EXPECT_DOUBLE_EQ(f.fld_claim, 0.0);
+
+    // 2019 graduated, no fees of the year: the pairing message; with 6088 ticked its own first.
+    TaxData_T1005 g;
+    g.setMainTaxProvince(PROV_MB);
+    g.fld_6084 = "2019";
+    g.Calculate();
+    EXPECT_EQ(g.fld_6084_print.value, CString("19"));
+    std::list<CString> messages;
+    EXPECT_EQ(g.Validate(0, messages), 1);
+    EXPECT_EQ(messages.back(), CString("Field 6084 requires field 6087, and vice versa."));
+    g.fld_6088 = true;
+    messages.clear();
+    EXPECT_EQ(g.Validate(0, messages), 2);
+    EXPECT_EQ(messages.front(), CString("Field 6088 requires field 6084 and/or 6087."));
+    // Outside Manitoba with nothing else wrong: one message.
+    TaxData_T1005 h;
+    h.setMainTaxProvince(PROV_ON);
+    messages.clear();
+    EXPECT_EQ(h.Validate(0, messages), 1);
+    EXPECT_EQ(messages.back(), CString("Please remove this tax form, it is not applicable."));
 }

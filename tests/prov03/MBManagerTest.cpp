@@ -94,7 +94,7 @@ TEST_F(MBManager, MakesAndFreesItsForms)
     ASSERT_TRUE(loose);
     EXPECT_EQ(m_manager.getMBCredit(), nullptr);
     EXPECT_EQ(m_manager.NewFormData(FORM_Sch2, true), nullptr);
-    for (int id : {60, 61, 87, 90, 91, 98, 126, 130, 152}) {
+    for (int id : {60, 61, 87, 90, 91, 98, 114, 120, 126, 130, 132, 152, 211}) {
         CTaxData_Form* form = m_manager.NewFormData(ENUMTYPE_FORM(id), true);
         ASSERT_TRUE(form) << id;
         EXPECT_EQ(form->typeId(), id);

@@ -4,7 +4,9 @@
 #include "CField.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
+#include "CTaxData_T1299.h"
 #include "TaxData_MB_428A.h"
+#include "TaxData_T1005.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
 #include "TaxData_MB_Sch2.h"
@@ -13,6 +15,7 @@
 #include "TaxData_T1256New.h"
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
+#include "TaxData_T1294.h"
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QWidget>
@@ -47,6 +50,9 @@ TEST(MBPages, EachFormHandsOutItsPagesWithTheirLines)
         {makeForm<TaxData_T1256New>, {"TaxForm_T1256New_tab1"}, {"fld_6085"}},
         {makeForm<TaxData_T1256_1>, {"TaxForm_T1256_1_tab1"}, {"fld_CurClaim"}},
         {makeForm<TaxData_T1256_2>, {"TaxForm_T1256_2_tab1"}, {"fld_NonRefCredit"}},
+        {makeForm<TaxData_T1005>, {"TaxForm_T1005_tab1"}, {"fld_claim"}},
+        {makeForm<TaxData_T1294>, {"TaxForm_T1294_tab1"}, {"fld_line4"}},
+        {makeForm<CTaxData_T1299>, {"TaxForm_T1299_tab1"}, {"fld_credit"}},
     };
     for (const PagesCase& c : cases) {
         std::unique_ptr<CTaxData_Form> form = c.make();

@@ -5,7 +5,10 @@
 #include "MBTestSupport.h"
 #include "MyDataStream.h"
 #include "NetfileGenObjParamStru.h"
+#include "CTaxData_T1299.h"
+#include "CTaxData_T4164.h"
 #include "TaxData_MB_428A.h"
+#include "TaxData_T1005.h"
 #include "TaxData_MB_Credit.h"
 #include "TaxData_MB_Sch11.h"
 #include "TaxData_MB_Sch2.h"
@@ -13,6 +16,7 @@
 #include "TaxData_T1256New.h"
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
+#include "TaxData_T1294.h"
 #include <QBuffer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,6 +44,10 @@ const FormCase kForms[] = {
     {"prov03_mb428a_fields.txt", 126, 38, 0, makeForm<TaxData_MB_428A>},
     {"prov03_t1256_1_fields.txt", 130, 9, 0, makeForm<TaxData_T1256_1>},
     {"prov03_t1256_2_fields.txt", 152, 17, 0, makeForm<TaxData_T1256_2>},
+    {"prov03_t4164_fields.txt", 114, 21, 0, makeForm<CTaxData_T4164>},
+    {"prov03_t1005_fields.txt", 120, 21, 0, makeForm<TaxData_T1005>},
+    {"prov03_t1299_fields.txt", 132, 22, 0, makeForm<CTaxData_T1299>},
+    {"prov03_t1294_fields.txt", 211, 7, 0, makeForm<TaxData_T1294>},
 };
 
 } // namespace
@@ -134,4 +142,11 @@ TEST(MBRecords, FilingRecordsOfTheForms)
     EXPECT_EQ(codes(formtest::filedRecords(t1256_2)), (std::vector<int>{60940}));
     TaxData_T1241New t1241;
     EXPECT_EQ(codes(formtest::filedRecords(t1241)), (std::vector<int>{68850}));
+    // These file nothing of their own.
+    TaxData_T1005 t1005;
+    TaxData_T1294 t1294;
+    CTaxData_T1299 t1299;
+    CTaxData_T4164 t4164;
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&t1005, &t1294, &t1299, &t4164})
+        EXPECT_TRUE(formtest::filedRecords(*form).empty()) << form->typeId();
 }

@@ -1,4 +1,6 @@
 #include "CMBTaxManager.h"
+#include "CTaxData_T1299.h"
+#include "CTaxData_T4164.h"
 #include "CWizData_MB.h"
 #include "ProvincialFormSlots.h"
 #include "TaxData_MB_428A.h"
@@ -6,10 +8,12 @@
 #include "TaxData_MB_Sch11.h"
 #include "TaxData_MB_Sch2.h"
 #include "TaxData_MB_Tax.h"
+#include "TaxData_T1005.h"
 #include "TaxData_T1241New.h"
 #include "TaxData_T1256New.h"
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
+#include "TaxData_T1294.h"
 #include "TaxData_T1New.h"
 
 CMBTaxManager::CMBTaxManager() : CProvincialTaxManager(PROV_MB)
@@ -23,6 +27,10 @@ CMBTaxManager::CMBTaxManager() : CProvincialTaxManager(PROV_MB)
     m_formSlots.add(FORM_T1256New, m_pT1256);
     m_formSlots.add(FORM_T1256_1, m_pT1256_1);
     m_formSlots.add(FORM_T1256_2, m_pT1256_2);
+    m_formSlots.add(FORM_T4164, m_pT4164);
+    m_formSlots.add(FORM_T1005, m_pT1005);
+    m_formSlots.add(FORM_T1294, m_pT1294);
+    m_formSlots.add(FORM_T1299, m_pT1299);
 }
 
 // The forms belong to the person's list and the interview data was handed back through

@@ -2,16 +2,20 @@
 #include "CProvincialTaxManager.h"
 #include "ProvincialTaxHelpers.h"
 
+class CTaxData_T1299;
+class CTaxData_T4164;
 class CWizData_MB;
 class TaxData_MB_428A;
 class TaxData_MB_Credit;
 class TaxData_MB_Sch11;
 class TaxData_MB_Sch2;
 class TaxData_MB_Tax;
+class TaxData_T1005;
 class TaxData_T1241New;
 class TaxData_T1256New;
 class TaxData_T1256_1;
 class TaxData_T1256_2;
+class TaxData_T1294;
 
 // The Manitoba tax manager (province code 3): makes and frees the Manitoba forms, feeds them
 // from the return form and the federal forms at the calculation stages, hands the Manitoba tax
@@ -92,6 +96,10 @@ public:
     TaxData_T1256New* getT1256() const { return m_pT1256; }
     TaxData_T1256_1* getT1256_1() const { return m_pT1256_1; }
     TaxData_T1256_2* getT1256_2() const { return m_pT1256_2; }
+    CTaxData_T4164* getT4164() const { return m_pT4164; }
+    TaxData_T1005* getT1005() const { return m_pT1005; }
+    TaxData_T1294* getT1294() const { return m_pT1294; }
+    CTaxData_T1299* getT1299() const { return m_pT1299; }
     CWizData_MB* getWizardData() const { return m_pWizData; }
 
     // The adoption amount two spouses may claim together for one child.
@@ -99,6 +107,7 @@ public:
 
 private:
     void runInvestmentCredits();
+    void runCreditForms(TaxData_T1New& t1);
     void fillT2203Column(TaxData_T2203& t2203, TaxData_Sch5* sch5, TaxData_Sch9* sch9) const;
 
     TaxData_MB_Tax* m_pMBTax = nullptr;
@@ -110,5 +119,9 @@ private:
     TaxData_T1256New* m_pT1256 = nullptr;
     TaxData_T1256_1* m_pT1256_1 = nullptr;
     TaxData_T1256_2* m_pT1256_2 = nullptr;
+    CTaxData_T4164* m_pT4164 = nullptr;
+    TaxData_T1005* m_pT1005 = nullptr;
+    TaxData_T1294* m_pT1294 = nullptr;
+    CTaxData_T1299* m_pT1299 = nullptr;
     CWizData_MB* m_pWizData = nullptr;
 };

@@ -3,6 +3,7 @@
 // 42800 and 47900.
 #include "AmountRules.h"
 #include "CMBTaxManager.h"
+#include "CTaxData_T1299.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "ProvincialTaxHelpers.h"
@@ -20,6 +21,7 @@
 #include "TaxData_T1256New.h"
 #include "TaxData_T1256_1.h"
 #include "TaxData_T1256_2.h"
+#include "TaxData_T1294.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T691New.h"
@@ -245,8 +247,11 @@ void CMBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* 
 void CMBTaxManager::runInvestmentCredits()
 {
     // Each credit takes what Manitoba tax is left at its own line; an absent form claims 0.
+    // The refundable steps run first, so that the claims count this calculation's entries and
+    // not those of the one before.
     TaxData_MB_Tax& mb = *m_pMBTax;
     if (m_pT1256) {
+        m_pT1256->CalculateRefundable();
         m_pT1256->fld_line61MB428.value = mb.fld_b4_6083;
         m_pT1256->CalculateNonRefundable();
         mb.fld_60830.value = m_pT1256->fld_6085;
@@ -263,6 +268,7 @@ void CMBTaxManager::runInvestmentCredits()
     }
     mb.CalculateLine78();
     if (m_pT1256_2) {
+        m_pT1256_2->CalculateRefundable();
         m_pT1256_2->fld_line5.value = mb.fld_b4_60860;
         m_pT1256_2->CalculateNonRefundable();
         mb.fld_60860.value = m_pT1256_2->fld_NonRefCredit;
@@ -309,9 +315,34 @@ void CMBTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sc
     c.m_bAge65 = t1->IsAgeNotUnder65();
     c.m_bClaimsEligibleDep = sch5 && sch5->fld_idxDep.value > 0;
     c.Calculate01();
+    runCreditForms(*t1);
+    c.CalculateAfterCreditForms();
+    t1->fld_479 = t1->fld_479 + c.fld_mb_credit;
+}
 
-    // The green energy and book publishing credits have no form here: their lines keep what
-    // the user entered.
+void CMBTaxManager::runCreditForms(TaxData_T1New& t1)
+{
+    // The credit forms' results on MB479; an absent form gives 0.
+    TaxData_MB_Credit& c = *m_pMBCredit;
+    if (m_pT1294) {
+        m_pT1294->Calculate01();
+        c.fld_61380.value = m_pT1294->fld_line4;
+    } else {
+        c.fld_61380.value = 0.0;
+    }
+    if (m_pT1299) {
+        CTaxData_T1299& book = *m_pT1299;
+        CString text;
+        t1.ConstructFullName(text);
+        book.fld_name = text;
+        book.fld_SIN = t1.fld_SinNum.value;
+        t1.GetFullAddressWithoutPostcode(0, text);
+        book.fld_addr = text;
+        book.Calculate();
+        c.fld_6143.value = book.fld_credit;
+    } else {
+        c.fld_6143.value = 0.0;
+    }
     if (m_pT1256) {
         m_pT1256->CalculateRefundable();
         c.fld_61484.value = m_pT1256->fld_RefTC;
@@ -324,8 +355,6 @@ void CMBTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sc
     } else {
         c.fld_61490.value = 0.0;
     }
-    c.CalculateAfterCreditForms();
-    t1->fld_479 = t1->fld_479 + c.fld_mb_credit;
 }
 
 bool CMBTaxManager::IsNonRefTaxCreditAllUsed()
