@@ -26,6 +26,12 @@
 #include "WSAgeAmount_tab1.h"
 #include "WSInfirmDepAmt_Dep.h"
 #include "WSInfirmDepAmt_SpouseDep.h"
+#include "WSCaregiverAmt_Dep.h"
+#include "WorksheetDialog.h"
+#include "CWSCaregiverAmtData.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <functional>
@@ -552,4 +558,59 @@ TEST_F(BCPagesCalc, BC428KeepsTheQualifyingGiftsAndRefillsWhatItCalculates)
     // Line 77 shows the reduction rate once calculated.
     BaseTaxPage& page3 = *m_pages[2];
     EXPECT_EQ(shown(page3, "fld_app_rate"), QStringLiteral("0.0356"));
+}
+
+TEST_F(BCPagesCalc, TuitionTransferredFromAChildGoesThroughItsWorksheet)
+{
+    auto* bc = add<TaxData_BC_Tax>(FORM_BC_Tax);
+    BaseTaxPage& page2 = show(*bc, 1);
+    auto* line43 = page2.findChild<DoubleLineEdit*>("fld_5860");
+    ASSERT_TRUE(line43);
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        ASSERT_EQ(d->pages().size(), 1u);
+        EXPECT_STREQ(d->pages().front()->metaObject()->className(), "WS58600_tab1");
+        EXPECT_EQ(d->pages().front()->worksheetData(), &bc->fld_ws_58600);
+        auto* designated = d->pages().front()->findChild<DoubleLineEdit*>("fld_Designated");
+        ASSERT_TRUE(designated);
+        pagetest::typeInto(designated, QStringLiteral("6000"));
+        d->accept();
+    });
+    // F2 on line 43 asks for its worksheet, as the user does.
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(line43, &f2);
+    EXPECT_TRUE(opened);
+    // A full-year resident: the claim is min(6,000, 5,000 x 365/365) = 5,000.
+    EXPECT_EQ(bc->fld_ws_58600.fld_Designated.value, 6000.0);
+    EXPECT_EQ(shown(page2, "fld_5860"), QStringLiteral("5,000.00"));
+}
+
+TEST(BCPages, TheCaregiverWorksheetPageShowsItsDependantAndWhatItWorksOut)
+{
+    TaxData_BC_Tax bc;
+    DependantInfoStruct deps;
+    deps.AllocData(2);
+    deps.getDep(1)->fld_FirstName = CString("Ada");
+    bc.SetDepInfo(&deps);
+    CWSCaregiverAmtData data;
+    data.SetDepInfo(&deps);
+    // What the worksheet worked out for the dependant in row 2: a 5,000 maximum less the net
+    // income above the threshold, 20,000 - 19,000 = 1,000, leaves 4,000.
+    data.fld_DepIndex = 2;
+    data.SetParameter(5000.0, 19000.0);
+    data.fld_DepNetIncome = 20000.0;
+    data.fld_Excess = 1000.0;
+    data.fld_Result = 4000.0;
+    WSCaregiverAmt_Dep page(&data, &bc, nullptr);
+    page.syncData();
+    auto* who = page.findChild<QComboBox*>("fld_DepIndex");
+    ASSERT_TRUE(who);
+    EXPECT_EQ(who->currentText(), QStringLiteral("Ada"));
+    auto* amount = page.findChild<DoubleLineEdit*>("fld_Result");
+    ASSERT_TRUE(amount);
+    EXPECT_TRUE(amount->isReadOnly());
+    EXPECT_EQ(amount->text(), QStringLiteral("4,000.00"));
+    EXPECT_TRUE(page.findChild<DoubleLineEdit*>("fld_Excess")->isReadOnly());
+    bc.SetDepInfo(nullptr);
 }
