@@ -2,15 +2,25 @@
 #include <string>
 #include <tinyxml.h>
 
-// Reading answers with TinyXML. Elements are found by their names exactly as written,
-// prefix included ("soapenv:Body"); no namespace is resolved.
+// Reading answers with TinyXML. No namespace is resolved: a name asked with a prefix
+// ("soapenv:Body") matches only that name as written; a name asked without one ("Summary")
+// matches the element with or without a prefix ("Summary", "ns2:Summary").
+
+// Whether an element's name is the name asked, by the rule above.
+bool xmlNameMatches(const char* elementName, const char* name);
+// The first child element of that name (any name when name is null); null when there is none.
+const TiXmlElement* findChildElement(const TiXmlNode* node, const char* name);
+// The next sibling element, whatever its name; null after the last.
+const TiXmlElement* nextElement(const TiXmlElement* element);
+// The element's name without its prefix ("ns:T4Slip" -> "T4Slip").
+std::string xmlLocalName(const TiXmlElement* element);
 
 // A handle whose steps may fail: a missing step makes every later step missing.
 class MyTiXmlHandle {
 public:
     explicit MyTiXmlHandle(const TiXmlNode* node) : m_node(node) {}
-    // The first child element of that name.
-    MyTiXmlHandle FirstChildElement(const char* name) const;
+    // The first child element of that name; without a name, the first child element.
+    MyTiXmlHandle FirstChildElement(const char* name = nullptr) const;
     const TiXmlElement* ToElement() const { return m_node ? m_node->ToElement() : nullptr; }
 
 private:
@@ -27,3 +37,12 @@ bool parseXmlDocument(TiXmlDocument& doc, const std::string& text, int maxDepth 
 const char* getElementSubEleStringText(const TiXmlElement* element, const char* name);
 // That text read as a whole number; def when missing or not a number.
 int getElementSubEleStringAsInt(const TiXmlElement* element, const char* name, int def);
+// The text of that child as a string; empty when missing.
+std::string getElementSubEleString(const TiXmlElement* element, const char* name);
+// That text read as a flag: "1", "true", "y" or "yes" (any case, blanks around) is true, "0",
+// "false", "n" or "no" false; def when missing or anything else.
+bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name, bool def);
+// The attribute of the element's child of that name; empty when the child or the attribute
+// is missing.
+std::string getElementSubEleStringAttribute(const TiXmlElement* element, const char* childName,
+                                            const char* attributeName);

@@ -1,0 +1,16 @@
+#pragma once
+#include "TaxSlip.h"
+
+// A T5007 slip: benefits. Its boxes 10 and 11 are its own texts.
+class TaxSlipT5007 : public TaxSlip {
+public:
+    static constexpr int kKind = 11;
+    TaxSlipT5007();
+    int ParseSlipElement(const TiXmlElement* slip) override;
+    int WriteHtml(CString& report, int index) override;
+    int FillSlipForm(CTaxData_Form* form) override;
+    // A box text as delivered (not trimmed); empty when not delivered.
+    std::string ownText(const std::string& box) const;
+
+    std::string payerName;
+};
