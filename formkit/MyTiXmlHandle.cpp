@@ -5,24 +5,24 @@
 #include <cstring>
 #include <strings.h>
 
-bool xmlNameMatches(const char* elementName, const char* name)
+bool xmlNameMatches(const char* elementName, const char* name, bool anyPrefix)
 {
     if (!elementName || !name)
         return false;
     if (std::strcmp(elementName, name) == 0)
         return true;
-    if (std::strchr(name, ':'))
+    if (!anyPrefix || std::strchr(name, ':'))
         return false;
     const char* colon = std::strchr(elementName, ':');
     return colon && std::strcmp(colon + 1, name) == 0;
 }
 
-const TiXmlElement* findChildElement(const TiXmlNode* node, const char* name)
+const TiXmlElement* findChildElement(const TiXmlNode* node, const char* name, bool anyPrefix)
 {
     if (!node)
         return nullptr;
     for (const TiXmlElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement())
-        if (!name || xmlNameMatches(e->Value(), name))
+        if (!name || xmlNameMatches(e->Value(), name, anyPrefix))
             return e;
     return nullptr;
 }
@@ -43,7 +43,7 @@ std::string xmlLocalName(const TiXmlElement* element)
 
 MyTiXmlHandle MyTiXmlHandle::FirstChildElement(const char* name) const
 {
-    return MyTiXmlHandle(findChildElement(m_node, name));
+    return MyTiXmlHandle(findChildElement(m_node, name, m_anyPrefix), m_anyPrefix);
 }
 
 namespace {
@@ -91,23 +91,23 @@ bool parseXmlDocument(TiXmlDocument& doc, const std::string& text, int maxDepth)
     return !doc.Error() && doc.RootElement() != nullptr;
 }
 
-const char* getElementSubEleStringText(const TiXmlElement* element, const char* name)
+const char* getElementSubEleStringText(const TiXmlElement* element, const char* name, bool anyPrefix)
 {
     if (!element)
         return nullptr;
-    const TiXmlElement* child = findChildElement(element, name);
+    const TiXmlElement* child = findChildElement(element, name, anyPrefix);
     return child ? child->GetText() : nullptr;
 }
 
-std::string getElementSubEleString(const TiXmlElement* element, const char* name)
+std::string getElementSubEleString(const TiXmlElement* element, const char* name, bool anyPrefix)
 {
-    const char* text = getElementSubEleStringText(element, name);
+    const char* text = getElementSubEleStringText(element, name, anyPrefix);
     return text ? std::string(text) : std::string();
 }
 
-bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name, bool def)
+bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name, bool def, bool anyPrefix)
 {
-    std::string text = getElementSubEleString(element, name);
+    std::string text = getElementSubEleString(element, name, anyPrefix);
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
         return def;
@@ -122,9 +122,9 @@ bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name,
 }
 
 std::string getElementSubEleStringAttribute(const TiXmlElement* element, const char* childName,
-                                            const char* attributeName)
+                                            const char* attributeName, bool anyPrefix)
 {
-    const TiXmlElement* child = findChildElement(element, childName);
+    const TiXmlElement* child = findChildElement(element, childName, anyPrefix);
     const char* value = child ? child->Attribute(attributeName) : nullptr;
     return value ? std::string(value) : std::string();
 }

@@ -59,13 +59,16 @@ const struct {
     {"T4FHSASlip", make<TaxSlipT4FHSA>},
 };
 
-std::string text(const TiXmlElement* e, const char* name) { return getElementSubEleString(e, name); }
+// Delivered names are matched under any prefix.
+std::string text(const TiXmlElement* e, const char* name) { return getElementSubEleString(e, name, true); }
+bool flag(const TiXmlElement* e, const char* name) { return getElementSubEleStringAsBool(e, name, false, true); }
+MyTiXmlHandle handle(const TiXmlElement* e) { return MyTiXmlHandle(e, true); }
 std::string ownText(const TiXmlElement* e)
 {
     const char* t = e ? e->GetText() : nullptr;
     return t ? std::string(t) : std::string();
 }
-const TiXmlElement* child(const TiXmlElement* e, const char* name) { return findChildElement(e, name); }
+const TiXmlElement* child(const TiXmlElement* e, const char* name) { return findChildElement(e, name, true); }
 
 // From the element at a path, that element and every element after it, up to the limit.
 template <class F> void eachFollowing(const TiXmlElement* first, int held, int limit, F take)
@@ -126,17 +129,17 @@ TDDTaxDataOnePerson::~TDDTaxDataOnePerson() = default;
 
 int TDDTaxDataOnePerson::ParseTaxDataItem(const TiXmlNode* item)
 {
-    const TiXmlElement* identifier = findChildElement(item, "IndividualTaxpayerIdentifier");
+    const TiXmlElement* identifier = findChildElement(item, "IndividualTaxpayerIdentifier", true);
     if (!identifier)
         return -1;
     taxpayerIdentifier = ownText(identifier);
-    if (const TiXmlElement* summary = findChildElement(item, "Summary"))
+    if (const TiXmlElement* summary = findChildElement(item, "Summary", true))
         parseSummary(summary);
-    if (const TiXmlElement* client = findChildElement(item, "Client"))
+    if (const TiXmlElement* client = findChildElement(item, "Client", true))
         parseClient(client);
-    if (const TiXmlElement* carryOver = findChildElement(item, "CarryOver"))
+    if (const TiXmlElement* carryOver = findChildElement(item, "CarryOver", true))
         parseCarryOver(carryOver);
-    if (const TiXmlElement* slipList = findChildElement(item, "Slips"))
+    if (const TiXmlElement* slipList = findChildElement(item, "Slips", true))
         ParseSlips(slipList);
     return 0;
 }
@@ -152,11 +155,11 @@ void TDDTaxDataOnePerson::parseSummary(const TiXmlElement* summary)
     eiSelfEmploymentElection = text(summary, "EmploymentInsuranceElectionForSelfEmploymentIndicator");
 
     unfiledYearCount = 0;
-    eachFollowing(MyTiXmlHandle(summary).FirstChildElement("UnfiledReturn").FirstChildElement("TaxYear").ToElement(),
+    eachFollowing(handle(summary).FirstChildElement("UnfiledReturn").FirstChildElement("TaxYear").ToElement(),
                   0, kMaxUnfiledYears, [this](const TiXmlElement* e) { unfiledYears[unfiledYearCount++] = ownText(e); });
 
     rrspHistoryCount = 0;
-    eachFollowing(MyTiXmlHandle(summary)
+    eachFollowing(handle(summary)
                       .FirstChildElement("RRSPContributionHistory")
                       .FirstChildElement("RRSPContribution")
                       .ToElement(),
@@ -178,11 +181,11 @@ void TDDTaxDataOnePerson::parseSummary(const TiXmlElement* summary)
             fhsaTexts[size_t(i)] = text(plan, kFhsaElements[i]);
     }
 
-    uncashedCheque = getElementSubEleStringAsBool(summary, "UncashedChequeIndicator", false);
-    gstHstReturnOutstanding = getElementSubEleStringAsBool(summary, "GSTHSTReturnIndicator", false);
-    manageOnlineMail = getElementSubEleStringAsBool(summary, "ManageOnlineMailIndicator", false);
-    returnedMail = getElementSubEleStringAsBool(summary, "ReturnedMailIndicator", false);
-    foreignPropertyDeclared = getElementSubEleStringAsBool(summary, "ForeignPropertyDeclaredIndicator", false);
+    uncashedCheque = flag(summary, "UncashedChequeIndicator");
+    gstHstReturnOutstanding = flag(summary, "GSTHSTReturnIndicator");
+    manageOnlineMail = flag(summary, "ManageOnlineMailIndicator");
+    returnedMail = flag(summary, "ReturnedMailIndicator");
+    foreignPropertyDeclared = flag(summary, "ForeignPropertyDeclaredIndicator");
     electronicCorrespondence = text(summary, "ElectronicCorrespondenceIndicator");
 
     auto readPlan = [](const TiXmlElement* plan, const char* prefix, std::string& updateDate, std::string& balance,
@@ -196,7 +199,7 @@ void TDDTaxDataOnePerson::parseSummary(const TiXmlElement* summary)
         balance = text(plan, (p + "RepayableBalanceAmount").c_str());
         remaining = text(plan, (p + "RequiredRepaymentRemainingAmount").c_str());
         repaid = text(plan, (p + "RepaymentToDateAmount").c_str());
-        eachFollowing(MyTiXmlHandle(plan)
+        eachFollowing(handle(plan)
                           .FirstChildElement((p + "RequiredRepaymentAmount").c_str())
                           .FirstChildElement("RequiredRepayment")
                           .ToElement(),
@@ -211,7 +214,7 @@ void TDDTaxDataOnePerson::parseSummary(const TiXmlElement* summary)
              llpRepaymentRemaining, llpRepaidToDate, llpRequired, llpRequiredCount);
 
     if (const TiXmlElement* rrsp = child(summary, "RegisteredRetirementSavingsPlan")) {
-        rrspUpdateDate = getElementSubEleStringAttribute(summary, "RegisteredRetirementSavingsPlan", "updateDate");
+        rrspUpdateDate = getElementSubEleStringAttribute(summary, "RegisteredRetirementSavingsPlan", "updateDate", true);
         rrspDeductionLimit = text(rrsp, "DeductionLimitAmount");
         rrspUnusedContributions = text(rrsp, "UnusedContributionAmount");
     }
@@ -219,27 +222,27 @@ void TDDTaxDataOnePerson::parseSummary(const TiXmlElement* summary)
 
 void TDDTaxDataOnePerson::parseClient(const TiXmlElement* client)
 {
-    nonResidentAccountLinked = getElementSubEleStringAsBool(client, "NonResidentSourceDeductionIndicator", false);
-    bankrupt = getElementSubEleStringAsBool(client, "BankruptIndicator", false);
-    canadaWorkersBenefit = getElementSubEleStringAsBool(client, "CanadaWorkersBenefitIndicator", false);
-    refundExamination = getElementSubEleStringAsBool(client, "RefundExaminationIndicator", false);
-    myAccountRegistered = getElementSubEleStringAsBool(client, "CRAOnlineServiceRegistrationIndicator", false);
-    currentYearReturnFiled = getElementSubEleStringAsBool(client, "CurrentYearReturnIndicator", false);
-    cebDebtOwing = getElementSubEleStringAsBool(client, "CEBDebtOwingIndicator", false);
+    nonResidentAccountLinked = flag(client, "NonResidentSourceDeductionIndicator");
+    bankrupt = flag(client, "BankruptIndicator");
+    canadaWorkersBenefit = flag(client, "CanadaWorkersBenefitIndicator");
+    refundExamination = flag(client, "RefundExaminationIndicator");
+    myAccountRegistered = flag(client, "CRAOnlineServiceRegistrationIndicator");
+    currentYearReturnFiled = flag(client, "CurrentYearReturnIndicator");
+    cebDebtOwing = flag(client, "CEBDebtOwingIndicator");
     myAccountAccessLevel = text(client, "CRAOnlineServiceRegistrationCode");
     emigrationDate = text(client, "EmigrationDate");
     immigrationDate = text(client, "ImmigrationDate");
     if (const TiXmlElement* d = child(client, "DisabilityEligibilities"))
         clientDisabilityCode = text(d, "DisabilityAmountEligibilityCode");
 
-    eachFollowing(MyTiXmlHandle(client).FirstChildElement("Reassessments").FirstChildElement().ToElement(),
+    eachFollowing(handle(client).FirstChildElement("Reassessments").FirstChildElement().ToElement(),
                   reassessmentCount, kMaxReassessments, [this](const TiXmlElement* e) {
                       reassessments[size_t(reassessmentCount++)] =
                           ReassessmentRecord{text(e, "TaxYear"), text(e, "ReassessmentDate")};
                   });
 
     refundSetoffCode = text(client, "RefundSetoffCode");
-    eachFollowing(MyTiXmlHandle(client).FirstChildElement("RefundSetOffs").FirstChildElement("RefundSetoff").ToElement(),
+    eachFollowing(handle(client).FirstChildElement("RefundSetOffs").FirstChildElement("RefundSetoff").ToElement(),
                   refundSetoffCount, kMaxRefundSetoffs, [this](const TiXmlElement* e) {
                       RefundSetoffRecord& r = refundSetoffs[size_t(refundSetoffCount++)];
                       r.programCode = text(e, "RefundSetoffProgramCode");
@@ -249,14 +252,14 @@ void TDDTaxDataOnePerson::parseClient(const TiXmlElement* client)
                   });
 
     if (const TiXmlElement* inProgress = child(client, "ReassessmentInProgress"))
-        reassessmentInProgress = getElementSubEleStringAsBool(inProgress, "ReassessmentInProgressIndicator", false);
-    eachFollowing(MyTiXmlHandle(client)
+        reassessmentInProgress = flag(inProgress, "ReassessmentInProgressIndicator");
+    eachFollowing(handle(client)
                       .FirstChildElement("ReassessmentInProgress")
                       .FirstChildElement("ReassessmentTaxYear")
                       .ToElement(),
                   reassessmentYearCount, kMaxClientYears,
                   [this](const TiXmlElement* e) { reassessmentYears[size_t(reassessmentYearCount++)] = ownText(e); });
-    eachFollowing(MyTiXmlHandle(client).FirstChildElement("UnfiledReturn").FirstChildElement("TaxYear").ToElement(),
+    eachFollowing(handle(client).FirstChildElement("UnfiledReturn").FirstChildElement("TaxYear").ToElement(),
                   clientUnfiledYearCount, kMaxClientYears,
                   [this](const TiXmlElement* e) { clientUnfiledYears[size_t(clientUnfiledYearCount++)] = ownText(e); });
 }
@@ -277,7 +280,7 @@ void TDDTaxDataOnePerson::parseCarryOver(const TiXmlElement* carryOver)
     readEntries(child(carryOver, "ProvincialTuitionEducationTextBookAmounts"), provincialTuition, kMaxTuition,
                 {"TaxYear", "CarryForwardAvailableAmount"});
     const TiXmlElement* loss =
-        MyTiXmlHandle(carryOver).FirstChildElement("BusinessInvestmentLossAmounts").FirstChildElement("BusinessInvestmentLossAmount").ToElement();
+        handle(carryOver).FirstChildElement("BusinessInvestmentLossAmounts").FirstChildElement("BusinessInvestmentLossAmount").ToElement();
     for (; loss && businessInvestmentLosses.size() < size_t(kMaxTuition); loss = loss->NextSiblingElement()) {
         auto entry = std::make_unique<CarryOverEntry>();
         const char* year = loss->Attribute("year");

@@ -66,8 +66,7 @@ void TaxSlip::ParseCommon(const TiXmlElement* slip)
         else
             SetNamedValue(name, text);
     }
-    const char* version = getElementSubEleStringText(slip, "SlipVersionDescription");
-    versionDescription = version ? version : "";
+    versionDescription = getElementSubEleString(slip, "SlipVersionDescription", true);
 }
 
 double TaxSlip::GetBoxAmount(const std::string& box) const
@@ -108,8 +107,10 @@ int TaxSlip::WriteLabelledBoxes(CString& report) const
     int walked = 0;
     for (const auto& box : boxValues) {
         ++walked;
-        auto label = boxLabels.find(box.first);
-        if (label != boxLabels.end())
+        if (!boxLabels)
+            continue;
+        auto label = boxLabels->find(box.first);
+        if (label != boxLabels->end())
             WriteBoxLine(report, box.first, label->second.c_str(), "");
     }
     return walked;
@@ -154,12 +155,6 @@ void TaxSlip::setBoxAmounts(CTaxData_Form* form, std::initializer_list<const cha
 {
     for (const char* box : boxes)
         setAmount(form, (std::string("box_") + box).c_str(), GetBoxAmount(box));
-}
-
-void TaxSlip::addLabels(std::initializer_list<std::pair<const char*, const char*>> labels)
-{
-    for (const auto& l : labels)
-        boxLabels[l.first] = l.second;
 }
 
 void TaxSlip::line(CString& report, const char* label, const std::string& value, const char* omit)

@@ -52,8 +52,9 @@ public:
     std::string issuerName;
     // Box number -> delivered text, ordered byte-wise ("104" before "15").
     std::map<std::string, std::string> boxValues;
-    // Box number -> report label, filled by the kind.
-    std::map<std::string, std::string> boxLabels;
+    using LabelMap = std::map<std::string, std::string>;
+    // Box number -> report label: the kind's table; null for the kinds that write their own lines.
+    const LabelMap* boxLabels = nullptr;
 
 protected:
     // Whether an element name ends with the ending (a namespace prefix does not matter).
@@ -67,7 +68,6 @@ protected:
     static void setInt(CTaxData_Form* form, const char* field, int value);
     // box_<n> = amount of box n for every n listed.
     void setBoxAmounts(CTaxData_Form* form, std::initializer_list<const char*> boxes) const;
-    void addLabels(std::initializer_list<std::pair<const char*, const char*>> labels);
     // The one-line writer with a delivered text.
     static void line(CString& report, const char* label, const std::string& value, const char* omit = "");
 };

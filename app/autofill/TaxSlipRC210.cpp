@@ -5,8 +5,10 @@
 
 TaxSlipRC210::TaxSlipRC210() : TaxSlip(kKind)
 {
-    addLabels({{"10", "Box 10 - Basic ACWB benefit Amount"},
-               {"11", "Box 11 - ACWB disability benefit Amount"}});
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"10", "Box 10 - Basic ACWB benefit Amount"},
+               {"11", "Box 11 - ACWB disability benefit Amount"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipRC210::WriteHtml(CString& report, int index)

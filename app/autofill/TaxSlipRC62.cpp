@@ -5,8 +5,10 @@
 
 TaxSlipRC62::TaxSlipRC62() : TaxSlip(kKind)
 {
-    addLabels({{"10", "Box 10 - UCCB Payment Amount"},
-               {"12", "Box 12 - UCCB Repayment Amount"}});
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"10", "Box 10 - UCCB Payment Amount"},
+               {"12", "Box 12 - UCCB Repayment Amount"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipRC62::WriteHtml(CString& report, int index)

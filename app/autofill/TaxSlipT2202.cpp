@@ -8,17 +8,17 @@ TaxSlipT2202::TaxSlipT2202() : TaxSlip(kKind) {}
 
 int TaxSlipT2202::ParseSlipElement(const TiXmlElement* slip)
 {
-    const TiXmlElement* period = MyTiXmlHandle(slip)
+    const TiXmlElement* period = MyTiXmlHandle(slip, true)
                                      .FirstChildElement("TuitionSessionPeriods")
                                      .FirstChildElement("TuitionSessionPeriod")
                                      .ToElement();
     for (; period && sessionCount < kMaxSessions; period = period->NextSiblingElement()) {
         Session& s = sessions[sessionCount++];
-        s.from = getElementSubEleString(period, "FromPeriod");
-        s.to = getElementSubEleString(period, "ToPeriod");
-        s.partTimeMonths = getElementSubEleString(period, "PartTimeMonthCount");
-        s.fullTimeMonths = getElementSubEleString(period, "FullTimeMonthCount");
-        s.fees = getElementSubEleString(period, "TuitionSessionEligibleFeesAmount");
+        s.from = getElementSubEleString(period, "FromPeriod", true);
+        s.to = getElementSubEleString(period, "ToPeriod", true);
+        s.partTimeMonths = getElementSubEleString(period, "PartTimeMonthCount", true);
+        s.fullTimeMonths = getElementSubEleString(period, "FullTimeMonthCount", true);
+        s.fees = getElementSubEleString(period, "TuitionSessionEligibleFeesAmount", true);
     }
     return 0;
 }

@@ -5,7 +5,8 @@
 
 TaxSlipT3::TaxSlipT3() : TaxSlip(kKind)
 {
-    addLabels({{"21", "Box 21 - Post Budget Capital Gain"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"21", "Box 21 - Post Budget Capital Gain"},
                {"22", "Box 22 - Lump-sum pension income"},
                {"23", "Box 23 - Actual Amount of Dividends Other Than Eligible Dividend"},
                {"24", "Box 24 - Foreign business income"},
@@ -25,7 +26,8 @@ TaxSlipT3::TaxSlipT3() : TaxSlip(kKind)
                {"51", "Box 51 - Federal Dividend Tax Credit From Eligible Dividend"},
                {"55", "Box 55 - Capital gains from dispositions of QFFP"},
                {"57", "Box 57 - Capital gains from dispositions of QSBCS"},
-               {"59", "Box 59 - Insurance segregated fund loss"}});
+               {"59", "Box 59 - Insurance segregated fund loss"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT3::ParseSlipElement(const TiXmlElement* slip)

@@ -12,7 +12,8 @@ constexpr double kExemptCodeFloor = 0.9;
 
 TaxSlipT4::TaxSlipT4() : TaxSlip(kKind)
 {
-    addLabels({{"14", "Box 14 - Employment income"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"14", "Box 14 - Employment income"},
                {"16", "Box 16 - CPP Contribution"},
                {"16A", "Box 16A - 2nd CPP Contribution"},
                {"17", "Box 17 - QPP Contribution"},
@@ -42,7 +43,8 @@ TaxSlipT4::TaxSlipT4() : TaxSlip(kKind)
                {"88", "Box 88 - Indian self-employment"},
                {"90", "Box 90 - Security option benefits"},
                {"91", "Box 91 - Security options deduction 110(1)(d)"},
-               {"92", "Box 92 - Security options deduction 110(1)(d.1)"}});
+               {"92", "Box 92 - Security options deduction 110(1)(d.1)"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT4::ParseSlipElement(const TiXmlElement* slip)

@@ -5,7 +5,8 @@
 
 TaxSlipT4A::TaxSlipT4A() : TaxSlip(kKind)
 {
-    addLabels({{"15", "Box 15 - Payer-offered Dental Benefits"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"15", "Box 15 - Payer-offered Dental Benefits"},
                {"16", "Box 16 - Pension Superannuation Payment"},
                {"18", "Box 18 - Lumpsum Payment"},
                {"20", "Box 20 - Self-employment commission"},
@@ -42,7 +43,8 @@ TaxSlipT4A::TaxSlipT4A() : TaxSlip(kKind)
                {"203", "Box 203 - CRSB amount"},
                {"204", "Box 204 - CRCB amount"},
                {"210", "Box 210 - Postdoctoral Fellowship income"},
-               {"211", "Box 211 - CAN Worker Lockdown Benefit"}});
+               {"211", "Box 211 - CAN Worker Lockdown Benefit"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT4A::ParseSlipElement(const TiXmlElement* slip)

@@ -5,7 +5,8 @@
 
 TaxSlipT4E::TaxSlipT4E() : TaxSlip(kKind)
 {
-    addLabels({{"7", "Box 7 - Repayment Rate (%)"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"7", "Box 7 - Repayment Rate (%)"},
                {"14", "Box 14 - EI Benefit Payment Amount"},
                {"15", "Box 15 - Regular EI Benefit Payment"},
                {"17", "Box 17 - EI Support Payment"},
@@ -17,7 +18,8 @@ TaxSlipT4E::TaxSlipT4E() : TaxSlip(kKind)
                {"26", "Box 26 - EI Overpayment Repayment"},
                {"30", "Box 30 - EI Repayment Amount"},
                {"33", "Box 33 - Consolidated Revenue Fund Payment Amount"},
-               {"37", "Box 37 - EI maternity and parental benfits payments"}});
+               {"37", "Box 37 - EI maternity and parental benfits payments"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT4E::WriteHtml(CString& report, int index)

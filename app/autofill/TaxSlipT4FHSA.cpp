@@ -5,7 +5,8 @@
 
 TaxSlipT4FHSA::TaxSlipT4FHSA() : TaxSlip(kKind)
 {
-    addLabels({{"14", "Box 14 - FHSA Contract Number"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"14", "Box 14 - FHSA Contract Number"},
                {"16", "Box 16 - FHSA Identificatio Number"},
                {"18", "Box 18 - Contribution"},
                {"20", "Box 20 - Qualifying withdrawals"},
@@ -18,7 +19,8 @@ TaxSlipT4FHSA::TaxSlipT4FHSA() : TaxSlip(kKind)
                {"34", "Box 34 - Spousal RRSP transfer in"},
                {"36", "Box 36 - Designated - RRSP/RRIF transfer out"},
                {"38", "Box 38 - Designated - withdrawls"},
-               {"61", "Box 61 - Payer Account Number"}});
+               {"61", "Box 61 - Payer Account Number"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT4FHSA::ParseSlipElement(const TiXmlElement* slip)

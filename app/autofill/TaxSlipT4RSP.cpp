@@ -5,7 +5,8 @@
 
 TaxSlipT4RSP::TaxSlipT4RSP() : TaxSlip(kKind)
 {
-    addLabels({{"16", "Box 16 - RRSP Annuity Income Amount"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"16", "Box 16 - RRSP Annuity Income Amount"},
                {"18", "Box 18 - Refund of Premiums"},
                {"20", "Box 20 - Refund of Excess Contributions"},
                {"22", "Box 22 - RRSP Withdrawal Amount"},
@@ -16,7 +17,8 @@ TaxSlipT4RSP::TaxSlipT4RSP() : TaxSlip(kKind)
                {"28", "Box 28 - Other Income or Deductions"},
                {"30", "Box 30 - Income Tax Deducted"},
                {"34", "Box 34 - Amounts deemed received on death"},
-               {"37", "Box 37 - Advanced life deferred annuity"}});
+               {"37", "Box 37 - Advanced life deferred annuity"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT4RSP::ParseSlipElement(const TiXmlElement* slip)

@@ -5,7 +5,8 @@
 
 TaxSlipT5::TaxSlipT5() : TaxSlip(kKind)
 {
-    addLabels({{"10", "Box 10 - Actual Amount of Dividends Other Than Eligible Dividends"},
+    // One table per kind, shared by its slips.
+    static const LabelMap kLabels{{"10", "Box 10 - Actual Amount of Dividends Other Than Eligible Dividends"},
                {"11", "Box 11 - Taxable Amount of Dividends Other Than Eligible Dividends"},
                {"12", "Box 12 - Dividend tax credit for Dividends other than eligible dividends"},
                {"13", "Box 13 - Canadian Interest Amount"},
@@ -18,7 +19,8 @@ TaxSlipT5::TaxSlipT5() : TaxSlip(kKind)
                {"25", "Box 25 - Taxable Amount of Eligible Dividends"},
                {"26", "Box 26 - Dividend tax credit for eligible dividends"},
                {"27", "Box 27 - Currency"},
-               {"34", "Box 34 - Capital gains dividends before 2024/06/25"}});
+               {"34", "Box 34 - Capital gains dividends before 2024/06/25"}};
+    boxLabels = &kLabels;
 }
 
 int TaxSlipT5::ParseSlipElement(const TiXmlElement* slip)
