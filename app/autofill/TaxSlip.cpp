@@ -83,6 +83,29 @@ std::string TaxSlip::GetBoxText(const std::string& box) const
 
 CString TaxSlip::GetBoxCString(const std::string& box) const { return CString(GetBoxText(box)); }
 
+std::string TaxSlip::ownText(const std::string& box) const
+{
+    auto it = boxValues.find(box);
+    return it == boxValues.end() ? std::string() : it->second;
+}
+
+void TaxSlip::readByEnding(const TiXmlElement* slip,
+                           std::initializer_list<std::pair<const char*, std::string*>> endings, bool unboxedOnly)
+{
+    if (!slip)
+        return;
+    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        const char* text = child->GetText();
+        if (!text || (unboxedOnly && child->Attribute("boxNumber")))
+            continue;
+        for (const auto& e : endings)
+            if (nameEndsWith(child->Value(), e.first)) {
+                *e.second = text;
+                break;
+            }
+    }
+}
+
 void TaxSlip::WriteHtmlHeader(CString& report, int index) const
 {
     report += CString::asprintf("<b><font color=\"red\">%d - %s</font></b><br>\n", index, GetSlipName());

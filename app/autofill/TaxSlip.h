@@ -38,6 +38,8 @@ public:
     // The box's text, trimmed; empty when not delivered.
     std::string GetBoxText(const std::string& box) const;
     CString GetBoxCString(const std::string& box) const;
+    // The box's text as delivered (not trimmed); empty when not delivered.
+    std::string ownText(const std::string& box) const;
 
     // Report: the heading with the 1-based index, the tax year and version lines.
     void WriteHtmlHeader(CString& report, int index) const;
@@ -61,6 +63,10 @@ protected:
     static bool nameEndsWith(const std::string& name, const char* ending);
     // The element's text; empty when it has none.
     static std::string textOf(const TiXmlElement* element);
+    // For every child with text, the first ending its name has takes the text; with
+    // unboxedOnly, children carrying a box number are passed over.
+    static void readByEnding(const TiXmlElement* slip,
+                             std::initializer_list<std::pair<const char*, std::string*>> endings, bool unboxedOnly);
     // Field setters by name; a field missing from the form is passed over.
     static void setAmount(CTaxData_Form* form, const char* field, double value);
     static void setFlag(CTaxData_Form* form, const char* field, bool value);

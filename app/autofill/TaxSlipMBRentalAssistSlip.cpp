@@ -3,23 +3,11 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipMBRentalAssistSlip::TaxSlipMBRentalAssistSlip() : TaxSlip(kKind)
-{
-}
+TaxSlipMBRentalAssistSlip::TaxSlipMBRentalAssistSlip() : TaxSlip(kKind) {}
 
 int TaxSlipMBRentalAssistSlip::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        const char* text = child->GetText();
-        if (!text)
-            continue;
-        if (nameEndsWith(child->Value(), "PayerName"))
-            payerName = text;
-        else if (nameEndsWith(child->Value(), "ManitobaShelterBenefitAmount"))
-            allowanceAmount = text;
-    }
+    readByEnding(slip, {{"PayerName", &payerName}, {"ManitobaShelterBenefitAmount", &allowanceAmount}}, false);
     return 0;
 }
 

@@ -3,34 +3,21 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipPRPP::TaxSlipPRPP() : TaxSlip(kKind)
-{
-}
+TaxSlipPRPP::TaxSlipPRPP() : TaxSlip(kKind) {}
 
 int TaxSlipPRPP::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    static const char* const kEndings[] = {
-        "EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount",
-        "EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
-        "EmployeePriorYearPooledRegisteredPensionPlanContributionAmount",
-        "EmployeePriorYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
-        "EmployerPooledRegisteredPensionPlanContributionAmount",
-        "PooledRegisteredPensionPlanContractNumber",
-        "SlipVersionDescription"};
-    std::string* const targets[] = {&employeeCurrentYear, &employeeExemptCurrentYear, &employeePriorYear,
-                                    &employeeExemptPriorYear, &employerAmount, &contractNumber, &reportType};
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        const char* text = child->GetText();
-        if (!text)
-            continue;
-        for (size_t i = 0; i < sizeof kEndings / sizeof kEndings[0]; ++i)
-            if (nameEndsWith(child->Value(), kEndings[i])) {
-                *targets[i] = text;
-                break;
-            }
-    }
+    readByEnding(slip,
+                 {{"EmployeeCurrentYearPooledRegisteredPensionPlanContributionAmount", &employeeCurrentYear},
+                  {"EmployeeCurrentYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
+                   &employeeExemptCurrentYear},
+                  {"EmployeePriorYearPooledRegisteredPensionPlanContributionAmount", &employeePriorYear},
+                  {"EmployeePriorYearTaxExemptIncomePooledRegisteredPensionPlanContributionAmount",
+                   &employeeExemptPriorYear},
+                  {"EmployerPooledRegisteredPensionPlanContributionAmount", &employerAmount},
+                  {"PooledRegisteredPensionPlanContractNumber", &contractNumber},
+                  {"SlipVersionDescription", &reportType}},
+                 false);
     return 0;
 }
 

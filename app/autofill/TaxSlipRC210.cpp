@@ -7,7 +7,7 @@ TaxSlipRC210::TaxSlipRC210() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"10", "Box 10 - Basic ACWB benefit Amount"},
-               {"11", "Box 11 - ACWB disability benefit Amount"}};
+                                  {"11", "Box 11 - ACWB disability benefit Amount"}};
     boxLabels = &kLabels;
 }
 

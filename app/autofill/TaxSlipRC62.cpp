@@ -7,7 +7,7 @@ TaxSlipRC62::TaxSlipRC62() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"10", "Box 10 - UCCB Payment Amount"},
-               {"12", "Box 12 - UCCB Repayment Amount"}};
+                                  {"12", "Box 12 - UCCB Repayment Amount"}};
     boxLabels = &kLabels;
 }
 

@@ -2,32 +2,18 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipRRSPReceipt::TaxSlipRRSPReceipt() : TaxSlip(kKind)
-{
-}
+TaxSlipRRSPReceipt::TaxSlipRRSPReceipt() : TaxSlip(kKind) {}
 
 int TaxSlipRRSPReceipt::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        const char* text = child->GetText();
-        if (!text)
-            continue;
-        const char* name = child->Value();
-        if (nameEndsWith(name, "IssuerName"))
-            issuerName = text;
-        else if (nameEndsWith(name, "RRSPNumber"))
-            rrspNumber = text;
-        else if (nameEndsWith(name, "RRSPContractNumber"))
-            contractNumber = text;
-        else if (nameEndsWith(name, "RRSPSpouseContributionIndicator"))
-            spouseIndicator = text;
-        else if (nameEndsWith(name, "PriorYearRRSPContributionAmount"))
-            priorYearAmount = text;
-        else if (nameEndsWith(name, "CurrentYearRRSPContributionAmount"))
-            currentYearAmount = text;
-    }
+    readByEnding(slip,
+                 {{"IssuerName", &issuerName},
+                  {"RRSPNumber", &rrspNumber},
+                  {"RRSPContractNumber", &contractNumber},
+                  {"RRSPSpouseContributionIndicator", &spouseIndicator},
+                  {"PriorYearRRSPContributionAmount", &priorYearAmount},
+                  {"CurrentYearRRSPContributionAmount", &currentYearAmount}},
+                 false);
     return 0;
 }
 

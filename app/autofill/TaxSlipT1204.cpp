@@ -3,17 +3,11 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipT1204::TaxSlipT1204() : TaxSlip(kKind)
-{
-}
+TaxSlipT1204::TaxSlipT1204() : TaxSlip(kKind) {}
 
 int TaxSlipT1204::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->GetText() && !child->Attribute("boxNumber") && nameEndsWith(child->Value(), "PayerName"))
-            payerName = child->GetText();
+    readByEnding(slip, {{"PayerName", &payerName}}, true);
     return 0;
 }
 
@@ -36,10 +30,4 @@ int TaxSlipT1204::FillSlipForm(CTaxData_Form* form)
     setAmount(slip, "box_82", myStringToDouble(ownText("82")));
     setAmount(slip, "box_84", myStringToDouble(ownText("84")));
     return 0;
-}
-
-std::string TaxSlipT1204::ownText(const std::string& box) const
-{
-    auto it = boxValues.find(box);
-    return it == boxValues.end() ? std::string() : it->second;
 }

@@ -10,8 +10,6 @@ public:
     int ParseSlipElement(const TiXmlElement* slip) override;
     int WriteHtml(CString& report, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
-    // A box text as delivered (not trimmed); empty when not delivered.
-    std::string ownText(const std::string& box) const;
 
     std::string payerName;
 };

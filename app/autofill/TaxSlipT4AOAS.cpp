@@ -7,11 +7,11 @@ TaxSlipT4AOAS::TaxSlipT4AOAS() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"18", "Box 18 - Net OAS Payment"},
-               {"19", "Box 19 - Gross OAS Payment"},
-               {"20", "Box 20 - Overpayment Recovered"},
-               {"21", "Box 21 - OAS Net Supplement"},
-               {"22", "Box 22 - Income Tax Deducted"},
-               {"23", "Box 23 - Quebec Income Tax Deducted"}};
+                                  {"19", "Box 19 - Gross OAS Payment"},
+                                  {"20", "Box 20 - Overpayment Recovered"},
+                                  {"21", "Box 21 - OAS Net Supplement"},
+                                  {"22", "Box 22 - Income Tax Deducted"},
+                                  {"23", "Box 23 - Quebec Income Tax Deducted"}};
     boxLabels = &kLabels;
 }
 

@@ -3,9 +3,7 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipT4AP::TaxSlipT4AP() : TaxSlip(kKind)
-{
-}
+TaxSlipT4AP::TaxSlipT4AP() : TaxSlip(kKind) {}
 
 int TaxSlipT4AP::WriteHtml(CString& report, int index)
 {
@@ -35,10 +33,4 @@ int TaxSlipT4AP::FillSlipForm(CTaxData_Form* form)
     for (int box = 14; box <= 23; ++box)
         setAmount(slip, ("box_" + std::to_string(box)).c_str(), myStringToDouble(ownText(std::to_string(box))));
     return 0;
-}
-
-std::string TaxSlipT4AP::ownText(const std::string& box) const
-{
-    auto it = boxValues.find(box);
-    return it == boxValues.end() ? std::string() : it->second;
 }

@@ -8,6 +8,4 @@ public:
     TaxSlipT4AP();
     int WriteHtml(CString& report, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
-    // A box text as delivered (not trimmed); empty when not delivered.
-    std::string ownText(const std::string& box) const;
 };

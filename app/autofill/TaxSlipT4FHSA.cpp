@@ -7,29 +7,25 @@ TaxSlipT4FHSA::TaxSlipT4FHSA() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"14", "Box 14 - FHSA Contract Number"},
-               {"16", "Box 16 - FHSA Identificatio Number"},
-               {"18", "Box 18 - Contribution"},
-               {"20", "Box 20 - Qualifying withdrawals"},
-               {"22", "Box 22 - Taxable withdrawals"},
-               {"24", "Box 24 - FHSA beneficiary distribution received"},
-               {"26", "Box 26 - Amount deemed received on FHSA cessation"},
-               {"28", "Box 28 - Security for a loan"},
-               {"30", "Box 30 - Income tax deducted"},
-               {"32", "Box 32 - RRSP transfers in"},
-               {"34", "Box 34 - Spousal RRSP transfer in"},
-               {"36", "Box 36 - Designated - RRSP/RRIF transfer out"},
-               {"38", "Box 38 - Designated - withdrawls"},
-               {"61", "Box 61 - Payer Account Number"}};
+                                  {"16", "Box 16 - FHSA Identificatio Number"},
+                                  {"18", "Box 18 - Contribution"},
+                                  {"20", "Box 20 - Qualifying withdrawals"},
+                                  {"22", "Box 22 - Taxable withdrawals"},
+                                  {"24", "Box 24 - FHSA beneficiary distribution received"},
+                                  {"26", "Box 26 - Amount deemed received on FHSA cessation"},
+                                  {"28", "Box 28 - Security for a loan"},
+                                  {"30", "Box 30 - Income tax deducted"},
+                                  {"32", "Box 32 - RRSP transfers in"},
+                                  {"34", "Box 34 - Spousal RRSP transfer in"},
+                                  {"36", "Box 36 - Designated - RRSP/RRIF transfer out"},
+                                  {"38", "Box 38 - Designated - withdrawls"},
+                                  {"61", "Box 61 - Payer Account Number"}};
     boxLabels = &kLabels;
 }
 
 int TaxSlipT4FHSA::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->GetText() && nameEndsWith(child->Value(), "IssuerPayerName"))
-            name = child->GetText();
+    readByEnding(slip, {{"IssuerPayerName", &name}}, false);
     return 0;
 }
 

@@ -7,23 +7,19 @@ TaxSlipT4RIF::TaxSlipT4RIF() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"16", "Box 16 - RIF Taxable Payment Amount"},
-               {"18", "Box 18 - Deceased Amount"},
-               {"20", "Box 20 - Deregistration Amount"},
-               {"22", "Box 22 - Other Income Deduction Amount"},
-               {"24", "Box 24 - RIF Excess Payment Amount"},
-               {"26", "Box 26 - Spousal RRIF"},
-               {"28", "Box 28 - Income Tax Deducted Amount"},
-               {"37", "Box 37 - Advanced life deferred annuity"}};
+                                  {"18", "Box 18 - Deceased Amount"},
+                                  {"20", "Box 20 - Deregistration Amount"},
+                                  {"22", "Box 22 - Other Income Deduction Amount"},
+                                  {"24", "Box 24 - RIF Excess Payment Amount"},
+                                  {"26", "Box 26 - Spousal RRIF"},
+                                  {"28", "Box 28 - Income Tax Deducted Amount"},
+                                  {"37", "Box 37 - Advanced life deferred annuity"}};
     boxLabels = &kLabels;
 }
 
 int TaxSlipT4RIF::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->GetText() && !child->Attribute("boxNumber") && nameEndsWith(child->Value(), "PayerName"))
-            payerName = child->GetText();
+    readByEnding(slip, {{"PayerName", &payerName}}, true);
     return 0;
 }
 

@@ -7,27 +7,23 @@ TaxSlipT4RSP::TaxSlipT4RSP() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"16", "Box 16 - RRSP Annuity Income Amount"},
-               {"18", "Box 18 - Refund of Premiums"},
-               {"20", "Box 20 - Refund of Excess Contributions"},
-               {"22", "Box 22 - RRSP Withdrawal Amount"},
-               {"24", "Box 24 - RRSP Spouse Contribution"},
-               {"25", "Box 25 - LLP Withdrawl"},
-               {"26", "Box 26 - Amounts Deemed Received on Deregistration"},
-               {"27", "Box 27 - HBP Withdrawl"},
-               {"28", "Box 28 - Other Income or Deductions"},
-               {"30", "Box 30 - Income Tax Deducted"},
-               {"34", "Box 34 - Amounts deemed received on death"},
-               {"37", "Box 37 - Advanced life deferred annuity"}};
+                                  {"18", "Box 18 - Refund of Premiums"},
+                                  {"20", "Box 20 - Refund of Excess Contributions"},
+                                  {"22", "Box 22 - RRSP Withdrawal Amount"},
+                                  {"24", "Box 24 - RRSP Spouse Contribution"},
+                                  {"25", "Box 25 - LLP Withdrawl"},
+                                  {"26", "Box 26 - Amounts Deemed Received on Deregistration"},
+                                  {"27", "Box 27 - HBP Withdrawl"},
+                                  {"28", "Box 28 - Other Income or Deductions"},
+                                  {"30", "Box 30 - Income Tax Deducted"},
+                                  {"34", "Box 34 - Amounts deemed received on death"},
+                                  {"37", "Box 37 - Advanced life deferred annuity"}};
     boxLabels = &kLabels;
 }
 
 int TaxSlipT4RSP::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->GetText() && !child->Attribute("boxNumber") && nameEndsWith(child->Value(), "PayerName"))
-            payerName = child->GetText();
+    readByEnding(slip, {{"PayerName", &payerName}}, true);
     return 0;
 }
 

@@ -7,29 +7,25 @@ TaxSlipT5::TaxSlipT5() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"10", "Box 10 - Actual Amount of Dividends Other Than Eligible Dividends"},
-               {"11", "Box 11 - Taxable Amount of Dividends Other Than Eligible Dividends"},
-               {"12", "Box 12 - Dividend tax credit for Dividends other than eligible dividends"},
-               {"13", "Box 13 - Canadian Interest Amount"},
-               {"14", "Box 14 - Other income from Canadian sources"},
-               {"15", "Box 15 - Foreign income"},
-               {"16", "Box 16 - Foreign income tax paid"},
-               {"17", "Box 17 - Royalties from Canadian sources"},
-               {"18", "Box 18 - Capital Gains dividends Amount"},
-               {"24", "Box 24 - Actual Amount of Eligible Dividends"},
-               {"25", "Box 25 - Taxable Amount of Eligible Dividends"},
-               {"26", "Box 26 - Dividend tax credit for eligible dividends"},
-               {"27", "Box 27 - Currency"},
-               {"34", "Box 34 - Capital gains dividends before 2024/06/25"}};
+                                  {"11", "Box 11 - Taxable Amount of Dividends Other Than Eligible Dividends"},
+                                  {"12", "Box 12 - Dividend tax credit for Dividends other than eligible dividends"},
+                                  {"13", "Box 13 - Canadian Interest Amount"},
+                                  {"14", "Box 14 - Other income from Canadian sources"},
+                                  {"15", "Box 15 - Foreign income"},
+                                  {"16", "Box 16 - Foreign income tax paid"},
+                                  {"17", "Box 17 - Royalties from Canadian sources"},
+                                  {"18", "Box 18 - Capital Gains dividends Amount"},
+                                  {"24", "Box 24 - Actual Amount of Eligible Dividends"},
+                                  {"25", "Box 25 - Taxable Amount of Eligible Dividends"},
+                                  {"26", "Box 26 - Dividend tax credit for eligible dividends"},
+                                  {"27", "Box 27 - Currency"},
+                                  {"34", "Box 34 - Capital gains dividends before 2024/06/25"}};
     boxLabels = &kLabels;
 }
 
 int TaxSlipT5::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->GetText() && !child->Attribute("boxNumber") && nameEndsWith(child->Value(), "PayerName"))
-            payerName = child->GetText();
+    readByEnding(slip, {{"PayerName", &payerName}}, true);
     return 0;
 }
 

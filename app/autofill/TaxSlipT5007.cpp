@@ -3,17 +3,11 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipT5007::TaxSlipT5007() : TaxSlip(kKind)
-{
-}
+TaxSlipT5007::TaxSlipT5007() : TaxSlip(kKind) {}
 
 int TaxSlipT5007::ParseSlipElement(const TiXmlElement* slip)
 {
-    if (!slip)
-        return 0;
-    for (const TiXmlElement* child = slip->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->GetText() && !child->Attribute("boxNumber") && nameEndsWith(child->Value(), "PayerName"))
-            payerName = child->GetText();
+    readByEnding(slip, {{"PayerName", &payerName}}, true);
     return 0;
 }
 
@@ -37,10 +31,4 @@ int TaxSlipT5007::FillSlipForm(CTaxData_Form* form)
     setAmount(slip, "box_10", myStringToDouble(ownText("10")));
     setAmount(slip, "box_11", myStringToDouble(ownText("11")));
     return 0;
-}
-
-std::string TaxSlipT5007::ownText(const std::string& box) const
-{
-    auto it = boxValues.find(box);
-    return it == boxValues.end() ? std::string() : it->second;
 }

@@ -2,9 +2,7 @@
 #include "FormkitFunctions.h"
 #include <tinyxml.h>
 
-TaxSlipT5008::TaxSlipT5008() : TaxSlip(kKind)
-{
-}
+TaxSlipT5008::TaxSlipT5008() : TaxSlip(kKind) {}
 
 int TaxSlipT5008::WriteHtml(CString& report, int index)
 {
@@ -30,10 +28,4 @@ int TaxSlipT5008::FillSlipForm(CTaxData_Form* form)
 {
     (void)form;
     return 0;
-}
-
-std::string TaxSlipT5008::ownText(const std::string& box) const
-{
-    auto it = boxValues.find(box);
-    return it == boxValues.end() ? std::string() : it->second;
 }

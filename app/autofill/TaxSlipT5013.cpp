@@ -7,12 +7,12 @@ TaxSlipT5013::TaxSlipT5013() : TaxSlip(kKind)
 {
     // One table per kind, shared by its slips.
     static const LabelMap kLabels{{"5", "Box 5 - Percentage of business (%)"},
-               {"10", "Box 10 - Total limited partner's business income (loss)"},
-               {"20", "Box 20 - Total business income (loss)"},
-               {"30", "Box 30 - Total capital gains (loss)"},
-               {"40", "Box 40 - Capital cost allowance"},
-               {"137", "Box 137 - Business investment loss"},
-               {"151", "Box 151 - Capital gains(losses)"}};
+                                  {"10", "Box 10 - Total limited partner's business income (loss)"},
+                                  {"20", "Box 20 - Total business income (loss)"},
+                                  {"30", "Box 30 - Total capital gains (loss)"},
+                                  {"40", "Box 40 - Capital cost allowance"},
+                                  {"137", "Box 137 - Business investment loss"},
+                                  {"151", "Box 151 - Capital gains(losses)"}};
     boxLabels = &kLabels;
 }
 

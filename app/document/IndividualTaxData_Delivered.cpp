@@ -10,6 +10,7 @@
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
 #include "TDDTaxDataOnePerson.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_T1New.h"
@@ -33,7 +34,7 @@ constexpr unsigned int kAutoFilledMark = 0x1;
 constexpr double kTolerance = 0.009;
 constexpr double kSpousalFrom = 0.1;
 
-enum FormId : int { kSch3 = 4, kSch7 = 7, kBusinessStatement = 125, kSch15 = 205 };
+enum FormId : int { kSch3 = 4, kSch7 = 7, kSch11 = 11, kBusinessStatement = 125, kSch15 = 205 };
 // The amount code through which the province managers take the provincial tuition carry-forward.
 constexpr int kProvTuitionCarryForwardCode = 11001;
 const char kGovernmentContract[] = "Government Service Contract";
@@ -199,6 +200,11 @@ int IndividualTaxData::ApplyAutoFillSlips(TDDTaxDataOnePerson& data, DataAFR& ch
             t1->fld_TuitionUnusedAmtProv_LYA = prov;
         }
         m_TaxMgr.setProvAmountClaimed(kProvTuitionCarryForwardCode, prov);
+        if (auto* sch11 = dynamic_cast<TaxData_Sch11*>(GetTaxForm(kSch11, 0, false))) {
+            // The Canada training credit limit only when one was delivered.
+            sch11->fld_CTC_limit = data.trainingCreditLimit.empty() ? 0.0 : myStringToDouble(data.trainingCreditLimit);
+            sch11->fld_Unused = fed;
+        }
     }
 
     if (choices.IsRRSPContributionSelected() && receipts.any()) {

@@ -32,6 +32,7 @@ protected:
         using tddxml::box;
         const std::string groups =
             "<Summary><InstalmentAmount>1,250.50</InstalmentAmount>"
+            "<CanadaTrainingCreditLimitAmount>750</CanadaTrainingCreditLimitAmount>"
             "<RegisteredRetirementSavingsPlan><DeductionLimitAmount>15000</DeductionLimitAmount>"
             "<UnusedContributionAmount>2000</UnusedContributionAmount></RegisteredRetirementSavingsPlan>"
             "<HomeBuyerPlan><HomeBuyerPlanRequiredRepaymentAmount><RequiredRepayment year=\"2025\">1000"
@@ -74,6 +75,11 @@ TEST_F(DeliveredData, EverythingChosenFillsTheReturnForm)
     EXPECT_DOUBLE_EQ(m_t1->fld_476, 1250.5);
     EXPECT_DOUBLE_EQ(m_t1->fld_TuitionUnusedAmtFed_LYA, 3200.0);
     EXPECT_DOUBLE_EQ(m_t1->fld_TuitionUnusedAmtProv_LYA, 1800.25);
+    // Schedule 11 is added with the training credit limit and the federal carry-forward.
+    const CTaxData_Form* sch11 = m_person->GetTaxForm(11, 0, false);
+    ASSERT_TRUE(sch11);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch11, "fld_CTC_limit"), 750.0);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(sch11, "fld_Unused"), 3200.0);
     EXPECT_DOUBLE_EQ(m_t1->fld_RRSP_limit_LYA, 15000.0);
     EXPECT_DOUBLE_EQ(m_t1->fld_RRSP_Unused_LYA, 2000.0);
     EXPECT_DOUBLE_EQ(m_t1->fld_RRSP_HBPRepay_LYA, 1000.0);
