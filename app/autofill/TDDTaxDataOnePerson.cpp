@@ -144,6 +144,14 @@ int TDDTaxDataOnePerson::ParseTaxDataItem(const TiXmlNode* item)
     return 0;
 }
 
+int TDDTaxDataOnePerson::ParseTaxDataXml(const std::string& xml)
+{
+    TiXmlDocument doc;
+    if (!parseXmlDocument(doc, xml))
+        return -2;
+    return ParseTaxDataItem(doc.RootElement());
+}
+
 void TDDTaxDataOnePerson::parseSummary(const TiXmlElement* summary)
 {
     if (const TiXmlElement* d = child(summary, "DisabilityEligibilities"))

@@ -68,6 +68,8 @@ public:
 
     // 0 when the item has an IndividualTaxpayerIdentifier, -1 (nothing read) when not.
     int ParseTaxDataItem(const TiXmlNode* item);
+    // The same from an item's text (a stored delivery): -2, nothing read, when the text is not XML.
+    int ParseTaxDataXml(const std::string& xml);
     // Reads the slips of a Slips element; returns the slips held afterwards.
     int ParseSlips(const TiXmlNode* slipsElement);
 
@@ -84,7 +86,8 @@ public:
     // The HTML report of the record (TDDTaxDataOnePerson_Report.cpp); always 0.
     int BuildHtmlReport(CString& report, const CString& sin, const CString& updateTime) const;
     // Builds the report and replaces the taxpayer's stored delivery (TDDTaxDataOnePerson_Store.cpp);
-    // log may be null. Always 0.
+    // log may be null. A record that holds no taxpayer identifier (not parsed, or an item
+    // without one) is not stored. Always 0.
     int SaveToStore(QSqlDatabase& db, QFile* log, const CString& sin, const std::string& rawXml) const;
 
     int taxYear = 0;

@@ -25,6 +25,11 @@ void flush(QFile* log)
 
 int TDDTaxDataOnePerson::SaveToStore(QSqlDatabase& db, QFile* log, const CString& sin, const std::string& rawXml) const
 {
+    if (taxpayerIdentifier.empty()) {
+        logLine(log, QByteArray("no taxpayer identifier: not saved\n"));
+        flush(log);
+        return 0;
+    }
     try {
         const CString updateTime = getXMLDateTimeString(false);
         CString report;

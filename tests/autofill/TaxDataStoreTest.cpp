@@ -185,3 +185,21 @@ TEST_F(TaxDataStore, AWorkerSavesOnItsOwnConnectionWhileThisThreadReads)
                                       "where t.sin = '123456782'")) && q.next());
     EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("<InstalmentAmount>19<")));
 }
+
+TEST_F(TaxDataStore, AnItemThatIsNoXmlOrHasNoIdentifierIsNeverStored)
+{
+    const std::string bad[] = {"Service Unavailable", "<EFileIndividualIncomeTaxDataItem><Summary/>"
+                                                      "</EFileIndividualIncomeTaxDataItem>",
+                               "<EFileIndividualIncomeTaxDataItem><Summary>"};
+    const int expected[] = {-2, -1, -2};
+    for (int i = 0; i < 3; ++i) {
+        TDDTaxDataOnePerson r(2025);
+        EXPECT_EQ(r.ParseTaxDataXml(bad[i]), expected[i]) << bad[i];
+        EXPECT_EQ(r.SaveToStore(m_db, &m_log, "123456782", bad[i]), 0);
+    }
+    EXPECT_EQ(count("select count(*) from tb_taxpayers"), 0);
+    EXPECT_EQ(count("select count(*) from tb_taxdata"), 0);
+    EXPECT_EQ(logText(), QStringLiteral("no taxpayer identifier: not saved\n").repeated(3));
+    TDDTaxDataOnePerson good(2025);
+    EXPECT_EQ(good.ParseTaxDataXml(delivery("5")), 0);
+}
