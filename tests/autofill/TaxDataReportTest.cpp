@@ -106,3 +106,23 @@ TEST(TaxDataReport, LineWriters)
     toHtmlNewLine(out);
     EXPECT_EQ(out.toStdStringUTF8(), "Shown: a&lt;b<br>\n<br>\n");
 }
+
+TEST(TaxDataReport, PlanBlocksAndHistory)
+{
+    // Without an update date the plan's lines stand without the breaks around them.
+    CString report = reportOf("<Summary><HomeBuyerPlan><HomeBuyerPlanRepayableBalanceAmount>500"
+                              "</HomeBuyerPlanRepayableBalanceAmount><HomeBuyerPlanRepaymentToDateAmount>0.0"
+                              "</HomeBuyerPlanRepaymentToDateAmount></HomeBuyerPlan></Summary>");
+    EXPECT_TRUE(has(report, "<h3>Summary</h3>HBP Repayable Balance: 500<br>\n<ul>"));
+    report = reportOf("<Summary><LifeLongLearningPlan><updateDate>2025-01-31</updateDate>"
+                      "<LifeLongLearningPlanRequiredRepaymentAmount><RequiredRepayment year=\"2025\">300"
+                      "</RequiredRepayment></LifeLongLearningPlanRequiredRepaymentAmount></LifeLongLearningPlan></Summary>");
+    EXPECT_TRUE(has(report, "<h3>Summary</h3><br>\nLLP Update Time: 2025-01-31<br>\n"
+                            "LLP Required Repayment: tax year: 2025, required amount: 300<br>\n<br>\n<ul>"));
+    // History records that are all zero are left out; the heading stays.
+    report = reportOf("<Summary><RRSPContributionHistory><RRSPContribution><TaxYear>2023</TaxYear>"
+                      "<UndeductedContributionsAmount>0.00</UndeductedContributionsAmount></RRSPContribution>"
+                      "</RRSPContributionHistory></Summary>");
+    EXPECT_TRUE(has(report, "<h3>Summary</h3><br>\n<h4>RRSP History, RRSP Limit, HBP/LLP:</h4>\n<br>\n<ul>"));
+    EXPECT_FALSE(has(report, "Tax Year: 2023"));
+}
