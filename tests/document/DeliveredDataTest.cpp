@@ -405,3 +405,27 @@ TEST_F(DeliveredData, RRSPReceiptsGoToTheSpouseFromOneTenth)
     EXPECT_DOUBLE_EQ(number(sch7, "fld_ws_spouse_3"), 200.0);
     EXPECT_TRUE(m_person->slips().empty());
 }
+
+TEST_F(DeliveredData, TheFixtureToolAppliesADeliveryToAFileOnceForAll)
+{
+    // rstool new, then the same delivery applied twice to the file, then calculated: the two
+    // T4s give line 10100 = 41000 + 9000 = 50000 once, and Schedule 3 holds the three rows once.
+    const QString file = path(QStringLiteral("tool.r25"));
+    ASSERT_EQ(rstool({QStringLiteral("new"), QStringLiteral("--juris"), QStringLiteral("14"), QStringLiteral("-o"), file}),
+              0);
+    const QString delivery = path(QStringLiteral("delivery.xml"));
+    ASSERT_TRUE(writeBytes(delivery, QByteArray::fromStdString(slipsDelivery())));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(rstool({QStringLiteral("autofill"), file, delivery}), 0);
+    QString out;
+    ASSERT_EQ(rstool({QStringLiteral("calc"), file, QStringLiteral("--print"), QStringLiteral("fld_101,4:fld_moreentry_num")},
+                     &out),
+              0);
+    const auto values = printedAmounts(out);
+    EXPECT_DOUBLE_EQ(values.at(QStringLiteral("fld_101")), 50000.0);
+    EXPECT_DOUBLE_EQ(values.at(QStringLiteral("4:fld_moreentry_num")), 3.0);
+
+    // A delivery that is no XML changes nothing.
+    ASSERT_TRUE(writeBytes(delivery, QByteArray("Service Unavailable")));
+    EXPECT_EQ(rstool({QStringLiteral("autofill"), file, delivery}), 3);
+}
