@@ -224,3 +224,14 @@ TEST(TaxDataParser, ADamagedProgramListKeepsWhatItRead)
     EXPECT_EQ(table.count("BBB"), 0u);
     EXPECT_TRUE(RefundSetoffProgramTable::load(QStringLiteral("/nonexistent/list.csv")).empty());
 }
+
+TEST(TaxDataParser, ProgramContactsTurnFromLatin1IntoUtf8)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("Prog Nbr,Eng Abbr,x,Telephone,Other,\r\n1,RQ,y,,Qu\xe9" "bec office,\r\n");
+    file.close();
+    const auto table = RefundSetoffProgramTable::load(file.fileName());
+    ASSERT_EQ(table.count("RQ"), 1u);
+    EXPECT_EQ(table.at("RQ"), "Qu\xc3\xa9" "bec office");
+}
