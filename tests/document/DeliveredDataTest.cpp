@@ -308,7 +308,11 @@ TEST_F(DeliveredData, ApplyingAgainAndAfterReopeningDoublesNothing)
     const char* const names[3] = {"ACME CORP", "BETA LTD", "GAMMA INC"};
     const double costs[3] = {1200, 800, 3000};
     const double proceeds[3] = {1500, 700, 3600};
+    // The calculation after the application works each row's gain: proceeds - cost - outlays,
+    // 1500 - 1200 = 300, 700 - 800 = -100, 3600 - 3000 = 600.
+    const double gains[3] = {300, -100, 600};
     for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(sch3->extraRow(2 + i).fld_gain.value, gains[i]);
         const StructForMoreS3EquityTransaction& row = sch3->extraRow(2 + i);
         EXPECT_DOUBLE_EQ(row.fld_num.value, quantities[i]);
         EXPECT_EQ(row.fld_name.value, names[i]);
