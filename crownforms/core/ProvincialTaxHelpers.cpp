@@ -1,5 +1,7 @@
 #include "ProvincialTaxHelpers.h"
 #include "CFloatField.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
 #include "CProvincialTaxManager.h"
@@ -107,6 +109,32 @@ void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatFiel
     eiSelf.value = t1.fld_317.value;
 }
 
+double disabilityAmountForSelf(CWSDisabilityAmtData& sheet, double amount, double supplementMaximum,
+                               double careThreshold, bool under18)
+{
+    sheet.SetF5844Parameter(supplementMaximum, careThreshold, under18);
+    if (!sheet.isClaimed())
+        return 0.0;
+    sheet.Calculate();
+    return amount + sheet.getSupplement();
+}
+
+double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> sheets,
+                           const DependantInfoStruct* deps, double amount, double supplementMaximum,
+                           double careThreshold)
+{
+    double total = 0.0;
+    for (CWSDisabilityTransferAmtData* sheet : sheets) {
+        // Also marks a dependant under 18 for the supplement.
+        if (deps)
+            sheet->ValidateAndCorrectDepIndex(deps);
+        sheet->SetF5848Parameter(amount, supplementMaximum, careThreshold);
+        sheet->Calculate();
+        total += sheet->getResult();
+    }
+    return total;
+}
+
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)
 {
     double credit = 0.0;
@@ -204,6 +232,16 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
     });
 }
 
+void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& line3, CFloatField& line4,
+                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap)
+{
+    spouseAgeAmountLine(line1, coupled, overwrite, calculatedAge);
+    const std::pair<CFloatField*, double> capped[] = {{&line2, 1000.0}, {&line3, disabilityCap}, {&line4, 5000.0}};
+    for (const auto& [line, cap] : capped)
+        line->value = std::min(std::max(line->value, 0.0), cap);
+    line5 = line1 + line2 + line3 + line4;
+}
+
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
 {
     if (coupled)
@@ -239,6 +277,33 @@ SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int 
     a.contributions = spouse.fld_308.value + spouse.fld_308_rc269.value + spouse.fld_310.value + spouse.fld_312.value
                       + spouse.fld_317.value + adoption.CalcResult(p.adoptionMaximum);
     return a;
+}
+
+void fillSpouseSchedule2(CProvincialTaxManager& spouse, const TaxData_T1New* own, int province,
+                         const ProvinceAmounts& amounts, std::initializer_list<int> extraKeys,
+                         const Schedule2SpouseLines& lines)
+{
+    const TaxData_T1New* spouseT1 = spouse.getTaxForm();
+    if (!isCanProvince(spouse.getProvince())) {
+        if (!spouseT1)
+            return;
+        const SpouseSchedule2Amounts a = spouseAmountsFromReturn(*spouseT1, province, amounts);
+        lines.age = a.age;
+        lines.pension = a.pension;
+        lines.disability = a.disability;
+        lines.basic = a.basic;
+        lines.contributions = a.contributions;
+        lines.tuition = 0.0;
+        return;
+    }
+    lines.age = spouseAmount(spouse, kKeyAge);
+    if (own && spouseT1 && !spouseT1->shouldProrateAsImmigrant() && own->shouldProrateAsImmigrant())
+        lines.age = lines.age * div(own->m_dDaysInCanada, own->m_dDaysInTaxYear, 0.0);
+    lines.pension = spouseAmount(spouse, kKeyPension);
+    lines.disability = spouseAmount(spouse, kKeyDisability);
+    lines.basic = spouseAmount(spouse, kKeyBasicPersonal);
+    lines.contributions = spouseContributions(spouse, extraKeys);
+    lines.tuition = spouseAmount(spouse, kKeyTuition);
 }
 
 int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province)

@@ -10,6 +10,8 @@
 #include <vector>
 
 class CFloatField;
+class CWSDisabilityAmtData;
+class CWSDisabilityTransferAmtData;
 class CProvincialTaxManager;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
@@ -86,6 +88,16 @@ struct DayCounts {
 void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatField& cppRc269, CFloatField& cppSelf,
                            CFloatField& ei, CFloatField& eiSelf);
 
+// The disability amount for the person (before proration): the amount and the supplement of
+// the worksheet when its claim box is ticked, else 0.
+double disabilityAmountForSelf(CWSDisabilityAmtData& sheet, double amount, double supplementMaximum,
+                               double careThreshold, bool under18);
+// The disability amounts transferred from the dependants of the worksheets (before proration);
+// each worksheet's dependant is checked against the table first.
+double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> sheets,
+                           const DependantInfoStruct* deps, double amount, double supplementMaximum,
+                           double careThreshold);
+
 // The provincial foreign tax credit of a resident: each foreign tax credit form gets the
 // provincial tax available, works out its T2036 part, and its credits are added up.
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);
@@ -137,6 +149,11 @@ int checkDependantsQualify(std::list<CString>& messages, const DependantInfoStru
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
 // is typed over it with the overwrite box ticked.
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated);
+// Lines 1 to 5 of a provincial Schedule 2: line 1 as above, the pension amount (line 2) at most
+// 1000, the disability amount (line 3) at most its cap, the tuition amount (line 4) at most
+// 5000, each not below 0; line 5 their sum.
+void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& line3, CFloatField& line4,
+                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap);
 // The spouse's adjusted taxable income (taxable income less the spouse's basic, contribution
 // and tuition amounts, each step not below 0) and the amount transferred (line 5 less it, not
 // below 0). The spouse's taxable income is kept at 0 or more in its field.
@@ -155,6 +172,21 @@ struct SpouseSchedule2Amounts {
 };
 SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int province,
                                                const ProvinceAmounts& amounts);
+// The spouse's lines of a provincial Schedule 2 after the spouse's own stage: from the
+// spouse's manager by the common keys (and the extra keys of the province's own contribution
+// lines), the age amount prorated when only this person came to Canada in the year; from the
+// spouse's own return when the spouse belongs to no province or territory.
+struct Schedule2SpouseLines {
+    CFloatField& age;
+    CFloatField& pension;
+    CFloatField& disability;
+    CFloatField& basic;
+    CFloatField& contributions;
+    CFloatField& tuition;
+};
+void fillSpouseSchedule2(CProvincialTaxManager& spouse, const TaxData_T1New* own, int province,
+                         const ProvinceAmounts& amounts, std::initializer_list<int> extraKeys,
+                         const Schedule2SpouseLines& lines);
 
 // The warning of a Schedule 2 whose adjusted taxable income is zero, naming the province.
 // Returns the number of messages appended.

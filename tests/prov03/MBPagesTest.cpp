@@ -131,8 +131,10 @@ TEST(MBPages, MB428LinesOpenTheirWorksheets)
         ASSERT_TRUE(ws) << s.line;
         EXPECT_STREQ(ws->metaObject()->className(), s.className);
     }
-    // Three infirm dependants and three disability transfers, each on a page of its own.
-    for (const auto& [page, line] : {std::pair<BaseTaxPage*, int>{first, 58200}, {second, 58480}}) {
+    // Three infirm dependants, three caregiver dependants and three disability transfers, each on
+    // a page of its own.
+    for (const auto& [page, line] :
+         {std::pair<BaseTaxPage*, int>{first, 58200}, {second, 58400}, {second, 58480}}) {
         std::list<PpgWizardPage*> group;
         EXPECT_EQ(page->getWorksheetEditDlg(line, 0, title, group), 3) << line;
         EXPECT_EQ(group.size(), 3u);

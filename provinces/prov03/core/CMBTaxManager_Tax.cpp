@@ -155,19 +155,17 @@ void CMBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
         return;
     CProvincialTaxManager& spouse = *spouseManager;
     if (m_pMBSch2) {
+        static const provtax::ProvinceAmounts kManitoba = {
+            TaxData_MB_Tax::kAgeAmount,        TaxData_MB_Tax::kAgeThreshold,        TaxData_MB_Tax::kAgeRate,
+            TaxData_MB_Tax::kPensionMaximum,   TaxData_MB_Tax::kDisabilityAmount,    TaxData_MB_Tax::kDisabilitySupplement,
+            TaxData_MB_Tax::kBasicPersonalAmount, TaxData_MB_Tax::kAdoptionMaximum};
         TaxData_MB_Sch2& s2 = *m_pMBSch2;
-        s2.fld_1.value = provtax::spouseAmount(spouse, provtax::kKeyAge);
-        const TaxData_T1New* spouseT1 = spouse.getTaxForm();
-        if (m_pT1 && spouseT1 && !spouseT1->shouldProrateAsImmigrant() && m_pT1->shouldProrateAsImmigrant())
-            s2.fld_1.value *= div(m_pT1->m_dDaysInCanada, m_pT1->m_dDaysInTaxYear, 0.0);
-        s2.fld_2.value = provtax::spouseAmount(spouse, provtax::kKeyPension);
-        s2.fld_3.value = provtax::spouseAmount(spouse, provtax::kKeyDisability);
-        s2.fld_SpF58040 = provtax::spouseAmount(spouse, provtax::kKeyBasicPersonal);
         // The spouse's contributions, volunteer, fitness, arts and adoption amounts; another
         // province's manager answers none of the Manitoba keys.
-        s2.fld_SpLine24 = provtax::spouseContributions(
-            spouse, {kKeyVolunteerFirefighter, kKeySearchRescue, kKeyFitness, kKeyChildrenArts});
-        s2.fld_SpF58560 = provtax::spouseAmount(spouse, provtax::kKeyTuition);
+        provtax::fillSpouseSchedule2(
+            spouse, m_pT1, PROV_MB, kManitoba,
+            {kKeyVolunteerFirefighter, kKeySearchRescue, kKeyFitness, kKeyChildrenArts},
+            {s2.fld_1, s2.fld_2, s2.fld_3, s2.fld_SpF58040, s2.fld_SpLine24, s2.fld_SpF58560});
     }
     if (m_pMBCredit) {
         int spouseAssisted = 0;

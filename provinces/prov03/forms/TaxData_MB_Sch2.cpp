@@ -40,8 +40,6 @@ TaxData_MB_Sch2::TaxData_MB_Sch2()
 
 TaxData_MB_Sch2::~TaxData_MB_Sch2() = default;
 
-using amountrules::capAt;
-using amountrules::floorAtZero;
 
 int TaxData_MB_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
@@ -56,14 +54,8 @@ int TaxData_MB_Sch2::Calculate01()
             f->value = 0.0;
         return 0;
     }
-    provtax::spouseAgeAmountLine(fld_1, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_spouseAgeAmount);
-    floorAtZero(fld_2);
-    capAt(fld_2, 1000.0);
-    floorAtZero(fld_3);
-    capAt(fld_3, m_bSpouseAge18 ? 6180.0 : 9785.0);
-    floorAtZero(fld_4);
-    capAt(fld_4, 5000.0);
-    fld_5 = fld_1 + fld_2 + fld_3 + fld_4;
+    provtax::spouseAmountsLines(fld_1, fld_2, fld_3, fld_4, fld_5, isCoupledReturn(), fld_overwrite_5902.isChecked(),
+                                m_spouseAgeAmount, m_bSpouseAge18 ? 6180.0 : 9785.0);
     provtax::spouseTransferLines(fld_5, fld_6, fld_SpF58040, fld_SpLine24, fld_SpF58560, fld_b4F59120, fld_59120,
                                  fld_result);
     return 0;

@@ -330,30 +330,19 @@ int TaxData_MB_Tax::CalculateAdoptionAmount()
 
 int TaxData_MB_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, m_bUnder18);
-    if (fld_5844.isClaimed()) {
-        fld_5844.Calculate();
-        fld_disability = kDisabilityAmount + fld_5844.getSupplement();
-        fld_disability.value = fld_disability * bankruptcyFactor();
-    } else {
-        fld_disability.value = 0.0;
-    }
+    fld_disability = provtax::disabilityAmountForSelf(fld_5844, kDisabilityAmount, kDisabilitySupplement,
+                                                      kDisabilityCareThreshold, m_bUnder18)
+                     * bankruptcyFactor();
     return 0;
 }
 
 int TaxData_MB_Tax::CalculateLine5848ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* sheet : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
-        // Also marks a dependant under 18 for the supplement.
-        if (GetDepInfo())
-            sheet->ValidateAndCorrectDepIndex(GetDepInfo());
-        sheet->SetF5848Parameter(kDisabilityAmount * residenceFactor(), kDisabilitySupplement * residenceFactor(),
-                                 kDisabilityCareThreshold * residenceFactor());
-        sheet->Calculate();
-        total += sheet->getResult();
-    }
-    fld_disability_transfer.value = total * bankruptcyFactor();
+    fld_disability_transfer = provtax::disabilityTransfers({&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3},
+                                                           GetDepInfo(), kDisabilityAmount * residenceFactor(),
+                                                           kDisabilitySupplement * residenceFactor(),
+                                                           kDisabilityCareThreshold * residenceFactor())
+                              * bankruptcyFactor();
     return 0;
 }
 

@@ -2,7 +2,8 @@
 #include "SameNameBindingPage.h"
 
 // MB428 lines 30 to 57. Its designer layout names each widget after the field it shows; the
-// disability amount (58440) and the disability transfers (58480) open their worksheets.
+// caregiver amount (58400), the disability amount (58440) and the disability transfers (58480)
+// open their worksheets.
 class TaxForm_MB_Tax_tab2 : public SameNameBindingPage {
     Q_OBJECT
 public:
