@@ -4,7 +4,7 @@
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
 #include "FormTestSupport.h"
-#include "GenericFormPage.h"
+#include "TaxForm_TaxNote_tab1.h"
 #include "NetfileGenObjParamStru.h"
 #include "SectionFixture.h"
 #include "TaxData_LastYearAmounts.h"
@@ -271,16 +271,15 @@ TEST(TaxNote, OnePageWithTheNotesFields)
     std::list<BaseTaxPage*> pages;
     EXPECT_EQ(note.getUIPages(pages, &parent), 1);
     ASSERT_EQ(pages.size(), 1u);
-    auto* page = qobject_cast<GenericFormPage*>(pages.front());
+    auto* page = qobject_cast<TaxForm_TaxNote_tab1*>(pages.front());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->parent(), &parent);
-    EXPECT_EQ(page->getTitle(), QStringLiteral("Tax Note"));
-    EXPECT_EQ(page->rows().size(), note.fields().size());
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_name"))->text(), QStringLiteral("Title"));
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_spec_15"))->text(), QStringLiteral("Description 15"));
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_15"))->text(), QStringLiteral("Amount 15"));
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_16"))->text(), QStringLiteral("Total"));
-    auto* total = qobject_cast<QLineEdit*>(page->editorOf(QStringLiteral("box_16")));
+    EXPECT_EQ(page->pageNumber(), 1);
+    page->syncData();
+    // Every field of the note has its widget; the total is shown only.
+    EXPECT_EQ(page->bindings().all().size(), note.fields().size());
+    auto* total = page->findChild<QLineEdit*>(QStringLiteral("box_16"));
     ASSERT_TRUE(total);
-    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_FALSE(total->isEnabled());
+    EXPECT_EQ(page->bindings().find(total)->kind, PageBindings::Kind::ShownAmount);
 }
