@@ -122,7 +122,8 @@ TEST_F(GenericFormPageTest, EveryFormOfTheFactoriesOpensAPageWithBoundWidgetsAnd
         // The tree leaves out the summaries (the result item shows the summary itself).
         EXPECT_TRUE(id == 93 || id == 159 || id == 165) << "form " << id << " is not in the tree";
         tab->ShowForm(-1, tab->ReturnData()->GetCurrentForm(id, 0, false));
-        ASSERT_EQ(tab->Pages().size(), 1) << id;
+        // A summary has its "Tax Result" and "Invoice" pages.
+        ASSERT_EQ(tab->Pages().size(), 2) << id;
         EXPECT_GT(tab->Pages().first()->bindings().all().size(), 0u) << id;
         EXPECT_FALSE(tab->Pages().first()->getTitle().isEmpty()) << id;
     }

@@ -13,6 +13,8 @@ using tabtest::TabFixture;
 
 namespace {
 
+struct LineWorksheetTab : TabFixture {};
+
 QString shown(const QObject* page, const char* name)
 {
     auto* e = page->findChild<QLineEdit*>(QLatin1String(name));
@@ -25,7 +27,7 @@ QString shown(const QObject* page, const char* name)
 // No Schedule 3: the return sets A to 0, B to line 21699 and the rate H to 50. With 1000 on line
 // 21699 and no reductions: C = 0 + 1000 = 1000, E = 1000 - 0, G = 1000 - 0, I = 1000 x 50 / 100
 // = 500, the return's line 21700.
-TEST_F(TabFixture, TheBusinessInvestmentLossWorksheetShowsTheReturnsLines)
+TEST_F(LineWorksheetTab, TheBusinessInvestmentLossWorksheetShowsTheReturnsLines)
 {
     Form_Return* tab = open(makeReturn(QStringLiteral("abil.r25"), tabtest::owingReturn() + QStringList{"--set", "fld_21699=1000"}));
     ASSERT_TRUE(tab);
