@@ -291,13 +291,13 @@ void BaseTaxPage::bindDate(StyledDateEdit* w, CDateField& f)
 
 // Edits
 
-void BaseTaxPage::edited(QObject* widget)
+CField* BaseTaxPage::commitEdit(QObject* widget)
 {
     if (m_updating > 0 || !widget)
-        return;
+        return nullptr;
     const PageBindings::Binding* b = m_bindings.find(widget);
     if (!b)
-        return;
+        return nullptr;
     if (b->kind == PageBindings::Kind::Amount || b->kind == PageBindings::Kind::Number
         || b->kind == PageBindings::Kind::Text) {
         auto* edit = static_cast<QLineEdit*>(widget);
@@ -306,16 +306,17 @@ void BaseTaxPage::edited(QObject* widget)
             if (!CheckData(b->field, line, edit->text().toStdString())) {
                 UpdateGuard guard(this);
                 m_bindings.reload(widget);
-                return;
+                return nullptr;
             }
         }
     }
-    CField* field = nullptr;
-    {
-        UpdateGuard guard(this);
-        field = m_bindings.commit(widget);
-    }
-    if (field)
+    UpdateGuard guard(this);
+    return m_bindings.commit(widget);
+}
+
+void BaseTaxPage::edited(QObject* widget)
+{
+    if (CField* field = commitEdit(widget))
         emit signalCalc(m_form, field);
 }
 
@@ -329,14 +330,7 @@ void BaseTaxPage::onDateChanged(const QDate&) { edited(sender()); }
 void BaseTaxPage::onMultiLineEditFinished()
 {
     QObject* widget = sender();
-    if (m_updating > 0 || !widget)
-        return;
-    CField* field = nullptr;
-    {
-        UpdateGuard guard(this);
-        field = m_bindings.commit(widget);
-    }
-    if (field)
+    if (CField* field = commitEdit(widget))
         m_textsWritten[widget] = field;
 }
 

@@ -155,6 +155,9 @@ protected:
 
 private:
     void ensureBound();
+    // Writes what the user changed in the widget into its field (unless CheckData refuses it);
+    // the field written, or null.
+    CField* commitEdit(QObject* widget);
     void edited(QObject* widget);
 
     QString m_title;

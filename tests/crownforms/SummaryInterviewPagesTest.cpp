@@ -17,6 +17,7 @@
 #include "TaxData_T1KSNew.h"
 #include "T1WorksheetPages.h"
 #include "TaxData_TaxNote.h"
+#include "TaxForm_NonResi_T1_tab3.h"
 #include "DataWSF22100.h"
 #include "DataWSForeignSource.h"
 #include "DataWSOtherInterest.h"
@@ -481,6 +482,13 @@ TEST(SummaryInterviewPages, TheLineWorksheetsOpenOnTheirDesignedPages)
     EXPECT_EQ(other->m_nExtraHeight, 200);
     // A line the page does not know opens nothing.
     EXPECT_EQ(tab3->getWorksheetEditDlg(99999, 0, title), nullptr);
+    // The non-resident page opens the same worksheet page, taller.
+    TaxForm_NonResi_T1_tab3 nr("Net/Taxable Income", &all.t1, &all.tab);
+    std::unique_ptr<PpgWizardPage> nrOther(nr.getWorksheetEditDlg(23200, 0, title));
+    ASSERT_TRUE(nrOther);
+    EXPECT_EQ(QString(nrOther->metaObject()->className()), "WST1F23200_tab1");
+    EXPECT_EQ(nrOther->m_nExtraWidth, 200);
+    EXPECT_EQ(nrOther->m_nExtraHeight, 220);
 
     // The partnership page: the T5013 row is shown only, the others take what is typed.
     std::unique_ptr<PpgWizardPage> partners(T1WorksheetPages::create(12200, all.t1, tab3, title));
