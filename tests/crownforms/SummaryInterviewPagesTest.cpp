@@ -503,3 +503,33 @@ TEST(SummaryInterviewPages, TheLineWorksheetsOpenOnTheirDesignedPages)
     EXPECT_EQ(all.t1.fld_ws_12200.fld_5330.value, 1);
     EXPECT_FALSE(child<StringLineEdit>(partners.get(), "fld_partnership_specify_1")->isEnabled());
 }
+
+// The amounts the user enters on the last-year, RRSP and summary pages reach their fields with
+// one recalculation each; the RRSP total is the interview's calculation: 1000 + 200 + 300 + 50
+// = 1550, and cannot be typed into.
+TEST(SummaryInterviewPages, EnteredAmountsReachTheirFieldsAndTotalsAreShownOnly)
+{
+    FormPages<TaxData_LastYearAmounts> lastYear;
+    for (CField* f : lastYear.form.fields())
+        pagetest::expectEditReachesField(*lastYear.page(1), QString(f->name()), *static_cast<CFloatField*>(f));
+
+    FormPages<TaxData_RRSPContrib> rrsp;
+    recalculateOnEdit(rrsp, [](TaxData_RRSPContrib& r) { r.Calculate02(); });
+    BaseTaxPage* page = rrsp.page(1);
+    const std::pair<const char*, const char*> lines[] = {
+        {"fld_2", "1000"}, {"fld_spouse_2", "200"}, {"fld_3", "300"}, {"fld_spouse_3", "50"}};
+    for (auto [name, amount] : lines)
+        typeKeys(child<DoubleLineEdit>(page, name), amount);
+    EXPECT_EQ(shown(page, "fld_245"), "1,550.00");
+    EXPECT_TRUE(child<DoubleLineEdit>(page, "fld_245")->isReadOnly());
+    pagetest::expectEditReachesField(*page, "fld_RRSP_limit", rrsp.form.fld_RRSP_limit);
+
+    // A switch of the summary writes its field at once and asks for one recalculation.
+    FormPages<TaxData_T1KSNew> summary;
+    T1CalcRecorder calc(summary.page(1));
+    child<StyledCheckBox>(summary.page(1), "fld_CAI_switch")->click();
+    EXPECT_TRUE(summary.form.fld_CAI_switch.value);
+    ASSERT_EQ(calc.calls.size(), 1u);
+    EXPECT_EQ(calc.calls[0].second, &summary.form.fld_CAI_switch);
+    pagetest::expectEditReachesField(*summary.page(1), "fld_instalment3", summary.form.fld_instalment3);
+}

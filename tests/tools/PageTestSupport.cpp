@@ -108,10 +108,16 @@ namespace {
 
 struct CalcRequests {
     explicit CalcRequests(BaseTaxPage& page)
+        : connection(QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
+                                      [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); }))
     {
-        QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
-                         [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); });
     }
+    // The page may outlive the recorder: a later request must not reach it.
+    ~CalcRequests() { QObject::disconnect(connection); }
+    CalcRequests(const CalcRequests&) = delete;
+    CalcRequests& operator=(const CalcRequests&) = delete;
+
+    QMetaObject::Connection connection;
     std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
 
