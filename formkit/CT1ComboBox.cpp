@@ -1,5 +1,7 @@
 #include "CT1ComboBox.h"
+#include "DependantTexts.h"
 #include "GlobalTables.h"
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 CT1ComboBox::CT1ComboBox(QWidget* parent) : StyledComboBox(parent) {}
@@ -18,6 +20,21 @@ void CT1ComboBox::loadProvRange(int first, int last)
 void CT1ComboBox::LoadProvs() { loadProvRange(PROV_AB, PROV_YT); }
 
 void CT1ComboBox::LoadProvForNonResi() { loadProvRange(PROV_NR14, PROV_NR16); }
+
+void CT1ComboBox::LoadProvsPlus1() { loadProvRange(0, PROV_YT); }
+
+void CT1ComboBox::loadCodedTexts(const char* const texts[], int count)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (int code = 0; code < count; ++code)
+        addItem(QCoreApplication::translate("CT1ComboBox", texts[code]), code);
+    setCurrentIndex(-1);
+}
+
+void CT1ComboBox::LoadRelationships() { loadCodedTexts(globalRelationships, globalRelationshipsCount); }
+
+void CT1ComboBox::LoadInfirmTypes() { loadCodedTexts(globalInfirmTypes, globalInfirmTypesCount); }
 
 void CT1ComboBox::SetCurSelData(int code) { setCurrentIndex(findData(code)); }
 
