@@ -1,4 +1,5 @@
 #include "CT1ComboBox.h"
+#include "AddressTables.h"
 #include "GlobalTables.h"
 #include <QSignalBlocker>
 
@@ -18,6 +19,24 @@ void CT1ComboBox::loadProvRange(int first, int last)
 void CT1ComboBox::LoadProvs() { loadProvRange(PROV_AB, PROV_YT); }
 
 void CT1ComboBox::LoadProvForNonResi() { loadProvRange(PROV_NR14, PROV_NR16); }
+
+void CT1ComboBox::LoadCountries()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (int row = 1; row < Global_Countries_Num; ++row)
+        addItem(QString::fromUtf8(Global_Countries_Info[row].name), row);
+    setCurrentIndex(-1);
+}
+
+void CT1ComboBox::LoadUSStates()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (int row = 1; row < Global_USStates_Num; ++row)
+        addItem(QString::fromUtf8(Global_USStates_Info[row].name), row);
+    setCurrentIndex(-1);
+}
 
 void CT1ComboBox::SetCurSelData(int code) { setCurrentIndex(findData(code)); }
 

@@ -15,6 +15,10 @@ public:
     void LoadProvs();
     // The non-resident jurisdictions, codes 14 to 16.
     void LoadProvForNonResi();
+    // The countries and the United States states, each item's data its table row, in table
+    // order from row 1 (AddressTables.h).
+    void LoadCountries();
+    void LoadUSStates();
     // Chooses the item whose code is the value; none when no item has it.
     void SetCurSelData(int code);
     // The chosen item's code; -1 when none is chosen.
