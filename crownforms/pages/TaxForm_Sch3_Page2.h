@@ -1,6 +1,8 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
+class TaxData_Sch3;
+
 // Schedule 3, third page: publicly traded shares, real estate, bonds, crypto-assets, other
 // mortgage foreclosures, personal-use and listed personal property, with the number of extra
 // share rows wanted and the command that makes that many. A plain layout, one labelled entry
@@ -11,10 +13,18 @@ public:
     TaxForm_Sch3_Page2(int pageNumber, CTaxData_Form* form, QWidget* parent);
     TaxForm_Sch3_Page2(const char* title, CTaxData_Form* form, QWidget* parent);
 
-    // "Apply changes/View Extra Entries": as many extra share rows as fld_ws_moreentry_num
-    // asks for (none for 0 or less, at most 100 000), keeping the leading ones, then a
-    // recalculation.
-    void applyExtraEntries();
+    // The most extra share entries the page makes: far beyond a year of trades.
+    static constexpr int kMostEntries = 10000;
+
+public slots:
+    // "Apply changes/View Extra Entries": as many extra share entries as fld_ws_moreentry_num
+    // asks for, keeping the leading ones (dropping any asks first), then the table of the
+    // entries and a recalculation. A count above kMostEntries or not a number is refused
+    // with a message and the entries stay.
+    void onViewExtraShares();
+
+private:
+    void removeAllExtraShares(TaxData_Sch3& sch3);
 
 private:
     void setupLayout();

@@ -11,6 +11,9 @@
 #include "TaxData_T2017New.h"
 #include "TaxForm_Sch3_Page2.h"
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -20,6 +23,15 @@
 #include <string>
 
 namespace {
+
+// Accepts the extra-shares table once it shows modally (call it before the button is pressed).
+void acceptNextDialog()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->accept();
+    });
+}
 
 struct PagesCase {
     const char* name;
@@ -146,10 +158,11 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     QObject::connect(page, &BaseTaxPage::signalCalc, page,
                      [&calcFields](CTaxData_Form*, CField* f) { calcFields.push_back(f); });
     auto* wanted = page->findChild<QLineEdit*>("fld_ws_moreentry_num");
-    auto* apply = page->findChild<QPushButton*>("btnApplyExtraEntries");
+    auto* apply = page->findChild<QPushButton*>("btnChangeExtraEntries");
     ASSERT_NE(wanted, nullptr);
     ASSERT_NE(apply, nullptr);
     pagetest::typeInto(wanted, "3");
+    acceptNextDialog();
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 3);
     EXPECT_EQ(s.fld_moreentry_num.value, 3);
@@ -157,6 +170,8 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     EXPECT_EQ(calcFields.back(), nullptr);  // a recalculation of the whole form
     s.extraRow(0).fld_name = "Maple Rail";
     pagetest::typeInto(wanted, "2");
+    TestMessages::queueAnswer(true);  // dropping an entry is confirmed first
+    acceptNextDialog();
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 2);
     EXPECT_EQ(s.extraRow(0).fld_name.value, "Maple Rail");
@@ -168,8 +183,9 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     EXPECT_EQ(s.fld_ws_moreentry_num.value, 2.0);
     ASSERT_EQ(TestMessages::seen().size(), 1u);
     EXPECT_EQ(TestMessages::seen()[0].text,
-              "At most 100000 extra share rows can be entered; the rows stay as they were.");
+              "At most 10000 extra share entries can be entered; the entries stay as they were.");
     pagetest::typeInto(wanted, "0");
+    TestMessages::queueAnswer(true);
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 0);
     EXPECT_EQ(s.MoreS3EquityTransaction, nullptr);
