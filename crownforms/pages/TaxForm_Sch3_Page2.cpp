@@ -1,9 +1,14 @@
 #include "TaxForm_Sch3_Page2.h"
 #include "CT1ComboBox.h"
+#include "DoubleLineEdit.h"
 #include "DlgSch3ExtraShares.h"
+#include "DlgSch3ImportF13200.h"
+#include "FormkitCsv.h"
 #include "FormkitMessages.h"
 #include "TaxData_Sch3.h"
 #include "ui_TaxForm_Sch3_Page2.h"
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <cmath>
 #include <new>
@@ -26,7 +31,9 @@ void TaxForm_Sch3_Page2::setupLayout()
     ui.setupUi(this);
     for (CT1ComboBox* list : findChildren<CT1ComboBox*>())
         list->LoadProvs();
+    ui.fld_ws_moreentry_num->m_decimals = 0;  // a count of entries
     connect(ui.btnChangeExtraEntries, &QPushButton::clicked, this, &TaxForm_Sch3_Page2::onViewExtraShares);
+    connect(ui.btnImportEntries, &QPushButton::clicked, this, &TaxForm_Sch3_Page2::onImportShares);
 }
 
 void TaxForm_Sch3_Page2::removeAllExtraShares(TaxData_Sch3& sch3)
@@ -91,4 +98,50 @@ void TaxForm_Sch3_Page2::onViewExtraShares()
         dialog.exec();
     }
     CalcFormData(nullptr);
+}
+
+void TaxForm_Sch3_Page2::onImportShares()
+{
+    auto* sch3 = dynamic_cast<TaxData_Sch3*>(m_form);
+    if (!sch3)
+        return;
+    DlgSch3ImportF13200 dialog(window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString file = dialog.fileName();
+    if (file.isEmpty() || !QFileInfo(file).exists()) {
+        gMsgWarning("Selected import file doesn't exist!", "Error");
+        return;
+    }
+    std::string content;
+    if (loadFileToString(CString(file), content, 64, 64) != 0) {
+        gMsgWarning("Selected import file CANNOT be read!", "Error");
+        return;
+    }
+    Sch3ShareImport::Columns columns;
+    columns.shares = Sch3ShareImport::columnOf(dialog.sharesColumn());
+    columns.name = Sch3ShareImport::columnOf(dialog.nameColumn());
+    columns.proceeds = Sch3ShareImport::columnOf(dialog.proceedsColumn());
+    columns.costBase = Sch3ShareImport::columnOf(dialog.costBaseColumn());
+    columns.outlays = Sch3ShareImport::columnOf(dialog.outlaysColumn());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sch3ShareImport::Result result = Sch3ShareImport::apply(*sch3, content, columns, dialog.append());
+    QGuiApplication::restoreOverrideCursor();
+    switch (result) {
+    case Sch3ShareImport::Imported:
+        CalcFormData(nullptr);
+        GetDataFromDoc();
+        return;
+    case Sch3ShareImport::NoRows:
+        gMsgWarning("The selected file holds no rows to import; the extra entries stay as they were.", "Error");
+        return;
+    case Sch3ShareImport::TooManyEntries:
+        gMsgWarning(CString(tr("At most %1 extra share entries can be entered; the entries stay as they were.")
+                                .arg(kMostEntries)),
+                    "Error");
+        return;
+    case Sch3ShareImport::OutOfMemory:
+        gMsgWarning("There is not enough memory for the imported entries; the entries stay as they were.", "Error");
+        return;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "SameNameBindingPage.h"
+#include "Sch3ShareImport.h"
 
 class TaxData_Sch3;
 
@@ -14,7 +15,7 @@ public:
     TaxForm_Sch3_Page2(const char* title, CTaxData_Form* form, QWidget* parent);
 
     // The most extra share entries the page makes: far beyond a year of trades.
-    static constexpr int kMostEntries = 10000;
+    static constexpr int kMostEntries = Sch3ShareImport::kMostExtraEntries;
 
 public slots:
     // "Apply changes/View Extra Entries": as many extra share entries as fld_ws_moreentry_num
@@ -22,6 +23,11 @@ public slots:
     // entries and a recalculation. A count above kMostEntries or not a number is refused
     // with a message and the entries stay.
     void onViewExtraShares();
+    // "Import Entries from .csv file": share trades from a comma-separated file into the extra
+    // share entries, through the columns chosen in the import dialog (Sch3ShareImport). A file
+    // that is missing, unreadable or yields no rows, or entries beyond kMostEntries, are
+    // refused with a message and change nothing.
+    void onImportShares();
 
 private:
     void removeAllExtraShares(TaxData_Sch3& sch3);
