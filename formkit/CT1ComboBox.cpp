@@ -20,23 +20,24 @@ void CT1ComboBox::LoadProvs() { loadProvRange(PROV_AB, PROV_YT); }
 
 void CT1ComboBox::LoadProvForNonResi() { loadProvRange(PROV_NR14, PROV_NR16); }
 
-void CT1ComboBox::LoadCountries()
+namespace {
+
+// Rows 1 on of a table whose rows carry a name, each item with its row as data.
+template <class Row>
+void loadTableRows(CT1ComboBox& box, const Row* rows, int count)
 {
-    const QSignalBlocker blocker(this);
-    clear();
-    for (int row = 1; row < Global_Countries_Num; ++row)
-        addItem(QString::fromUtf8(Global_Countries_Info[row].name), row);
-    setCurrentIndex(-1);
+    const QSignalBlocker blocker(&box);
+    box.clear();
+    for (int row = 1; row < count; ++row)
+        box.addItem(QString::fromUtf8(rows[row].name), row);
+    box.setCurrentIndex(-1);
 }
 
-void CT1ComboBox::LoadUSStates()
-{
-    const QSignalBlocker blocker(this);
-    clear();
-    for (int row = 1; row < Global_USStates_Num; ++row)
-        addItem(QString::fromUtf8(Global_USStates_Info[row].name), row);
-    setCurrentIndex(-1);
-}
+} // namespace
+
+void CT1ComboBox::LoadCountries() { loadTableRows(*this, Global_Countries_Info, Global_Countries_Num); }
+
+void CT1ComboBox::LoadUSStates() { loadTableRows(*this, Global_USStates_Info, Global_USStates_Num); }
 
 void CT1ComboBox::SetCurSelData(int code) { setCurrentIndex(findData(code)); }
 

@@ -1,6 +1,7 @@
 // Schedule 3's extra share entries: the page button that sizes the list (asking before it
 // drops entries, refusing counts beyond its bound), the table dialog and its model.
 #include "BaseTaxPage.h"
+#include "Sch3PageFixture.h"
 #include "DlgSch3ExtraShares.h"
 #include "PageTestSupport.h"
 #include "StructForMoreS3EquityTransaction.h"
@@ -19,22 +20,8 @@
 
 namespace {
 
-class ExtraShares : public ::testing::Test {
+class ExtraShares : public Sch3PageFixture {
 protected:
-    void SetUp() override
-    {
-        TestMessages::clear();
-        std::list<BaseTaxPage*> pages;
-        s.getUIPages(pages, &parent);
-        for (BaseTaxPage* p : pages) {
-            owned.emplace_back(p);
-            p->syncData();
-        }
-        page = qobject_cast<TaxForm_Sch3_Page2*>(owned[2].get());
-        ASSERT_NE(page, nullptr);
-        QObject::connect(page, &BaseTaxPage::signalCalc, page, [this] { ++calcs; });
-    }
-
     void withEntries(int n)
     {
         s.AllocateMoreEquityEntries(n);
@@ -61,11 +48,6 @@ protected:
         page->findChild<QPushButton*>("btnChangeExtraEntries")->click();
     }
 
-    TaxData_Sch3 s;
-    QWidget parent;
-    std::vector<std::unique_ptr<BaseTaxPage>> owned;
-    TaxForm_Sch3_Page2* page = nullptr;
-    int calcs = 0;
     int shownRows = -1;
     QString title;
 };

@@ -2,6 +2,7 @@
 // cap, append and clear, columns out of range, headers), the refusals that change nothing,
 // and the page's button through the import dialog.
 #include "BaseTaxPage.h"
+#include "Sch3PageFixture.h"
 #include "DlgSch3ImportF13200.h"
 #include "StructForMoreS3EquityTransaction.h"
 #include "Sch3ShareImport.h"
@@ -158,22 +159,8 @@ TEST(Sch3ShareImport, RefusalsChangeNothing)
 
 namespace {
 
-class ImportButton : public ::testing::Test {
+class ImportButton : public Sch3PageFixture {
 protected:
-    void SetUp() override
-    {
-        TestMessages::clear();
-        std::list<BaseTaxPage*> pages;
-        s.getUIPages(pages, &parent);
-        for (BaseTaxPage* p : pages) {
-            owned.emplace_back(p);
-            p->syncData();
-        }
-        page = qobject_cast<TaxForm_Sch3_Page2*>(owned[2].get());
-        ASSERT_NE(page, nullptr);
-        QObject::connect(page, &BaseTaxPage::signalCalc, page, [this] { ++calcs; });
-    }
-
     QString write(const QString& name, const QByteArray& bytes)
     {
         const QString file = dir.filePath(name);
@@ -205,11 +192,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    TaxData_Sch3 s;
-    QWidget parent;
-    std::vector<std::unique_ptr<BaseTaxPage>> owned;
-    TaxForm_Sch3_Page2* page = nullptr;
-    int calcs = 0;
 };
 
 } // namespace
