@@ -4,10 +4,10 @@
 
 class TaxData_Sch3;
 
-// Schedule 3, third page: publicly traded shares, real estate, bonds, crypto-assets, other
-// mortgage foreclosures, personal-use and listed personal property, with the number of extra
-// share rows wanted and the command that makes that many. A plain layout, one labelled entry
-// per field; calculated amounts are shown only.
+// Schedule 3, "Public Shares, Real Estate etc": publicly traded shares, real estate, bonds,
+// crypto-assets, other mortgage foreclosures, personal-use and listed personal property, eight
+// rows each in the schedule's own layout, with the page total. Shares beyond the eighth row go
+// into the extra share entries, sized and edited in their table or imported from a file.
 class TaxForm_Sch3_Page2 : public SameNameBindingPage {
     Q_OBJECT
 public:

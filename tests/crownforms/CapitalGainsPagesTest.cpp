@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -117,15 +118,21 @@ TEST_P(CapitalGainsPages, EveryFieldWidgetIsBoundToItsFieldAndCalculatedAmountsA
         }
     }
     // Schedule 3 keeps off its pages the count of extra rows (the rows' own table shows them),
-    // the life-event text the calculation writes, and the line 17400 worksheet the slips fill.
+    // the life-event text the calculation writes, the line 17400 worksheet the slips fill, and
+    // each row's claimed amounts at the section's percentage ("_percent_" and the row).
     std::set<std::string> unshown;
     for (const CField* f : m_form->fields())
         if (!shown.count(f->name().toStdStringUTF8()))
             unshown.insert(f->name().toStdStringUTF8());
-    const std::set<std::string> expected =
-        GetParam().name == std::string("Sch3")
-            ? std::set<std::string>{"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"}
-            : std::set<std::string>{};
+    std::set<std::string> expected;
+    if (GetParam().name == std::string("Sch3")) {
+        expected = {"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"};
+        const QRegularExpression claimed(QStringLiteral("_percent_[1-8]$"));
+        for (const CField* f : m_form->fields())
+            if (QString(f->name()).contains(claimed))
+                expected.insert(f->name().toStdStringUTF8());
+        EXPECT_EQ(expected.size(), 4u + 10 * 8 * 4 + 2 * 8);  // ten sections, four claimed columns; two counts
+    }
     EXPECT_EQ(unshown, expected);
 }
 

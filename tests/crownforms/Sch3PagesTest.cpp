@@ -1,5 +1,6 @@
-// Schedule 3's first page: the flipped-property answer, its life events and the principal
-// residence designation statement, each stored by the button or box the user clicks.
+// Schedule 3's pages: the first page's flipped-property answer, life events and principal
+// residence designation statement, each stored by the button or box the user clicks; the
+// bindings of the two dispositions pages.
 #include "BaseTaxPage.h"
 #include "PageTestSupport.h"
 #include "TaxData_Sch3.h"
@@ -50,4 +51,37 @@ TEST(Sch3PrincipalResiPage, AnswersReachTheirFields)
     page.findChild<QCheckBox*>("fld_17906_7")->click();
     s.CalculateBeforeLine193();
     EXPECT_EQ(s.fld_17906.value, CString("27"));
+}
+
+// The two dispositions pages bind every input once to the field of its name: page 1 113
+// amounts (31 shown only), 48 texts and 16 province lists; page 2 269 amounts (8 shown only),
+// 128 texts and 16 lists. The lists are filled without writing to the form.
+TEST(Sch3Pages, DispositionPagesBindTheirInputs)
+{
+    TaxData_Sch3 s;
+    std::list<BaseTaxPage*> pages;
+    s.getUIPages(pages, nullptr);
+    std::vector<std::unique_ptr<BaseTaxPage>> owned(pages.begin(), pages.end());
+    struct Expected {
+        int amounts, shown, texts, lists;
+    };
+    const Expected expected[] = {{113 - 31, 31, 48, 16}, {269 - 8, 8, 128, 16}};
+    for (int i = 0; i < 2; ++i) {
+        BaseTaxPage& page = *owned[size_t(i) + 1];
+        SCOPED_TRACE(page.metaObject()->className());
+        int calcs = 0;
+        QObject::connect(&page, &BaseTaxPage::signalCalc, [&calcs] { ++calcs; });
+        page.syncData();
+        auto kinds = pagetest::expectEveryFieldWidgetBound(page, pagetest::fieldsOf(s));
+        EXPECT_EQ(kinds[PageBindings::Kind::Amount], expected[i].amounts);
+        EXPECT_EQ(kinds[PageBindings::Kind::ShownAmount], expected[i].shown);
+        EXPECT_EQ(kinds[PageBindings::Kind::Text], expected[i].texts);
+        EXPECT_EQ(kinds[PageBindings::Kind::List], expected[i].lists);
+        EXPECT_EQ(calcs, 0);
+    }
+    // Binding and filling the lists wrote nothing: every field is as in a new form.
+    const TaxData_Sch3 fresh;
+    ASSERT_EQ(s.fields().size(), fresh.fields().size());
+    for (size_t i = 0; i < s.fields().size(); ++i)
+        EXPECT_TRUE(s.fields()[i]->sameValue(*fresh.fields()[i])) << s.fields()[i]->name().c_str();
 }
