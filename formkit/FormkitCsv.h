@@ -1,20 +1,17 @@
 #pragma once
-#include "CString.h"
+#include <QString>
 #include <string>
 #include <vector>
 
-// Comma-separated text and whole-file reading.
+// Comma-separated texts.
 
-// Splits comma-separated text into rows of cells, in file order and column order. A cell in
-// double quotes may hold commas, line ends and doubled quotes ("" for one "); blanks around a
-// cell are kept. Lines end with LF or CRLF (a lone CR too); a blank line (nothing, or blanks
-// only) makes no row; a last line without an end counts. A first line is a row like any other:
-// no header is skipped. An unclosed quote takes the rest of the text into its cell. Returns the
-// number of rows appended. A leading UTF-8 byte-order mark is skipped.
-int ParseCSV(const std::string& text, std::vector<std::vector<std::string>>& rows);
+// The whole file (a resource path such as ":/tdd/list.csv" too) as bytes; false and an empty
+// text when it cannot be read.
+bool loadFileToString(const QString& path, std::string& text);
 
-// Reads a whole file into `content` (its bytes as they are). The file may hold at most
-// blockKiB x blocks KiB (4 MiB for 64, 64); `content` is changed only on success. Returns 0
-// when the whole file is in `content`; 1 when it does not exist or cannot be opened; 2 when it
-// is too large; 3 when reading fails part way.
-int loadFileToString(const CString& path, std::string& content, int blockKiB, int blocks);
+// Splits the text into lines of fields. Lines end with LF or CR LF; a blank line gives no
+// line. A field in double quotes may hold commas and line ends, and "" inside it stands for
+// one quote. The empty field after a line's closing comma does not count. A quote left open
+// at the end of the text ends its field there (the line is kept with what was read).
+// Fields are kept as they stand, blanks included. A leading UTF-8 byte-order mark is skipped.
+std::vector<std::vector<std::string>> ParseCSV(const std::string& text);

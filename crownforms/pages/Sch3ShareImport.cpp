@@ -45,8 +45,7 @@ Sch3ShareImport::Result Sch3ShareImport::apply(TaxData_Sch3& form, const std::st
         *rowsTaken = 0;
     std::vector<Trade> trades;
     try {
-        std::vector<std::vector<std::string>> rows;
-        ParseCSV(content, rows);
+        const std::vector<std::vector<std::string>> rows = ParseCSV(content);
         const size_t n = std::min(rows.size(), size_t(kMostRowsPerFile));
         trades.resize(n);
         for (size_t i = 0; i < n; ++i) {

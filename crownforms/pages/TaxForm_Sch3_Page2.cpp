@@ -113,8 +113,9 @@ void TaxForm_Sch3_Page2::onImportShares()
         gMsgWarning("Selected import file doesn't exist!", "Error");
         return;
     }
+    // Only the first rows are taken: a file beyond any list of trades is not read at all.
     std::string content;
-    if (loadFileToString(CString(file), content, 64, 64) != 0) {
+    if (QFileInfo(file).size() > kMostImportBytes || !loadFileToString(file, content)) {
         gMsgWarning("Selected import file CANNOT be read!", "Error");
         return;
     }

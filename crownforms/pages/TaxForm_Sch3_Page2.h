@@ -16,6 +16,8 @@ public:
 
     // The most extra share entries the page makes: far beyond a year of trades.
     static constexpr int kMostEntries = Sch3ShareImport::kMostExtraEntries;
+    // The largest share-trade file the import reads.
+    static constexpr qint64 kMostImportBytes = 4 * 1024 * 1024;
 
 public slots:
     // "Apply changes/View Extra Entries": as many extra share entries as fld_ws_moreentry_num

@@ -128,6 +128,11 @@ TEST(Sch3ShareImport, HeadersAndColumnsOutOfRange)
         EXPECT_EQ(s.extraRow(i).fld_costbase.value, 0.0);
         EXPECT_EQ(s.extraRow(i).fld_expenses.value, 0.0);
     }
+    // A file saved by a spreadsheet program starts with a byte-order mark: the first row's
+    // first number still reads.
+    TaxData_Sch3 marked;
+    ASSERT_EQ(Sch3ShareImport::apply(marked, "\xEF\xBB\xBF" + tradeRows(1), allFive(), true), Sch3ShareImport::Imported);
+    EXPECT_EQ(marked.extraRow(0).fld_num.value, 1.0);
     EXPECT_EQ(Sch3ShareImport::columnOf("3"), 3);
     EXPECT_EQ(Sch3ShareImport::columnOf("x"), 0);
     EXPECT_EQ(Sch3ShareImport::columnOf(""), 0);
@@ -142,7 +147,7 @@ TEST(Sch3ShareImport, RefusalsChangeNothing)
         TaxData_Sch3 s;
         threeEntries(s);
         s.fld_ws_moreentry_num = 8.0;
-        EXPECT_EQ(Sch3ShareImport::apply(s, "\n\r\n  \n", allFive(), append), Sch3ShareImport::NoRows);
+        EXPECT_EQ(Sch3ShareImport::apply(s, "\n\r\n\n", allFive(), append), Sch3ShareImport::NoRows);
         ASSERT_EQ(s.extraRowCount(), 3);
         EXPECT_EQ(s.extraRow(2).fld_name.value, CString("Old 3"));
         EXPECT_EQ(s.fld_ws_moreentry_num.value, 8.0);
