@@ -1,9 +1,11 @@
 // The principal residence designation and Schedule 3's share page after a recalculation, as
 // the return tab refreshes them after every edit: the four T2091 pages (about 200 bound
 // widgets) and Schedule 3's "Public Shares, Real Estate etc" page with 1 000 extra share
-// entries behind it. A refresh should fit well within a frame (16 ms).
+// entries behind it. A refresh should fit well within a frame (16 ms). Also the import of a
+// file of 1 000 share trades.
 //   build/bin/bench_residence_pages
 #include "BaseTaxPage.h"
+#include "Sch3ShareImport.h"
 #include "TaxData_Sch3.h"
 #include "TaxData_T2091.h"
 #include <QApplication>
@@ -68,6 +70,30 @@ void BM_RefreshSch3SharePageWithExtraEntries(benchmark::State& state)
     state.SetLabel("1 page, 1000 entries");
 }
 BENCHMARK(BM_RefreshSch3SharePageWithExtraEntries)->Unit(benchmark::kMillisecond);
+
+// A file of 1 000 share trades read into the extra entries (clear mode), then the schedule
+// calculated: the import of a year of trades should take well under a second.
+void BM_Import1000ShareTrades(benchmark::State& state)
+{
+    std::string text;
+    for (int i = 1; i <= 1000; ++i)
+        text += std::to_string(i) + ",\"Share " + std::to_string(i) + ", class A\"," + std::to_string(1000 + i)
+                + ".25,900.10,9.99\r\n";
+    Sch3ShareImport::Columns columns;
+    columns.shares = 1;
+    columns.name = 2;
+    columns.proceeds = 3;
+    columns.costBase = 4;
+    columns.outlays = 5;
+    TaxData_Sch3 sch3;
+    for (auto _ : state) {
+        Sch3ShareImport::apply(sch3, text, columns, false);
+        sch3.CalculateBeforeLine193();
+        benchmark::DoNotOptimize(sch3.fld_13200.value);
+    }
+    state.SetLabel("1000 rows");
+}
+BENCHMARK(BM_Import1000ShareTrades)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
