@@ -85,3 +85,29 @@ TEST(Sch3Pages, DispositionPagesBindTheirInputs)
     for (size_t i = 0; i < s.fields().size(); ++i)
         EXPECT_TRUE(s.fields()[i]->sameValue(*fresh.fields()[i])) << s.fields()[i]->name().c_str();
 }
+
+// The totals page: 14 amounts, the six entries (lines 13, 15, 16, 18, 20 and 25) editable and
+// the calculated lines shown only; line 16100 typed reaches its field and line 19900 follows.
+TEST(Sch3Pages, TotalsPageBindsFourteenAmounts)
+{
+    TaxData_Sch3 s;
+    std::list<BaseTaxPage*> pages;
+    s.getUIPages(pages, nullptr);
+    std::vector<std::unique_ptr<BaseTaxPage>> owned(pages.begin(), pages.end());
+    BaseTaxPage& page = *owned.back();
+    EXPECT_EQ(page.getTitle(), QStringLiteral("Total Gain/Loss"));
+    page.syncData();
+    auto kinds = pagetest::expectEveryFieldWidgetBound(page, pagetest::fieldsOf(s));
+    EXPECT_EQ(kinds[PageBindings::Kind::Amount], 6);
+    EXPECT_EQ(kinds[PageBindings::Kind::ShownAmount], 8);
+    pagetest::expectEditReachesField(page, "fld_16100", s.fld_16100);
+    // Proceeds 1 000 less cost 400 in section 132: 600 on line 12; 16100 then takes what was
+    // typed; 19100 = 600 - 16100 and 19900 = half of it.
+    s.section(TaxData_Sch3::S132).rows[0]->disposition = 1000.0;
+    s.section(TaxData_Sch3::S132).rows[0]->costbase = 400.0;
+    s.fld_16100 = 100.0;
+    s.CalculateBeforeLine193();
+    s.CalculateTaxableCapGain();
+    EXPECT_EQ(s.fld_19100.value, 500.0);
+    pagetest::expectRefreshShows(page, "fld_19900", s.fld_19900);
+}
