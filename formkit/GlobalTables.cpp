@@ -91,7 +91,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {143, "British Columbia Schedule 12 Home Renovation Expenses", "BC(S12)", 0},
     {146, "T1014-2 British Columbia Shipbuilding and Ship Repair Industry Tax Credit", "T1014-2", 0},
     {147, "T2091(IND) Designation of a Property as a Principal Residence by an Individual", "T2091",
-     FormFlag_Multiple | FormFlag_Printable},
+     FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {149, "RC383 Tax-Exempt Earned Income and Contributions for a Pooled Registered Pension Plan", "RC383",
      FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
@@ -100,7 +100,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
     {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
     {160, "T2091(IND) Designation of a Principal Residence for the Estate of a Deceased Individual", "T2091E",
-     FormFlag_Multiple | FormFlag_Printable},
+     FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {161, "Section 216 Return of Income", "T1159", 0},
     {165, "Tax Summary (Prior Year)", "T1KSPrior", 0},
     {166, "Retired form", "Unused166", FormFlag_Expired},
@@ -305,7 +305,7 @@ const ProvinceFormsRow Province_Forms_Info[] = {
 const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
 
 // T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
-const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131};
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131, 147, 160};
 const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
 
 namespace GlobalTables {

@@ -97,3 +97,27 @@ TEST_F(PrincipalResidence, ReturnFileKeepsEveryField)
     for (size_t i = 0; i < t2091->fields().size(); ++i)
         EXPECT_TRUE(t2091->fields()[i]->sameValue(*again->fields()[i])) << t2091->fields()[i]->name().c_str();
 }
+
+// Filed with the return: the designation is a statement of its own, counted in the
+// selected-financial-data count and written once, inside its block, with its coded values.
+TEST_F(PrincipalResidence, FiledOnceInItsOwnBlock)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data);
+    auto* t2091 = addForm<TaxData_T2091>(p, 147);
+    ASSERT_NE(t2091, nullptr);
+    t2091->fld_addr = "12 Elm Street";
+    t2091->fld_city = "Ottawa";
+    t2091->fld_iprov = 9;
+    t2091->fld_postcode = "K1A 0B1";
+    t2091->fld_9955 = "2015";
+    formtest::setAmounts(*t2091, {{"fld_9954", 500000}, {"fld_year1", 5}, {"fld_7", 500000}, {"fld_9", 300000}});
+    data->Calculate(-1, nullptr);
+    QString doc;
+    p.BuildNetfileXml(doc, 1);
+    EXPECT_EQ(doc.count(QStringLiteral("<sfd:DesignationPropertyPrincipalResidenceData>")), 1) << qPrintable(doc);
+    EXPECT_EQ(doc.count(QStringLiteral("<sfd:SelectedFinancialData><sfd:DesignationPropertyPrincipalResidenceData>")), 1);
+    EXPECT_TRUE(doc.contains(QStringLiteral("<t1:SelectedFinancialDataRecordCount>01</t1:SelectedFinancialDataRecordCount>")));
+    EXPECT_EQ(doc.count(QStringLiteral("<t1:C9956>05</t1:C9956>")), 1);
+    EXPECT_EQ(doc.count(QStringLiteral("<t1:C9955>2015</t1:C9955>")), 1);
+}
