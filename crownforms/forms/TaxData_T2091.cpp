@@ -553,8 +553,9 @@ int TaxData_T2091::Calculate01()
     fld_part3AfterDiv = divide(fld_part3line3.value, fld_part3numofmonth2.value);
     fld_part3AdjGain = fld_part3line1.value - fld_part3AfterDiv.value;
     fld_part3EleGain = fld_p1EleCapGain.value;
-    fld_part3Result =
-        fld_part3AdjGain.value > fld_part3EleGain.value ? fld_part3EleGain.value : fld_part3AdjGain.value;
+    // A reduction never adds to the gain: a net adjusted gain below nil reduces nothing.
+    fld_part3Result = floored(
+        fld_part3AdjGain.value > fld_part3EleGain.value ? fld_part3EleGain.value : fld_part3AdjGain.value);
 
     // Form Part 4.
     fld_54 = fld_53.value;

@@ -204,15 +204,16 @@ TEST(T2091Calc, WorksheetCapsChartAndReduction)
     // Part 3 on the hand case's form gain of 81 818.18 (line 6 stays 0, so worksheet line 6 stays
     // 13), elected gain 50 000, months 6 of 24:
     //   59 = line 27 = -4 607.69; 61 = -4 607.69 x 6 = -27 646.15; 63 = -27 646.15 / 24 = -1 151.92;
-    //   64 = -4 607.69 + 1 151.92 = -3 455.77; 66 = the lesser of 64 and 65 = -3 455.77 = line 56;
-    //   line 57 = 81 818.18 + 3 455.77 = 85 273.95.
+    //   64 = -4 607.69 + 1 151.92 = -3 455.77; 66 = the lesser of 64 and 65, but a reduction is
+    //   never below nil: 0 = line 56; line 57 = 81 818.18 (not 81 818.18 + 3 455.77).
     t.fld_9955 = "2015";
     setAmounts(t, {{"fld_year1", 5}, {"fld_7", 500000}, {"fld_8", 20000}, {"fld_9", 300000},
                    {"fld_p1EleCapGain", 50000}, {"fld_part3numofmonth", 6}, {"fld_part3numofmonth2", 24}});
     t.Calculate01();
     EXPECT_NEAR(t.fld_part3AdjGain.value, -3455.77, 0.005);
-    EXPECT_NEAR(t.fld_55.value, -3455.77, 0.005);
-    EXPECT_NEAR(t.fld_56.value, 85273.95, 0.005);
+    EXPECT_EQ(t.fld_part3Result.value, 0.0);
+    EXPECT_EQ(t.fld_55.value, 0.0);
+    EXPECT_NEAR(t.fld_56.value, 81818.18, 0.005);
     // A reduction larger than line 55: no cost, no years, no months, elected gain 90 000:
     //   21 = 99 900; 23 = 1; 24 = 99 900; 25 = 0 so 26 = 0; 27 = 99 900; 59 = 99 900; 61 = 0;
     //   63 = 0; 64 = 99 900; 66 = the lesser of 99 900 and 90 000 = 90 000 = line 56;
