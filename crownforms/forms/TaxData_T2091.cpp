@@ -359,7 +359,9 @@ void TaxData_T2091::calculateYearsOwned()
     if (QString(acquired).length() >= 4) {
         const double y = std::trunc(myStringToDouble(fld_9955.value.toStdStringUTF8()));
         if (y > 1981) {
-            fld_Years2After1981 = (kTaxYear + 1) - y;
+            // A year after the tax year owned nothing yet: never a negative count, which would
+            // turn the exemption into an addition.
+            fld_Years2After1981 = floored((kTaxYear + 1) - y);
             fld_Years2Before1982 = 0.0;
         } else if (y >= 1972) {
             fld_Years2After1981 = 44.0;

@@ -44,7 +44,8 @@ void describeProperty(TaxData_T2091& t)
 
 // Lines 5, 6 and 7 by the acquisition year: after 1981 the years up to 2025 (2026 - y), before
 // 1982 every post-1981 year counts (44, 1982 to 2025) with the years from y to 1981 (at most
-// 10). Texts shorter than four characters leave the entered 3 and 4 (total 7).
+// 10). Texts shorter than four characters leave the entered 3 and 4 (total 7). A year after
+// 2026 counts no years rather than a negative number.
 TEST(T2091Calc, YearsOwnedFollowTheAcquisitionYear)
 {
     struct Case {
@@ -52,7 +53,7 @@ TEST(T2091Calc, YearsOwnedFollowTheAcquisitionYear)
         double after1981, before1982, total;
     };
     const Case cases[] = {{"1971", 44, 10, 54}, {"1972", 44, 10, 54}, {"1981", 44, 1, 45}, {"1982", 44, 0, 44},
-                          {"2025", 1, 0, 1},    {"2026", 0, 0, 0},    {"199", 3, 4, 7},     {"", 3, 4, 7},
+                          {"2025", 1, 0, 1},    {"2026", 0, 0, 0},    {"2030", 0, 0, 0},    {"199", 3, 4, 7},     {"", 3, 4, 7},
                           {" 12 ", 3, 4, 7},    {"abcd", 3, 4, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -88,6 +89,15 @@ TEST(T2091Calc, ExemptionWorkedByHand)
     EXPECT_DOUBLE_EQ(t.fld_54.value, t.fld_23.value);
     EXPECT_NEAR(t.fld_56.value, 81818.18, 0.005);
     EXPECT_EQ(t.fld_year.value, CString("2025"));
+
+    // Acquired 2026 or later: line 22 = 0, so line 23 = 0 (a division by nil) and line 24 is
+    // line 18, 180 000; a negative count would have made it 180 000 + 180 000 x 6 / 4.
+    for (const char* year : {"2026", "2030"}) {
+        t.fld_9955 = year;
+        t.Calculate01();
+        EXPECT_EQ(t.fld_22.value, 0.0) << year;
+        EXPECT_EQ(t.fld_23.value, 180000.0) << year;
+    }
 }
 
 // Part 2 with an acquisition in 1975 (line 6 = 1982 - 1975 = 7, line 5 = 44, line 7 = 51),
