@@ -79,12 +79,7 @@ void BM_Import1000ShareTrades(benchmark::State& state)
     for (int i = 1; i <= 1000; ++i)
         text += std::to_string(i) + ",\"Share " + std::to_string(i) + ", class A\"," + std::to_string(1000 + i)
                 + ".25,900.10,9.99\r\n";
-    Sch3ShareImport::Columns columns;
-    columns.shares = 1;
-    columns.name = 2;
-    columns.proceeds = 3;
-    columns.costBase = 4;
-    columns.outlays = 5;
+    const Sch3ShareImport::Columns columns{1, 2, 3, 4, 5};
     TaxData_Sch3 sch3;
     for (auto _ : state) {
         Sch3ShareImport::apply(sch3, text, columns, false);

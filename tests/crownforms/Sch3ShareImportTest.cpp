@@ -31,16 +31,7 @@ std::string tradeRows(int n)
 }
 
 // Shares, name, proceeds, cost base and outlays in columns 1 to 5.
-Sch3ShareImport::Columns allFive()
-{
-    Sch3ShareImport::Columns c;
-    c.shares = 1;
-    c.name = 2;
-    c.proceeds = 3;
-    c.costBase = 4;
-    c.outlays = 5;
-    return c;
-}
+Sch3ShareImport::Columns allFive() { return {1, 2, 3, 4, 5}; }
 
 void threeEntries(TaxData_Sch3& s)
 {
@@ -109,12 +100,7 @@ TEST(Sch3ShareImport, HeadersAndColumnsOutOfRange)
     TaxData_Sch3 s;
     const std::string longName(45, 'n');
     const std::string text = "Shares,Name,Proceeds\n10,\"Maple, Rail\",abc\n5," + longName + "\n";
-    Sch3ShareImport::Columns c;
-    c.shares = 1;
-    c.name = 2;
-    c.proceeds = 3;
-    c.costBase = -2;
-    c.outlays = 9;
+    const Sch3ShareImport::Columns c{1, 2, 3, -2, 9};  // cost base negative, outlays past the end
     ASSERT_EQ(Sch3ShareImport::apply(s, text, c, true), Sch3ShareImport::Imported);
     ASSERT_EQ(s.extraRowCount(), 3);
     EXPECT_EQ(s.extraRow(0).fld_name.value, CString("Name"));
