@@ -1,5 +1,6 @@
 #include "CT1ComboBox.h"
 #include "DependantTexts.h"
+#include "AddressTables.h"
 #include "GlobalTables.h"
 #include <QCoreApplication>
 #include <QSignalBlocker>
@@ -35,6 +36,24 @@ void CT1ComboBox::loadCodedTexts(const char* const texts[], int count)
 void CT1ComboBox::LoadRelationships() { loadCodedTexts(globalRelationships, globalRelationshipsCount); }
 
 void CT1ComboBox::LoadInfirmTypes() { loadCodedTexts(globalInfirmTypes, globalInfirmTypesCount); }
+namespace {
+
+// Rows 1 on of a table whose rows carry a name, each item with its row as data.
+template <class Row>
+void loadTableRows(CT1ComboBox& box, const Row* rows, int count)
+{
+    const QSignalBlocker blocker(&box);
+    box.clear();
+    for (int row = 1; row < count; ++row)
+        box.addItem(QString::fromUtf8(rows[row].name), row);
+    box.setCurrentIndex(-1);
+}
+
+} // namespace
+
+void CT1ComboBox::LoadCountries() { loadTableRows(*this, Global_Countries_Info, Global_Countries_Num); }
+
+void CT1ComboBox::LoadUSStates() { loadTableRows(*this, Global_USStates_Info, Global_USStates_Num); }
 
 void CT1ComboBox::SetCurSelData(int code) { setCurrentIndex(findData(code)); }
 

@@ -22,6 +22,10 @@ public:
     void LoadRelationships();
     // The health statuses of a dependant, codes 0 to 2 (globalInfirmTypes).
     void LoadInfirmTypes();
+    // The countries and the United States states, each item's data its table row, in table
+    // order from row 1 (AddressTables.h).
+    void LoadCountries();
+    void LoadUSStates();
     // Chooses the item whose code is the value; none when no item has it.
     void SetCurSelData(int code);
     // The chosen item's code; -1 when none is chosen.
