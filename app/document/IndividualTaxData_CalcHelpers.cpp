@@ -247,9 +247,10 @@ double IndividualTaxData::GetEarnedIncomeForChildCare() const
     const TaxData_T1New* t1 = GetT1();
     if (!t1)
         return 0.0;
-    // Line 13000's other income holds the taxable scholarships and research grants.
+    // Of line 13000 only the recovery sickness benefit from slips counts as earned income; the
+    // other income entered there does not.
     double earned = t1->fld_101.value + t1->fld_104.value + t1->fld_11410.value
-                    + t1->fld_ws_13000.fld_ws_other_130.value;
+                    + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value;
     if (counts(t1->fld_122.value))
         earned += t1->fld_122.value;
     for (const TaxFormEntry* e : forms())

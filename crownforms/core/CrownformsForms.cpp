@@ -36,6 +36,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
 #include "TaxData_T2042New.h"
+#include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
@@ -61,6 +62,12 @@ CTaxData_Form* makeSummary(int formId)
 CTaxData_Form* makeBusinessStatement(int formId)
 {
     return new TaxData_T2125_New(ENUMTYPE_FORM(formId));
+}
+
+// One class serves the principal residence designation and the estate's designation.
+CTaxData_Form* makeResidenceDesignation(int formId)
+{
+    return new TaxData_T2091(ENUMTYPE_FORM(formId));
 }
 
 // The ids are what return files store: an id must keep creating the same class. Retired ids
@@ -104,12 +111,14 @@ const formkit::FormFactoryRow kRows[] = {
     {125, makeBusinessStatement},
     {131, makeBusinessStatement},
     {139, newForm<TaxData_Sch13>},
+    {147, makeResidenceDesignation},
     {149, newForm<TaxData_RC383>},
     {150, newForm<TaxData_Sch8_14>},
     {151, newForm<TaxData_UnusedForm>},
     {156, newForm<TaxData_T2203>},
     {157, newForm<TaxData_Sch12_2016>},
     {159, makeSummary},
+    {160, makeResidenceDesignation},
     {161, newForm<TaxData_T1159>},
     {165, makeSummary},
     {166, newForm<TaxData_UnusedForm>},
