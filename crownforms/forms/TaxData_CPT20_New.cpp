@@ -196,6 +196,7 @@ TaxData_CPT20_New::TaxData_CPT20_New()
     addField(fld_SignPhone, "fld_SignPhone");
     addFieldOldName("fld_ws_earning_elect_overwrite", "fld_overwrite_earning_12");
     addFieldOldName("fld_F50399", "fld_earning_12");
+    linkEmployerRows();
 }
 
 TaxData_CPT20_New::~TaxData_CPT20_New() = default;
@@ -207,28 +208,21 @@ int TaxData_CPT20_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* paren
     return 1;
 }
 
-TaxData_CPT20_New::EmployerRow TaxData_CPT20_New::row(int n)
+TaxData_CPT20_New::EmployerRow TaxData_CPT20_New::row(int n) const { return m_rows[size_t(n - 1)]; }
+
+void TaxData_CPT20_New::linkEmployerRows()
 {
-    switch (n) {
-    case 1:
-        return {&fld_emp_type_1,       &fld_t4_earning_1,     &fld_emp_earning_1,   &fld_emp_CPP_deduct_1,
-                &fld_2nd_CPP_deduct_1, &fld_emp_QPP_deduct_1, &fld_2nd_QPP_deduct_1};
-    case 2:
-        return {&fld_emp_type_2,       &fld_t4_earning_2,     &fld_emp_earning_2,   &fld_emp_CPP_deduct_2,
-                &fld_2nd_CPP_deduct_2, &fld_emp_QPP_deduct_2, &fld_2nd_QPP_deduct_2};
-    case 3:
-        return {&fld_emp_type_3,       &fld_t4_earning_3,     &fld_emp_earning_3,   &fld_emp_CPP_deduct_3,
-                &fld_2nd_CPP_deduct_3, &fld_emp_QPP_deduct_3, &fld_2nd_QPP_deduct_3};
-    case 4:
-        return {&fld_emp_type_4,       &fld_t4_earning_4,     &fld_emp_earning_4,   &fld_emp_CPP_deduct_4,
-                &fld_2nd_CPP_deduct_4, &fld_emp_QPP_deduct_4, &fld_2nd_QPP_deduct_4};
-    case 5:
-        return {&fld_emp_type_5,       &fld_t4_earning_5,     &fld_emp_earning_5,   &fld_emp_CPP_deduct_5,
-                &fld_2nd_CPP_deduct_5, &fld_emp_QPP_deduct_5, &fld_2nd_QPP_deduct_5};
-    default:
-        return {&fld_emp_type_6,       &fld_t4_earning_6,     &fld_emp_earning_6,   &fld_emp_CPP_deduct_6,
-                &fld_2nd_CPP_deduct_6, &fld_emp_QPP_deduct_6, &fld_2nd_QPP_deduct_6};
-    }
+    auto amount = [this](const char* prefix, int n) {
+        return dynamic_cast<CFloatField*>(findField(CString::asprintf("%s%d", prefix, n)));
+    };
+    for (int n = 1; n <= kEmployerRows; ++n)
+        m_rows[size_t(n - 1)] = {dynamic_cast<CStringField*>(findField(CString::asprintf("fld_emp_type_%d", n))),
+                                 amount("fld_t4_earning_", n),
+                                 amount("fld_emp_earning_", n),
+                                 amount("fld_emp_CPP_deduct_", n),
+                                 amount("fld_2nd_CPP_deduct_", n),
+                                 amount("fld_emp_QPP_deduct_", n),
+                                 amount("fld_2nd_QPP_deduct_", n)};
 }
 
 int TaxData_CPT20_New::clearEntry()

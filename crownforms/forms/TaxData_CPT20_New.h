@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include <array>
 #include <list>
 
 // Form CPT20 of one person: the election to pay CPP contributions on employment earnings.
@@ -152,6 +153,8 @@ private:
         CFloatField* qpp;
         CFloatField* secondQpp;
     };
-    EmployerRow row(int n);
-    EmployerRow row(int n) const { return const_cast<TaxData_CPT20_New*>(this)->row(n); }
+    EmployerRow row(int n) const;
+    void linkEmployerRows();
+
+    std::array<EmployerRow, kEmployerRows> m_rows{};
 };

@@ -1,5 +1,6 @@
 #include "TaxData_RC381.h"
 #include "AmountRules.h"
+#include "CppPlanRules.h"
 #include "NetfileWriters.h"
 #include "TaxForm_RC381_tab1.h"
 #include "TaxForm_RC381_tab10.h"
@@ -577,55 +578,15 @@ int TaxData_RC381::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 int TaxData_RC381::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
-    const int cpt30 = fld_iCPT30Filed.value;
-    const bool stop = isPresent(fld_372.value);
-    const bool resume = isPresent(fld_374.value);
-    if (m_bCPT30AnswerNeeded) {
-        if (cpt30 == -1 || (cpt30 == 0 && isZero(fld_CPT30_Month.value))
-            || (cpt30 == 1 && isZero(fld_CPT30_Month2.value)))
-            messages.push_back("Please answer whether you filed form CPT30 and its elected month in the tax year to "
-                               "stop/revoke CPP contribution.");
-        if (cpt30 == 0 && stop && !isPresent(fld_CPT30_Month.value - fld_372.value))
-            messages.push_back("Field 50372 can only be earlier than the month elected in form CPT30; if same, no need "
-                               "to claim field 50372.");
-        if (cpt30 == 1 && resume && !isPresent(fld_CPT30_Month2.value - fld_374.value))
-            messages.push_back("Field 374 could only be earlier than the month elected in form CPT30; if same, there "
-                               "is no need to claim it.");
-    }
+    const CppPlanRules rules = planRules();
+    rules.checkCPT30(messages);
     if (isPresent(fld_A.value - fld_B.value))
         messages.push_back("CPPable months at line A cannot exceed QPPable months at line B.");
-    if (stop || resume) {
-        if (fld_iSch8Filed.value < 0) {
-            messages.push_back("Please answer whether you made an election or revocation for self-employment income "
-                               "in prior years in part 3.");
-        } else {
-            if (stop && !isF372Allowed())
-                messages.push_back("Field 50372 is not allowed.");
-            if (resume && !isF374Allowed())
-                messages.push_back("Field 50374 is not allowed.");
-        }
-    }
-    if (stop && resume)
-        messages.push_back("Field 372 and 374 cannot be claimed at the same time.");
+    rules.checkSelfEmployment("part 3", isF372Allowed(), isF374Allowed(), messages);
     return int(messages.size() - before);
 }
 
-int TaxData_RC381::Warning(std::list<CString>& messages)
-{
-    if (!m_bF372Allowed || !isZero(fld_372.value))
-        return 0;
-    if (fld_iCPT30Filed.value == 0) {
-        messages.push_back("Please confirm you don't elect an ealier month at field 50372 than the elected month from "
-                           "CPT30, to stop CPP contribution for self-employment income.");
-        return 1;
-    }
-    if (fld_iCPT30Filed.value == 2) {
-        messages.push_back(
-            "Please confirm you don't elect to stop CPP contribution for self-employment income at field 50372.");
-        return 1;
-    }
-    return 0;
-}
+int TaxData_RC381::Warning(std::list<CString>& messages) { return planRules().warnEmpty372(messages); }
 
 void TaxData_RC381::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
 {
@@ -653,13 +614,5 @@ void TaxData_RC381::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
         NETFILE_DOLLAR_FIELD_Func(50373, fld_373, param);
         NETFILE_DOLLAR_FIELD_Func(50399, fld_399, param);
     }
-    // The months are filed as two digits.
-    if (isF372Allowed() && fld_372.value > 0.5) {
-        const CString month = CString::asprintf("%02d", int(fld_372.value + 0.1));
-        NETFILE_STRING_VALUE_Func(50372, 0, month.c_str(), param);
-    }
-    if (isF374Allowed() && fld_374.value > 0.5) {
-        const CString month = CString::asprintf("%02d", int(fld_374.value + 0.1));
-        NETFILE_STRING_VALUE_Func(50374, 0, month.c_str(), param);
-    }
+    planRules().fileMonths(isF372Allowed(), isF374Allowed(), param);
 }

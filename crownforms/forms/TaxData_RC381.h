@@ -5,6 +5,8 @@
 #include "CTaxData_Form.h"
 #include <list>
 
+class CppPlanRules;
+
 // Form RC381 of one person: the inter-provincial calculation of CPP and QPP contributions for
 // a person whose employment brought Quebec Pension Plan amounts. Part 1 holds the elections,
 // Part 2 the months of each plan and the maxima they prorate, Part 3 the employment
@@ -361,12 +363,29 @@ public:
     CFloatField fld_Part4_line131;
     CFloatField fld_Part4_F22200;
 
+    // The lines of one kind of employment contribution (base or first additional) when no
+    // overpayment is refunded: what counts first, the shortfall, the part the other kind's
+    // excess covers, what is left, the subtotal, the part the second additional excess covers,
+    // the total (Part 3b lines 75 to 81 and 82 to 88, Part 4 lines 92 to 98 and 99 to 105).
+    struct CreditLines {
+        CFloatField* start;
+        CFloatField* shortfall;
+        CFloatField* cover;
+        CFloatField* left;
+        CFloatField* subtotal;
+        CFloatField* secondCover;
+        CFloatField* total;
+    };
+
     // Part 3a or 3b from Part 3 lines 49 to 69 as they stand (Calculate01 runs it after Part 3).
     void calculatePart3aOr3b();
 
 private:
+    CppPlanRules planRules();
     bool isStopElectionInEffect() const;
-    void calculatePart2Maxima();
+    // Part 3b lines 75 to 93, and Part 4 lines 92 to 109 alike.
+    void creditEmployment(const CreditLines& base, const CreditLines& first, CFloatField& secondStart,
+                          CFloatField& secondShortfall, CFloatField& secondCover, CFloatField& secondTotal);
     void calculatePart3();
     void calculatePart4();
 };

@@ -2,6 +2,7 @@
 // or 3b, the self-employment contributions of Part 4 and the amounts for the return. Nothing
 // here rounds: every line keeps its cents and fractions.
 #include "AmountRules.h"
+#include "CppPlanRules.h"
 #include "FormkitFunctions.h"
 #include "TaxData_RC381.h"
 #include <algorithm>
@@ -21,32 +22,11 @@ const double kCppEarningsPerContribution = 1.0 / kCppRate;
 constexpr double kQppEarningsPerContribution = 15.625;
 constexpr double kHalf = 0.5;
 
-// A month entry within 0 to 12.
-void keepMonth(CFloatField& f) { f.value = std::min(std::max(f.value, 0.0), 12.0); }
-
 // The lesser of two amounts.
 double lesser(double a, double b) { return std::min(a, b); }
 
 // Not below 0.
 double floor0(double v) { return std::max(v, 0.0); }
-
-// Lines C to F (or G to J) for a months: the year's four amounts prorated by a / 12; a below
-// 0 or above 12 is kept within them first. Returns the months as kept.
-double prorateMaxima(CFloatField& months, CFloatField& ympe, CFloatField& secondRange, CFloatField& yampe,
-                     CFloatField& exemption)
-{
-    double a = months.value;
-    if (a < 0.0)
-        a = 0.0;
-    else if (a > 12.0)
-        a = 12.0;
-    months.value = a;
-    ympe = a * RC::kMaxPensionableEarnings / 12.0;
-    secondRange = a * RC::kSecondAdditionalRange / 12.0;
-    yampe = a * RC::kAdditionalMaxPensionableEarnings / 12.0;
-    exemption = a * RC::kBasicExemption / 12.0;
-    return a;
-}
 
 // The months of line A or B: the count the return gives, or the user's own when the override
 // is set and does not exceed it.
@@ -54,6 +34,52 @@ void takeMonths(CFloatField& months, const CBoolField& overridden, int counted)
 {
     if (!(overridden.isChecked() && months.value <= counted))
         months = double(counted);
+}
+
+using CreditLines = TaxData_RC381::CreditLines;
+
+// A kind short by the tolerance or more counts what it paid, then the other kind's excess up
+// to the shortfall, then what the second additional excess has left after `secondUsed`;
+// otherwise it counts what it must pay.
+void creditKind(double excess, double paid, double required, double otherExcess, double secondExcess,
+                double secondUsed, const CreditLines& l)
+{
+    if (!isNegative(excess)) {
+        *l.start = required;
+        *l.shortfall = 0.0;
+        *l.cover = 0.0;
+        *l.left = 0.0;
+        *l.subtotal = required;
+        *l.secondCover = 0.0;
+        *l.total = required;
+        return;
+    }
+    *l.start = paid;
+    *l.shortfall = -excess;
+    *l.cover = isPresent(otherExcess) ? lesser(otherExcess, l.shortfall->value) : 0.0;
+    *l.left = l.shortfall->value - l.cover->value;
+    *l.subtotal = l.start->value + l.cover->value;
+    *l.secondCover = isPresent(l.left->value) && isPresent(secondExcess)
+                         ? lesser(l.left->value, secondExcess - secondUsed)
+                         : 0.0;
+    *l.total = l.subtotal->value + l.secondCover->value;
+}
+
+// The second additional contributions: when short, covered by the first excess of both kinds.
+void creditSecondKind(double excess, double paid, double required, double firstExcess, CFloatField& start,
+                      CFloatField& shortfall, CFloatField& cover, CFloatField& total)
+{
+    if (!isNegative(excess)) {
+        start = required;
+        shortfall = 0.0;
+        cover = 0.0;
+        total = required;
+        return;
+    }
+    start = paid;
+    shortfall = -excess;
+    cover = isPresent(firstExcess) ? lesser(firstExcess, shortfall.value) : 0.0;
+    total = start.value + cover.value;
 }
 
 } // namespace
@@ -106,38 +132,17 @@ void TaxData_RC381::getCPPRelatedAmounts(double& f30800, double& f44800, double&
 
 // Part 2 ----------------------------------------------------------------------------------
 
+CppPlanRules TaxData_RC381::planRules()
+{
+    return {fld_iCPT30Filed, fld_CPT30_Month, fld_CPT30_Month2, fld_iSch8Filed, fld_372, fld_374,
+            m_bCPT30AnswerNeeded, m_bF372Allowed, m_bF374Allowed};
+}
+
 int TaxData_RC381::mockCPPQPPMonthIfNeeded()
 {
-    for (CFloatField* month : {&fld_CPT30_Month, &fld_CPT30_Month2, &fld_372, &fld_374})
-        keepMonth(*month);
-    if (!m_bCPT30AnswerNeeded) {
-        fld_iCPT30Filed = -1;
-        fld_CPT30_Month = 0.0;
-        fld_CPT30_Month2 = 0.0;
-    }
-    if (!m_bF372Allowed) {
-        fld_372 = 0.0;
-        if (!m_bF374Allowed)
-            fld_iSch8Filed = -1;
-    }
-    if (!m_bF374Allowed)
-        fld_374 = 0.0;
-
-    // The employee's election stops contributions from the first day of its month; its
-    // revocation restarts them from the first day of its month.
-    int months = m_nCPPMonths;
-    if (m_bCPT30AnswerNeeded) {
-        const int answer = fld_iCPT30Filed.value;
-        if (answer == 0 && isPresent(fld_CPT30_Month.value)) {
-            if (months > fld_CPT30_Month.value - 1.0)
-                months = m_nCPPMonths = int(fld_CPT30_Month.value - 1.0);
-        } else if (answer == 1 && isPresent(fld_CPT30_Month2.value)) {
-            if (months > 13.0 - fld_CPT30_Month2.value)
-                months = m_nCPPMonths = int(13.0 - fld_CPT30_Month2.value);
-        } else if (answer == 3) {
-            months = m_nCPPMonths = 0;
-        }
-    }
+    const CppPlanRules rules = planRules();
+    rules.normalise();
+    const int months = m_nCPPMonths = rules.cppMonthsAfterCPT30(m_nCPPMonths);
 
     // The user may lower lines A and B only where the CPT30 question applies or the person
     // died before the last month.
@@ -150,29 +155,11 @@ int TaxData_RC381::mockCPPQPPMonthIfNeeded()
         takeMonths(fld_A, fld_overwrite_A, months);
         takeMonths(fld_B, fld_overwrite_B, m_nQPPMonths);
     }
-    calculatePart2Maxima();
-
-    int selfEmployedMonths = m_nSelfEmpCPPMonths;
-    if (isPresent(fld_372.value)) {
-        if (m_bF372Allowed && selfEmployedMonths > fld_372.value - 1.0)
-            selfEmployedMonths = int(fld_372.value - 1.0);
-    } else if (isPresent(fld_374.value)) {
-        // A revocation counts from its month, whatever line A says.
-        if (m_bF374Allowed)
-            selfEmployedMonths = int(13.0 - fld_374.value);
-    } else if (fld_iSch8Filed.value == 1) {
-        m_nSelfEmpCPPMonths = 0;
-        return 0;
-    }
-    m_nSelfEmpCPPMonths = std::max(selfEmployedMonths, 0);
+    m_nSelfEmpCPPMonths =
+        int(CppPlanRules::prorateMaxima(fld_A, fld_YMPE, fld_Max2ndAdnCntr, fld_YAMPE, fld_BasicExemption));
+    CppPlanRules::prorateMaxima(fld_B, fld_YMPE_QPP, fld_Max2ndAdnCntr_QPP, fld_YAMPE_QPP, fld_BasicExemption_QPP);
+    m_nSelfEmpCPPMonths = rules.selfEmployedMonths(m_nSelfEmpCPPMonths);
     return 0;
-}
-
-void TaxData_RC381::calculatePart2Maxima()
-{
-    const double a = prorateMaxima(fld_A, fld_YMPE, fld_Max2ndAdnCntr, fld_YAMPE, fld_BasicExemption);
-    m_nSelfEmpCPPMonths = int(a);
-    prorateMaxima(fld_B, fld_YMPE_QPP, fld_Max2ndAdnCntr_QPP, fld_YAMPE_QPP, fld_BasicExemption_QPP);
 }
 
 // Part 3 ----------------------------------------------------------------------------------
@@ -304,68 +291,28 @@ void TaxData_RC381::calculatePart3aOr3b()
     for (CFloatField* f : part3a)
         f->value = 0.0;
 
+    creditEmployment({&fld_Part3b_line75, &fld_Part3b_line76, &fld_Part3b_line77, &fld_Part3b_line78,
+                      &fld_Part3b_line79, &fld_Part3b_line80, &fld_F30800_Part3b},
+                     {&fld_Part3b_line82, &fld_Part3b_line83, &fld_Part3b_line84, &fld_Part3b_line85,
+                      &fld_Part3b_line86, &fld_Part3b_line87, &fld_Part3b_line88},
+                     fld_Part3b_line89, fld_Part3b_line90, fld_Part3b_line91, fld_Part3b_line92);
+    fld_F22215_Part3b = fld_Part3b_line92.value + fld_Part3b_line88.value;
+}
+
+void TaxData_RC381::creditEmployment(const CreditLines& base, const CreditLines& first, CFloatField& secondStart,
+                                     CFloatField& secondShortfall, CFloatField& secondCover,
+                                     CFloatField& secondTotal)
+{
     const double line53 = fld_ExtraBasePaid.value;
     const double line60 = fld_ExtraEnhPaid.value;
-    const double line61 = fld_Extra1stPaid.value;
     const double line68 = fld_Extra2ndPaid.value;
-
-    // Base contributions: a shortfall is covered by the first additional excess, then by the
-    // second additional excess.
-    if (!isNegative(line53)) {
-        fld_Part3b_line75 = fld_TotalBasePayable.value;
-        fld_Part3b_line76 = 0.0;
-        fld_Part3b_line77 = 0.0;
-        fld_Part3b_line78 = 0.0;
-        fld_Part3b_line79 = fld_TotalBasePayable.value;
-        fld_Part3b_line80 = 0.0;
-        fld_F30800_Part3b = fld_TotalBasePayable.value;
-    } else {
-        fld_Part3b_line75 = fld_TotalBasePaid.value;
-        fld_Part3b_line76 = -line53;
-        fld_Part3b_line77 = isPresent(line60) ? lesser(line60, fld_Part3b_line76.value) : 0.0;
-        fld_Part3b_line78 = fld_Part3b_line76.value - fld_Part3b_line77.value;
-        fld_Part3b_line79 = fld_Part3b_line75.value + fld_Part3b_line77.value;
-        fld_Part3b_line80 = isPresent(fld_Part3b_line78.value) && isPresent(line68)
-                                ? lesser(fld_Part3b_line78.value, line68)
-                                : 0.0;
-        fld_F30800_Part3b = fld_Part3b_line79.value + fld_Part3b_line80.value;
-    }
-
-    // First additional contributions: covered by the base excess, then by what the second
-    // additional excess has left.
-    if (!isNegative(line60)) {
-        fld_Part3b_line82 = fld_TotalEnhPayable.value;
-        fld_Part3b_line83 = 0.0;
-        fld_Part3b_line84 = 0.0;
-        fld_Part3b_line85 = 0.0;
-        fld_Part3b_line86 = fld_TotalEnhPayable.value;
-        fld_Part3b_line87 = 0.0;
-        fld_Part3b_line88 = fld_TotalEnhPayable.value;
-    } else {
-        fld_Part3b_line82 = fld_TotalEnhPaid.value;
-        fld_Part3b_line83 = -line60;
-        fld_Part3b_line84 = isPresent(line53) ? lesser(line53, fld_Part3b_line83.value) : 0.0;
-        fld_Part3b_line85 = fld_Part3b_line83.value - fld_Part3b_line84.value;
-        fld_Part3b_line86 = fld_Part3b_line82.value + fld_Part3b_line84.value;
-        fld_Part3b_line87 = isPresent(fld_Part3b_line85.value) && isPresent(line68)
-                                ? lesser(fld_Part3b_line85.value, line68 - fld_Part3b_line80.value)
-                                : 0.0;
-        fld_Part3b_line88 = fld_Part3b_line86.value + fld_Part3b_line87.value;
-    }
-
-    // Second additional contributions: covered by the first excess of both kinds.
-    if (!isNegative(line68)) {
-        fld_Part3b_line89 = fld_Total2ndPayable.value;
-        fld_Part3b_line90 = 0.0;
-        fld_Part3b_line91 = 0.0;
-        fld_Part3b_line92 = fld_Total2ndPayable.value;
-    } else {
-        fld_Part3b_line89 = fld_Total2ndPaid.value;
-        fld_Part3b_line90 = -line68;
-        fld_Part3b_line91 = isPresent(line61) ? lesser(line61, fld_Part3b_line90.value) : 0.0;
-        fld_Part3b_line92 = fld_Part3b_line89.value + fld_Part3b_line91.value;
-    }
-    fld_F22215_Part3b = fld_Part3b_line92.value + fld_Part3b_line88.value;
+    // Base: covered by the first additional excess, then by the second additional excess.
+    creditKind(line53, fld_TotalBasePaid.value, fld_TotalBasePayable.value, line60, line68, 0.0, base);
+    // First additional: covered by the base excess, then by what the base left of the second.
+    creditKind(line60, fld_TotalEnhPaid.value, fld_TotalEnhPayable.value, line53, line68, base.secondCover->value,
+               first);
+    creditSecondKind(line68, fld_Total2ndPaid.value, fld_Total2ndPayable.value, fld_Extra1stPaid.value, secondStart,
+                     secondShortfall, secondCover, secondTotal);
 }
 
 // Part 4 ----------------------------------------------------------------------------------
@@ -579,58 +526,11 @@ void TaxData_RC381::calculatePart4()
     }
 
     // Lines 92 to 110: the contributions through employment that count, as in Part 3b.
-    const double line52 = fld_TotalBasePayable.value;
-    const double line53 = fld_ExtraBasePaid.value;
-    const double line59 = fld_TotalEnhPayable.value;
-    const double line60 = fld_ExtraEnhPaid.value;
-    if (!isNegative(line53)) {
-        fld_Part4_ln92 = line52;
-        fld_Part4_ln93 = 0.0;
-        fld_Part4_ln94 = 0.0;
-        fld_Part4_ln95 = 0.0;
-        fld_Part4_ln96 = line52;
-        fld_Part4_ln97 = 0.0;
-        fld_Part4_F30800 = line52;
-    } else {
-        fld_Part4_ln92 = fld_TotalBasePaid.value;
-        fld_Part4_ln93 = -line53;
-        fld_Part4_ln94 = isPresent(line60) ? lesser(line60, fld_Part4_ln93.value) : 0.0;
-        fld_Part4_ln95 = fld_Part4_ln93.value - fld_Part4_ln94.value;
-        fld_Part4_ln96 = fld_Part4_ln92.value + fld_Part4_ln94.value;
-        fld_Part4_ln97 =
-            isPresent(fld_Part4_ln95.value) && isPresent(line68) ? lesser(fld_Part4_ln95.value, line68) : 0.0;
-        fld_Part4_F30800 = fld_Part4_ln96.value + fld_Part4_ln97.value;
-    }
-    if (!isNegative(line60)) {
-        fld_Part4_ln99 = line59;
-        fld_Part4_ln100 = 0.0;
-        fld_Part4_ln101 = 0.0;
-        fld_Part4_ln102 = 0.0;
-        fld_Part4_ln103 = line59;
-        fld_Part4_ln104 = 0.0;
-        fld_Part4_ln105 = line59;
-    } else {
-        fld_Part4_ln99 = fld_TotalEnhPaid.value;
-        fld_Part4_ln100 = -line60;
-        fld_Part4_ln101 = isPresent(line53) ? lesser(line53, fld_Part4_ln100.value) : 0.0;
-        fld_Part4_ln102 = fld_Part4_ln100.value - fld_Part4_ln101.value;
-        fld_Part4_ln103 = fld_Part4_ln99.value + fld_Part4_ln101.value;
-        fld_Part4_ln104 = isPresent(line68) && isPresent(fld_Part4_ln102.value)
-                              ? lesser(fld_Part4_ln102.value, line68 - fld_Part4_ln97.value)
-                              : 0.0;
-        fld_Part4_ln105 = fld_Part4_ln103.value + fld_Part4_ln104.value;
-    }
-    if (!isNegative(line68)) {
-        fld_Part4_ln106 = fld_Total2ndPayable.value;
-        fld_Part4_ln107 = 0.0;
-        fld_Part4_ln108 = 0.0;
-        fld_Part4_ln109 = fld_Total2ndPayable.value;
-    } else {
-        fld_Part4_ln106 = fld_Total2ndPaid.value;
-        fld_Part4_ln107 = -line68;
-        fld_Part4_ln108 = isPresent(line61) ? lesser(line61, fld_Part4_ln107.value) : 0.0;
-        fld_Part4_ln109 = fld_Part4_ln106.value + fld_Part4_ln108.value;
-    }
+    creditEmployment({&fld_Part4_ln92, &fld_Part4_ln93, &fld_Part4_ln94, &fld_Part4_ln95, &fld_Part4_ln96,
+                      &fld_Part4_ln97, &fld_Part4_F30800},
+                     {&fld_Part4_ln99, &fld_Part4_ln100, &fld_Part4_ln101, &fld_Part4_ln102, &fld_Part4_ln103,
+                      &fld_Part4_ln104, &fld_Part4_ln105},
+                     fld_Part4_ln106, fld_Part4_ln107, fld_Part4_ln108, fld_Part4_ln109);
     fld_Part4_F22215 = fld_Part4_ln109.value + fld_Part4_ln105.value;
 
     // Lines 111 to 129: the employer's half of the self-employed contributions and the
