@@ -6,6 +6,7 @@
 #include "FormkitFunctions.h"
 #include "TaxData_RC381.h"
 #include <algorithm>
+#include <limits>
 
 using amountrules::isNegative;
 using amountrules::isPresent;
@@ -34,6 +35,83 @@ void takeMonths(CFloatField& months, const CBoolField& overridden, int counted)
 {
     if (!(overridden.isChecked() && months.value <= counted))
         months = double(counted);
+}
+
+// The earnings of one plan subject to its contributions (Part 3 lines 11 to 18 for the CPP,
+// 31 to 38 for the QPP), from its earnings and its part of the maxima.
+struct SubjectLines {
+    CFloatField& earnings;       // line 1 or 2
+    CFloatField& partYampe;      // line 7 or 27
+    CFloatField& partYmpe;       // line 8 or 28
+    CFloatField& partExemption;  // line 9 or 29
+    CFloatField& partRange;      // line 10 or 30
+    CFloatField& subject;        // line 11 or 31
+    CFloatField& subjectCopy;    // line 12 or 32
+    CFloatField& partYmpeCopy;   // line 13 or 33
+    CFloatField& above;          // line 14 or 34
+    CFloatField& secondSubject;  // line 15 or 35
+    CFloatField& firstSubject;   // line 16 or 36
+    CFloatField& exemptionCopy;  // line 17 or 37
+    CFloatField& net;            // line 18 or 38
+};
+
+// Earnings above the plan's maximum pensionable earnings (total line 3 against C or G) are
+// subject to the second additional contributions.
+void subjectEarnings(double totalEarnings, double planYmpe, const SubjectLines& l)
+{
+    l.subject = lesser(l.earnings.value, l.partYampe.value);
+    if (isPresent(totalEarnings - planYmpe)) {
+        l.subjectCopy = l.subject.value;
+        l.partYmpeCopy = l.partYmpe.value;
+        l.above = floor0(l.subject.value - l.partYmpe.value);
+        l.secondSubject = lesser(l.above.value, l.partRange.value);
+        l.firstSubject = l.subject.value - l.secondSubject.value;
+    } else {
+        l.subjectCopy = 0.0;
+        l.partYmpeCopy = 0.0;
+        l.above = 0.0;
+        l.secondSubject = 0.0;
+        l.firstSubject = l.subject.value;
+    }
+    l.exemptionCopy = l.partExemption.value;
+    l.net = floor0(l.firstSubject.value - l.exemptionCopy.value);
+}
+
+// One plan's contributions paid and required (Part 3 lines 19 to 26 for the CPP, 39 to 46 for
+// the QPP).
+struct ContributionLines {
+    CFloatField& paid;            // line 19 or 39
+    CFloatField& paidCopy;        // line 20 or 40, first column
+    CFloatField& basePaid;        // line 20 or 40
+    CFloatField& firstPaid;       // line 21 or 41
+    CFloatField& netCopy1;        // line 22 or 42, first column
+    CFloatField& basePayable;     // line 22 or 42
+    CFloatField& netCopy2;        // line 23 or 43, first column
+    CFloatField& firstPayable;    // line 23 or 43
+    CFloatField& payable;         // line 24 or 44
+    CFloatField& secondCopy;      // line 26 or 46, first column
+    CFloatField& secondPayable;   // line 26 or 46
+};
+
+struct PlanRates {
+    double base;        // base rate
+    double employee;    // base and first additional rate
+    double baseCap;     // maximum base contributions
+    double secondCap;   // maximum second additional contributions (none: a huge number)
+};
+
+void contributions(double net, double secondSubject, const PlanRates& r, const ContributionLines& l)
+{
+    l.paidCopy = l.paid.value;
+    l.basePaid = r.base * l.paid.value / r.employee;
+    l.firstPaid = l.paid.value - l.basePaid.value;
+    l.netCopy1 = net;
+    l.netCopy2 = net;
+    l.basePayable = lesser(net * r.base, r.baseCap);
+    l.firstPayable = lesser(net * RC::kFirstAdditionalRate, RC::kFirstAdditionalCap);
+    l.payable = l.firstPayable.value + l.basePayable.value;
+    l.secondCopy = secondSubject;
+    l.secondPayable = lesser(secondSubject * RC::kSecondAdditionalRate, r.secondCap);
 }
 
 using CreditLines = TaxData_RC381::CreditLines;
@@ -184,64 +262,33 @@ void TaxData_RC381::calculatePart3()
     fld_CPPPart_YMPE = fld_YMPE.value * share;
     fld_CPPPart_BasicExemption = fld_BasicExemption.value * share;
     fld_CPPPart_Max2ndAdnCntr = fld_Max2ndAdnCntr.value * share;
-    fld_IncSubjCPP = lesser(fld_50339.value, fld_CPPPart_YAMPE.value);
-    if (isPresent(fld_TotalPensionInc.value - fld_YMPE.value)) {
-        fld_IncSubjCPP_1 = fld_IncSubjCPP.value;
-        fld_CPPPart_YMPE_1 = fld_CPPPart_YMPE.value;
-        fld_IncCouldSubjCPP2ndCntr = floor0(fld_IncSubjCPP.value - fld_CPPPart_YMPE.value);
-        fld_IncSubjCPP2ndCntr = lesser(fld_IncCouldSubjCPP2ndCntr.value, fld_CPPPart_Max2ndAdnCntr.value);
-        fld_IncCouldSubj1stCPP = fld_IncSubjCPP.value - fld_IncSubjCPP2ndCntr.value;
-    } else {
-        fld_IncSubjCPP_1 = 0.0;
-        fld_CPPPart_YMPE_1 = 0.0;
-        fld_IncCouldSubjCPP2ndCntr = 0.0;
-        fld_IncSubjCPP2ndCntr = 0.0;
-        fld_IncCouldSubj1stCPP = fld_IncSubjCPP.value;
-    }
-    fld_CPPIncExmp = fld_CPPPart_BasicExemption.value;
-    fld_NetCPPInc = floor0(fld_IncCouldSubj1stCPP.value - fld_CPPIncExmp.value);
-    fld_Part3_CPPPaid_1 = fld_Part3_CPPPaid.value;
-    fld_Part3_BaseCPPPaid = fld_Part3_CPPPaid.value * kCppBaseRate / kCppRate;
-    fld_EnhCPPPaid = fld_Part3_CPPPaid.value - fld_Part3_BaseCPPPaid.value;
-    fld_NetCPPInc_1 = fld_NetCPPInc.value;
-    fld_NetCPPInc_2 = fld_NetCPPInc.value;
-    fld_BaseCPPPayable = lesser(fld_NetCPPInc.value * kCppBaseRate, kCppBaseCap);
-    fld_EnhCPPPayable = lesser(fld_NetCPPInc.value * kFirstAdditionalRate, kFirstAdditionalCap);
-    fld_1stCPPPayable = fld_EnhCPPPayable.value + fld_BaseCPPPayable.value;
-    fld_IncSubjCPP2ndCntr_1 = fld_IncSubjCPP2ndCntr.value;
-    fld_2ndCPPPayable = fld_IncSubjCPP2ndCntr.value * kSecondAdditionalRate;
+    subjectEarnings(fld_TotalPensionInc.value, fld_YMPE.value,
+                    {fld_50339, fld_CPPPart_YAMPE, fld_CPPPart_YMPE, fld_CPPPart_BasicExemption,
+                     fld_CPPPart_Max2ndAdnCntr, fld_IncSubjCPP, fld_IncSubjCPP_1, fld_CPPPart_YMPE_1,
+                     fld_IncCouldSubjCPP2ndCntr, fld_IncSubjCPP2ndCntr, fld_IncCouldSubj1stCPP, fld_CPPIncExmp,
+                     fld_NetCPPInc});
+    // The CPP asks no cap of the second additional contributions here.
+    contributions(fld_NetCPPInc.value, fld_IncSubjCPP2ndCntr.value,
+                  {kCppBaseRate, kCppRate, kCppBaseCap, std::numeric_limits<double>::max()},
+                  {fld_Part3_CPPPaid, fld_Part3_CPPPaid_1, fld_Part3_BaseCPPPaid, fld_EnhCPPPaid, fld_NetCPPInc_1,
+                   fld_BaseCPPPayable, fld_NetCPPInc_2, fld_EnhCPPPayable, fld_1stCPPPayable, fld_IncSubjCPP2ndCntr_1,
+                   fld_2ndCPPPayable});
 
     // QPP: what the CPP share leaves of the maxima.
     fld_QPPPart_YAMPE = floor0(fld_YAMPE_QPP.value - fld_CPPPart_YAMPE.value);
     fld_QPPPart_YMPE = floor0(fld_YMPE_QPP.value - fld_CPPPart_YMPE.value);
     fld_QPPPart_BasicExemption = floor0(fld_BasicExemption_QPP.value - fld_CPPPart_BasicExemption.value);
     fld_QPPPart_Max2ndAdnCntr = floor0(fld_Max2ndAdnCntr_QPP.value - fld_CPPPart_Max2ndAdnCntr.value);
-    fld_IncSubjQPP = lesser(fld_50329.value, fld_QPPPart_YAMPE.value);
-    if (isPresent(fld_TotalPensionInc.value - fld_YMPE_QPP.value)) {
-        fld_IncSubjQPP_1 = fld_IncSubjQPP.value;
-        fld_QPPPart_YMPE_1 = fld_QPPPart_YMPE.value;
-        fld_IncCouldSubjQPP2ndCntr = floor0(fld_IncSubjQPP.value - fld_QPPPart_YMPE.value);
-        fld_IncSubjQPP2ndCntr = lesser(fld_IncCouldSubjQPP2ndCntr.value, fld_QPPPart_Max2ndAdnCntr.value);
-        fld_IncCouldSubj1stQPP = fld_IncSubjQPP.value - fld_IncSubjQPP2ndCntr.value;
-    } else {
-        fld_IncSubjQPP_1 = 0.0;
-        fld_QPPPart_YMPE_1 = 0.0;
-        fld_IncCouldSubjQPP2ndCntr = 0.0;
-        fld_IncSubjQPP2ndCntr = 0.0;
-        fld_IncCouldSubj1stQPP = fld_IncSubjQPP.value;
-    }
-    fld_QPPIncExmp = fld_QPPPart_BasicExemption.value;
-    fld_NetQPPInc = floor0(fld_IncCouldSubj1stQPP.value - fld_QPPIncExmp.value);
-    fld_QPPPaid_1 = fld_QPPPaid.value;
-    fld_BaseQPPPaid = kQppBaseRate * fld_QPPPaid.value / kQppRate;
-    fld_EnhQPPPaid = fld_QPPPaid.value - fld_BaseQPPPaid.value;
-    fld_NetQPPInc_1 = fld_NetQPPInc.value;
-    fld_NetQPPInc_2 = fld_NetQPPInc.value;
-    fld_BaseQPPPayable = lesser(fld_NetQPPInc.value * kQppBaseRate, kQppBaseCap);
-    fld_EnhQPPPayable = lesser(fld_NetQPPInc.value * kFirstAdditionalRate, kFirstAdditionalCap);
-    fld_1stQPPPayable = fld_EnhQPPPayable.value + fld_BaseQPPPayable.value;
-    fld_IncSubjQPP2ndCntr_1 = fld_IncSubjQPP2ndCntr.value;
-    fld_2ndQPPPayable = lesser(fld_IncSubjQPP2ndCntr.value * kSecondAdditionalRate, kQppSecondAdditionalCap);
+    subjectEarnings(fld_TotalPensionInc.value, fld_YMPE_QPP.value,
+                    {fld_50329, fld_QPPPart_YAMPE, fld_QPPPart_YMPE, fld_QPPPart_BasicExemption,
+                     fld_QPPPart_Max2ndAdnCntr, fld_IncSubjQPP, fld_IncSubjQPP_1, fld_QPPPart_YMPE_1,
+                     fld_IncCouldSubjQPP2ndCntr, fld_IncSubjQPP2ndCntr, fld_IncCouldSubj1stQPP, fld_QPPIncExmp,
+                     fld_NetQPPInc});
+    contributions(fld_NetQPPInc.value, fld_IncSubjQPP2ndCntr.value,
+                  {kQppBaseRate, kQppRate, kQppBaseCap, kQppSecondAdditionalCap},
+                  {fld_QPPPaid, fld_QPPPaid_1, fld_BaseQPPPaid, fld_EnhQPPPaid, fld_NetQPPInc_1, fld_BaseQPPPayable,
+                   fld_NetQPPInc_2, fld_EnhQPPPayable, fld_1stQPPPayable, fld_IncSubjQPP2ndCntr_1,
+                   fld_2ndQPPPayable});
 
     // Both plans: what was paid against what was required, by kind of contribution.
     fld_BaseCPPPaid_1 = fld_Part3_BaseCPPPaid.value;
