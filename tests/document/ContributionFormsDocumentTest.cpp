@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
+#include "PriorYearImportOptions.h"
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_RC381.h"
@@ -188,4 +189,25 @@ TEST_F(ContributionForms, AnElectionOnT4EarningsAfterACPT30StopIsRefused)
     rc381->fld_iCPT30Filed = 2;
     data->Calculate(-1, nullptr);
     EXPECT_FALSE(contains(messagesOf(*data), "Please remove form CPT20."));
+}
+
+// The year roll does not carry an RC381 over: a new Schedule 8 takes its place. A CPT20 keeps
+// the user's employer names.
+TEST_F(ContributionForms, TheYearRollPutsAScheduleEightInPlaceOfRC381)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& person = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* rc381 = qobject_cast<TaxData_RC381*>(person.GetTaxForm(148, 0, true));
+    ASSERT_NE(rc381, nullptr);
+    rc381->fld_372 = 4.0;
+    auto* cpt20 = qobject_cast<TaxData_CPT20_New*>(person.GetTaxForm(57, 0, true));
+    ASSERT_NE(cpt20, nullptr);
+    cpt20->fld_emp_detail_1 = "Maple Rail";
+    PriorYearImportOptions options;
+    data->ImportPriorYearData(options);
+    EXPECT_FALSE(person.HasForm(148));
+    EXPECT_EQ(person.CountFormsOfType(150), 1);
+    auto* kept = qobject_cast<TaxData_CPT20_New*>(person.GetTaxForm(57, 0, false));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->fld_emp_detail_1.value, "Maple Rail");
 }
