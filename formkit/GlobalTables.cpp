@@ -57,6 +57,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {53, "RC71 Statement of Discount Transaction", "RC71", FormFlag_Printable},
     {55, "T5004 Claim for Tax Shelter Loss or Deduction", "T5004", FormFlag_Multiple | FormFlag_Printable},
     {56, "FIN 542 British Columbia Supplementary Information", "FIN542", 0},
+    {57, "CPT20 Election to Pay Canada Pension Plan Contributions", "CPT20", FormFlag_Printable},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {60, "MB428 Manitoba Tax", "MB428", 0},
@@ -103,6 +104,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {146, "T1014-2 British Columbia Shipbuilding and Ship Repair Industry Tax Credit", "T1014-2", 0},
     {147, "T2091(IND) Designation of a Property as a Principal Residence by an Individual", "T2091",
      FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
+    {148, "RC381 Inter-provincial Calculation for CPP and QPP Contributions and Overpayments", "RC381",
+     FormFlag_Printable},
     {149, "RC383 Tax-Exempt Earned Income and Contributions for a Pooled Registered Pension Plan", "RC383",
      FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
@@ -208,6 +211,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {52, FederalFormFlag_Addable, 0},  // T1DD
     {53, FederalFormFlag_Addable, 0},  // RC71
     {55, FederalFormFlag_Addable, 0},  // T5004
+    {57, FederalFormFlag_Addable, 0},  // CPT20
     {89, FederalFormFlag_Addable, 0},  // T1219
     {93, FederalFormFlag_Addable, 1},  // summary
     {96, FederalFormFlag_Addable, 0},  // T183
@@ -226,6 +230,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
     {139, FederalFormFlag_Addable, 0}, // Schedule 13
     {147, FederalFormFlag_Addable, 0}, // T2091
+    {148, FederalFormFlag_Addable, 0}, // RC381
     {149, FederalFormFlag_Addable, 0}, // RC383
     {150, FederalFormFlag_Addable, 0}, // Schedule 8
     {156, FederalFormFlag_Addable, 0}, // T2203

@@ -9,6 +9,7 @@
 #include "CTaxData_Form.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1159.h"
@@ -159,8 +160,8 @@ void IndividualTaxData::GetIncomeThresholds(std::list<double>& thresholds)
 
 double IndividualTaxData::GetQuebecPensionableEarnings(double ceiling) const
 {
-    // The CPT20 election has no class in this version.
-    const bool cpt20Election = false;
+    const auto* cpt20 = calc::find<TaxData_CPT20_New>(*this, TaxData_CPT20_New::kFormId);
+    const bool cpt20Election = cpt20 && cpt20->hadElectedIncomeToPayCPP();
     double total = 0.0;
     for (const TaxFormEntry* e : slips()) {
         if (e->nType != 1 || !e->pForm || numberOf(*e->pForm, "box_prov") != PROV_QC)

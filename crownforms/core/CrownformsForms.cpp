@@ -6,6 +6,8 @@
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1MNew.h"
@@ -97,6 +99,7 @@ const formkit::FormFactoryRow kRows[] = {
     {49, newForm<CTaxData_T2222>},
     {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
+    {57, newForm<TaxData_CPT20_New>},
     {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},
     {92, newForm<TaxData_TL2_New>},
@@ -112,6 +115,7 @@ const formkit::FormFactoryRow kRows[] = {
     {131, makeBusinessStatement},
     {139, newForm<TaxData_Sch13>},
     {147, makeResidenceDesignation},
+    {148, newForm<TaxData_RC381>},
     {149, newForm<TaxData_RC383>},
     {150, newForm<TaxData_Sch8_14>},
     {151, newForm<TaxData_UnusedForm>},
