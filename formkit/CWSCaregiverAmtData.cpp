@@ -19,8 +19,19 @@ CWSCaregiverAmtData::CWSCaregiverAmtData()
 
 void CWSCaregiverAmtData::SetParameter(double maximum, double threshold)
 {
+    m_fromBase = false;
     fld_Maximum = maximum;
     fld_Threshold = threshold;
+}
+
+void CWSCaregiverAmtData::SetParameter(double base, double maximum, int eligibleDepIndex, double eligibleDepClaim)
+{
+    m_fromBase = true;
+    m_base = base;
+    fld_Maximum = maximum;
+    fld_Threshold = 0.0;
+    m_eligibleDepIndex = eligibleDepIndex;
+    m_eligibleDepClaim = eligibleDepClaim;
 }
 
 int CWSCaregiverAmtData::Calculate()
@@ -33,6 +44,17 @@ int CWSCaregiverAmtData::Calculate()
         return 0;
     }
     fld_DepNetIncome = m_deps->GetDepNetIncConsideringF185(fld_DepIndex - 1);
+    if (m_fromBase) {
+        const double rest = m_base - fld_DepNetIncome;
+        double amount = rest > 0.0 ? rest : 0.0;
+        if (amount > fld_Maximum)
+            amount = fld_Maximum;
+        // The part already claimed for the same dependant as an eligible dependant.
+        fld_Excess = fld_DepIndex == m_eligibleDepIndex && m_eligibleDepClaim > 0.0 ? m_eligibleDepClaim : 0.0;
+        amount -= fld_Excess;
+        fld_Result = amount > 0.0 ? amount : 0.0;
+        return 0;
+    }
     const double excess = fld_DepNetIncome - fld_Threshold;
     fld_Excess = excess > 0.0 ? excess : 0.0;
     const double amount = fld_Maximum - fld_Excess;

@@ -14,6 +14,10 @@ public:
     CWSCaregiverAmtData();
     void SetDepInfo(const DependantInfoStruct* deps) { m_deps = deps; }
     void SetParameter(double maximum, double threshold);
+    // The line worked like the infirm dependant amount instead: the base less the dependant's
+    // net income, at most the maximum, less what the same dependant already gets as an eligible
+    // dependant (eligibleDepIndex, 1-based; its claim before proration).
+    void SetParameter(double base, double maximum, int eligibleDepIndex, double eligibleDepClaim);
     int Calculate() override;
     double getResult() const { return fld_Result; }
     int getDepIndex() const { return fld_DepIndex; }
@@ -27,4 +31,8 @@ public:
 
 private:
     const DependantInfoStruct* m_deps = nullptr;
+    bool m_fromBase = false;
+    double m_base = 0.0;
+    int m_eligibleDepIndex = 0;
+    double m_eligibleDepClaim = 0.0;
 };

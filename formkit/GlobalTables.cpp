@@ -49,6 +49,9 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {43, "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "BC(S2)",
      0},
     {44, "British Columbia Schedule 11 Tuition and Education Amounts", "BC(S11)", 0},
+    {45, "AB428 Alberta Tax", "AB428", 0},
+    {47, "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "AB(S2)", 0},
+    {48, "Alberta Schedule 11 Tuition and Education Amounts", "AB(S11)", 0},
     {49, "T2222 Northern Residents Deductions", "T2222", FormFlag_Printable},
     {50, "T1231 British Columbia Mining Flow-Through Share Tax Credit", "T1231", 0},
     {51, "T2121 Statement of Fishing Activities", "T2121",
@@ -59,6 +62,10 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {56, "FIN 542 British Columbia Supplementary Information", "FIN542", 0},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
+    {81, "SK428 Saskatchewan Tax", "SK428", 0},
+    {82, "Saskatchewan Schedule 2 Provincial Amounts Transferred From Your Spouse or Common-Law Partner", "SK(S2)",
+     0},
+    {83, "Saskatchewan Schedule 11 Unused Saskatchewan Tuition and Education Amounts", "SK(S11)", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
     {92, "TL2 Claim for Meals and Lodging Expenses", "TL2", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
@@ -82,6 +89,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Multiple | FormFlag_Printable},
     {125, "T2125 Statement of Business or Professional Activities", "T2125",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {127, "SK479 Saskatchewan Credits", "SK479", 0},
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
@@ -112,6 +120,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {184, "RC59 Business Consent", "RC59", FormFlag_Printable},
     {185, "RC59X Cancel Business Consent", "RC59X", FormFlag_Printable},
     {186, "T1044 Non-Profit Organization Information Return", "T1044", FormFlag_Printable},
+    {189, "Saskatchewan Schedule 12 Saskatchewan Home Renovation Tax Credit", "SK(S12)", 0},
     {193, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", "T2043", FormFlag_Printable},
     {198, "Retired form", "Unused198", FormFlag_Expired},
     {199, "T2039 Air Quality Improvement Tax Credit", "T2039", FormFlag_Printable},
@@ -238,7 +247,11 @@ const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Fo
 // The forms of each jurisdiction's plug-in: first the forms every resident holds, then the
 // ones the user may add. Each province's plug-in brings its rows.
 namespace {
-const ProvinceFormInfo kFormsAB[] = {{47, 0}, {48, 0}};
+const ProvinceFormInfo kFormsAB[] = {
+    {45, 1},  // AB428
+    {47, 0},  // AB(S2)
+    {48, 0},  // AB(S11)
+};
 const ProvinceFormInfo kFormsBC[] = {
     {41, 1},   // BC428
     {42, 1},   // BC479
@@ -270,7 +283,13 @@ const ProvinceFormInfo kFormsON[] = {
     {170, 0},  // ON479-A
 };
 const ProvinceFormInfo kFormsPE[] = {{79, 0}, {80, 0}};
-const ProvinceFormInfo kFormsSK[] = {{82, 0}, {83, 0}};
+const ProvinceFormInfo kFormsSK[] = {
+    {81, 1},   // SK428
+    {127, 1},  // SK479
+    {82, 0},   // SK(S2)
+    {83, 0},   // SK(S11)
+    {189, 0},  // SK(S12)
+};
 const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
 
 template <std::size_t N>

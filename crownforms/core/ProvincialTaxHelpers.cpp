@@ -196,6 +196,91 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
     return added;
 }
 
+int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                             const std::vector<int>& rows, const char* format)
+{
+    int added = 0;
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        const int row = rows[slot];
+        if (row <= 0 || !deps || row > deps->count())
+            continue;
+        const _OneDependantInfoStru* dep = deps->getDep(row - 1);
+        if (!dep)
+            continue;
+        const int age = dep->ageAtYearEnd(formkit::kTaxYear);
+        const int relation = dep->fld_Relationship;
+        const bool parentOrGrandparent = relation >= 2 && relation <= 5;
+        const bool qualifies = age >= 18 && (dep->IsInfirmOrDisabled() || (parentOrGrandparent && age >= 65));
+        if (!qualifies) {
+            messages.push_back(CString::asprintf(format, int(slot) + 1));
+            ++added;
+        }
+    }
+    return added;
+}
+
+int checkSameDependantInBoth(std::list<CString>& messages, const std::vector<int>& first,
+                             const std::vector<int>& second, const char* text)
+{
+    for (int row : first)
+        if (row > 0 && std::find(second.begin(), second.end(), row) != second.end()) {
+            messages.push_back(CString(text));
+            return 1;
+        }
+    return 0;
+}
+
+void tuitionCarryForward(const TuitionCarryForwardLines& l)
+{
+    if (l.broughtForward < 0.0)
+        l.broughtForward.value = 0.0;
+    l.room = l.income - l.otherCredits;
+    if (l.room < 0.0)
+        l.room.value = 0.0;
+    l.claimed.value = l.broughtForward <= l.room ? l.broughtForward.value : l.room.value;
+    l.copyOfLine1.value = l.broughtForward;
+    l.copyOfLine5.value = l.claimed;
+    l.carriedForward = l.broughtForward - l.claimed;
+}
+
+bool claimedApart(double federal, double provincial)
+{
+    return (std::fabs(federal) < formkit::kMinAmount) != (std::fabs(provincial) < formkit::kMinAmount);
+}
+
+int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c)
+{
+    const size_t before = messages.size();
+    if (claimedApart(c.disabilityFederal, c.disabilityProvincial))
+        messages.push_back(CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+                                   "of Provincial Tax Form at the same time."));
+    if (claimedApart(c.medicalFederal, c.medicalProvincial))
+        messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
+                                   "field 5868 of Provincial Tax Form at the same time."));
+    if (c.federalSch2 != c.provincialSch2) {
+        const GlobalProvInfoRow* row = GlobalTables::provRow(province);
+        messages.push_back(CString::asprintf("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
+                                             row ? row->name : ""));
+    } else if (c.federalSch2) {
+        if (claimedApart(c.pensionFederal, c.pensionProvincial))
+            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+                                       "claimed at the same time."));
+        if (claimedApart(c.disabilityTransferFederal, c.disabilityTransferProvincial))
+            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+                                       "claimed at the same time."));
+    }
+    return int(messages.size() - before);
+}
+
+int checkSchedule11Pair(std::list<CString>& messages, bool federalSch11, bool provincialSch11)
+{
+    if (federalSch11 == provincialSch11)
+        return 0;
+    messages.push_back(
+        CString("Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+    return 1;
+}
+
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
 {
     if (coupled)

@@ -127,6 +127,49 @@ int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int
 int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
                           const std::vector<int>& rows, const char* format);
 
+// Appends the format (its %d: the position in the list, from 1) for each chosen caregiver row
+// whose dependant is 17 or younger at the end of the year, or is not infirm and is not a parent
+// or grandparent (relationship 2 to 5) of 65 or older. Returns the number appended.
+int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                             const std::vector<int>& rows, const char* format);
+// Appends the text once when a row chosen in the first list is chosen in the second as well.
+int checkSameDependantInBoth(std::list<CString>& messages, const std::vector<int>& first,
+                             const std::vector<int>& second, const char* text);
+
+// A provincial Schedule 11 of unused tuition carried forward only: the claim of the year is the
+// part of the amount brought forward (line 1) that the income (line 2) leaves after the other
+// credits (line 3); the rest is carried forward. A negative line 1 becomes 0.
+struct TuitionCarryForwardLines {
+    CFloatField& broughtForward;  // line 1
+    CFloatField& income;          // line 2
+    CFloatField& otherCredits;    // line 3
+    CFloatField& room;            // line 4
+    CFloatField& claimed;         // line 5
+    CFloatField& copyOfLine1;     // line 6
+    CFloatField& copyOfLine5;     // line 7
+    CFloatField& carriedForward;  // line 8
+};
+void tuitionCarryForward(const TuitionCarryForwardLines& lines);
+
+// Whether exactly one of a federal amount and its provincial twin is claimed (at least the
+// amount tolerance): the two go in step only when both or neither are.
+bool claimedApart(double federal, double provincial);
+
+// The federal claims a province's tax form and Schedule 2 repeat: the disability amount (line
+// 31600 against 58440), the medical expenses (33099 against 58689), and with both Schedules 2
+// the pension (35500 against 59050) and disability (35700 against 59070) amounts transferred.
+// One Schedule 2 without the other gives the message naming the province instead.
+struct FederalProvincialClaims {
+    double disabilityFederal = 0, disabilityProvincial = 0;
+    double medicalFederal = 0, medicalProvincial = 0;
+    bool federalSch2 = false, provincialSch2 = false;
+    double pensionFederal = 0, pensionProvincial = 0;
+    double disabilityTransferFederal = 0, disabilityTransferProvincial = 0;
+};
+int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c);
+// A federal Schedule 11 without the provincial one, or the other way round.
+int checkSchedule11Pair(std::list<CString>& messages, bool federalSch11, bool provincialSch11);
+
 // A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
 // is typed over it with the overwrite box ticked.

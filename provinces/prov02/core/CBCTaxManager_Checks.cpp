@@ -21,11 +21,6 @@
 using amountrules::exceeds;
 using amountrules::isZero;
 
-namespace {
-// The federal and British Columbia amounts go in step only when both or neither are claimed.
-bool claimedApart(double federal, double bc) { return isZero(federal) != isZero(bc); }
-} // namespace
-
 void CBCTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                                     TaxData_Sch9*)
 {
@@ -149,30 +144,21 @@ void CBCTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
     if (!t1 || !m_pBCTax)
         return;
     const TaxData_BC_Tax& bc = *m_pBCTax;
-    if (claimedApart(t1->fld_316, bc.fld_disability))
-        messages.push_back(
-            CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-                    "of Provincial Tax Form at the same time."));
-    if (claimedApart(t1->fld_33099, bc.fld_medexpense))
-        messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
-                                   "field 5868 of Provincial Tax Form at the same time."));
-    if ((sch2 != nullptr) != (m_pBCSch2 != nullptr)) {
-        const GlobalProvInfoRow* row = GlobalTables::provRow(PROV_BC);
-        messages.push_back(CString::asprintf("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
-                                             row ? row->name : ""));
-    } else if (sch2) {
-        if (claimedApart(sch2->fld_355, m_pBCSch2->fld_2))
-            messages.push_back(
-                CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-                        "claimed at the same time."));
-        if (claimedApart(sch2->fld_357, m_pBCSch2->fld_3))
-            messages.push_back(
-                CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-                        "claimed at the same time."));
+    provtax::FederalProvincialClaims claims;
+    claims.disabilityFederal = t1->fld_316;
+    claims.disabilityProvincial = bc.fld_disability;
+    claims.medicalFederal = t1->fld_33099;
+    claims.medicalProvincial = bc.fld_medexpense;
+    claims.federalSch2 = sch2 != nullptr;
+    claims.provincialSch2 = m_pBCSch2 != nullptr;
+    if (sch2 && m_pBCSch2) {
+        claims.pensionFederal = sch2->fld_355;
+        claims.pensionProvincial = m_pBCSch2->fld_2;
+        claims.disabilityTransferFederal = sch2->fld_357;
+        claims.disabilityTransferProvincial = m_pBCSch2->fld_3;
     }
-    if ((sch11 != nullptr) != (m_pBCSch11 != nullptr))
-        messages.push_back(CString(
-            "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+    provtax::checkFederalAndProvincialClaims(messages, PROV_BC, claims);
+    provtax::checkSchedule11Pair(messages, sch11 != nullptr, m_pBCSch11 != nullptr);
     if (!isZero(bc.fld_5898a)) {
         if (exceeds(bc.fld_5898a, sch9 ? sch9->fld_34000.value : 0.0))
             messages.push_back(CString::asprintf("%s cannot be greater than %s.",
