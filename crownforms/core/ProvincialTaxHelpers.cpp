@@ -3,6 +3,8 @@
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
 #include "CProvincialTaxManager.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSInfirmDepAmtData.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
@@ -241,6 +243,32 @@ void tuitionCarryForward(const TuitionCarryForwardLines& l)
     l.copyOfLine1.value = l.broughtForward;
     l.copyOfLine5.value = l.claimed;
     l.carriedForward = l.broughtForward - l.claimed;
+}
+
+double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets, DependantInfoStruct* deps,
+                             double base, double maximum, int eligibleRow, double eligibleClaim)
+{
+    double total = 0.0;
+    for (CWSInfirmDepAmtData* ws : sheets) {
+        ws->SetDepInfo(deps);
+        ws->SetParameterAndF5816Info(base, maximum, eligibleRow, eligibleClaim);
+        ws->Calculate();
+        total += ws->getResult();
+    }
+    return total;
+}
+
+double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
+                       double maximum, int eligibleRow, double eligibleClaim)
+{
+    double total = 0.0;
+    for (CWSCaregiverAmtData* ws : sheets) {
+        ws->SetDepInfo(deps);
+        ws->SetParameter(base, maximum, eligibleRow, eligibleClaim);
+        ws->Calculate();
+        total += ws->getResult();
+    }
+    return total;
 }
 
 bool claimedApart(double federal, double provincial)

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CFloatField;
+class CWSCaregiverAmtData;
+class CWSInfirmDepAmtData;
 class CProvincialTaxManager;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
@@ -150,6 +152,15 @@ struct TuitionCarryForwardLines {
     CFloatField& carriedForward;  // line 8
 };
 void tuitionCarryForward(const TuitionCarryForwardLines& lines);
+
+// The sum of a line's dependant worksheets (infirm dependants, or caregivers worked from a base
+// as the infirm ones are): each gets the dependant table, the base and maximum (already scaled
+// by the caller) and the eligible dependant's row and claim, which its own dependant's claim
+// loses. The caller prorates the sum.
+double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets, DependantInfoStruct* deps,
+                             double base, double maximum, int eligibleRow, double eligibleClaim);
+double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
+                       double maximum, int eligibleRow, double eligibleClaim);
 
 // Whether exactly one of a federal amount and its provincial twin is claimed (at least the
 // amount tolerance): the two go in step only when both or neither are.

@@ -187,8 +187,8 @@ TEST(SK428, SchedulesTwelveElevenAndTwo)
     // Home renovation 5800: 5000 cap less 1000 at 40; 5800 less 1000 at 65.
     for (const auto& c : std::vector<std::pair<int, double>>{{40, 4000.0}, {65, 4800.0}}) {
         TaxData_SK_Sch12 s12;
-        s12.fld_Amount_1 = 3000.0;
-        s12.fld_Amount_2 = 2800.0;
+        s12.receipt(1).amount = 3000.0;
+        s12.receipt(2).amount = 2800.0;
         s12.taxpayerAge = c.first;
         s12.Calculate01();
         EXPECT_DOUBLE_EQ(s12.fld_3, c.second) << c.first;

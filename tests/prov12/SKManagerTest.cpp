@@ -81,7 +81,7 @@ TEST_F(SKManager, HomeRenovationReachesLine31InTheSecondPass)
 {
     auto* sk = add<TaxData_SK_Tax>(FORM_SK_Tax);
     auto* s12 = add<TaxData_SK_Sch12>(FORM_SK_Sch12);
-    s12->fld_Amount_1 = 3500.0;
+    s12->receipt(1).amount = 3500.0;
     income(60000.0);
     calculate();
     // 3500 less 1000 beside line 29, but line 31 was summed before it.

@@ -220,30 +220,18 @@ int TaxData_AB_Tax::CalculateLine5816ByWorkSheet()
 
 int TaxData_AB_Tax::CalculateLine5820ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSInfirmDepAmtData* ws : {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3}) {
-        ws->SetDepInfo(GetDepInfo());
-        ws->SetParameterAndF5816Info(scaled(kInfirmBase, daysInCanada), scaled(kCaregiverMaximum, daysInCanada),
-                                     fld_m_iDepIdx, fld_5816);
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_5820 = total;
+    fld_5820 = provtax::infirmDependantClaims({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3}, GetDepInfo(),
+                                              scaled(kInfirmBase, daysInCanada),
+                                              scaled(kCaregiverMaximum, daysInCanada), fld_m_iDepIdx, fld_5816);
     fld_5820.value *= periodFactor();
     return 0;
 }
 
 int TaxData_AB_Tax::CalculateLine5840ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSCaregiverAmtData* ws : {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}) {
-        ws->SetDepInfo(GetDepInfo());
-        ws->SetParameter(scaled(kCaregiverBase, daysInCanada), scaled(kCaregiverMaximum, daysInCanada), fld_m_iDepIdx,
-                         fld_5816);
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_5840 = total;
+    fld_5840 = provtax::caregiverClaims({&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}, GetDepInfo(),
+                                        scaled(kCaregiverBase, daysInCanada), scaled(kCaregiverMaximum, daysInCanada),
+                                        fld_m_iDepIdx, fld_5816);
     fld_5840.value *= periodFactor();
     return 0;
 }

@@ -284,29 +284,21 @@ int TaxData_SK_Tax::CalculateLine5816ByWorkSheet()
 
 int TaxData_SK_Tax::CalculateLine5820ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSInfirmDepAmtData* ws : {&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3}) {
-        ws->SetDepInfo(GetDepInfo());
-        ws->SetParameterAndF5816Info(scaled(kInfirmBase, daysInCanada), scaled(kDisabilityAmount, daysInCanada),
-                                     fld_5816_dep.getDepIndex(), fld_5816_dep.getResult());
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_infirmdep_amount = total * periodFactor();
+    fld_infirmdep_amount = provtax::infirmDependantClaims({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
+                                                          GetDepInfo(), scaled(kInfirmBase, daysInCanada),
+                                                          scaled(kDisabilityAmount, daysInCanada),
+                                                          fld_5816_dep.getDepIndex(), fld_5816_dep.getResult())
+                           * periodFactor();
     return 0;
 }
 
 int TaxData_SK_Tax::CalculateLine5840ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSCaregiverAmtData* ws : {&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}) {
-        ws->SetDepInfo(GetDepInfo());
-        ws->SetParameter(scaled(kCaregiverBase, daysInCanada), scaled(kDisabilityAmount, daysInCanada),
-                         fld_5816_dep.getDepIndex(), fld_5816_dep.getResult());
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_caregiver = total * periodFactor();
+    fld_caregiver = provtax::caregiverClaims({&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}, GetDepInfo(),
+                                             scaled(kCaregiverBase, daysInCanada),
+                                             scaled(kDisabilityAmount, daysInCanada), fld_5816_dep.getDepIndex(),
+                                             fld_5816_dep.getResult())
+                    * periodFactor();
     return 0;
 }
 
