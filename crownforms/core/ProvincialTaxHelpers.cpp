@@ -271,6 +271,21 @@ double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, Depen
     return total;
 }
 
+int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
+                                      const std::vector<int>& infirm, const std::vector<int>& caregivers)
+{
+    int added = checkDuplicateDependants(messages, infirm,
+                                         "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkDuplicateDependants(messages, caregivers,
+                                      "Same dependants were selected for field 58400 (caregiver amount).");
+    added += checkInfirmDependants(messages, deps, infirm,
+                                   "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    added += checkCaregiverDependants(messages, deps, caregivers,
+                                      "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    added += checkSameDependantInBoth(messages, infirm, caregivers, "Field 58200 and 58400 cannot claim same dependant.");
+    return added;
+}
+
 bool claimedApart(double federal, double provincial)
 {
     return (std::fabs(federal) < formkit::kMinAmount) != (std::fabs(provincial) < formkit::kMinAmount);

@@ -162,6 +162,12 @@ double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets,
 double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
                        double maximum, int eligibleRow, double eligibleClaim);
 
+// The checks of a tax form's three infirm dependant (line 58200) and three caregiver (line
+// 58400) selections: a dependant chosen twice on a line, a dependant who does not qualify, and
+// one dependant on both lines. Returns the number of messages appended.
+int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
+                                      const std::vector<int>& infirm, const std::vector<int>& caregivers);
+
 // Whether exactly one of a federal amount and its provincial twin is claimed (at least the
 // amount tolerance): the two go in step only when both or neither are.
 bool claimedApart(double federal, double provincial);

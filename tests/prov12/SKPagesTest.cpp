@@ -41,18 +41,7 @@ TEST(SKPages, EachFormHandsOutItsPagesBoundToItsFields)
                 return &sk->fld_5844.fld_bClaim;
             return byName(name);
         };
-        QWidget parent;
-        std::list<BaseTaxPage*> pages;
-        EXPECT_EQ(form.getUIPages(pages, &parent), 1);
-        ASSERT_EQ(pages.size(), c.classes.size());
-        size_t i = 0;
-        for (BaseTaxPage* page : pages) {
-            EXPECT_STREQ(page->metaObject()->className(), c.classes[i]);
-            EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(c.shown[i]))) << c.shown[i];
-            page->syncData();
-            pagetest::expectEveryFieldWidgetBound(*page, fieldFor);
-            ++i;
-        }
+        pagetest::expectPagesBound(form, c.classes, c.shown, fieldFor);
     }
 }
 

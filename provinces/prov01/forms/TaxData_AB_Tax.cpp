@@ -403,19 +403,8 @@ int TaxData_AB_Tax::CalculateSupplementTaxCredit()
 
 int TaxData_AB_Tax::Validate(unsigned char, std::list<CString>& messages)
 {
-    const std::vector<int> infirm = infirmSelections();
-    const std::vector<int> caregivers = caregiverSelections();
-    int added = provtax::checkDuplicateDependants(messages, infirm,
-                                                  "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    added += provtax::checkDuplicateDependants(messages, caregivers,
-                                               "Same dependants were selected for field 58400 (caregiver amount).");
-    added += provtax::checkInfirmDependants(messages, GetDepInfo(), infirm,
-                                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
-    added += provtax::checkCaregiverDependants(messages, GetDepInfo(), caregivers,
-                                               "Dependant %d for field 58400 is not qualified for the caregiver amount.");
-    added += provtax::checkSameDependantInBoth(messages, infirm, caregivers,
-                                               "Field 58200 and 58400 cannot claim same dependant.");
-    return added;
+    return provtax::checkInfirmAndCaregiverSelections(messages, GetDepInfo(), infirmSelections(),
+                                                      caregiverSelections());
 }
 
 void TaxData_AB_Tax::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)

@@ -461,18 +461,8 @@ int TaxData_SK_Tax::Validate(unsigned char, std::list<CString>& messages)
                            "should claim field 58210 in form SK Tax.");
         ++added;
     }
-    const std::vector<int> infirm = infirmSelections();
-    const std::vector<int> caregivers = caregiverSelections();
-    added += provtax::checkDuplicateDependants(messages, infirm,
-                                               "Same dependants were selected for field 58200 (Infirm dependant amount).");
-    added += provtax::checkDuplicateDependants(messages, caregivers,
-                                               "Same dependants were selected for field 58400 (caregiver amount).");
-    added += provtax::checkInfirmDependants(messages, GetDepInfo(), infirm,
-                                            "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
-    added += provtax::checkCaregiverDependants(messages, GetDepInfo(), caregivers,
-                                               "Dependant %d for field 58400 is not qualified for the caregiver amount.");
-    added += provtax::checkSameDependantInBoth(messages, infirm, caregivers,
-                                               "Field 58200 and 58400 cannot claim same dependant.");
+    added += provtax::checkInfirmAndCaregiverSelections(messages, GetDepInfo(), infirmSelections(),
+                                                        caregiverSelections());
     return added;
 }
 
