@@ -55,14 +55,13 @@ void CSKTaxManager::SyncDepInfo(int formId, DependantInfoStruct* deps)
     int taken = 0;
     for (int i = 0; i < deps->count() && taken < 4; ++i) {
         const _OneDependantInfoStru* dep = deps->getDep(i);
-        if (!dep || !dep->isInUse() || !dep->fld_DOB.IsValid())
+        CString name;
+        if (!dep || !dep->MakeComboBoxString(name) || !dep->fld_DOB.IsValid())
             continue;
         const int age = formkit::kTaxYear - dep->fld_DOB.getYear();
         if (age < 0 || age > 18)
             continue;
         ChartRow& row = rows[taken++];
-        CString name;
-        dep->getName(name);
         row.name = name;
         row.relation = relationshipText(dep->fld_Relationship);
         row.birth = dep->fld_DOB.value;

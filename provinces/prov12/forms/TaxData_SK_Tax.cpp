@@ -185,14 +185,9 @@ int TaxData_SK_Tax::getDependentChildrenCount() const
         return 0;
     auto isChild = [deps](int index0) {
         const _OneDependantInfoStru* dep = deps->getDep(index0);
-        if (!dep || !dep->fld_DOB.IsValid())
-            return false;
-        return formkit::kTaxYear - dep->fld_DOB.getYear() < 19;
+        return dep && dep->fld_DOB.IsValid() && formkit::kTaxYear - dep->fld_DOB.getYear() < 19;
     };
-    int count = 0;
-    for (int i = 0; i < deps->count(); ++i)
-        if (isChild(i))
-            ++count;
+    int count = deps->GetDepNumberBetweenAgesAndRelation(0, 18, -1);
     // The dependant of line 58160 is claimed there, not as a child; a row past the table is none.
     const int eligible = fld_5816_dep.getDepIndex();
     if (eligible > 0 && eligible <= deps->count() && isChild(eligible - 1))
