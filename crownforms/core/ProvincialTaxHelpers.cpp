@@ -3,6 +3,7 @@
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
 #include "CProvincialTaxManager.h"
+#include "CTaxData_Form.h"
 #include "CWSCaregiverAmtData.h"
 #include "CWSInfirmDepAmtData.h"
 #include "DependantInfoStruct.h"
@@ -284,6 +285,14 @@ int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const Depend
                                       "Dependant %d for field 58400 is not qualified for the caregiver amount.");
     added += checkSameDependantInBoth(messages, infirm, caregivers, "Field 58200 and 58400 cannot claim same dependant.");
     return added;
+}
+
+void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatField& carried, CFloatField& line1)
+{
+    const double amount = carried;
+    form.CTaxData_Form::ChangeToNewYearData(keep);
+    if (!keep)
+        line1.value = amount;
 }
 
 bool claimedApart(double federal, double provincial)

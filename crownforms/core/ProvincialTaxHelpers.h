@@ -9,6 +9,7 @@
 #include <vector>
 
 class CFloatField;
+class CTaxData_Form;
 class CWSCaregiverAmtData;
 class CWSInfirmDepAmtData;
 class CProvincialTaxManager;
@@ -167,6 +168,10 @@ double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, Depen
 // one dependant on both lines. Returns the number of messages appended.
 int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
                                       const std::vector<int>& infirm, const std::vector<int>& caregivers);
+
+// The year roll of a form that carries an amount forward: the form's own roll, then (unless the
+// roll keeps every field) last year's carried amount becomes this year's first line.
+void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatField& carried, CFloatField& line1);
 
 // Whether exactly one of a federal amount and its provincial twin is claimed (at least the
 // amount tolerance): the two go in step only when both or neither are.

@@ -1,6 +1,7 @@
 // AB428, the Alberta schedules and the Alberta manager, worked by hand from the year's
 // constants in the comments.
 #include "CABTaxManager.h"
+#include "CTaxData_T79.h"
 #include "FormTestSupport.h"
 #include "ProvinceManagerFixture.h"
 #include "TaxData_AB_Sch11.h"
@@ -208,4 +209,57 @@ TEST(ABForms, ReadBackWhatTheyWrote)
     expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_AB_Tax>(); });
     expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_AB_Sch2>(); });
     expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_AB_Sch11>(); });
+}
+
+TEST(T79, TenPerCentOfTheBaseUpToTheMaximumAndTheRestCarriedForward)
+{
+    CTaxData_T79 onlyCarried;
+    onlyCarried.fld_1 = 1000.0;
+    onlyCarried.Calculate();
+    // 1000 x 0.1 = 100, but no maximum entered: no credit, all 1000 carried.
+    EXPECT_DOUBLE_EQ(onlyCarried.fld_5312, 1000.0);
+    EXPECT_DOUBLE_EQ(onlyCarried.fld_16, 100.0);
+    EXPECT_DOUBLE_EQ(onlyCarried.fld_6006, 0.0);
+    EXPECT_DOUBLE_EQ(onlyCarried.fld_23, 1000.0);
+    EXPECT_TRUE(onlyCarried.ShouldBeImported(0, PROV_AB));
+    onlyCarried.ChangeToNewYearData(false);
+    EXPECT_DOUBLE_EQ(onlyCarried.fld_1, 1000.0);
+
+    CTaxData_T79 t;
+    t.fld_2 = 5000.0;
+    t.fld_12 = 150.0;
+    t.fld_1 = -2000.0;
+    t.fld_17 = 200.0;
+    t.Calculate();
+    EXPECT_DOUBLE_EQ(t.fld_12, 100.0);
+    EXPECT_DOUBLE_EQ(t.fld_13, 5000.0);
+    // Base 3000: 300 limited to 200; 2000 of the base used, 1000 left.
+    EXPECT_DOUBLE_EQ(t.fld_6006, 200.0);
+    EXPECT_DOUBLE_EQ(t.fld_22, 2000.0);
+    EXPECT_DOUBLE_EQ(t.fld_23, 1000.0);
+    t.fld_12 = -5.0;
+    t.Calculate();
+    EXPECT_DOUBLE_EQ(t.fld_12, 0.0);
+    EXPECT_DOUBLE_EQ(t.fld_13, 0.0);
+
+    CTaxData_T79 small;
+    small.fld_1 = 0.005;
+    small.Calculate();
+    EXPECT_FALSE(small.ShouldBeImported(0, PROV_AB));
+    expectReadsBackWhatItWrote([] { return std::make_unique<CTaxData_T79>(); });
+}
+
+TEST_F(ABManager, T79IsWorkedOutInStageFiveAndTouchesNoAlbertaLine)
+{
+    add<TaxData_AB_Tax>(FORM_AB_Tax);
+    auto* t79 = add<CTaxData_T79>(FORM_T79);
+    ASSERT_TRUE(t79);
+    t79->fld_1 = 1000.0;
+    t79->fld_17 = 50.0;
+    income(60000.0);
+    calculate();
+    // 1000 x 0.1 = 100, limited to 50; the tax stays 3014.16.
+    EXPECT_DOUBLE_EQ(t79->fld_6006, 50.0);
+    EXPECT_DOUBLE_EQ(t79->fld_23, 500.0);
+    EXPECT_NEAR(m_t1.fld_428, 3014.16, kCents);
 }

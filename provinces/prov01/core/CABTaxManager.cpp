@@ -1,4 +1,5 @@
 #include "CABTaxManager.h"
+#include "CTaxData_T79.h"
 #include "CWizData_AB.h"
 #include "ProvincialFormSlots.h"
 #include "TaxData_AB_Sch11.h"
@@ -11,6 +12,7 @@ CABTaxManager::CABTaxManager() : CProvincialTaxManager(PROV_AB)
     m_formSlots.add(FORM_AB_Tax, m_pABTax);
     m_formSlots.add(FORM_AB_Sch2, m_pABSch2);
     m_formSlots.add(FORM_AB_Sch11, m_pABSch11);
+    m_formSlots.add(FORM_T79, m_pT79);
 }
 
 // The forms belong to the person's list and the interview data was handed back through

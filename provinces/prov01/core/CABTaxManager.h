@@ -2,6 +2,7 @@
 #include "CProvincialTaxManager.h"
 #include "ProvincialTaxHelpers.h"
 
+class CTaxData_T79;
 class CWizData_AB;
 class TaxData_AB_Sch11;
 class TaxData_AB_Sch2;
@@ -56,11 +57,13 @@ public:
     TaxData_AB_Tax* getABTax() const { return m_pABTax; }
     TaxData_AB_Sch2* getABSch2() const { return m_pABSch2; }
     TaxData_AB_Sch11* getABSch11() const { return m_pABSch11; }
+    CTaxData_T79* getT79() const { return m_pT79; }
     CWizData_AB* getWizardData() const { return m_pWizData; }
 
 private:
     TaxData_AB_Tax* m_pABTax = nullptr;
     TaxData_AB_Sch2* m_pABSch2 = nullptr;
     TaxData_AB_Sch11* m_pABSch11 = nullptr;
+    CTaxData_T79* m_pT79 = nullptr;
     CWizData_AB* m_pWizData = nullptr;
 };

@@ -1,6 +1,7 @@
 // The Alberta tax: AB428 and its schedules filled from the return form and the federal forms,
 // calculated in their fixed order, and handed back to line 42800.
 #include "CABTaxManager.h"
+#include "CTaxData_T79.h"
 #include "FormkitFunctions.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_AB_Sch11.h"
@@ -157,6 +158,9 @@ void CABTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* 
     ab.fld_from_T2036.value = 0.0;
     if (t1->getMainTaxProvince() == PROV_AB && !t2209s.empty())
         ab.fld_from_T2036.value = provtax::foreignTaxCredit(t2209s, ab.getAmountForfld_t2036_4c());
+    // Nothing of AB428 reads the T79: it is worked out for its own lines and carry-forward.
+    if (m_pT79)
+        m_pT79->Calculate();
     ab.CalculateTax();
     if (t1206)
         ab.fld_ABTax.value =

@@ -29,10 +29,7 @@ bool TaxData_SK_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE) { retu
 
 void TaxData_SK_Sch11::ChangeToNewYearData(bool keep)
 {
-    const double carried = fld_16;
-    CTaxData_Form::ChangeToNewYearData(keep);
-    if (!keep)
-        fld_1.value = carried;
+    provtax::rollCarriedAmountIntoLine1(*this, keep, fld_16, fld_1);
 }
 
 int TaxData_SK_Sch11::Validate(unsigned char, std::list<CString>&) { return 0; }
