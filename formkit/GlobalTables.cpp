@@ -126,6 +126,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {199, "T2039 Air Quality Improvement Tax Credit", "T2039", FormFlag_Printable},
     {200, "Retired form", "Unused", FormFlag_Expired},
     {205, "Schedule 15 FHSA Contributions, Transfers and Activities", "Sch15", FormFlag_Printable},
+    {206, "T1279 Saskatchewan Mineral Exploration Tax Credit", "T1279", 0},
     {207, "T1248 Schedule D Information About Your Residency Status", "T1248D", FormFlag_Printable},
     {208, "T1356 British Columbia Clean Buildings Tax Credit", "T1356", 0},
     {209, "Instalment Calculation", "Instalment", 0},
@@ -289,6 +290,7 @@ const ProvinceFormInfo kFormsSK[] = {
     {82, 0},   // SK(S2)
     {83, 0},   // SK(S11)
     {189, 0},  // SK(S12)
+    {206, 0},  // T1279
 };
 const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
 

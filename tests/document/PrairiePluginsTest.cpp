@@ -30,7 +30,7 @@ struct Province {
 //   60000: 4800 - 22323 x 0.08 = 3014.16
 //   150000: 4800 + 90000 x 0.10 - 1785.84 = 12014.16; the supplement credit is 0 since the
 //   credits (1785.84) stay below 4800.
-const Province kSaskatchewan{12, "libprov12.so", 81, "fld_SK_tax", {81, 127}, {82, 83, 189}, 4384.19, 15634.19};
+const Province kSaskatchewan{12, "libprov12.so", 81, "fld_SK_tax", {81, 127}, {82, 83, 189, 206}, 4384.19, 15634.19};
 const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014.16, 12014.16};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {

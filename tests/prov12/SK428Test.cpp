@@ -10,6 +10,7 @@
 #include "TaxData_SK_Sch12.h"
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
+#include "TaxData_T1279.h"
 #include <gtest/gtest.h>
 
 using namespace formtest;
@@ -273,4 +274,33 @@ TEST(SKForms, ReadBackWhatTheyWrote)
     expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_SK_Sch2>(); });
     expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_SK_Sch11>(); });
     expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_SK_Sch12>(); });
+}
+
+TEST(T1279, CreditUpToTheTaxAndCarryBacksWithinTheUnusedCredit)
+{
+    TaxData_T1279 t;
+    t.fld_ElgbleAmt = 10000.0;
+    t.fld_TaxFromSK428 = 2000.0;
+    t.fld_63601 = 600.0;
+    t.fld_63602 = 600.0;
+    t.fld_63603 = 600.0;
+    t.Calculate01();
+    // 10000 x 30 % = 3000; 2000 claimed; 1000 unused: 600, then 400, then nothing.
+    EXPECT_DOUBLE_EQ(t.fld_63600, 3000.0);
+    EXPECT_DOUBLE_EQ(t.fld_CurClaim, 2000.0);
+    EXPECT_DOUBLE_EQ(t.fld_total_unused_credit, 1000.0);
+    EXPECT_DOUBLE_EQ(t.fld_63601, 600.0);
+    EXPECT_DOUBLE_EQ(t.fld_63602, 400.0);
+    EXPECT_DOUBLE_EQ(t.fld_63603, 0.0);
+    std::vector<int> codes;
+    for (const FiledRecord& r : filedRecords(t))
+        codes.push_back(r.first);
+    EXPECT_EQ(codes, (std::vector<int>{63600, 63601, 63602, 63603}));
+
+    TaxData_T1279 noTax;
+    noTax.fld_unused_credit = 500.0;
+    noTax.Calculate01();
+    EXPECT_DOUBLE_EQ(noTax.fld_CurClaim, 0.0);
+    EXPECT_DOUBLE_EQ(noTax.fld_total_unused_credit, 500.0);
+    expectReadsBackWhatItWrote([] { return std::make_unique<TaxData_T1279>(); });
 }

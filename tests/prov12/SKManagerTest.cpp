@@ -7,6 +7,7 @@
 #include "TaxData_SK_Sch12.h"
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
+#include "TaxData_T1279.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_T1KSNew.h"
@@ -222,4 +223,22 @@ TEST_F(SKManager, SummaryAndChildrenChart)
     EXPECT_DOUBLE_EQ(summary.fld_5804, 19491.0);
     EXPECT_DOUBLE_EQ(summary.fld_5860, 0.0);
     EXPECT_DOUBLE_EQ(summary.fld_6361, 0.0);
+}
+
+TEST_F(SKManager, MineralExplorationCreditComesOnlyFromT1279)
+{
+    auto* sk = add<TaxData_SK_Tax>(FORM_SK_Tax);
+    sk->fld_mineralcredit = 999.0;  // as the interview may bring it
+    income(60000.0);
+    calculate();
+    EXPECT_DOUBLE_EQ(sk->fld_mineralcredit, 0.0);
+    EXPECT_NEAR(m_t1.fld_428, 4384.19, kCents);
+
+    auto* t1279 = add<TaxData_T1279>(FORM_T1279);
+    t1279->fld_ElgbleAmt = 1000.0;
+    calculate();
+    // 30 % of 1000 = 300 comes off the 4384.19 left after line 77.
+    EXPECT_NEAR(t1279->fld_TaxFromSK428, 4384.19, kCents);
+    EXPECT_DOUBLE_EQ(sk->fld_mineralcredit, 300.0);
+    EXPECT_NEAR(m_t1.fld_428, 4084.19, kCents);
 }

@@ -9,6 +9,7 @@
 #include "TaxData_SK_Sch12.h"
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
+#include "TaxData_T1279.h"
 #include <QComboBox>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ TEST(SKPages, EachFormHandsOutItsPagesBoundToItsFields)
     cases.push_back({std::make_unique<TaxData_SK_Sch2>(), {"TaxForm_SK_Sch2_tab1"}, {"fld_result"}});
     cases.push_back({std::make_unique<TaxData_SK_Sch11>(), {"TaxForm_SK_Sch11_tab1"}, {"fld_16"}});
     cases.push_back({std::make_unique<TaxData_SK_Sch12>(), {"TaxForm_SK_Sch12_tab1"}, {"fld_Amount_24"}});
+    cases.push_back({std::make_unique<TaxData_T1279>(), {"TaxForm_T1279_tab1"}, {"fld_63603"}});
     for (Case& c : cases) {
         CTaxData_Form& form = *c.form;
         SCOPED_TRACE(form.metaObject()->className());

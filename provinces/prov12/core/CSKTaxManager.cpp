@@ -9,6 +9,7 @@
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_T1279.h"
 #include "TaxData_T1New.h"
 
 CSKTaxManager::CSKTaxManager() : CProvincialTaxManager(PROV_SK)
@@ -18,6 +19,7 @@ CSKTaxManager::CSKTaxManager() : CProvincialTaxManager(PROV_SK)
     m_formSlots.add(FORM_SK_Sch2, m_pSKSch2);
     m_formSlots.add(FORM_SK_Sch11, m_pSKSch11);
     m_formSlots.add(FORM_SK_Sch12, m_pSKSch12);
+    m_formSlots.add(FORM_T1279, m_pT1279);
 }
 
 // The forms belong to the person's list and the interview data was handed back through

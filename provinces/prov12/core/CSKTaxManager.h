@@ -8,6 +8,7 @@ class TaxData_SK_Sch11;
 class TaxData_SK_Sch12;
 class TaxData_SK_Sch2;
 class TaxData_SK_Tax;
+class TaxData_T1279;
 
 // The Saskatchewan tax manager (province code 12): makes and frees the Saskatchewan forms,
 // feeds them from the return form and the federal forms at the calculation stages, hands the
@@ -63,6 +64,7 @@ public:
     TaxData_SK_Sch2* getSKSch2() const { return m_pSKSch2; }
     TaxData_SK_Sch11* getSKSch11() const { return m_pSKSch11; }
     TaxData_SK_Sch12* getSKSch12() const { return m_pSKSch12; }
+    TaxData_T1279* getT1279() const { return m_pT1279; }
     CWizData_SK* getWizardData() const { return m_pWizData; }
 
     // Amount codes only Saskatchewan answers: the number of dependent children (line 58209),
@@ -79,5 +81,6 @@ private:
     TaxData_SK_Sch2* m_pSKSch2 = nullptr;
     TaxData_SK_Sch11* m_pSKSch11 = nullptr;
     TaxData_SK_Sch12* m_pSKSch12 = nullptr;
+    TaxData_T1279* m_pT1279 = nullptr;
     CWizData_SK* m_pWizData = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1206New.h"
+#include "TaxData_T1279.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T691New.h"
@@ -192,10 +193,16 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* 
     if (t1->getMainTaxProvince() == PROV_SK && !t2209s.empty())
         sk.fld_foreign_tax_credit.value = provtax::foreignTaxCredit(t2209s, sk.getAmountForfld_t2036_4c());
     sk.CalculateBeforeMineralCredit();
-    // The mineral exploration credit (T1279) and the graduate tuition credit (RC360) come only
-    // from their forms, which this plug-in does not make yet.
-    sk.fld_mineralcredit.value = 0.0;
+    // The mineral exploration credit comes only from T1279, whatever the interview brought.
+    if (m_pT1279) {
+        m_pT1279->fld_TaxFromSK428.value = sk.fld_after_63557;
+        m_pT1279->Calculate01();
+        sk.fld_mineralcredit.value = m_pT1279->fld_CurClaim;
+    } else {
+        sk.fld_mineralcredit.value = 0.0;
+    }
     sk.CalculateBeforeGradTuitionCredit();
+    // The graduate tuition credit comes only from RC360, which this plug-in does not make yet.
     sk.fld_gradtuition_credit.value = 0.0;
     sk.CalculateTax();
 
