@@ -242,3 +242,30 @@ TEST_F(SKManager, MineralExplorationCreditComesOnlyFromT1279)
     EXPECT_DOUBLE_EQ(sk->fld_mineralcredit, 300.0);
     EXPECT_NEAR(m_t1.fld_428, 4084.19, kCents);
 }
+
+TEST_F(SKManager, MedicalExpensesAndTheChildrenOfTheSpouseWithMoreIncome)
+{
+    auto* sk = add<TaxData_SK_Tax>(FORM_SK_Tax);
+    m_t1.fld_nMaritalStatus = 1;
+    m_t1.fld_33099 = 2500.0;
+    income(60000.0);
+    m_t1.fld_ws_spouseinc.fld_SpouseIncomeLine260 = 30000.0;
+    calculate();
+    // The federal medical expenses reach line 43, so both are claimed.
+    std::list<CString> messages;
+    m_manager.Validate(messages, &m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(messages.empty());
+    sk->fld_medexpense = 0.0;
+    m_manager.Validate(messages, &m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(messages, (std::list<CString>{"Medical expenses amount must be claimed in field 330 of Federal Schedule "
+                                            "1 and field 5868 of Provincial Tax Form at the same time."}));
+
+    // Children entered by the spouse with the higher taxable income.
+    sk->fld_6370 = 1.0;
+    std::list<CString> formMessages;
+    sk->Validate(0, formMessages);
+    EXPECT_NE(std::find(formMessages.begin(), formMessages.end(),
+                        CString("Your spouse or common-law partner has less taxable income on line 26000 of T1; he or "
+                                "she should claim field 58210 in form SK Tax.")),
+              formMessages.end());
+}
