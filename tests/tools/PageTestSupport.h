@@ -3,6 +3,7 @@
 #pragma once
 #include "PageBindings.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
@@ -35,6 +36,13 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
 // in `shown` at its position and with every field widget bound as above.
 void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& classes,
                       const std::vector<const char*>& shown, const FieldForName& fieldFor);
+
+// The same check over any page (form page or worksheet page) with its bindings, for the
+// widgets whose names start with one of the prefixes; besides, every disabled amount or text
+// entry is bound display-only.
+std::map<PageBindings::Kind, int> expectEveryNamedWidgetBound(const QWidget& page, const PageBindings& bindings,
+                                                              const FieldForName& fieldFor,
+                                                              const QStringList& prefixes);
 
 // Types text into an entry as a user does: everything selected, the keys, then Return.
 void typeInto(QLineEdit* edit, const QString& text);
