@@ -49,6 +49,9 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {43, "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "BC(S2)",
      0},
     {44, "British Columbia Schedule 11 Tuition and Education Amounts", "BC(S11)", 0},
+    {45, "AB428 Alberta Tax", "AB428", 0},
+    {47, "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "AB(S2)", 0},
+    {48, "Alberta Schedule 11 Tuition and Education Amounts", "AB(S11)", 0},
     {49, "T2222 Northern Residents Deductions", "T2222", FormFlag_Printable},
     {50, "T1231 British Columbia Mining Flow-Through Share Tax Credit", "T1231", 0},
     {51, "T2121 Statement of Fishing Activities", "T2121",
@@ -63,6 +66,10 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {60, "MB428 Manitoba Tax", "MB428", 0},
     {61, "MB479 Manitoba Credits", "MB479", 0},
     {87, "T1241 Manitoba Mineral Exploration Tax Credit", "T1241", 0},
+    {81, "SK428 Saskatchewan Tax", "SK428", 0},
+    {82, "Saskatchewan Schedule 2 Provincial Amounts Transferred From Your Spouse or Common-Law Partner", "SK(S2)",
+     0},
+    {83, "Saskatchewan Schedule 11 Unused Saskatchewan Tuition and Education Amounts", "SK(S11)", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
     {90, "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "MB(S2)", 0},
     {91, "Manitoba Schedule 11 Tuition and Education Amounts", "MB(S11)", 0},
@@ -93,6 +100,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {126, "MB428-A Manitoba Family Tax Benefit", "MB428A", 0},
     {130, "T1256-1 Manitoba Small Business Venture Capital Tax Credit", "T1256-1", 0},
+    {127, "SK479 Saskatchewan Credits", "SK479", 0},
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {132, "T1299 Manitoba Book Publishing Tax Credit", "T1299", 0},
@@ -131,11 +139,13 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {184, "RC59 Business Consent", "RC59", FormFlag_Printable},
     {185, "RC59X Cancel Business Consent", "RC59X", FormFlag_Printable},
     {186, "T1044 Non-Profit Organization Information Return", "T1044", FormFlag_Printable},
+    {189, "Saskatchewan Schedule 12 Saskatchewan Home Renovation Tax Credit", "SK(S12)", 0},
     {193, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", "T2043", FormFlag_Printable},
     {198, "Retired form", "Unused198", FormFlag_Expired},
     {199, "T2039 Air Quality Improvement Tax Credit", "T2039", FormFlag_Printable},
     {200, "Retired form", "Unused", FormFlag_Expired},
     {205, "Schedule 15 FHSA Contributions, Transfers and Activities", "Sch15", FormFlag_Printable},
+    {206, "T1279 Saskatchewan Mineral Exploration Tax Credit", "T1279", 0},
     {207, "T1248 Schedule D Information About Your Residency Status", "T1248D", FormFlag_Printable},
     {208, "T1356 British Columbia Clean Buildings Tax Credit", "T1356", 0},
     {209, "Instalment Calculation", "Instalment", 0},
@@ -262,7 +272,11 @@ const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Fo
 // The forms of each jurisdiction's plug-in: first the forms every resident holds, then the
 // ones the user may add. Each province's plug-in brings its rows.
 namespace {
-const ProvinceFormInfo kFormsAB[] = {{47, 0}, {48, 0}};
+const ProvinceFormInfo kFormsAB[] = {
+    {45, 1},  // AB428
+    {47, 0},  // AB(S2)
+    {48, 0},  // AB(S11)
+};
 const ProvinceFormInfo kFormsBC[] = {
     {41, 1},   // BC428
     {42, 1},   // BC479
@@ -307,7 +321,14 @@ const ProvinceFormInfo kFormsON[] = {
     {170, 0},  // ON479-A
 };
 const ProvinceFormInfo kFormsPE[] = {{79, 0}, {80, 0}};
-const ProvinceFormInfo kFormsSK[] = {{82, 0}, {83, 0}};
+const ProvinceFormInfo kFormsSK[] = {
+    {81, 1},   // SK428
+    {127, 1},  // SK479
+    {82, 0},   // SK(S2)
+    {83, 0},   // SK(S11)
+    {189, 0},  // SK(S12)
+    {206, 0},  // T1279
+};
 const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
 
 template <std::size_t N>

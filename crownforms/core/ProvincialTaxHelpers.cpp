@@ -5,6 +5,9 @@
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
 #include "CProvincialTaxManager.h"
+#include "CTaxData_Form.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSInfirmDepAmtData.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
@@ -240,7 +243,126 @@ void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& lin
     for (const auto& [line, cap] : capped)
         line->value = std::min(std::max(line->value, 0.0), cap);
     line5 = line1 + line2 + line3 + line4;
+int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                             const std::vector<int>& rows, const char* format)
+{
+    int added = 0;
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        const int row = rows[slot];
+        if (row <= 0 || !deps || row > deps->count())
+            continue;
+        const _OneDependantInfoStru* dep = deps->getDep(row - 1);
+        if (!dep)
+            continue;
+        const int age = dep->ageAtYearEnd(formkit::kTaxYear);
+        const int relation = dep->fld_Relationship;
+        const bool parentOrGrandparent = relation >= 2 && relation <= 5;
+        const bool qualifies = age >= 18 && (dep->IsInfirmOrDisabled() || (parentOrGrandparent && age >= 65));
+        if (!qualifies) {
+            messages.push_back(CString::asprintf(format, int(slot) + 1));
+            ++added;
+        }
+    }
+    return added;
 }
+
+int checkSameDependantInBoth(std::list<CString>& messages, const std::vector<int>& first,
+                             const std::vector<int>& second, const char* text)
+{
+    for (int row : first)
+        if (row > 0 && std::find(second.begin(), second.end(), row) != second.end()) {
+            messages.push_back(CString(text));
+            return 1;
+        }
+    return 0;
+}
+
+void tuitionCarryForward(const TuitionCarryForwardLines& l)
+{
+    if (l.broughtForward < 0.0)
+        l.broughtForward.value = 0.0;
+    l.room = l.income - l.otherCredits;
+    if (l.room < 0.0)
+        l.room.value = 0.0;
+    l.claimed.value = l.broughtForward <= l.room ? l.broughtForward.value : l.room.value;
+    l.copyOfLine1.value = l.broughtForward;
+    l.copyOfLine5.value = l.claimed;
+    l.carriedForward = l.broughtForward - l.claimed;
+}
+
+double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets, DependantInfoStruct* deps,
+                             double base, double maximum, int eligibleRow, double eligibleClaim)
+{
+    double total = 0.0;
+    for (CWSInfirmDepAmtData* ws : sheets) {
+        ws->SetDepInfo(deps);
+        ws->SetParameterAndF5816Info(base, maximum, eligibleRow, eligibleClaim);
+        ws->Calculate();
+        total += ws->getResult();
+    }
+    return total;
+}
+
+double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
+                       double maximum, int eligibleRow, double eligibleClaim)
+{
+    double total = 0.0;
+    for (CWSCaregiverAmtData* ws : sheets) {
+        ws->SetDepInfo(deps);
+        ws->SetParameter(base, maximum, eligibleRow, eligibleClaim);
+        ws->Calculate();
+        total += ws->getResult();
+    }
+    return total;
+}
+
+int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
+                                      const std::vector<int>& infirm, const std::vector<int>& caregivers)
+{
+    int added = checkDuplicateDependants(messages, infirm,
+                                         "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkDuplicateDependants(messages, caregivers,
+                                      "Same dependants were selected for field 58400 (caregiver amount).");
+    added += checkInfirmDependants(messages, deps, infirm,
+                                   "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    added += checkCaregiverDependants(messages, deps, caregivers,
+                                      "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    added += checkSameDependantInBoth(messages, infirm, caregivers, "Field 58200 and 58400 cannot claim same dependant.");
+    return added;
+}
+
+void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatField& carried, CFloatField& line1)
+{
+    const double amount = carried;
+    form.CTaxData_Form::ChangeToNewYearData(keep);
+    if (!keep)
+        line1.value = amount;
+}
+
+int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c)
+{
+    const size_t before = messages.size();
+    if (claimedApart(c.disabilityFederal, c.disabilityProvincial))
+        messages.push_back(CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+                                   "of Provincial Tax Form at the same time."));
+    if (claimedApart(c.medicalFederal, c.medicalProvincial))
+        messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
+                                   "field 5868 of Provincial Tax Form at the same time."));
+    if (c.federalSch2 != c.provincialSch2) {
+        const GlobalProvInfoRow* row = GlobalTables::provRow(province);
+        messages.push_back(CString::asprintf("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
+                                             row ? row->name : ""));
+    } else if (c.federalSch2) {
+        if (claimedApart(c.pensionFederal, c.pensionProvincial))
+            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+                                       "claimed at the same time."));
+        if (claimedApart(c.disabilityTransferFederal, c.disabilityTransferProvincial))
+            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+                                       "claimed at the same time."));
+    }
+    return int(messages.size() - before);
+}
+
 
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
 {

@@ -4,6 +4,7 @@
 // measure of a provincial Schedule 11, the political contribution credit by tiers, the
 // dependant checks and the provincial credit lines of the return summary.
 #include "CString.h"
+#include "ProvincialClaimChecks.h"
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -12,6 +13,9 @@
 class CFloatField;
 class CWSDisabilityAmtData;
 class CWSDisabilityTransferAmtData;
+class CTaxData_Form;
+class CWSCaregiverAmtData;
+class CWSInfirmDepAmtData;
 class CProvincialTaxManager;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
@@ -144,6 +148,63 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
 // whose dependant does not qualify.
 int checkDependantsQualify(std::list<CString>& messages, const DependantInfoStruct* deps, const std::vector<int>& rows,
                            const char* format, const std::function<bool(const _OneDependantInfoStru&)>& qualifies);
+
+// Appends the format (its %d: the position in the list, from 1) for each chosen caregiver row
+// whose dependant is 17 or younger at the end of the year, or is not infirm and is not a parent
+// or grandparent (relationship 2 to 5) of 65 or older. Returns the number appended.
+int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                             const std::vector<int>& rows, const char* format);
+// Appends the text once when a row chosen in the first list is chosen in the second as well.
+int checkSameDependantInBoth(std::list<CString>& messages, const std::vector<int>& first,
+                             const std::vector<int>& second, const char* text);
+
+// A provincial Schedule 11 of unused tuition carried forward only: the claim of the year is the
+// part of the amount brought forward (line 1) that the income (line 2) leaves after the other
+// credits (line 3); the rest is carried forward. A negative line 1 becomes 0.
+struct TuitionCarryForwardLines {
+    CFloatField& broughtForward;  // line 1
+    CFloatField& income;          // line 2
+    CFloatField& otherCredits;    // line 3
+    CFloatField& room;            // line 4
+    CFloatField& claimed;         // line 5
+    CFloatField& copyOfLine1;     // line 6
+    CFloatField& copyOfLine5;     // line 7
+    CFloatField& carriedForward;  // line 8
+};
+void tuitionCarryForward(const TuitionCarryForwardLines& lines);
+
+// The sum of a line's dependant worksheets (infirm dependants, or caregivers worked from a base
+// as the infirm ones are): each gets the dependant table, the base and maximum (already scaled
+// by the caller) and the eligible dependant's row and claim, which its own dependant's claim
+// loses. The caller prorates the sum.
+double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets, DependantInfoStruct* deps,
+                             double base, double maximum, int eligibleRow, double eligibleClaim);
+double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
+                       double maximum, int eligibleRow, double eligibleClaim);
+
+// The checks of a tax form's three infirm dependant (line 58200) and three caregiver (line
+// 58400) selections: a dependant chosen twice on a line, a dependant who does not qualify, and
+// one dependant on both lines. Returns the number of messages appended.
+int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
+                                      const std::vector<int>& infirm, const std::vector<int>& caregivers);
+
+// The year roll of a form that carries an amount forward: the form's own roll, then (unless the
+// roll keeps every field) last year's carried amount becomes this year's first line.
+void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatField& carried, CFloatField& line1);
+
+
+// The federal claims a province's tax form and Schedule 2 repeat: the disability amount (line
+// 31600 against 58440), the medical expenses (33099 against 58689), and with both Schedules 2
+// the pension (35500 against 59050) and disability (35700 against 59070) amounts transferred.
+// One Schedule 2 without the other gives the message naming the province instead.
+struct FederalProvincialClaims {
+    double disabilityFederal = 0, disabilityProvincial = 0;
+    double medicalFederal = 0, medicalProvincial = 0;
+    bool federalSch2 = false, provincialSch2 = false;
+    double pensionFederal = 0, pensionProvincial = 0;
+    double disabilityTransferFederal = 0, disabilityTransferProvincial = 0;
+};
+int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c);
 
 // A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
