@@ -60,17 +60,33 @@ void showChoiceList(GenericFormPage* page, const char* fieldName, std::initializ
     page->setEditor(QString::fromUtf8(fieldName), list);
 }
 
+namespace {
+void sendDeleteSlip(BaseTaxPage* page)
+{
+    const CTaxData_Form* slip = page->form();
+    MyEvent event(EventDeleteSlip, slip ? slip->typeId() : 0);
+    page->sendToReceiver(&event);
+}
+} // namespace
+
+void connectDeleteButton(BaseTaxPage* page)
+{
+    for (const char* name : {"btnDELETE_THIS_SLIP", "pushButton"}) {
+        auto* button = page->findChild<QPushButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (!button)
+            continue;
+        QObject::connect(button, &QPushButton::clicked, page, [page]() { sendDeleteSlip(page); });
+        return;
+    }
+}
+
 void addDeleteButton(GenericFormPage* page, const char* objectName)
 {
     auto* button = new QPushButton(QObject::tr("Delete this slip"), page);
     button->setObjectName(QString::fromUtf8(objectName));
     QGridLayout* grid = page->rowsLayout();
     grid->addWidget(button, grid->rowCount(), 1);
-    QObject::connect(button, &QPushButton::clicked, page, [page]() {
-        const CTaxData_Form* slip = page->form();
-        MyEvent event(EventDeleteSlip, slip ? slip->typeId() : 0);
-        page->sendToReceiver(&event);
-    });
+    QObject::connect(button, &QPushButton::clicked, page, [page]() { sendDeleteSlip(page); });
 }
 
 } // namespace SlipPages

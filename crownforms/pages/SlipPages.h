@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 
+class BaseTaxPage;
 class GenericFormPage;
 
 // What the slip pages share on top of the plain field page: fields a page does
@@ -10,6 +11,11 @@ namespace SlipPages {
 // The event a slip page sends its receiver (the return tab) to delete the slip
 // it shows; the value is the slip type.
 constexpr int EventDeleteSlip = 1241;
+
+// Gives the page's "Delete this slip" button (btnDELETE_THIS_SLIP or pushButton), if it has
+// one, its action: a click sends EventDeleteSlip to the page's receiver, which asks the user
+// and may delete the slip and its pages at once; the page is not touched after the send.
+void connectDeleteButton(BaseTaxPage* page);
 
 // Leaves the named fields off the page (before it is bound).
 void leaveOff(GenericFormPage* page, std::initializer_list<const char*> names);

@@ -10,6 +10,9 @@
 #include "IndividualTaxData.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1New.h"
+#include "TestMessages.h"
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -88,22 +91,19 @@ TEST_F(SlipPagesTest, EveryWidgetNamedLikeAFieldOfTheSlipIsBoundToIt)
 TEST_F(SlipPagesTest, AnEditWritesTheSlipAndRecalculatesTheReturn)
 {
     CTaxData_Form* t4 = add(1);
-    auto* page = qobject_cast<GenericFormPage*>(tab->Pages().first());
-    ASSERT_TRUE(page);
-    auto* income = qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_14")));
+    BaseTaxPage* page = tab->Pages().first();
+    auto* income = page->findChild<DoubleLineEdit*>(QStringLiteral("box_14"));
     ASSERT_TRUE(income);
     tabtest::typeAmount(income, QStringLiteral("70000"));
     EXPECT_EQ(static_cast<CFloatField*>(t4->findField(CString("box_14")))->value, 70000.0);
     // The recalculation ran the slip's own correction (box 24 capped at 65700) and the page
     // shows it.
     EXPECT_EQ(static_cast<CFloatField*>(t4->findField(CString("box_24")))->value, 65700.0);
-    EXPECT_EQ(qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_24")))->text(),
-              QStringLiteral("65,700.00"));
+    EXPECT_EQ(page->findChild<DoubleLineEdit*>(QStringLiteral("box_24"))->text(), QStringLiteral("65,700.00"));
     // Line 10100 is the T4's 70000 beside the 60000 typed on the return: 130000.
     EXPECT_DOUBLE_EQ(person->GetT1()->fld_101.value, 130000.0);
     // Box 42 (commissions) is line 10120 of the return.
-    tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(page->editorOf(QStringLiteral("box_42"))),
-                        QStringLiteral("1500"));
+    tabtest::typeAmount(page->findChild<DoubleLineEdit*>(QStringLiteral("box_42")), QStringLiteral("1500"));
     EXPECT_DOUBLE_EQ(person->GetT1()->fld_102.value, 1500.0);
     EXPECT_TRUE(tab->IsChanged());
 }
@@ -123,17 +123,50 @@ TEST_F(SlipPagesTest, TheProvinceOfAT5007IsChosenFromTheProvinces)
     EXPECT_EQ(t5007->Validate(0, messages), 0);
 }
 
-TEST_F(SlipPagesTest, APlanIsChosenFromTheListOfItsAnswers)
+TEST_F(SlipPagesTest, APlanIsChosenFromItsTwoButtons)
 {
     CTaxData_Form* pension = add(3);
-    auto* plan = tab->Pages().first()->findChild<QComboBox*>(QStringLiteral("box_IsCPP"));
+    auto* plan = tab->Pages().first()->findChild<QButtonGroup*>(QStringLiteral("box_IsCPP"));
     ASSERT_TRUE(plan);
-    ASSERT_EQ(plan->count(), 2);
-    EXPECT_EQ(plan->currentIndex(), -1);  // -1: nothing chosen yet
+    ASSERT_EQ(plan->buttons().size(), 2);
+    EXPECT_EQ(plan->checkedId(), -1);  // -1: nothing chosen yet
     std::list<CString> messages;
     EXPECT_EQ(pension->Validate(0, messages), 1);
-    plan->setCurrentIndex(plan->findText(QStringLiteral("Quebec Pension Plan")));
+    EXPECT_EQ(plan->button(1)->text(), QStringLiteral("Quebec Pension Plan"));
+    plan->button(1)->click();
     EXPECT_EQ(static_cast<CIntField*>(pension->findField(CString("box_IsCPP")))->value, 1);
     messages.clear();
     EXPECT_EQ(pension->Validate(0, messages), 0);
+}
+
+TEST_F(SlipPagesTest, DeleteThisSlipAsksAndRemovesTheSlipAndItsPagesOnlyOnYes)
+{
+    const size_t before = person->slips().size();
+    CTaxData_Form* t4a = add(2);
+    ASSERT_EQ(tab->Pages().size(), 2);
+    auto* remove = tab->Pages().first()->findChild<QPushButton*>(QStringLiteral("btnDELETE_THIS_SLIP"));
+    ASSERT_TRUE(remove);
+
+    // No keeps the slip and its pages as they are.
+    TestMessages::clear();
+    remove->click();
+    ASSERT_EQ(TestMessages::seen().size(), 1u);
+    EXPECT_EQ(TestMessages::seen().front().kind, MsgKind::Question);
+    EXPECT_EQ(TestMessages::seen().front().text.toQString(), QStringLiteral("Do you want to delete this tax slip?"));
+    EXPECT_EQ(person->slips().size(), before + 1);
+    EXPECT_EQ(tab->ShownForm(), t4a);
+    EXPECT_EQ(tab->Pages().size(), 2);
+
+    // Yes removes both.
+    TestMessages::queueAnswer(true);
+    remove->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(person->slips().size(), before);
+    for (const auto& entry : person->slips())
+        EXPECT_NE(entry->pForm, t4a);
+    EXPECT_NE(tab->ShownForm(), t4a);
+    for (BaseTaxPage* page : tab->Pages())
+        EXPECT_NE(page->objectName(), QStringLiteral("TaxForm_Slip_T4A_tab1"));
+    // The return is back to the file as saved.
+    EXPECT_FALSE(tab->IsChanged());
 }
