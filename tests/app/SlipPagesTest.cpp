@@ -6,8 +6,8 @@
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
 #include "FormReturnTestSupport.h"
-#include "GenericFormPage.h"
 #include "IndividualTaxData.h"
+#include "PageTestSupport.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1New.h"
 #include "TestMessages.h"
@@ -51,41 +51,32 @@ TEST_F(SlipPagesTest, EveryWidgetNamedLikeAFieldOfTheSlipIsBoundToIt)
         CTaxData_Form* slip = add(type);
         ASSERT_EQ(tab->ShownForm(), slip);
         ASSERT_FALSE(tab->Pages().isEmpty());
-        size_t fieldWidgets = 0;
         int deleteButtons = 0;
         for (BaseTaxPage* page : tab->Pages()) {
             EXPECT_TRUE(page->objectName().startsWith(QStringLiteral("TaxForm_Slip_")));
             deleteButtons += int(page->findChildren<QPushButton*>().size());
-            for (const PageBindings::Binding& b : page->bindings().all()) {
-                EXPECT_EQ(b.widget->objectName(), b.name);
-                EXPECT_EQ(QString(b.field->name()), b.name);
+            pagetest::PageSpec spec;
+            spec.objectName = page->objectName();
+            spec.size = page->size();  // the tab fits the page to its width
+            // The T5's claimed members are named after their box with "_percent" and are not
+            // registered: bound by member, shown only.
+            if (auto* t5 = dynamic_cast<TaxData_Slip_T5*>(slip)) {
+                for (CFloatField* claimed : t5->claimedFields()) {
+                    spec.boundTo[claimed->name().toQString()] = claimed;
+                    spec.shownOnly << claimed->name().toQString();
+                }
             }
-            for (QWidget* w : page->findChildren<QWidget*>()) {
-                const CString name(w->objectName());
-                CField* field = slip->findField(name);
-                // The T5's claimed members are named after their box with "_percent".
-                const QString claimedSuffix = QStringLiteral("_percent");
-                auto* t5 = dynamic_cast<TaxData_Slip_T5*>(slip);
-                if (!field && t5 && w->objectName().endsWith(claimedSuffix))
-                    field =
-                        const_cast<CFloatField*>(t5->claimedOf(CString(w->objectName().chopped(claimedSuffix.size()))));
-                if (!field)
-                    continue;
-                ++fieldWidgets;
-                const PageBindings::Binding* b = page->bindings().find(w);
-                ASSERT_TRUE(b) << w->objectName().toStdString();
-                EXPECT_EQ(b->field, field);
-            }
+            const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(*slip), spec);
+            EXPECT_FALSE(kinds.empty());
         }
-        EXPECT_GT(fieldWidgets, 0u);
-        // One delete button per slip, on its first page.
-        EXPECT_EQ(deleteButtons, 1);
+        // One delete button per slip, on its first page; the CWB advance payment slip has none.
+        EXPECT_EQ(deleteButtons, type == 18 ? 0 : 1);
     }
     // The T5's claimed members are shown, never typed into.
     add(8);
     auto* claimed = tab->Pages().first()->findChild<DoubleLineEdit*>(QStringLiteral("box_10_percent"));
     ASSERT_TRUE(claimed);
-    EXPECT_TRUE(claimed->isReadOnly());
+    EXPECT_FALSE(claimed->isEnabled());
 }
 
 TEST_F(SlipPagesTest, AnEditWritesTheSlipAndRecalculatesTheReturn)

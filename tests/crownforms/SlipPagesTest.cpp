@@ -2,10 +2,19 @@
 // and what a page does with bad input or without its slip.
 #include "BaseTaxPage.h"
 #include "CSlipData_T4AOAS.h"
+#include "CSlipData_T5007.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
 #include "PageTestSupport.h"
 #include "StringLineEdit.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_RC210.h"
+#include "TaxData_Slip_RC62.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_Slip_T4A.h"
 #include "TaxData_Slip_T4AP.h"
@@ -15,6 +24,9 @@
 #include "TaxData_Slip_T4PS.h"
 #include "TaxData_Slip_T4RIF.h"
 #include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxForm_Slip_T4A_tab1.h"
 #include "TaxForm_Slip_T4_tab1.h"
 #include <QAbstractButton>
@@ -86,6 +98,26 @@ const std::vector<SlipCase>& slipCases()
         {"T4PS", maker<TaxData_Slip_T4PS>(), {"TaxForm_Slip_T4PS_tab1"}, {}, {}},
         {"T4ARCA", maker<TaxData_Slip_T4ARCA>(), {"TaxForm_Slip_T4ARCA_tab1"}, {}, {}},
         {"T4FHSA", maker<TaxData_Slip_T4FHSA>(), {"TaxForm_Slip_T4FHSA_tab1"}, {}, {}},
+        {"RC62", maker<TaxData_Slip_RC62>(), {"TaxForm_Slip_RC62_tab1"}, {}, {}},
+        {"RC210", maker<TaxData_Slip_RC210>(), {"TaxForm_Slip_RC210_tab1"}, {}, {}},
+        {"T1204", maker<TaxData_Slip_T1204>(), {"TaxForm_Slip_T1204_tab1"}, {}, {}},
+        {"MBShelterAssist", maker<TaxData_Slip_MBShelterAssist>(), {"TaxForm_Slip_MBShelterAssist_tab1"}, {}, {}},
+        {"NR4", maker<TaxData_Slip_NR4>(), {"TaxForm_Slip_NR4_tab1"}, {}, {}},
+        // The claimed amounts are members of the slip the record does not hold: bound by member.
+        {"T5", maker<TaxData_Slip_T5>(), {"TaxForm_Slip_T5_tab1"},
+         [](CTaxData_Form& slip) {
+             std::map<QString, CField*> claimed;
+             for (CFloatField* f : static_cast<TaxData_Slip_T5&>(slip).claimedFields())
+                 claimed[f->name().toQString()] = f;
+             return claimed;
+         },
+         {"box_13", "box_10_percent", "box_13_percent", "box_9909_percent", "box_34_percent"}},
+        {"T5007", maker<CSlipData_T5007>(), {"TaxForm_Slip_T5007_tab1"}, {}, {}},
+        {"T3", maker<TaxData_Slip_T3>(), {"TaxForm_Slip_T3_tab1"}, {}, {"box_21_percent", "box_59_percent"}},
+        {"PRPP", maker<TaxData_Slip_PRPP>(), {"TaxForm_Slip_PRPP_tab1"}, {}, {}},
+        {"T5013", maker<TaxData_Slip_T5013>(), {"TaxForm_Slip_T5013_tab1"}, {}, {}},
+        {"T2202", maker<TaxData_Slip_T2202>(), {"TaxForm_Slip_T2202_tab1"}, {}, {"box_TotalMonthPT", "box_TotalFee"}},
+        {"T5006", maker<TaxData_Slip_T5006>(), {"TaxForm_Slip_T5006_tab1"}, {}, {}},
     };
     return cases;
 }
@@ -118,9 +150,10 @@ TEST(SlipPages, EveryPageBindsEachFieldWidgetOnceAndAnEditOfEachKindReachesItsFi
             pagetest::expectOneEditPerKindReachesItsField(*page);
             buttons += deleteButtons(*page);
         }
-        // One "Delete this slip" per slip, on its first page.
-        EXPECT_EQ(buttons, 1);
-        EXPECT_EQ(deleteButtons(*shown.page(0)), 1);
+        // One "Delete this slip" per slip, on its first page; the RC210 page has none.
+        const int expected = QLatin1String(c.name) == QLatin1String("RC210") ? 0 : 1;
+        EXPECT_EQ(buttons, expected);
+        EXPECT_EQ(deleteButtons(*shown.page(0)), expected);
     }
 }
 
@@ -268,4 +301,112 @@ TEST(SlipPages, APageOverNoSlipOrAnotherFormBindsNothing)
     TaxForm_Slip_T4A_tab1 t4aOverNothing(1, nullptr, &tab);
     t4aOverNothing.syncData();
     EXPECT_TRUE(t4aOverNothing.bindings().all().empty());
+}
+
+TEST(SlipPages, TheT5PageShowsTheClaimedAmountsTheSlipWorksOut)
+{
+    struct Case {
+        const char* currency;
+        double rate, percent, box10;
+        double shownRate, claimed10;
+    };
+    const Case cases[] = {
+        // USD at the rate typed, half claimed: 1000 x 2 x 50 / 100 = 1000.
+        {"USD", 2.0, 50.0, 1000.0, 2.0, 1000.0},
+        // A CAD slip takes the rate 1 whatever was typed: 1000 x 1 x 50 / 100 = 500.
+        {"CAD", 2.0, 50.0, 1000.0, 1.0, 500.0},
+        // A blank currency counts as CAD.
+        {"", 2.0, 50.0, 1000.0, 1.0, 500.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currency);
+        ShownSlip shown(new TaxData_Slip_T5);
+        auto& t5 = static_cast<TaxData_Slip_T5&>(*shown.slip);
+        pagetest::typeInto(shown.widget<StringLineEdit>("box_curcy_name"), QString::fromLatin1(c.currency));
+        pagetest::typeInto(shown.widget<DoubleLineEdit>("box_curcy_rate"), QString::number(c.rate));
+        pagetest::typeInto(shown.widget<DoubleLineEdit>("box_percent"), QString::number(c.percent));
+        pagetest::typeInto(shown.widget<DoubleLineEdit>("box_10"), QString::number(c.box10));
+        EXPECT_EQ(t5.box_10.value, c.box10);
+        // The return's recalculation runs the slip's own rules, then refreshes the page.
+        t5.Calculate02();
+        shown.page()->GetDataFromDoc();
+        auto* rate = shown.widget<DoubleLineEdit>("box_curcy_rate");
+        EXPECT_EQ(rate->text(), rate->format(c.shownRate));
+        auto* claimed = shown.widget<DoubleLineEdit>("box_10_percent");
+        EXPECT_EQ(claimed->text(), claimed->format(c.claimed10));
+        EXPECT_FALSE(claimed->isEnabled());
+    }
+    // A new slip: CAD at 1.0000, all of it claimed (100.0000).
+    ShownSlip fresh(new TaxData_Slip_T5);
+    EXPECT_EQ(fresh.widget<StringLineEdit>("box_curcy_name")->text(), QStringLiteral("CAD"));
+    EXPECT_EQ(fresh.widget<DoubleLineEdit>("box_curcy_rate")->text(), QStringLiteral("1.0000"));
+    EXPECT_EQ(fresh.widget<DoubleLineEdit>("box_percent")->text(), QStringLiteral("100.0000"));
+    // Box 13 is the sum of its parts: 100 of bank interest shows in box 13 and both claimed.
+    auto& t5 = static_cast<TaxData_Slip_T5&>(*fresh.slip);
+    pagetest::typeInto(fresh.widget<DoubleLineEdit>("box_9909"), QStringLiteral("100"));
+    t5.Calculate02();
+    fresh.page()->GetDataFromDoc();
+    for (const char* name : {"box_13", "box_13_percent", "box_9909_percent"})
+        EXPECT_EQ(fresh.widget<DoubleLineEdit>(name)->text(), QStringLiteral("100.00")) << name;
+}
+
+TEST(SlipPages, TheNR4PageShowsTheRateTheSlipSetsAndSendsNoIncompleteCode)
+{
+    ShownSlip shown(new TaxData_Slip_NR4);
+    auto& nr4 = static_cast<TaxData_Slip_NR4&>(*shown.slip);
+    nr4.box_curcy_rate = 0.0;
+    shown.page()->GetDataFromDoc();
+    pagetest::typeInto(shown.widget<StringLineEdit>("box_curcy_name"), QStringLiteral("USD"));
+    EXPECT_EQ(nr4.box_curcy_name.value.toQString(), QStringLiteral("USD"));
+    nr4.Calculate02();
+    shown.page()->GetDataFromDoc();
+    // The slip gives a known currency with no rate its default rate.
+    EXPECT_GT(nr4.box_curcy_rate.value, 0.0);
+    auto* rate = shown.widget<DoubleLineEdit>("box_curcy_rate");
+    EXPECT_EQ(rate->text(), rate->format(nr4.box_curcy_rate.value));
+    EXPECT_EQ(rate->m_decimals, 4);
+
+    // "9" does not fill the mask "99": no edit reaches the slip.
+    int calcs = 0;
+    QObject::connect(shown.page(), &BaseTaxPage::signalCalc, [&calcs] { ++calcs; });
+    auto* code = shown.widget<StringLineEdit>("box_14");
+    pagetest::typeInto(code, QStringLiteral("9"));
+    EXPECT_EQ(nr4.box_14.value.toQString(), QString());
+    EXPECT_EQ(calcs, 0);
+    pagetest::typeInto(code, QStringLiteral("09"));
+    EXPECT_EQ(nr4.box_14.value.toQString(), QStringLiteral("09"));
+    EXPECT_EQ(calcs, 1);
+    // The currency takes three characters.
+    pagetest::typeInto(shown.widget<StringLineEdit>("box_curcy_name"), QStringLiteral("EURO"));
+    EXPECT_EQ(nr4.box_curcy_name.value.toQString(), QStringLiteral("EUR"));
+}
+
+TEST(SlipPages, TheT2202TotalsAndTheT5006AssistanceShowWhatTheSlipWorksOut)
+{
+    ShownSlip t2202(new TaxData_Slip_T2202);
+    auto& tuition = static_cast<TaxData_Slip_T2202&>(*t2202.slip);
+    pagetest::typeInto(t2202.widget<DoubleLineEdit>("box_Fee_1"), QStringLiteral("1200"));
+    pagetest::typeInto(t2202.widget<DoubleLineEdit>("box_Fee_3"), QStringLiteral("800.5"));
+    pagetest::typeInto(t2202.widget<DoubleLineEdit>("box_MonthFT_2"), QStringLiteral("4"));
+    tuition.Calculate02();
+    t2202.page()->GetDataFromDoc();
+    // Fees 1200 + 800.50 = 2000.50; full-time months 4.
+    EXPECT_EQ(t2202.widget<DoubleLineEdit>("box_TotalFee")->text(), QStringLiteral("2,000.50"));
+    EXPECT_EQ(tuition.box_TotalMonthFT.value, 4.0);
+    EXPECT_FALSE(t2202.widget<DoubleLineEdit>("box_TotalFee")->isEnabled());
+    // A period holds seven characters.
+    pagetest::typeInto(t2202.widget<StringLineEdit>("box_From_1"), QStringLiteral("2025-01x"));
+    EXPECT_EQ(tuition.box_From_1.value.toQString(), QStringLiteral("2025-01"));
+
+    ShownSlip t5006(new TaxData_Slip_T5006);
+    auto& shares = static_cast<TaxData_Slip_T5006&>(*t5006.slip);
+    pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_8"), QStringLiteral("500"));
+    pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_8_assis"), QStringLiteral("700"));
+    pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_10"), QStringLiteral("500"));
+    pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_10_assis"), QStringLiteral("300"));
+    shares.Calculate02();
+    t5006.page()->GetDataFromDoc();
+    // 700 above the 500 paid comes down to 500; 300 stays.
+    EXPECT_EQ(t5006.widget<DoubleLineEdit>("box_8_assis")->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(t5006.widget<DoubleLineEdit>("box_10_assis")->text(), QStringLiteral("300.00"));
 }

@@ -88,8 +88,9 @@ bool editable(const PageBindings::Binding& b)
         w = g->buttons().isEmpty() ? nullptr : g->buttons().first();
     if (!w || !w->isEnabled())
         return false;
+    // A masked entry takes only what its mask allows: the free entries are edited instead.
     auto* line = qobject_cast<QLineEdit*>(w);
-    return !line || !line->isReadOnly();
+    return !line || (!line->isReadOnly() && line->inputMask().isEmpty());
 }
 
 } // namespace
