@@ -8,11 +8,13 @@
 #include "FormReturnTestSupport.h"
 #include "IndividualTaxData.h"
 #include "PageTestSupport.h"
+#include "ReturnFileData.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_T1New.h"
 #include "TestMessages.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -160,4 +162,90 @@ TEST_F(SlipPagesTest, DeleteThisSlipAsksAndRemovesTheSlipAndItsPagesOnlyOnYes)
         EXPECT_NE(page->objectName(), QStringLiteral("TaxForm_Slip_T4A_tab1"));
     // The return is back to the file as saved.
     EXPECT_FALSE(tab->IsChanged());
+}
+
+TEST_F(SlipPagesTest, TheT4PageFollowsTheSlipAfterEachRecalculation)
+{
+    CTaxData_Form* t4 = add(1);
+    BaseTaxPage* page = tab->Pages().first();
+    auto widget = [page](const char* name) { return page->findChild<QWidget*>(QString::fromLatin1(name)); };
+    // A new slip: no province, box 24 filled by the calculation, no code of box 29.
+    EXPECT_FALSE(widget("box_tax_quebec")->isEnabled());
+    EXPECT_FALSE(widget("box_24")->isEnabled());
+    EXPECT_FALSE(widget("box_29_code12_grossincome")->isEnabled());
+
+    // Quebec as the province of employment opens boxes E, 17 and 55.
+    auto* prov = page->findChild<QComboBox*>(QStringLiteral("box_prov"));
+    prov->setCurrentIndex(prov->findData(PROV_QC));
+    EXPECT_EQ(static_cast<CIntField*>(t4->findField(CString("box_prov")))->value, int(PROV_QC));
+    for (const char* name : {"box_tax_quebec", "box_17", "box_55"})
+        EXPECT_TRUE(widget(name)->isEnabled()) << name;
+    // The overwrite box opens box 24; the user's amount then stays through the recalculation.
+    qobject_cast<QCheckBox*>(widget("box_bOverwrite_box_24"))->click();
+    EXPECT_TRUE(widget("box_24")->isEnabled());
+    tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(widget("box_24")), QStringLiteral("1234"));
+    EXPECT_EQ(static_cast<CFloatField*>(t4->findField(CString("box_24")))->value, 1234.0);
+    // Code 12 opens box 82 alone.
+    page->findChild<QAbstractButton*>(QStringLiteral("box_29_1"))->click();
+    EXPECT_TRUE(widget("box_29_code12_grossincome")->isEnabled());
+    EXPECT_FALSE(widget("box_29_code11_grossincome")->isEnabled());
+    EXPECT_FALSE(widget("box_29_code13_grossincome")->isEnabled());
+
+    // Saved and read again, the slip's page shows what was entered.
+    action("actionSave_Return")->trigger();
+    EXPECT_FALSE(tab->IsChanged());
+    int error = 0;
+    std::unique_ptr<ReturnFileData> back(ReadReturnFile(path(QStringLiteral("slips.r25")), error));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(error, 0);
+    const auto& slips = back->GetTaxDataByIndex(ReturnFileData::kPerson1)->slips();
+    ASSERT_FALSE(slips.empty());
+    QWidget holder;
+    std::list<BaseTaxPage*> pages;
+    ASSERT_EQ(slips.back()->pForm->getUIPages(pages, &holder), 1);
+    ASSERT_EQ(pages.size(), 1u);
+    BaseTaxPage* shown = pages.front();
+    shown->syncData();
+    EXPECT_EQ(shown->findChild<QComboBox*>(QStringLiteral("box_prov"))->currentData().toInt(), int(PROV_QC));
+    EXPECT_EQ(shown->findChild<DoubleLineEdit*>(QStringLiteral("box_24"))->text(), QStringLiteral("1,234.00"));
+    EXPECT_TRUE(shown->findChild<QAbstractButton*>(QStringLiteral("box_29_1"))->isChecked());
+    EXPECT_TRUE(shown->findChild<QWidget*>(QStringLiteral("box_29_code12_grossincome"))->isEnabled());
+    back->FreeData();
+}
+
+TEST_F(SlipPagesTest, TheT5PageShowsTheClaimedAmountsAfterTheReturnIsCalculated)
+{
+    add(8);
+    BaseTaxPage* page = tab->Pages().first();
+    auto line = [page](const char* name) { return page->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    // A new slip: CAD at 1.0000, all of it claimed.
+    EXPECT_EQ(line("box_curcy_name")->text(), QStringLiteral("CAD"));
+    EXPECT_EQ(line("box_curcy_rate")->text(), QStringLiteral("1.0000"));
+    EXPECT_EQ(line("box_percent")->text(), QStringLiteral("100.0000"));
+    tabtest::typeText(line("box_curcy_name"), QStringLiteral("USD"));
+    emit line("box_curcy_name")->editingFinished();
+    tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(line("box_curcy_rate")), QStringLiteral("2"));
+    tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(line("box_percent")), QStringLiteral("50"));
+    tabtest::typeAmount(qobject_cast<DoubleLineEdit*>(line("box_10")), QStringLiteral("1000"));
+    // 1000 x 2 x 50 / 100 = 1000 claimed.
+    EXPECT_EQ(line("box_10_percent")->text(), QStringLiteral("1,000.00"));
+    // Back in Canadian dollars the rate is 1: 1000 x 1 x 50 / 100 = 500.
+    tabtest::typeText(line("box_curcy_name"), QStringLiteral("CAD"));
+    emit line("box_curcy_name")->editingFinished();
+    EXPECT_EQ(line("box_curcy_rate")->text(), QStringLiteral("1.0000"));
+    EXPECT_EQ(line("box_10_percent")->text(), QStringLiteral("500.00"));
+}
+
+TEST_F(SlipPagesTest, TheNR4PageShowsTheRateTheSlipSetsForItsCurrency)
+{
+    CTaxData_Form* nr4 = add(24);
+    BaseTaxPage* page = tab->Pages().first();
+    auto* rate = page->findChild<DoubleLineEdit*>(QStringLiteral("box_curcy_rate"));
+    tabtest::typeAmount(rate, QStringLiteral("0"));
+    auto* currency = page->findChild<QLineEdit*>(QStringLiteral("box_curcy_name"));
+    tabtest::typeText(currency, QStringLiteral("USD"));
+    emit currency->editingFinished();
+    const double set = static_cast<CFloatField*>(nr4->findField(CString("box_curcy_rate")))->value;
+    EXPECT_GT(set, 0.0);
+    EXPECT_EQ(rate->text(), rate->format(set));
 }
