@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_NR4_tab1;
 }
 
-// The NR4 slip, amounts paid to a non-resident: its currency and two rows of code, gross income and tax withheld.
+// The NR4 slip, amounts paid to a non-resident: its currency and two rows of code, gross income and
+// tax withheld.
 class TaxForm_Slip_NR4_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:

@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T2202_tab1;
 }
 
-// The T2202 tuition and enrolment certificate: the institution, four periods of study and their totals,
+// The T2202 tuition and enrolment certificate: the institution, four periods of study and their
+// totals, which the slip works out and the page only shows.
 class TaxForm_Slip_T2202_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:

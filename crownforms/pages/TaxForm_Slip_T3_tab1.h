@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T3_tab1;
 }
 
-// The T3 slip, trust income: every box beside the amount this person claims, which the slip works out
+// The T3 slip, trust income: every box beside the amount this person claims, which the slip works
+// out from its currency rate and share; the claimed amounts are read-only.
 class TaxForm_Slip_T3_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:

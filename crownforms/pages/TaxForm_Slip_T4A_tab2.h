@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T4A_tab2;
 }
 
-// The second page of a T4A slip ("Box 152 and Up"): the boxes from 152 on, without title or delete button.
+// The second page of a T4A slip ("Box 152 and Up"): the boxes from 152 on, without title or delete
+// button.
 class TaxForm_Slip_T4A_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:

@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T5006_tab1;
 }
 
-// The T5006 slip, labour-sponsored venture capital corporation Class A shares: two sets of shares with
+// The T5006 slip, labour-sponsored venture capital corporation Class A shares: two sets of shares
+// with their consideration and assistance, and the special tax.
 class TaxForm_Slip_T5006_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:

@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T5007_tab1;
 }
 
-// The T5007 slip, statement of benefits: workers' compensation and social assistance payments and the
+// The T5007 slip, statement of benefits: workers' compensation and social assistance payments and
+// the province that issued it.
 class TaxForm_Slip_T5007_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:

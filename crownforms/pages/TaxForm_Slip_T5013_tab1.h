@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T5013_tab1;
 }
 
-// The T5013 slip, statement of partnership income: the partnership, the share claimed and the boxes the
+// The T5013 slip, statement of partnership income: the partnership, the share claimed and the boxes
+// the return uses.
 class TaxForm_Slip_T5013_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:

@@ -5,7 +5,8 @@ namespace Ui {
 class TaxForm_Slip_T5_tab1;
 }
 
-// The T5 slip, investment income: every box beside the amount this person claims, which the slip works out
+// The T5 slip, investment income: every box beside the amount this person claims, which the slip
+// works out from its currency rate and share and the page only shows.
 class TaxForm_Slip_T5_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
