@@ -285,3 +285,34 @@ TEST(T2125PageSet, AVehiclePageBindsTheFieldsOfTheStatementThatMadeIt)
     // No statement wrote another's field.
     EXPECT_EQ(static_cast<CFloatField*>(business.form.findField(CString("fld_chartA_3_1")))->value, 0.0);
 }
+
+TEST(T2125PageSet, EachVehiclePageShowsItsOwnLeasingFiguresAndTwelveCalculatedLines)
+{
+    StatementPages all;
+    const std::pair<const char*, const char*> vehicles[] = {{"TaxForm_T2125_New_Vehicle01", "$900"},
+                                                            {"TaxForm_T2125_New_Vehicle02", "$1,050"},
+                                                            {"TaxForm_T2125_New_Vehicle03", "$950"}};
+    for (const auto& [cls, figure] : vehicles) {
+        SCOPED_TRACE(cls);
+        BaseTaxPage* page = all.named(cls);
+        ASSERT_NE(page, nullptr);
+        int readOnly = 0;
+        for (auto* e : page->findChildren<DoubleLineEdit*>())
+            readOnly += e->isReadOnly() ? 1 : 0;
+        EXPECT_EQ(readOnly, 12);
+        bool found = false;
+        for (auto* l : page->findChildren<QLabel*>())
+            found = found || l->text().contains(QString::fromLatin1(figure) + QLatin1String(" + GST* and PST"));
+        EXPECT_TRUE(found);
+    }
+    // The reconciliation's second page: 18 amounts, four of them calculated.
+    BaseTaxPage* rec2 = all.named("TaxForm_T2125_New_T1139Page2");
+    ASSERT_NE(rec2, nullptr);
+    int amounts = 0, readOnly = 0;
+    for (auto* e : rec2->findChildren<DoubleLineEdit*>()) {
+        ++amounts;
+        readOnly += e->isReadOnly() ? 1 : 0;
+    }
+    EXPECT_EQ(amounts, 18);
+    EXPECT_EQ(readOnly, 4);
+}
