@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <set>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace pagetest {
 
@@ -36,15 +37,65 @@ FieldForName fieldsOf(const CTaxData_Form& form)
     };
 }
 
+namespace {
+
+std::map<PageBindings::Kind, int> checkNamedWidgets(const QWidget& page, const PageBindings& b, const FieldForName& fieldFor,
+                                                    const QStringList& prefixes, bool disabledShownOnly)
+{
+    int fieldWidgets = 0;
+    for (QObject* o : page.findChildren<QObject*>()) {
+        const QString name = o->objectName();
+        const bool named = std::any_of(prefixes.begin(), prefixes.end(),
+                                       [&name](const QString& prefix) { return name.startsWith(prefix); });
+        if (!named || qobject_cast<QRadioButton*>(o))
+            continue;
+        ++fieldWidgets;
+        const PageBindings::Binding* found = b.find(o);
+        if (!found) {
+            ADD_FAILURE() << name.toStdString() << " is not bound";
+            continue;
+        }
+        EXPECT_EQ(found->name, name);
+        CField* expected = fieldFor(name);
+        EXPECT_NE(expected, nullptr) << name.toStdString() << " names no field";
+        EXPECT_EQ(found->field, expected) << name.toStdString();
+        auto* entry = qobject_cast<QLineEdit*>(o);
+        if (disabledShownOnly && entry && !entry->isEnabled()) {
+            EXPECT_TRUE(found->kind == PageBindings::Kind::ShownAmount || found->kind == PageBindings::Kind::ShownText)
+                << name.toStdString() << " is disabled but not display-only";
+        }
+    }
+    EXPECT_EQ(b.all().size(), size_t(fieldWidgets)) << "bindings without a field widget";
+
+    for (QCheckBox* box : page.findChildren<QCheckBox*>())
+        EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << box->objectName().toStdString();
+    for (QComboBox* list : page.findChildren<QComboBox*>())
+        EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus) << list->objectName().toStdString();
+    for (QDateEdit* date : page.findChildren<QDateEdit*>())
+        EXPECT_TRUE(date->calendarPopup()) << date->objectName().toStdString();
+    for (QButtonGroup* g : page.findChildren<QButtonGroup*>())
+        for (QAbstractButton* button : g->buttons())
+            EXPECT_EQ(g->id(button), button->objectName().mid(g->objectName().size() + 1).toInt())
+                << button->objectName().toStdString();
+
+    std::map<PageBindings::Kind, int> kinds;
+    for (const PageBindings::Binding& binding : b.all())
+        ++kinds[binding.kind];
+    return kinds;
+}
+
+} // namespace
+
 std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor)
 {
-    PageSpec spec;
-    spec.objectName = page.objectName();
-    spec.size = page.size();
-    spec.prefixes = QStringList{QStringLiteral("fld_")};
-    spec.byFieldName = false;
-    spec.disabledCopies = false;
-    return checkPage(page, fieldFor, spec);
+    return checkNamedWidgets(page, page.bindings(), fieldFor, {QStringLiteral("fld_")}, false);
+}
+
+std::map<PageBindings::Kind, int> expectEveryNamedWidgetBound(const QWidget& page, const PageBindings& bindings,
+                                                              const FieldForName& fieldFor,
+                                                              const QStringList& prefixes)
+{
+    return checkNamedWidgets(page, bindings, fieldFor, prefixes, true);
 }
 
 void typeInto(QLineEdit* edit, const QString& text)
@@ -63,17 +114,17 @@ namespace {
 // The recalculations a page asks for while this lives.
 struct CalcRequests {
     explicit CalcRequests(BaseTaxPage& page)
+        : connection(QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
+                                      [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); }))
     {
-        m_connection = QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
-                                        [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); });
     }
-    ~CalcRequests() { QObject::disconnect(m_connection); }
+    // The page may outlive the recorder: a later request must not reach it.
+    ~CalcRequests() { QObject::disconnect(connection); }
     CalcRequests(const CalcRequests&) = delete;
     CalcRequests& operator=(const CalcRequests&) = delete;
-    std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 
-private:
-    QMetaObject::Connection m_connection;
+    QMetaObject::Connection connection;
+    std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
 
 bool isShownKind(PageBindings::Kind k)

@@ -62,6 +62,13 @@ std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const Field
 // is changed as a calculation would, and the page's refresh shows the new value.
 void expectOneEditPerKindReachesItsField(BaseTaxPage& page);
 
+// The same check over any page (form page or worksheet page) with its bindings, for the
+// widgets whose names start with one of the prefixes; besides, every disabled amount or text
+// entry is bound display-only.
+std::map<PageBindings::Kind, int> expectEveryNamedWidgetBound(const QWidget& page, const PageBindings& bindings,
+                                                              const FieldForName& fieldFor,
+                                                              const QStringList& prefixes);
+
 // Types text into an entry as a user does: everything selected, the keys, then Return.
 void typeInto(QLineEdit* edit, const QString& text);
 
