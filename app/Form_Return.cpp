@@ -536,9 +536,7 @@ bool Form_Return::event(QEvent* e)
         UpdatePagesFromDoc();
         return true;
     case SlipPages::EventDeleteSlip:
-        // The page's slip is the tree's selected entry.
-        if (m_pShownForm && m_pShownForm->kind() == FormKind::Slip)
-            RemoveSelectedEntry();
+        DeleteShownSlip();
         return true;
     case kEventSpouseAddress:
         if (m_pData->SyncWithSpouseMailingAddr())
@@ -820,6 +818,18 @@ int Form_Return::RemoveSelectedEntry()
     UpdateResultLines();
     ShowTreeItem(tree->SelectedItem(), 0);
     return 0;
+}
+
+void Form_Return::DeleteShownSlip()
+{
+    // The page's slip is the tree's selected entry; anything else is left alone.
+    const TreeItem* item = ui->treeFolderView->SelectedItem();
+    CTaxData_Form* slip = m_pShownForm;
+    if (!slip || slip->kind() != FormKind::Slip || !item || !item->GetEntry() || item->GetEntry()->pForm != slip)
+        return;
+    if (!AppMsgQuestion(tr("Do you want to delete this tax slip?"), this))
+        return;
+    RemoveSelectedEntry();
 }
 
 bool Form_Return::RemoveTreeItem()

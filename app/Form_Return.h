@@ -98,6 +98,8 @@ public:
     int AddSlipOfType(int slipType);
     int AddNewNote();
     int RemoveSelectedEntry();
+    // The "Delete this slip" button of the shown slip's page: asks, then removes the slip.
+    void DeleteShownSlip();
     int ShareSelectedForm();
     int UnshareSelectedForm();
     int ShareSelectedSlip();

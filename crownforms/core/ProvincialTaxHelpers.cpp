@@ -243,6 +243,8 @@ void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& lin
     for (const auto& [line, cap] : capped)
         line->value = std::min(std::max(line->value, 0.0), cap);
     line5 = line1 + line2 + line3 + line4;
+}
+
 int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
                              const std::vector<int>& rows, const char* format)
 {
@@ -342,12 +344,8 @@ void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatFiel
 int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c)
 {
     const size_t before = messages.size();
-    if (claimedApart(c.disabilityFederal, c.disabilityProvincial))
-        messages.push_back(CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-                                   "of Provincial Tax Form at the same time."));
-    if (claimedApart(c.medicalFederal, c.medicalProvincial))
-        messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
-                                   "field 5868 of Provincial Tax Form at the same time."));
+    checkDisabilityInStep(messages, c.disabilityFederal, c.disabilityProvincial);
+    checkMedicalInStep(messages, c.medicalFederal, c.medicalProvincial);
     if (c.federalSch2 != c.provincialSch2) {
         const GlobalProvInfoRow* row = GlobalTables::provRow(province);
         messages.push_back(CString::asprintf("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
@@ -362,7 +360,6 @@ int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, 
     }
     return int(messages.size() - before);
 }
-
 
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
 {

@@ -1,14 +1,48 @@
 #include "TaxForm_Slip_NR4_tab1.h"
 #include "SlipPages.h"
+#include "TaxData_Slip_NR4.h"
+#include "ui_TaxForm_Slip_NR4_tab1.h"
+#include <memory>
 
-TaxForm_Slip_NR4_tab1::TaxForm_Slip_NR4_tab1(int, CTaxData_Form* slip, QWidget* parent)
-    : GenericFormPage(slip, parent)
+TaxForm_Slip_NR4_tab1::TaxForm_Slip_NR4_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNumber, form, parent)
 {
-    setUp();
+    setupLayout();
 }
 
-void TaxForm_Slip_NR4_tab1::setUp()
+TaxForm_Slip_NR4_tab1::TaxForm_Slip_NR4_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(title, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_Slip_NR4_tab1"));
-    SlipPages::addDeleteButton(this, "btnDELETE_THIS_SLIP");
+    setupLayout();
+}
+
+TaxForm_Slip_NR4_tab1::~TaxForm_Slip_NR4_tab1() { delete m_ui; }
+
+void TaxForm_Slip_NR4_tab1::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_Slip_NR4_tab1>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    SlipPages::connectDeleteButton(this);
+}
+
+void TaxForm_Slip_NR4_tab1::AssociateFormData()
+{
+    auto* slip = dynamic_cast<TaxData_Slip_NR4*>(form());
+    if (!slip)
+        return;
+    bindText(m_ui->box_name, slip->box_name);
+    bindText(m_ui->box_curcy_name, slip->box_curcy_name);
+    m_ui->box_curcy_rate->m_decimals = 4;
+    bindAmount(m_ui->box_curcy_rate, slip->box_curcy_rate);
+    bindText(m_ui->box_14, slip->box_14);
+    m_ui->box_16->m_decimals = 2;
+    bindAmount(m_ui->box_16, slip->box_16);
+    m_ui->box_17->m_decimals = 2;
+    bindAmount(m_ui->box_17, slip->box_17);
+    bindText(m_ui->box_18, slip->box_18);
+    m_ui->box_26->m_decimals = 2;
+    bindAmount(m_ui->box_26, slip->box_26);
+    m_ui->box_27->m_decimals = 2;
+    bindAmount(m_ui->box_27, slip->box_27);
 }

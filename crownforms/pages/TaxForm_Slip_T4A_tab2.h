@@ -1,13 +1,24 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "BaseTaxPage.h"
 
-// A page of the T4A slip: the slip's boxes on the plain field page, with its delete button.
-class TaxForm_Slip_T4A_tab2 : public GenericFormPage {
+namespace Ui {
+class TaxForm_Slip_T4A_tab2;
+}
+
+// The second page of a T4A slip ("Box 152 and Up"): the boxes from 152 on, without title or delete
+// button.
+class TaxForm_Slip_T4A_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:
-    TaxForm_Slip_T4A_tab2(int page, CTaxData_Form* slip, QWidget* parent);
-    TaxForm_Slip_T4A_tab2(const char* title, CTaxData_Form* slip, QWidget* parent);
+    TaxForm_Slip_T4A_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Slip_T4A_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Slip_T4A_tab2() override;
+
+protected:
+    void AssociateFormData() override;
 
 private:
-    void setUp();
+    void setupLayout();
+
+    Ui::TaxForm_Slip_T4A_tab2* m_ui = nullptr;
 };

@@ -1,21 +1,48 @@
 #include "TaxForm_Slip_T4RSP_tab1.h"
 #include "SlipPages.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "ui_TaxForm_Slip_T4RSP_tab1.h"
+#include <memory>
 
-TaxForm_Slip_T4RSP_tab1::TaxForm_Slip_T4RSP_tab1(int, CTaxData_Form* slip, QWidget* parent)
-    : GenericFormPage(slip, parent)
+TaxForm_Slip_T4RSP_tab1::TaxForm_Slip_T4RSP_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNumber, form, parent)
 {
-    setUp();
+    setupLayout();
 }
 
-TaxForm_Slip_T4RSP_tab1::TaxForm_Slip_T4RSP_tab1(const char* title, CTaxData_Form* slip, QWidget* parent)
-    : GenericFormPage(slip, parent, QString::fromUtf8(title))
+TaxForm_Slip_T4RSP_tab1::TaxForm_Slip_T4RSP_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(title, form, parent)
 {
-    setUp();
+    setupLayout();
 }
 
-void TaxForm_Slip_T4RSP_tab1::setUp()
+TaxForm_Slip_T4RSP_tab1::~TaxForm_Slip_T4RSP_tab1() { delete m_ui; }
+
+void TaxForm_Slip_T4RSP_tab1::setupLayout()
 {
-    setObjectName(QStringLiteral("TaxForm_Slip_T4RSP_tab1"));
-    SlipPages::leaveOff(this, {"box_24", "box_40"});
-    SlipPages::addDeleteButton(this, "btnDELETE_THIS_SLIP");
+    auto ui = std::make_unique<Ui::TaxForm_Slip_T4RSP_tab1>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    SlipPages::connectDeleteButton(this);
+}
+
+void TaxForm_Slip_T4RSP_tab1::AssociateFormData()
+{
+    auto* slip = dynamic_cast<TaxData_Slip_T4RSP*>(form());
+    if (!slip)
+        return;
+    bindText(m_ui->box_title, slip->box_title);
+    bindCheck(m_ui->box_bSpouseDeath, slip->box_bSpouseDeath);
+    bindCheck(m_ui->box_bSpouseRRSP, slip->box_bSpouseRRSP);
+    bindAmount(m_ui->box_16, slip->box_16);
+    bindAmount(m_ui->box_18, slip->box_18);
+    bindAmount(m_ui->box_20, slip->box_20);
+    bindAmount(m_ui->box_22, slip->box_22);
+    bindAmount(m_ui->box_25, slip->box_25);
+    bindAmount(m_ui->box_26, slip->box_26);
+    bindAmount(m_ui->box_27, slip->box_27);
+    bindAmount(m_ui->box_28, slip->box_28);
+    bindAmount(m_ui->box_30, slip->box_30);
+    bindAmount(m_ui->box_34, slip->box_34);
+    bindAmount(m_ui->box_37, slip->box_37);
 }

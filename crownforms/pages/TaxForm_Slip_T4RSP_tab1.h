@@ -1,13 +1,23 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "BaseTaxPage.h"
 
-// A page of the T4RSP slip: the slip's boxes on the plain field page, with its delete button.
-class TaxForm_Slip_T4RSP_tab1 : public GenericFormPage {
+namespace Ui {
+class TaxForm_Slip_T4RSP_tab1;
+}
+
+// The T4RSP slip, RRSP income.
+class TaxForm_Slip_T4RSP_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
-    TaxForm_Slip_T4RSP_tab1(int page, CTaxData_Form* slip, QWidget* parent);
-    TaxForm_Slip_T4RSP_tab1(const char* title, CTaxData_Form* slip, QWidget* parent);
+    TaxForm_Slip_T4RSP_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_Slip_T4RSP_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_Slip_T4RSP_tab1() override;
+
+protected:
+    void AssociateFormData() override;
 
 private:
-    void setUp();
+    void setupLayout();
+
+    Ui::TaxForm_Slip_T4RSP_tab1* m_ui = nullptr;
 };

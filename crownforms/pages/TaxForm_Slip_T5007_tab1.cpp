@@ -1,16 +1,40 @@
 #include "TaxForm_Slip_T5007_tab1.h"
 #include "SlipPages.h"
+#include "CSlipData_T5007.h"
+#include "ui_TaxForm_Slip_T5007_tab1.h"
+#include <memory>
 
-TaxForm_Slip_T5007_tab1::TaxForm_Slip_T5007_tab1(int, CTaxData_Form* slip, QWidget* parent)
-    : GenericFormPage(slip, parent)
+TaxForm_Slip_T5007_tab1::TaxForm_Slip_T5007_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(pageNumber, form, parent)
 {
-    setUp();
+    setupLayout();
 }
 
-void TaxForm_Slip_T5007_tab1::setUp()
+TaxForm_Slip_T5007_tab1::TaxForm_Slip_T5007_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(title, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_Slip_T5007_tab1"));
-    SlipPages::leaveOff(this, {"box_14"});
-    SlipPages::showProvinceList(this, "prov");
-    SlipPages::addDeleteButton(this, "btnDELETE_THIS_SLIP");
+    setupLayout();
+}
+
+TaxForm_Slip_T5007_tab1::~TaxForm_Slip_T5007_tab1() { delete m_ui; }
+
+void TaxForm_Slip_T5007_tab1::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_Slip_T5007_tab1>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    SlipPages::connectDeleteButton(this);
+}
+
+void TaxForm_Slip_T5007_tab1::AssociateFormData()
+{
+    auto* slip = dynamic_cast<CSlipData_T5007*>(form());
+    if (!slip)
+        return;
+    bindText(m_ui->box_title, slip->box_title);
+    m_ui->prov->LoadProvs();
+    bindList(m_ui->prov, slip->prov);
+    bindAmount(m_ui->box_10, slip->box_10);
+    bindCheck(m_ui->fld_bIsIndian, slip->fld_bIsIndian);
+    bindAmount(m_ui->box_11, slip->box_11);
 }

@@ -113,6 +113,7 @@ TEST_F(FormReturnCommandsTest, AnAddedSlipShowsItsPagesAndItsDeleteButtonRemoves
     auto* remove = tab->Pages()[0]->findChild<QPushButton*>(QStringLiteral("btnDELETE_THIS_SLIP"));
     ASSERT_TRUE(remove);
     EXPECT_EQ(remove->text(), QStringLiteral("Delete this slip"));
+    TestMessages::queueAnswer(true);
     remove->click();
     EXPECT_TRUE(person->slips().empty());
     EXPECT_EQ(tab->Tree()->SlipSection()->childCount(), 0);

@@ -1,6 +1,9 @@
 #include "PageTestSupport.h"
 #include "BaseTaxPage.h"
+#include "CBoolField.h"
 #include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
 #include "WorksheetDialog.h"
@@ -15,7 +18,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
+#include <set>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -106,6 +111,7 @@ void typeInto(QLineEdit* edit, const QString& text)
 
 namespace {
 
+// The recalculations a page asks for while this lives.
 struct CalcRequests {
     explicit CalcRequests(BaseTaxPage& page)
         : connection(QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
@@ -121,7 +127,162 @@ struct CalcRequests {
     std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
 
+bool isShownKind(PageBindings::Kind k)
+{
+    return k == PageBindings::Kind::ShownAmount || k == PageBindings::Kind::ShownText;
+}
+
+bool editable(const PageBindings::Binding& b)
+{
+    auto* w = qobject_cast<QWidget*>(b.widget);
+    if (auto* g = qobject_cast<QButtonGroup*>(b.widget))
+        w = g->buttons().isEmpty() ? nullptr : g->buttons().first();
+    if (!w || !w->isEnabled())
+        return false;
+    // A masked entry takes only what its mask allows: the free entries are edited instead.
+    auto* line = qobject_cast<QLineEdit*>(w);
+    return !line || (!line->isReadOnly() && line->inputMask().isEmpty());
+}
+
 } // namespace
+
+std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor, const PageSpec& spec)
+{
+    EXPECT_EQ(page.objectName(), spec.objectName);
+    EXPECT_EQ(page.size(), spec.size) << spec.objectName.toStdString();
+    const PageBindings& b = page.bindings();
+    QSet<const QObject*> checked;
+    for (QObject* o : page.findChildren<QObject*>()) {
+        const QString name = o->objectName();
+        if (name.isEmpty() || qobject_cast<QRadioButton*>(o) || name.startsWith(QLatin1String("qt_")))
+            continue;
+        const auto exception = spec.boundTo.find(name);
+        CField* own = fieldFor(name);
+        bool named = spec.byFieldName && own;
+        for (const QString& prefix : spec.prefixes)
+            named = named || name.startsWith(prefix);
+        if (!named && exception == spec.boundTo.end())
+            continue;
+        if (!qobject_cast<QWidget*>(o) && !qobject_cast<QButtonGroup*>(o))
+            continue;  // a layout named like a field is no widget
+        const PageBindings::Binding* found = b.find(o);
+        if (!found) {
+            ADD_FAILURE() << spec.objectName.toStdString() << ": " << name.toStdString() << " is not bound";
+            continue;
+        }
+        checked.insert(o);
+        EXPECT_EQ(found->name, name);
+        if (exception != spec.boundTo.end()) {
+            EXPECT_EQ(found->field, exception->second) << name.toStdString();
+        } else if (name.endsWith(QLatin1String("_1")) && own && own->name() != CString(name)) {
+            // A display copy of the unsuffixed field.
+            EXPECT_EQ(found->field, own) << name.toStdString();
+            if (spec.disabledCopies) {
+                EXPECT_TRUE(isShownKind(found->kind)) << name.toStdString() << " is a copy and must be shown only";
+                EXPECT_FALSE(static_cast<QWidget*>(o)->isEnabled()) << name.toStdString();
+            }
+        } else {
+            EXPECT_NE(own, nullptr) << name.toStdString() << " names no field";
+            EXPECT_EQ(found->field, own) << name.toStdString();
+        }
+        if (spec.shownOnly.contains(name)) {
+            EXPECT_TRUE(isShownKind(found->kind)) << name.toStdString() << " must be shown only";
+        }
+    }
+    int bindings = 0;
+    std::map<PageBindings::Kind, int> kinds;
+    for (const PageBindings::Binding& binding : b.all()) {
+        ++bindings;
+        ++kinds[binding.kind];
+        EXPECT_TRUE(checked.contains(binding.widget))
+            << spec.objectName.toStdString() << ": " << binding.name.toStdString() << " is bound but names no field";
+    }
+    EXPECT_EQ(bindings, checked.size()) << "a widget bound more than once";
+    for (QCheckBox* box : page.findChildren<QCheckBox*>())
+        EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << box->objectName().toStdString();
+    for (QComboBox* list : page.findChildren<QComboBox*>())
+        EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus) << list->objectName().toStdString();
+    for (QDateEdit* date : page.findChildren<QDateEdit*>())
+        EXPECT_TRUE(date->calendarPopup()) << date->objectName().toStdString();
+    for (QButtonGroup* g : page.findChildren<QButtonGroup*>())
+        for (QAbstractButton* button : g->buttons())
+            EXPECT_EQ(g->id(button), button->objectName().mid(g->objectName().size() + 1).toInt())
+                << button->objectName().toStdString();
+    return kinds;
+}
+
+void expectOneEditPerKindReachesItsField(BaseTaxPage& page)
+{
+    std::set<PageBindings::Kind> done;
+    for (const PageBindings::Binding& b : page.bindings().all()) {
+        if (done.count(b.kind) || isShownKind(b.kind) || !editable(b))
+            continue;
+        done.insert(b.kind);
+        const std::string name = b.name.toStdString();
+        CalcRequests calc(page);
+        switch (b.kind) {
+        case PageBindings::Kind::Amount: {
+            auto* f = static_cast<CFloatField*>(b.field);
+            const double typed = f->value == 12.0 ? 13.0 : 12.0;
+            typeInto(static_cast<QLineEdit*>(b.widget), QString::number(typed));
+            EXPECT_EQ(f->value, typed) << name;
+            *f = 3.0;
+            page.GetDataFromDoc();
+            auto* edit = static_cast<DoubleLineEdit*>(b.widget);
+            EXPECT_EQ(edit->text(), edit->format(3.0)) << name;
+            break;
+        }
+        case PageBindings::Kind::Text: {
+            auto* f = static_cast<CStringField*>(b.field);
+            typeInto(static_cast<QLineEdit*>(b.widget), QStringLiteral("X"));
+            EXPECT_EQ(f->value.toQString(), QStringLiteral("X")) << name;
+            *f = "Y";
+            page.GetDataFromDoc();
+            EXPECT_EQ(static_cast<QLineEdit*>(b.widget)->text(), QStringLiteral("Y")) << name;
+            break;
+        }
+        case PageBindings::Kind::Check: {
+            auto* box = static_cast<QCheckBox*>(b.widget);
+            const bool was = box->isChecked();
+            box->click();
+            EXPECT_EQ(b.field->toText().toQString().toInt() != 0, !was) << name;
+            b.field->fromText(CString(was ? "1" : "0"));
+            page.GetDataFromDoc();
+            EXPECT_EQ(box->isChecked(), was) << name;
+            break;
+        }
+        case PageBindings::Kind::Choice: {
+            auto* g = static_cast<QButtonGroup*>(b.widget);
+            auto* f = static_cast<CIntField*>(b.field);
+            const int id = f->value == 0 ? 1 : 0;
+            g->button(id)->click();
+            EXPECT_EQ(f->value, id) << name;
+            *f = 0;
+            page.GetDataFromDoc();
+            EXPECT_EQ(g->checkedId(), 0) << name;
+            break;
+        }
+        case PageBindings::Kind::List: {
+            auto* list = static_cast<QComboBox*>(b.widget);
+            auto* f = static_cast<CIntField*>(b.field);
+            const int row = list->currentIndex() == 1 ? 2 : 1;
+            list->setCurrentIndex(row);
+            EXPECT_EQ(f->value, list->itemData(row).toInt()) << name;
+            *f = list->itemData(0).toInt();
+            page.GetDataFromDoc();
+            EXPECT_EQ(list->currentIndex(), 0) << name;
+            break;
+        }
+        default:
+            done.erase(b.kind);
+            continue;
+        }
+        ASSERT_EQ(calc.calls.size(), 1u) << name;
+        EXPECT_EQ(calc.calls[0].first, page.form()) << name;
+        EXPECT_EQ(calc.calls[0].second, b.field) << name;
+    }
+    EXPECT_FALSE(done.empty()) << "no editable widget";
+}
 
 void expectEditReachesField(BaseTaxPage& page, const QString& name, const CFloatField& field)
 {

@@ -2,6 +2,7 @@
 // the field of its own name. Generic over BaseTaxPage/CTaxData_Form.
 #pragma once
 #include "PageBindings.h"
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,36 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
 // in `shown` at its position and with every field widget bound as above.
 void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& classes,
                       const std::vector<const char*>& shown, const FieldForName& fieldFor);
+
+// What a page promises beyond "every field widget bound to the field of its own name".
+struct PageSpec {
+    QString objectName;    // the page's object name (its class name)
+    QSize size{735, 630};  // the designer form's size
+    // The page's exceptions: widgets bound to another field than the one their name gives
+    // (also to a member the form does not register).
+    std::map<QString, CField*> boundTo;
+    // Widgets that must be bound display-only (shown, never written).
+    QStringList shownOnly;
+    // The name prefixes of field widgets; with byFieldName a widget named after a field of the
+    // form counts too.
+    QStringList prefixes{QStringLiteral("fld_"), QStringLiteral("box_")};
+    bool byFieldName = true;
+    // A display copy "name_1" is disabled and bound display-only.
+    bool disabledCopies = true;
+};
+
+// The page check shared by every page family. Every widget named "fld_..." or "box_..." or
+// after a field of the form, or listed in spec.boundTo, is bound exactly once (a radio button
+// through its group): to the field of its own name; as a disabled display copy "name_1" of the
+// field "name" (never connected, never written); or to the field spec.boundTo names. Nothing
+// else is bound; the object name and size are the spec's. Returns the bindings per kind.
+std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
+                                            const PageSpec& spec);
+
+// Edits one enabled input widget of each bound kind as a user does: its field takes the value
+// and the page asks once for a recalculation naming the form and the field. Then each field
+// is changed as a calculation would, and the page's refresh shows the new value.
+void expectOneEditPerKindReachesItsField(BaseTaxPage& page);
 
 // The same check over any page (form page or worksheet page) with its bindings, for the
 // widgets whose names start with one of the prefixes; besides, every disabled amount or text
