@@ -1,4 +1,5 @@
 #include "ProvincialTaxHelpers.h"
+#include "TaxData_WS_D1.h"
 #include "CFloatField.h"
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
@@ -105,6 +106,11 @@ void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatFiel
     cppSelf.value = t1.fld_310.value;
     ei.value = t1.fld_312.value;
     eiSelf.value = t1.fld_317.value;
+}
+
+double dividendsOtherThanEligible(const TaxData_T1New& t1, const TaxData_WS_D1* wsD1)
+{
+    return wsD1 ? wsD1->getF12010() : t1.fld_12010.value;
 }
 
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)
