@@ -5,4 +5,5 @@ TaxForm_T1ANew_tab1::TaxForm_T1ANew_tab1(int pageNumber, CTaxData_Form* form, QW
     : SameNameBindingPage(pageNumber, form, parent)
 {
     Ui::TaxForm_T1ANew_tab1().setupUi(this);
+    loadProvinceLists();
 }
