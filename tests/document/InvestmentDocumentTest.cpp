@@ -6,6 +6,7 @@
 #include "FormFieldsByName.h"
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_T1ANew.h"
+#include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_WS_D1.h"
 #include "TaxFormEntry.h"
@@ -237,6 +238,11 @@ TEST_F(InvestmentForms, TheLossCarrybackTakesTheNetCapitalLossOfSchedule3)
     ASSERT_NE(t1a, nullptr);
     EXPECT_EQ(t1a->fld_fullname.value, "Ada Quill");
     EXPECT_EQ(t1a->fld_FirstName.value, "Ada");
+    // The summary shows the amounts applied and the day of the calculation.
+    TaxData_T1KSNew* summary = person(*data).GetSummary();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_DOUBLE_EQ(FormFieldsByName::number(summary, "fld_6636"), 2500.0);
+    EXPECT_EQ(summary->fld_6655.value, QDate(2026, 3, 2));
 }
 
 TEST_F(InvestmentForms, AGainOnScheduleThreeLeavesNothingToCarryBack)
