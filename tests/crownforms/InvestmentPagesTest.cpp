@@ -1,7 +1,6 @@
-// The plain pages of WS-D1, T1A and the partnership summary: made in order, every field widget
-// bound to the field its name gives (calculated amounts shown only), an edit reaches its field,
-// a refresh shows the calculation, and the lines with a worksheet open it over the form's own
-// worksheet data, asking for a recalculation after OK.
+// The pages of WS-D1 and the partnership summary: the partnership page's choices, and the lines
+// with a worksheet open it over the form's own worksheet data, asking for a recalculation after
+// OK. (Their bindings are checked with the other capital gains and investment pages.)
 #include "BaseTaxPage.h"
 #include "CTaxData_T5013.h"
 #include "DoubleLineEdit.h"
@@ -20,123 +19,13 @@
 
 namespace {
 
-// The form's field of the widget's name; the line 23500 worksheet's widgets "fld_ws235_X"
-// show the fields "fld_F235_X".
-pagetest::FieldForName fieldsOfInvestmentForm(const CTaxData_Form& form)
-{
-    pagetest::FieldForName plain = pagetest::fieldsOf(form);
-    return [plain, &form](const QString& name) -> CField* {
-        if (name.startsWith(QLatin1String("fld_ws235_")))
-            return form.findField(CString(QStringLiteral("fld_F235_") + name.mid(10)));
-        return plain(name);
-    };
-}
-
-struct PagesCase {
-    const char* name;
-    std::function<std::unique_ptr<CTaxData_Form>()> make;
-    std::vector<const char*> classes;
-    const char* entry;       // an amount the user types
-    const char* calculated;  // an amount the calculation fills
-    std::set<std::string> unshown;
-};
-
 template <typename T>
 std::unique_ptr<CTaxData_Form> makeForm()
 {
     return std::make_unique<T>();
 }
 
-std::set<std::string> fifthPartnership()
-{
-    std::set<std::string> names;
-    for (const char* key : {"name", "address", "cityprov", "postcode", "begin", "end", "partnershipID", "industrycode",
-                            "taxshelterID", "share", "GSTNumber", "lastyear", "accountmethod", "businesstype",
-                            "grossincome", "netincome"})
-        names.insert(std::string("fld_") + key + "_5");
-    return names;
-}
-
-const PagesCase kCases[] = {
-    {"WSD1", makeForm<TaxData_WS_D1>, {"TaxForm_WS_D1_tab1", "TaxForm_WS_D1_tab2"}, "fld_OtherElgDiv",
-     "fld_ws_F12000", {}},
-    {"T1A", makeForm<TaxData_T1ANew>, {"TaxForm_T1ANew_tab1", "TaxForm_T1ANew_tab2"}, "fld_6625", "fld_g", {}},
-    {"T5013", makeForm<CTaxData_T5013>, {"TaxForm_T5013New_tab1"}, "fld_grossincome_2", "fld_netincome_3",
-     fifthPartnership()},
-};
-
-class InvestmentPages : public ::testing::TestWithParam<PagesCase> {
-protected:
-    void SetUp() override
-    {
-        m_form = GetParam().make();
-        EXPECT_EQ(m_form->getUIPages(m_pages, &m_parent), 1);
-        for (BaseTaxPage* p : m_pages)
-            p->syncData();
-    }
-
-    BaseTaxPage* pageWith(const char* name) const
-    {
-        for (BaseTaxPage* p : m_pages)
-            if (p->findChild<QWidget*>(name))
-                return p;
-        return nullptr;
-    }
-
-    QWidget m_parent;
-    std::unique_ptr<CTaxData_Form> m_form;
-    std::list<BaseTaxPage*> m_pages;
-};
-
 } // namespace
-
-TEST_P(InvestmentPages, ThePagesComeInOrder)
-{
-    const PagesCase& c = GetParam();
-    ASSERT_EQ(m_pages.size(), c.classes.size());
-    int number = 1;
-    auto cls = c.classes.begin();
-    for (BaseTaxPage* p : m_pages) {
-        EXPECT_STREQ(p->metaObject()->className(), *cls++);
-        EXPECT_EQ(p->getTitle(), QStringLiteral("Page %1").arg(number++));
-        EXPECT_EQ(p->form(), m_form.get());
-    }
-}
-
-TEST_P(InvestmentPages, EveryFieldWidgetIsBoundAndCalculatedAmountsAreShownOnly)
-{
-    std::set<std::string> shown;
-    for (BaseTaxPage* page : m_pages) {
-        SCOPED_TRACE(page->metaObject()->className());
-        pagetest::expectEveryFieldWidgetBound(*page, fieldsOfInvestmentForm(*m_form));
-        for (const PageBindings::Binding& b : page->bindings().all()) {
-            shown.insert(b.field->name().toStdStringUTF8());
-            if (b.field->isCalculated() && !b.field->isEntry()) {
-                EXPECT_EQ(b.kind, PageBindings::Kind::ShownAmount) << b.name.toStdString();
-            }
-        }
-    }
-    std::set<std::string> unshown;
-    for (const CField* f : m_form->fields())
-        if (!shown.count(f->name().toStdStringUTF8()))
-            unshown.insert(f->name().toStdStringUTF8());
-    EXPECT_EQ(unshown, GetParam().unshown);
-}
-
-TEST_P(InvestmentPages, AnEditReachesItsFieldAndARefreshShowsTheCalculation)
-{
-    const PagesCase& c = GetParam();
-    BaseTaxPage* entryPage = pageWith(c.entry);
-    ASSERT_NE(entryPage, nullptr);
-    pagetest::expectEditReachesField(*entryPage, c.entry, *dynamic_cast<CFloatField*>(m_form->findField(c.entry)));
-    BaseTaxPage* shownPage = pageWith(c.calculated);
-    ASSERT_NE(shownPage, nullptr);
-    pagetest::expectRefreshShows(*shownPage, c.calculated,
-                                 *dynamic_cast<CFloatField*>(m_form->findField(c.calculated)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Forms, InvestmentPages, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PagesCase>& i) { return std::string(i.param.name); });
 
 TEST(InvestmentPageDetails, ThePartnershipPageOffersTheKindsAndMethods)
 {

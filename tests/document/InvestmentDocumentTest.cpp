@@ -21,22 +21,6 @@ class InvestmentForms : public DocumentTest {
 protected:
     static IndividualTaxData& person(ReturnFileData& data) { return *data.GetTaxDataByIndex(ReturnFileData::kPerson1); }
 
-    // A deemed resident's return made by the tool with the assignments, then the amounts named
-    // in shown as the tool calculates them; empty when the tool failed.
-    std::map<QString, double> madeAndCalculated(const QString& name, const QStringList& assignments,
-                                                const QString& shown)
-    {
-        const QString file = path(name);
-        QStringList args{"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill"};
-        for (const QString& a : assignments)
-            args << "--set" << a;
-        args << "-o" << file;
-        QString out;
-        if (rstool(args) != 0 || rstool({"calc", file, "--print", shown}, &out) != 0)
-            return {};
-        return printedAmounts(out);
-    }
-
     static CTaxData_Form* addSlip(ReturnFileData& data, int type)
     {
         TaxFormEntry* e = data.AddSlip(type, 0, 0);
@@ -56,7 +40,7 @@ protected:
 // interest without a slip of 300 (bank) on line 12100; carrying charges of 80 on line 22100.
 TEST_F(InvestmentForms, TheWorksheetMadeByTheToolMakesTheReturnsLines)
 {
-    const auto v = madeAndCalculated(QStringLiteral("dividends.r25"),
+    const auto v = madeAndCalculated(path(QStringLiteral("dividends.r25")),
                                      {"210:fld_OtherNonElgDiv=1000", "210:fld_ws_interest_2.fld_ws_9909_2=300",
                                       "210:fld_ws_charge_1.fld_carrycharge_other=80"},
                                      "fld_12000,fld_12010,fld_121,fld_221,210:fld_interest");
@@ -134,7 +118,7 @@ TEST_F(InvestmentForms, TheSocialBenefitsRepaymentComesFromTheWorksheet)
 TEST_F(InvestmentForms, APartnershipMadeByTheToolReachesItsLines)
 {
     const auto v = madeAndCalculated(
-        QStringLiteral("partnership.r25"),
+        path(QStringLiteral("partnership.r25")),
         {"38:fld_businesstype_1=2", "38:fld_share_1=50", "38:fld_name_1=Harbour Partners", "38:fld_grossincome_1=4000",
          "38:fld_ws_netincome_1.fld_ws_9946=1000", "38:fld_ws_netincome_1.fld_ws_9951=200",
          "38:fld_ws_netincome_1.fld_ws_6765=70", "38:fld_businesstype_2=0", "38:fld_share_2=100",
@@ -221,7 +205,7 @@ TEST_F(InvestmentForms, FilledEntriesAreFiledAsStatementBlocks)
 TEST_F(InvestmentForms, TheLossCarrybackTakesTheNetCapitalLossOfSchedule3)
 {
     const auto v = madeAndCalculated(
-        QStringLiteral("carryback.r25"),
+        path(QStringLiteral("carryback.r25")),
         {"4:fld_132_disposition_1=1000", "4:fld_132_costbase_1=6000", "fld_ws_101=20000", "39:fld_66360=3000"},
         "4:fld_19900,39:fld_CapLossAvail,39:fld_66360,39:fld_income_1,39:fld_TotalInc");
     ASSERT_FALSE(v.empty());
@@ -247,7 +231,7 @@ TEST_F(InvestmentForms, TheLossCarrybackTakesTheNetCapitalLossOfSchedule3)
 
 TEST_F(InvestmentForms, AGainOnScheduleThreeLeavesNothingToCarryBack)
 {
-    const auto v = madeAndCalculated(QStringLiteral("gain.r25"),
+    const auto v = madeAndCalculated(path(QStringLiteral("gain.r25")),
                                      {"4:fld_132_disposition_1=1020", "4:fld_132_costbase_1=1000", "39:fld_66360=5"},
                                      "4:fld_19900,39:fld_CapLossAvail,39:fld_66360");
     ASSERT_FALSE(v.empty());
