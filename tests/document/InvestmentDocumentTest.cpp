@@ -5,6 +5,7 @@
 #include "DocumentTestSupport.h"
 #include "FormFieldsByName.h"
 #include "NetfileGenObjParamStru.h"
+#include "NetfileTestSupport.h"
 #include "TaxData_T1ANew.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -272,4 +273,31 @@ TEST_F(InvestmentForms, SavedFormsComeBackAndADamagedRecordRefusesTheFile)
     std::unique_ptr<ReturnFileData> refused;
     EXPECT_NE(open(path("cut.r25"), refused), 0);
     EXPECT_TRUE(sawMessage(kDamaged));
+}
+
+// The return's filing records carry the worksheet's interest breakdown and the carryback
+// amounts: bank interest 100 from a T5 plus 50 without a slip (line 12100 150); 2000 of
+// non-capital loss applied to 2024, filed as entered.
+TEST_F(InvestmentForms, TheReturnFilesTheWorksheetAndCarrybackRecords)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data);
+    CTaxData_Form* t5 = addSlip(*data, 8);
+    ASSERT_NE(t5, nullptr);
+    set(t5, "box_percent", 100.0);
+    set(t5, "box_9909", 100.0);
+    data->Calculate(-1, nullptr);
+    auto* ws = qobject_cast<TaxData_WS_D1*>(p.GetTaxForm(210, 0, false));
+    ASSERT_NE(ws, nullptr);
+    ws->fld_ws_interest_2.fld_ws_9909_2 = 50.0;
+    auto* t1a = addForm<TaxData_T1ANew>(p, 39);
+    ASSERT_NE(t1a, nullptr);
+    t1a->fld_6627 = 2000.0;
+    data->Calculate(-1, nullptr);
+    filingtest::Records r;
+    p.GenerateNetfileRecords(1, r.param);
+    EXPECT_EQ(r.value(9909), "150");
+    EXPECT_EQ(r.value(66270), "2000");
+    EXPECT_EQ(r.occurrences(9909), 1);
+    EXPECT_EQ(r.value(12100), "150");
 }
