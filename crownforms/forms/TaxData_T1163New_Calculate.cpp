@@ -145,6 +145,11 @@ int TaxData_T1163New::Calculate01()
     if (fld_CompleteCycle.value == 0)
         fld_UnableDisaster.value = -1;
     CalculateT1175();
+    // The EPOP table's total, shown read-only under the eight percentages.
+    double epopTotal = 0.0;
+    for (int n = 1; n <= 8; ++n)
+        epopTotal += row(*this, "fld_epop_pcnt_%d", n).value;
+    fld_epop_pcnt_total = epopTotal;
     if (fld_soleowner.value == 0)
         fld_yourshare.value = kFullShare;
 

@@ -1,8 +1,23 @@
 #include "TaxForm_T2042New_CCA02.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T2042New_CCA02.h"
 
 TaxForm_T2042New_CCA02::TaxForm_T2042New_CCA02(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : SameNameBindingPage(pageNumber, form, parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T2042New_CCA02)
 {
-    Ui::TaxForm_T2042New_CCA02().setupUi(this);
+    m_ui->setupUi(this);
+}
+
+TaxForm_T2042New_CCA02::TaxForm_T2042New_CCA02(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_T2042New_CCA02)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_T2042New_CCA02::~TaxForm_T2042New_CCA02() { delete m_ui; }
+
+void TaxForm_T2042New_CCA02::AssociateFormData()
+{
+    setEntryDecimals(this, {"fld_epop_pcnt_"}, 4);
+    SameNameBindingPage::AssociateFormData();
 }

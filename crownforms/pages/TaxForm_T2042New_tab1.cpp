@@ -1,9 +1,26 @@
 #include "TaxForm_T2042New_tab1.h"
+#include "PageDecimals.h"
 #include "ui_TaxForm_T2042New_tab1.h"
 
 TaxForm_T2042New_tab1::TaxForm_T2042New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : SameNameBindingPage(pageNumber, form, parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T2042New_tab1)
 {
-    Ui::TaxForm_T2042New_tab1().setupUi(this);
+    m_ui->setupUi(this);
+}
+
+TaxForm_T2042New_tab1::TaxForm_T2042New_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_T2042New_tab1)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_T2042New_tab1::~TaxForm_T2042New_tab1() { delete m_ui; }
+
+void TaxForm_T2042New_tab1::AssociateFormData()
+{
+    // The province lists are filled before they are bound: filling them is no edit.
     loadProvinceLists();
+    setEntryDecimals(this, {"fld_percentowner", "fld_webincome_percent"}, 4);
+    setEntryDecimals(this, {"fld_websites"}, 0);
+    SameNameBindingPage::AssociateFormData();
 }

@@ -1,11 +1,21 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Page 3 of the farming statement: Part 6 deductions, business-use-of-home
-// expenses, the other partners and equity. Its widgets carry the statement's
-// field names and are bound by them.
+namespace Ui {
+class TaxForm_T2042New_tab3;
+}
+
+// Farming statement page 3: Part 6 deductions from the partnership share, the business use of
+// home, the other partners and the details of equity.
 class TaxForm_T2042New_tab3 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_T2042New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T2042New_tab3(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T2042New_tab3() override;
+
+    void AssociateFormData() override;
+
+private:
+    Ui::TaxForm_T2042New_tab3* m_ui;
 };

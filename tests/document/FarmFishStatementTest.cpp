@@ -4,7 +4,12 @@
 #include "DocumentTestSupport.h"
 #include "NetfileGenObjParamStru.h"
 #include "PriorYearImportOptions.h"
+#include "BaseTaxPage.h"
+#include "PageTestSupport.h"
+#include "TaxData_T1163New.h"
 #include "TaxData_T1New.h"
+#include <QLineEdit>
+#include <QWidget>
 #include "TaxData_T2042New.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T776New.h"
@@ -257,4 +262,52 @@ TEST_F(FarmFishStatement, ThePriorYearImportOpensTheNewYearWithLastYearsClosingA
             EXPECT_EQ(rolled->fld_percentowner.value, 100.0);
         }
     }
+}
+
+// The AgriStability statement of a return made by the fixture tool, edited on its pages as the
+// user does: the calculation of the return fills the building addition's business part (total
+// cost 1,000 less personal part 200 = 800, total 9925 = 800) and the page shows it; the entries
+// are in the file saved and opened again.
+TEST_F(FarmFishStatement, AgriStabilityPagesEditTheStatementOfAReturn)
+{
+    const QString file = makeReturn(path("agri.r25"), {"15:fld_farmname=Hillside"});
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* st = qobject_cast<TaxData_T1163New*>(p.GetTaxForm(TaxData_T1163New::kFormId, 0, false));
+    ASSERT_NE(st, nullptr);
+    QWidget tab;
+    std::list<BaseTaxPage*> pages;
+    st->getUIPages(pages, &tab);
+    ASSERT_EQ(pages.size(), 6u);
+    for (BaseTaxPage* page : pages) {
+        page->syncData();
+        QObject::connect(page, &BaseTaxPage::signalCalc, page, [&](CTaxData_Form* form, CField*) {
+            data->Calculate(0, form);
+            for (BaseTaxPage* shown : pages)
+                shown->GetDataFromDoc();
+        });
+    }
+    BaseTaxPage* areas = pages.back();
+    auto entry = [areas](const char* name) { return areas->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    for (const char* name : {"fld_areaC_detail_1", "fld_areaC_total_1", "fld_areaC_personal_1", "fld_areaC_business_1", "fld_9925"})
+        ASSERT_TRUE(entry(name)) << name;
+    pagetest::typeInto(entry("fld_areaC_detail_1"), QStringLiteral("Grain bin"));
+    pagetest::typeInto(entry("fld_areaC_total_1"), QStringLiteral("1000"));
+    pagetest::typeInto(entry("fld_areaC_personal_1"), QStringLiteral("200"));
+    EXPECT_EQ(entry("fld_areaC_business_1")->text(), QStringLiteral("800.00"));
+    EXPECT_EQ(entry("fld_9925")->text(), QStringLiteral("800.00"));
+    // The farm name the fixture tool set stands on page 2.
+    auto* farmName = (*std::next(pages.begin()))->findChild<QLineEdit*>("fld_farmname");
+    ASSERT_TRUE(farmName);
+    EXPECT_EQ(farmName->text(), QStringLiteral("Hillside"));
+
+    ASSERT_EQ(data->SaveFile(path("agri2.r25"), formkit::kEditionCode), 0);
+    std::unique_ptr<ReturnFileData> again;
+    ASSERT_EQ(open(path("agri2.r25"), again), 0);
+    auto* back = qobject_cast<TaxData_T1163New*>(
+        again->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetTaxForm(TaxData_T1163New::kFormId, 0, false));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->findField("fld_areaC_detail_1")->toText(), CString("Grain bin"));
+    EXPECT_EQ(static_cast<CFloatField*>(back->findField("fld_9925"))->value, 800.0);
 }

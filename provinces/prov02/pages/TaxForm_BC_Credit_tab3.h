@@ -1,10 +1,23 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of BC479: the renter's credit and the total: the form's fields in their order, bound by
-// name. Its designer layout names each widget after the field it shows.
-class TaxForm_BC_Credit_tab3 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_BC_Credit_tab3;
+}
+
+// BC479 page 3: the renter's tax credit with its table of three rentals, and the British
+// Columbia credits of line 45.
+class TaxForm_BC_Credit_tab3 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_BC_Credit_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_BC_Credit_tab3(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_BC_Credit_tab3() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_BC_Credit_tab3* m_ui = nullptr;
 };

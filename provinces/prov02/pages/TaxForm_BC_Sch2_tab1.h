@@ -1,10 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of British Columbia Schedule 2. Its designer layout names each widget after the field
-// it shows.
-class TaxForm_BC_Sch2_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_BC_Sch2_tab1;
+}
+
+// Schedule BC(S2): the provincial amounts transferred from the spouse or common-law partner.
+class TaxForm_BC_Sch2_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_BC_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_BC_Sch2_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_BC_Sch2_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_BC_Sch2_tab1* m_ui = nullptr;
 };

@@ -1,15 +1,25 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of lines 26 to 60 of BC428, the non-refundable credits. Its designer layout names
-// each widget after the field it shows; the adoption expenses (58330), the disability amount
-// (58440) and the disability amounts transferred (58480) open their worksheets.
-class TaxForm_BC_Tax_tab2 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_BC_Tax_tab2;
+}
+
+// BC428 page 2: the rest of Part B (lines 26 to 60). Adoption expenses, the disability amounts
+// and the tuition transferred from a child open their worksheets.
+class TaxForm_BC_Tax_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_BC_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_BC_Tax_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_BC_Tax_tab2() override;
 
     void AssociateFormData() override;
     PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
     int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_BC_Tax_tab2* m_ui = nullptr;
 };

@@ -1,10 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of Part C of BC428, lines 61 to 91. Its designer layout names each widget after the
-// field it shows.
-class TaxForm_BC_Tax_tab3 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_BC_Tax_tab3;
+}
+
+// BC428 page 3: Part C, the British Columbia tax (lines 61 to 91).
+class TaxForm_BC_Tax_tab3 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_BC_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_BC_Tax_tab3(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_BC_Tax_tab3() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_BC_Tax_tab3* m_ui = nullptr;
 };
