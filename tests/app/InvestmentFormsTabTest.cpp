@@ -5,6 +5,7 @@
 #include "IndividualTaxData.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
+#include "TestMessages.h"
 #include "ReturnFileData.h"
 #include "TaxData_T1New.h"
 #include "WorksheetDialog.h"
@@ -96,4 +97,19 @@ TEST_F(InvestmentFormsTab, TheOtherInterestWorksheetReachesLine12100AfterOk)
     ASSERT_FALSE(after.isEmpty());
     EXPECT_EQ(shown(after[0], "fld_interest_2"), "250.00");
     EXPECT_EQ(shown(after[0], "fld_interest"), "250.00");
+}
+
+// Line 12100 of the return comes from the worksheet: asked from the return's page, the tab goes
+// to WS-D1 on Yes.
+TEST_F(InvestmentFormsTab, TheReturnsInterestLineGoesToTheWorksheet)
+{
+    QList<BaseTaxPage*> t1Pages = tabtest::showForm(tab, 1);
+    BaseTaxPage* withInterest = nullptr;
+    for (BaseTaxPage* p : t1Pages)
+        if (p->findChild<DoubleLineEdit*>(QStringLiteral("fld_121")))
+            withInterest = p;
+    ASSERT_TRUE(withInterest);
+    TestMessages::queueAnswer(true);
+    withInterest->openLine(12100);
+    ASSERT_EQ(tabtest::classesOf(tab->Pages()), (QStringList{"TaxForm_WS_D1_tab1", "TaxForm_WS_D1_tab2"}));
 }
