@@ -301,3 +301,28 @@ TEST_F(InvestmentForms, TheReturnFilesTheWorksheetAndCarrybackRecords)
     EXPECT_EQ(r.occurrences(9909), 1);
     EXPECT_EQ(r.value(12100), "150");
 }
+
+// The person's self-employment: a partnership summary counts with an entry other than a rental
+// one, and adds its positive net incomes (1000, not the loss of 400) to the self-employed net
+// income that Schedule 6 takes.
+TEST_F(InvestmentForms, PartnershipsCountAsSelfEmployment)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data);
+    auto* t = addForm<CTaxData_T5013>(p, 38);
+    ASSERT_NE(t, nullptr);
+    t->entry(0).businesstype = CTaxData_T5013::Rental;
+    t->entry(0).share = 100.0;
+    t->entry(0).name = "Dock Lofts";
+    t->entry(0).ws.fld_ws_9946 = 1000.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_FALSE(p.HasSelfEmploymentForms());
+    EXPECT_DOUBLE_EQ(p.GetSelfEmployedNetIncome(), 1000.0);
+    t->entry(1).businesstype = CTaxData_T5013::Professional;
+    t->entry(1).share = 20.0;
+    t->entry(1).name = "Tax Partners";
+    t->entry(1).ws.fld_ws_9946 = -400.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_TRUE(p.HasSelfEmploymentForms());
+    EXPECT_DOUBLE_EQ(p.GetSelfEmployedNetIncome(), 1000.0);
+}
