@@ -193,3 +193,29 @@ int ReadNumberFromLineBeginIntoAList(const QString& path, std::set<std::string>&
     }
     return found;
 }
+
+bool stringEndwith(const std::string& text, const std::string& ending, bool caseSensitive)
+{
+    if (ending.size() > text.size())
+        return false;
+    const size_t from = text.size() - ending.size();
+    for (size_t i = 0; i < ending.size(); ++i) {
+        char a = text[from + i];
+        char b = ending[i];
+        if (!caseSensitive) {
+            a = char(std::tolower(static_cast<unsigned char>(a)));
+            b = char(std::tolower(static_cast<unsigned char>(b)));
+        }
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+CString getXMLDateTimeString(bool utc)
+{
+    const QDateTime now = FormkitClock::currentDateTime();
+    if (utc)
+        return CString(now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("Z"));
+    return CString(now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+}

@@ -49,3 +49,9 @@ CString SHA256(const CString& text);
 // starts, after blanks or tabs, with a decimal digit, inserts the run of digits at that start.
 // Returns the number of such lines; -1 when the file cannot be read (the set is left as it was).
 int ReadNumberFromLineBeginIntoAList(const QString& path, std::set<std::string>& codes);
+
+// Whether text ends with the ending; with caseSensitive false letter case does not matter.
+bool stringEndwith(const std::string& text, const std::string& ending, bool caseSensitive);
+// Now, from the program's clock, as an XML date and time: in UTC with a "Z" ("2026-03-02T15:30:00Z")
+// when utc is true, else local time without a zone ("2026-03-02T10:30:00").
+CString getXMLDateTimeString(bool utc);

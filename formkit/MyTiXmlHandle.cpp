@@ -2,10 +2,48 @@
 #include <cstdlib>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <strings.h>
+
+bool xmlNameMatches(const char* elementName, const char* name, bool anyPrefix)
+{
+    if (!elementName || !name)
+        return false;
+    if (std::strcmp(elementName, name) == 0)
+        return true;
+    if (!anyPrefix || std::strchr(name, ':'))
+        return false;
+    const char* colon = std::strchr(elementName, ':');
+    return colon && std::strcmp(colon + 1, name) == 0;
+}
+
+const TiXmlElement* findChildElement(const TiXmlNode* node, const char* name, bool anyPrefix)
+{
+    if (!node)
+        return nullptr;
+    for (const TiXmlElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement())
+        if (!name || xmlNameMatches(e->Value(), name, anyPrefix))
+            return e;
+    return nullptr;
+}
+
+const TiXmlElement* nextElement(const TiXmlElement* element)
+{
+    return element ? element->NextSiblingElement() : nullptr;
+}
+
+std::string xmlLocalName(const TiXmlElement* element)
+{
+    if (!element)
+        return std::string();
+    const std::string name = element->Value() ? element->Value() : "";
+    const size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
 
 MyTiXmlHandle MyTiXmlHandle::FirstChildElement(const char* name) const
 {
-    return MyTiXmlHandle(m_node ? m_node->FirstChildElement(name) : nullptr);
+    return MyTiXmlHandle(findChildElement(m_node, name, m_anyPrefix), m_anyPrefix);
 }
 
 namespace {
@@ -53,12 +91,42 @@ bool parseXmlDocument(TiXmlDocument& doc, const std::string& text, int maxDepth)
     return !doc.Error() && doc.RootElement() != nullptr;
 }
 
-const char* getElementSubEleStringText(const TiXmlElement* element, const char* name)
+const char* getElementSubEleStringText(const TiXmlElement* element, const char* name, bool anyPrefix)
 {
     if (!element)
         return nullptr;
-    const TiXmlElement* child = element->FirstChildElement(name);
+    const TiXmlElement* child = findChildElement(element, name, anyPrefix);
     return child ? child->GetText() : nullptr;
+}
+
+std::string getElementSubEleString(const TiXmlElement* element, const char* name, bool anyPrefix)
+{
+    const char* text = getElementSubEleStringText(element, name, anyPrefix);
+    return text ? std::string(text) : std::string();
+}
+
+bool getElementSubEleStringAsBool(const TiXmlElement* element, const char* name, bool def, bool anyPrefix)
+{
+    std::string text = getElementSubEleString(element, name, anyPrefix);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return def;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    for (const char* yes : {"1", "true", "y", "yes"})
+        if (strcasecmp(text.c_str(), yes) == 0)
+            return true;
+    for (const char* no : {"0", "false", "n", "no"})
+        if (strcasecmp(text.c_str(), no) == 0)
+            return false;
+    return def;
+}
+
+std::string getElementSubEleStringAttribute(const TiXmlElement* element, const char* childName,
+                                            const char* attributeName, bool anyPrefix)
+{
+    const TiXmlElement* child = findChildElement(element, childName, anyPrefix);
+    const char* value = child ? child->Attribute(attributeName) : nullptr;
+    return value ? std::string(value) : std::string();
 }
 
 int getElementSubEleStringAsInt(const TiXmlElement* element, const char* name, int def)

@@ -109,6 +109,7 @@ void IndividualTaxData::FreeData()
     freeSlipEntries();
     freeWizardEntries();
     m_KeptRecords.clear();
+    m_autoFilledRows.clear();
     m_TaxMgr.UnloadAll();
 }
 
@@ -153,6 +154,7 @@ IndividualTaxData& IndividualTaxData::operator=(const IndividualTaxData& other)
             *e->pObject = *src->pObject;
     }
     m_KeptRecords.insert(m_KeptRecords.end(), other.m_KeptRecords.begin(), other.m_KeptRecords.end());
+    m_autoFilledRows = other.m_autoFilledRows;
     return *this;
 }
 

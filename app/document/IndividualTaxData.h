@@ -371,6 +371,15 @@ public:
     };
     const std::vector<KeptRecord>& keptRecords() const { return m_KeptRecords; }
 
+    // A Schedule 3 share row that an application of delivered tax data added: its index among
+    // the extra rows and the description it was given, by which it is known again.
+    struct AutoFilledRow {
+        int index = 0;
+        CString name;
+        bool operator==(const AutoFilledRow& o) const { return index == o.index && name == o.name; }
+    };
+    const std::vector<AutoFilledRow>& autoFilledRows() const { return m_autoFilledRows; }
+
     // What the return file keeps of the person.
     double m_dUnusedMovingExp = 0.0;  // carried moving expenses, from a moving-expenses form read
     CMultiProvsTaxMgr m_TaxMgr;
@@ -412,12 +421,19 @@ private:
     void writeKept(KeptRecord::Kind kind, MyDataStream& ar) const;
     int keptCount(KeptRecord::Kind kind) const;
     void keepNextIdAboveInstances();
+    // The auto-fill marks of forms, slips and share rows, kept in the person's extra-block area
+    // (IndividualTaxData_Delivered.cpp); an empty block when nothing is marked.
+    QByteArray autoFillMarksBlock() const;
+    void readAutoFillMarks(const QByteArray& block);
+    // Takes away the share rows the last application added.
+    void removeAutoFilledRows();
 
     std::list<TaxFormEntry*> m_FormList;
     std::list<TaxFormEntry*> m_SlipList;
     std::list<TaxDataEntry*> m_NoteList;
     std::list<TaxDataEntry*> m_WizardList;
     std::vector<KeptRecord> m_KeptRecords;
+    std::vector<AutoFilledRow> m_autoFilledRows;
     CString m_strPassword;  // the stored hash text; empty: not protected
     DependantInfoStruct* m_pDepInfo;
     bool m_bCoupled = false;

@@ -104,7 +104,17 @@ void IndividualTaxData::writeKept(KeptRecord::Kind kind, MyDataStream& ar) const
     }
 }
 
-void IndividualTaxData::WriteExtraBlocks(MyDataStream& ar) { ar.writeInt32(0); }
+// The first block of the area holds the auto-fill marks; readers that do not know it pass over
+// it, and no further blocks follow.
+void IndividualTaxData::WriteExtraBlocks(MyDataStream& ar)
+{
+    const QByteArray marks = autoFillMarksBlock();
+    ar.writeInt32(marks.size());
+    if (marks.isEmpty())
+        return;
+    ar.writeRaw(marks.constData(), marks.size());
+    ar.writeInt32(0);
+}
 
 // Reading ---------------------------------------------------------------------------------------
 
@@ -113,7 +123,14 @@ void IndividualTaxData::SkipExtraBlocks(MyDataStream& ar)
     const qint32 size = ar.readInt32();
     if (!ar.ok() || size <= 0)
         return;
-    skipBytes(ar, size);
+    if (size > ar.bytesRemaining()) {
+        skipBytes(ar, size);
+        return;
+    }
+    QByteArray first(size, '\0');
+    if (!ar.Read(first.data(), size))
+        return;
+    readAutoFillMarks(first);
     const qint32 count = ar.readInt32();
     if (!ar.ok() || count <= 0)
         return;

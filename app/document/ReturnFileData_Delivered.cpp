@@ -1,6 +1,7 @@
-#include "DeliveredTaxData.h"
+#include "DataAFR.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
+#include "TDDTaxDataOnePerson.h"
 
 int ReturnFileData::ApplyAutoFillData(TDDTaxDataOnePerson& data, DataAFR& choices)
 {

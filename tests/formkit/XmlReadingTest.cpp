@@ -46,3 +46,38 @@ TEST(XmlReading, DeepNestingIsRefusedBeforeParsing)
         fine += "</a>";
     EXPECT_TRUE(parseXmlDocument(doc, fine));
 }
+
+TEST(XmlReading, NamesMatchWithOrWithoutAPrefix)
+{
+    TiXmlDocument doc;
+    ASSERT_TRUE(parseXmlDocument(doc, "<ns2:Item><ns2:Summary updateDate=\"x\"><ns2:Flag> Yes </ns2:Flag><No>0</No>"
+                                      "<Odd>maybe</Odd></ns2:Summary><Plain>p</Plain><b:Plain>q</b:Plain></ns2:Item>"));
+    const MyTiXmlHandle root(doc.RootElement(), true);
+    const TiXmlElement* summary = root.FirstChildElement("Summary").ToElement();
+    ASSERT_TRUE(summary);
+    // Without asking for any prefix, the name is matched as written.
+    EXPECT_FALSE(MyTiXmlHandle(doc.RootElement()).FirstChildElement("Summary").ToElement());
+    EXPECT_EQ(getElementSubEleStringText(doc.RootElement(), "Summary"), nullptr);
+    // A prefixed name asked matches only that name.
+    EXPECT_TRUE(root.FirstChildElement("ns2:Summary").ToElement());
+    EXPECT_FALSE(root.FirstChildElement("ns1:Summary").ToElement());
+    EXPECT_FALSE(root.FirstChildElement("Summ").ToElement());
+    EXPECT_STREQ(getElementSubEleStringText(doc.RootElement(), "Plain", true), "p");
+    EXPECT_EQ(root.FirstChildElement().ToElement(), summary);
+    EXPECT_EQ(xmlLocalName(summary), "Summary");
+    EXPECT_EQ(nextElement(summary), findChildElement(doc.RootElement(), "Plain", false));
+
+    struct Case {
+        const char* name;
+        bool def;
+        bool expected;
+    } flags[] = {{"Flag", false, true}, {"No", true, false}, {"Odd", true, true}, {"Odd", false, false},
+                 {"Missing", true, true}, {"Missing", false, false}};
+    for (const Case& c : flags)
+        EXPECT_EQ(getElementSubEleStringAsBool(summary, c.name, c.def, true), c.expected) << c.name;
+    EXPECT_EQ(getElementSubEleStringAttribute(doc.RootElement(), "Summary", "updateDate", true), "x");
+    EXPECT_EQ(getElementSubEleStringAttribute(doc.RootElement(), "Summary", "updateDate"), "");
+    EXPECT_EQ(getElementSubEleStringAttribute(doc.RootElement(), "Summary", "other", true), "");
+    EXPECT_EQ(getElementSubEleStringAttribute(doc.RootElement(), "Missing", "updateDate", true), "");
+    EXPECT_EQ(getElementSubEleString(summary, "Missing", true), "");
+}

@@ -5,6 +5,10 @@
 //              [--password TEXT] [--plugins FOLDER] -o FILE.r25
 //   rstool dump FILE.r25 [--password TEXT] [--plugins FOLDER]
 //   rstool calc FILE.r25 --print FIELD[,FIELD...] [--person 1|2] [--password TEXT] [--plugins FOLDER]
+//   rstool autofill FILE.r25 DELIVERY.xml [--person 1|2] [--password TEXT] [--plugins FOLDER]
+//
+// autofill applies a delivered tax data item (the item element as the document's root) to the
+// person, taking everything, as the auto-fill wizard does with all chosen, and saves the file.
 //
 // calc reads the file, calculates the whole return and prints each field asked for as
 // "FIELD=VALUE", one per line; amounts are written with every digit needed to read back the
@@ -16,14 +20,17 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
+#include "DataAFR.h"
 #include "DataNewReturnBasic.h"
 #include "FormkitMessages.h"
 #include "FormkitPrompts.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
+#include "TDDTaxDataOnePerson.h"
 #include "TaxDataFactory.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <charconv>
 #include <cstdio>
@@ -39,7 +46,8 @@ int usage()
                  "                  [--password TEXT] [--plugins FOLDER] -o FILE.r25\n"
                  "       rstool dump FILE.r25 [--password TEXT] [--plugins FOLDER]\n"
                  "       rstool calc FILE.r25 --print FIELD[,FIELD...] [--person 1|2] [--password TEXT]\n"
-                 "                  [--plugins FOLDER]\n");
+                 "                  [--plugins FOLDER]\n"
+                 "       rstool autofill FILE.r25 DELIVERY.xml [--person 1|2] [--password TEXT] [--plugins FOLDER]\n");
     return 1;
 }
 
@@ -325,6 +333,63 @@ int commandCalc(const QStringList& args)
     return 0;
 }
 
+int commandAutofill(const QStringList& args)
+{
+    QStringList files;
+    QString password;
+    int personNumber = 1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--person") && hasValue)
+            personNumber = args[++i].toInt();
+        else if (a == QLatin1String("--password") && hasValue)
+            password = args[++i];
+        else if (a == QLatin1String("--plugins") && hasValue)
+            CMultiProvsTaxMgr::SetPluginFolder(args[++i]);
+        else if (!a.startsWith(QLatin1String("--")))
+            files << a;
+        else
+            return usage();
+    }
+    if (files.size() != 2 || (personNumber != 1 && personNumber != 2))
+        return usage();
+    QFile deliveryFile(files[1]);
+    if (!deliveryFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "rstool: %s cannot be read\n", qPrintable(files[1]));
+        return 3;
+    }
+    TDDTaxDataOnePerson delivered(formkit::kTaxYear);
+    const int parsed = delivered.ParseTaxDataXml(deliveryFile.readAll().toStdString());
+    if (parsed != 0) {
+        std::fprintf(stderr, "rstool: %s holds no delivered item (%d)\n", qPrintable(files[1]), parsed);
+        return 3;
+    }
+    setTextAnswerer([password](const CString&, const CString&, CString& out, bool) {
+        out = CString(password);
+        return !password.isEmpty();
+    });
+    int result = 0;
+    std::unique_ptr<ReturnFileData> data(ReadReturnFile(files[0], result));
+    if (result != 0) {
+        std::fprintf(stderr, "rstool: %s not read (%d)\n", qPrintable(files[0]), result);
+        return 4;
+    }
+    if (personNumber == 2 && !data->IsCoupled()) {
+        std::fprintf(stderr, "rstool: the return has no second person\n");
+        return 2;
+    }
+    data->SetCurrentIndex(personNumber == 1 ? ReturnFileData::kPerson1 : ReturnFileData::kPerson2);
+    DataAFR everything;
+    everything.bFillAll = true;
+    data->ApplyAutoFillData(delivered, everything);
+    if (data->SaveFile(files[0], formkit::kEditionCode) != 0) {
+        std::fprintf(stderr, "rstool: %s not saved\n", qPrintable(files[0]));
+        return 5;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -345,5 +410,7 @@ int main(int argc, char** argv)
         return commandDump(args);
     if (command == QLatin1String("calc"))
         return commandCalc(args);
+    if (command == QLatin1String("autofill"))
+        return commandAutofill(args);
     return usage();
 }
