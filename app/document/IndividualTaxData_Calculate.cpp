@@ -2,8 +2,7 @@
 // totals. Stages 2 to 6 are in IndividualTaxData_Stages.cpp, the helpers they share in
 // IndividualTaxData_CalcHelpers.cpp.
 //
-// Forms this version has no class for (RC381, CPT20) are never in a person's list: their steps
-// find nothing and write the zeros they name.
+// A form the person does not hold is found by no step: its step writes the zeros it names.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
