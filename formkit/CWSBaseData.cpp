@@ -62,7 +62,12 @@ void CWSBaseData::addField(CField& field, const char* name)
 
 void CWSBaseData::addFieldOldName(const char* currentName, const char* formerName)
 {
-    m_oldNames.emplace_back(CString(currentName), CString(formerName));
+    // The current name may be given qualified by the worksheet's name ("<worksheet>_<field>").
+    CString current(currentName);
+    const CString prefix = m_name + "_";
+    if (!m_name.IsEmpty() && current.GetLength() > prefix.GetLength() && current.Left(prefix.GetLength()) == prefix)
+        current = current.Mid(prefix.GetLength());
+    m_oldNames.emplace_back(current, CString(formerName));
     m_nameIndex = nullptr;
 }
 

@@ -27,6 +27,8 @@ public:
 
     // Appends the field to the list, then names it.
     void addField(CField& field, const char* name);
+    // A value stored under the former name loads into the field; the current name may be
+    // qualified by the worksheet's name ("<worksheet>_<field>") once the worksheet is named.
     void addFieldOldName(const char* currentName, const char* formerName);
 
     const std::vector<CField*>& fields() const { return m_fields; }

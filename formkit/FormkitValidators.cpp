@@ -207,6 +207,11 @@ bool CheckTaxShelterNumber(const CString& text) { return matchesWhole(text, "^TS
 
 bool CheckPartnershipNumber(const CString& text) { return matchesWhole(text, "^[0-9]{9}$"); }
 
+bool CheckPartnershipIDOrFileID(const CString& text)
+{
+    return matchesWhole(text, "^[0-9]{9}$") || matchesWhole(text, "^[0-9]{9}[Rr][Zz][0-9]{4}$");
+}
+
 bool CheckIfAllSomeStringsAreSame(const std::list<CString>& texts, const std::list<CString>& disregarded)
 {
     std::set<QString> ignored;

@@ -50,6 +50,9 @@ bool CheckGSTAccountNumber(const CString& text);
 bool CheckTaxShelterNumber(const CString& text);
 // A partnership identification number: nine digits.
 bool CheckPartnershipNumber(const CString& text);
+// A partnership's identification on its information return: the nine-digit partnership
+// number, or the partnership's filer account (nine digits, "RZ" in either case, four digits).
+bool CheckPartnershipIDOrFileID(const CString& text);
 
 
 // Whether identification numbers differ: false when two texts of the list are alike (the

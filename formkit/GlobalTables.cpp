@@ -43,6 +43,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {32, "T936 Calculation of Cumulative Net Investment Loss", "T936", FormFlag_Printable},
     {35, "T2209 Federal Foreign Tax Credits", "T2209", FormFlag_Multiple | FormFlag_Printable},
     {37, "T2017 Summary of Reserves on Dispositions of Capital Property", "T2017", FormFlag_Printable},
+    {38, "T5013 Partnership Income Summary", "T5013", FormFlag_Printable},
+    {39, "T1A Request for Loss Carryback", "T1A", FormFlag_Printable},
     {40, "T657 Calculation of Capital Gains Deduction", "T657", FormFlag_Printable},
     {41, "BC428 British Columbia Tax", "BC428", 0},
     {42, "BC479 British Columbia Credits", "BC479", 0},
@@ -149,6 +151,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {207, "T1248 Schedule D Information About Your Residency Status", "T1248D", FormFlag_Printable},
     {208, "T1356 British Columbia Clean Buildings Tax Credit", "T1356", 0},
     {209, "Instalment Calculation", "Instalment", 0},
+    {210, "Worksheet WS-D1 Dividends, Interest and Carrying Charges", "WS-D1", FormFlag_Printable},
     {211, "T1294 Manitoba Green Energy Equipment Tax Credit", "T1294", 0},
     {212, "T2048 Qualifying Business Transfer", "T2048", FormFlag_Printable},
     {213, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", "T1198", FormFlag_Printable},
@@ -216,6 +219,8 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {32, FederalFormFlag_Addable, 0},  // T936
     {35, FederalFormFlag_Addable, 0},  // T2209
     {37, FederalFormFlag_Addable, 0},  // T2017
+    {38, FederalFormFlag_Addable, 0},  // T5013 partnership summary
+    {39, FederalFormFlag_Addable, 0},  // T1A
     {40, FederalFormFlag_Addable, 0},  // T657
     {49, FederalFormFlag_Addable, 0},  // T2222
     {52, FederalFormFlag_Addable, 0},  // T1DD
@@ -264,6 +269,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {205, FederalFormFlag_Addable, 0}, // Schedule 15
     {207, FederalFormFlag_Addable, 0}, // T1248 Schedule D
     {209, FederalFormFlag_Addable, 0}, // instalment calculation
+    {210, FederalFormFlag_Addable, 0}, // WS-D1
     {212, FederalFormFlag_Addable, 0}, // T2048
     {213, FederalFormFlag_Addable, 0}, // T1198
 };

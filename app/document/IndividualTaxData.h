@@ -23,6 +23,8 @@ class MyDataStream;
 struct NetfileGenObjParamStru;
 class TaxData_Sch5;
 class TaxData_T1159;
+class CTaxData_T5013;
+class TaxData_T1ANew;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_T2209_2036;
@@ -277,6 +279,7 @@ public:
     // between the province managers' form hooks (stage 5). Each writes the return lines it fills.
     void TakeSlipsIntoDeductionForms(const SlipTotals& totals, bool hasT4Slip);
     double CalculateT1163Statements();
+    void FillLossCarryback(TaxData_T1ANew& t1a, const TaxData_T1New& t1) const;
     void CalculateDeductionsBeforeEmploymentExpenses();
     void CalculateClergyResidence();
     bool CalculateEIOverpayment();
@@ -348,6 +351,8 @@ public:
     bool HaveCommissionIncome() const;
     bool HaveFishIncome() const;
     bool HaveFarmIncome() const;
+    // Whether a partnership summary of the person counts an entry of a kind.
+    bool partnershipOfKind(int (CTaxData_T5013::*count)() const) const;
     double GetSelfEmploymentIncome() const;
 
     // The return password is kept only as a salted hash.

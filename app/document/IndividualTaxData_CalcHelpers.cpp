@@ -7,6 +7,7 @@
 #include "CIntField.h"
 #include "CPostCodeInfo.h"
 #include "CTaxData_Form.h"
+#include "CTaxData_T5013.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
 #include "TaxData_CPT20_New.h"
@@ -267,6 +268,9 @@ double IndividualTaxData::GetEarnedIncomeForChildCare() const
 bool IndividualTaxData::HasSelfEmploymentForms() const
 {
     return std::any_of(forms().begin(), forms().end(), [](const TaxFormEntry* e) {
+        // A partnership summary counts with a statement entry other than a rental one.
+        if (const auto* p = qobject_cast<const CTaxData_T5013*>(e->pForm))
+            return p->GetCountOfSFDForms(false) > 0;
         return std::find(std::begin(kStatementTypes), std::end(kStatementTypes), e->nType)
                != std::end(kStatementTypes);
     });
@@ -275,10 +279,13 @@ bool IndividualTaxData::HasSelfEmploymentForms() const
 double IndividualTaxData::GetSelfEmployedNetIncome() const
 {
     double total = 0.0;
-    for (const TaxFormEntry* e : forms())
-        if (e->pForm && std::find(std::begin(kStatementTypes), std::end(kStatementTypes), e->nType)
-                            != std::end(kStatementTypes))
+    for (const TaxFormEntry* e : forms()) {
+        if (const auto* p = qobject_cast<const CTaxData_T5013*>(e->pForm))
+            total += p->GetTotalNonLossNetIncome();
+        else if (e->pForm && std::find(std::begin(kStatementTypes), std::end(kStatementTypes), e->nType)
+                                 != std::end(kStatementTypes))
             total += amountOf(*e->pForm, "fld_9946");
+    }
     return total;
 }
 

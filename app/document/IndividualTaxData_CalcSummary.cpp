@@ -4,6 +4,7 @@
 #include "DependantInfoStruct.h"
 #include "EstimateChildBenefit.h"
 #include "FieldNamePairs.h"
+#include "FormkitClock.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
 #include "TaxData_Sch11.h"
@@ -16,6 +17,8 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_T691New.h"
+#include "TaxData_T1ANew.h"
+#include "TaxData_WS_D1.h"
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -97,6 +100,13 @@ const std::pair<const char*, const char*> kSch3Lines[] = {
     {"fld_159", "fld_159_netgain"}, {"fld_161", "fld_16100"},     {"fld_174", "fld_17400"},
     {"fld_176", "fld_17600"},     {"fld_178", "fld_17800"},
 };
+// The loss carryback request's applied amounts.
+const std::pair<const char*, const char*> kT1ALines[] = {
+    {"fld_6625", "fld_6625"}, {"fld_6626", "fld_6626"}, {"fld_6627", "fld_6627"}, {"fld_6630", "fld_6630"},
+    {"fld_6631", "fld_6631"}, {"fld_6632", "fld_6632"}, {"fld_6642", "fld_6642"}, {"fld_6643", "fld_6643"},
+    {"fld_6644", "fld_6644"}, {"fld_6648", "fld_6648"}, {"fld_6649", "fld_6649"}, {"fld_6650", "fld_6650"},
+    {"fld_6636", "fld_66360"}, {"fld_6637", "fld_66370"}, {"fld_6638", "fld_66380"},
+};
 const std::pair<const char*, const char*> kSch11Lines[] = {
     {"fld_327", "fld_transferamt"}, {"fld_Tuition_Unused_Fed", "fld_carryforward"},
 };
@@ -123,9 +133,6 @@ const char* const kAbsentFormLines[] = {
     "fld_173",
     // Lines the summary keeps beside the Schedule 7 and 11 blocks
     "fld_371", "fld_373", "fld_167", "fld_169", "fld_133", "fld_148", "fld_443", "fld_446",
-    // Loss carryback
-    "fld_6625", "fld_6626", "fld_6627", "fld_6630", "fld_6631", "fld_6632", "fld_6636", "fld_6637", "fld_6638",
-    "fld_6642", "fld_6643", "fld_6644", "fld_6648", "fld_6649", "fld_6650",
     // Others
     "fld_31350", "fld_T1M_CarryForward", "fld_463", "field_209", "field_248", "field_licensed_260", "field_449",
     "fld_5229",
@@ -309,7 +316,12 @@ void IndividualTaxData::AfterCalculate(bool first, IndividualTaxData* other)
     auto* sch11 = find<TaxData_Sch11>(*this, 11);
     copyBlock(*summary, sch11, kSch11Lines);
     setAmount(*summary, "fld_320", sch11 ? sch11->getF59140() : 0.0);
-    summary->fld_6655.Clear();
+    auto* t1a = find<TaxData_T1ANew>(*this, TaxData_T1ANew::kFormId);
+    copyBlock(*summary, t1a, kT1ALines);
+    if (t1a)
+        summary->fld_6655 = FormkitClock::currentDate();
+    else
+        summary->fld_6655.Clear();
     if (auto* t1dd = find<CTaxData_T1DD>(*this, 52)) {
         summary->fld_460 = t1dd->fld_460.value;
         summary->fld_461 = t1dd->fld_461.value;
@@ -346,8 +358,8 @@ void IndividualTaxData::MarkMinimumTaxLines()
     if (!t1)
         return;
     auto* t691 = find<TaxData_T691New>(*this, 31);
-    // The dividend worksheet WS-D1 has no class in this version.
-    const bool chargedDividends = false;
+    const auto* wsD1 = find<TaxData_WS_D1>(*this, TaxData_WS_D1::kFormId);
+    const bool chargedDividends = wsD1 && wsD1->fld_charge_1.value >= 0.009;
     const double rental = t1->fld_126.value;
     const bool line6783 = (counts(rental) && chargedDividends) || rental <= -0.009
                           || (!nonZero(rental) && nonZero(t1->fld_160.value));

@@ -2,12 +2,12 @@
 // totals. Stages 2 to 6 are in IndividualTaxData_Stages.cpp, the helpers they share in
 // IndividualTaxData_CalcHelpers.cpp.
 //
-// Forms this version has no class for (the statements of farming and fishing income, the
-// child care and moving expense forms, T5013, T90, T2204, T2222 and the interview data) are never in a person's list: their steps find nothing and write the zeros they name.
+// A form the person does not hold is found by no step: its step writes the zeros it names.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
 #include "CTaxData_T2205.h"
+#include "CTaxData_T5013.h"
 #include "FormkitFunctions.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData_CalcContext.h"
@@ -29,6 +29,7 @@
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
+#include "TaxData_WS_D1.h"
 #include "TaxData_T2209_2036.h"
 
 using calc::counts;
@@ -58,6 +59,99 @@ void addSupportingAmounts(TaxData_T1New& t1, const FarmingFishingStatement& st)
     t1.m_dSupport67650Total += st.fld_6765.value;
     t1.m_dSupport68080Total += st.fld_6808.value;
     t1.m_dSupport68100Total += st.fld_6810.value;
+}
+
+// The partnership summaries' totals by kind, which the statements of each kind add to.
+struct PartnershipTotals {
+    double rentalGross = 0.0, rentalNet = 0.0;
+    double businessGross = 0.0, businessNet = 0.0;
+    double professionalGross = 0.0, professionalNet = 0.0;
+    double commissionGross = 0.0, commissionNet = 0.0;
+    double farmingGross = 0.0, farmingNet = 0.0;
+    double fishingGross = 0.0, fishingNet = 0.0;
+};
+
+// Every partnership summary of the person, calculated in list order: the counts of entries by
+// kind, the supporting amounts of the entries that have a kind, and the totals by kind.
+PartnershipTotals calculatePartnerships(const IndividualTaxData& person, TaxData_T1New& t1, int province)
+{
+    PartnershipTotals totals;
+    t1.m_nRentalCount = 0;
+    t1.m_nBusinessCount = 0;
+    t1.m_nProfessionalCount = 0;
+    t1.m_nFarmCount = 0;
+    t1.m_nCommissionCount = 0;
+    t1.m_nFishingCount = 0;
+    t1.m_dT5013PartnershipIncome = 0.0;
+    for (CTaxData_T5013* p : findAll<CTaxData_T5013>(person, CTaxData_T5013::kFormId)) {
+        p->m_iProvince = province;
+        p->m_strSIN = sinDigits(t1.fld_SinNum.value);
+        p->Calculate01();
+        t1.m_nRentalCount += p->HaveRentalIncome();
+        t1.m_nBusinessCount += p->HaveBusinessIncome();
+        t1.m_nProfessionalCount += p->HaveProfessionalIncome();
+        t1.m_nFarmCount += p->HaveFarmIncome();
+        t1.m_nCommissionCount += p->HaveCommissionIncome();
+        t1.m_nFishingCount += p->HaveFishIncome();
+        for (int i = 0; i < CTaxData_T5013::kUsedEntries; ++i) {
+            const T5013Entry& e = p->entry(i);
+            if (e.businesstype.value == -1)
+                continue;
+            t1.m_dT5013PartnershipIncome += e.netincome.value;
+            t1.m_dSupport67650Total += e.ws.fld_ws_6765.value;
+            t1.m_dSupport68080Total += e.ws.fld_ws_6808.value;
+            t1.m_dSupport68100Total += e.ws.fld_ws_6810.value;
+            t1.m_dCode55070 += e.ws.fld_ws_5507.value;
+            t1.m_dLPLossCarryForward += e.ws.fld_ws_5354.value;
+            t1.m_dCode53450 += e.ws.fld_ws_5345.value;
+        }
+        totals.rentalGross += p->m_dRentalGross;
+        totals.rentalNet += p->m_dRentalNet;
+        totals.businessGross += p->m_dBusinessGross;
+        totals.businessNet += p->m_dBusinessNet;
+        totals.professionalGross += p->m_dProfessionalGross;
+        totals.professionalNet += p->m_dProfessionalNet;
+        totals.commissionGross += p->m_dCommissionGross;
+        totals.commissionNet += p->m_dCommissionNet;
+        totals.farmingGross += p->m_dFarmingGross;
+        totals.farmingNet += p->m_dFarmingNet;
+        totals.fishingGross += p->m_dFishingGross;
+        totals.fishingNet += p->m_dFishingNet;
+    }
+    return totals;
+}
+
+// The slip amounts of the dividend worksheet: the claimed amounts of the T3 and T5 slips, the
+// T5013 boxes at the slip's percentage and the T4PS boxes.
+void takeSlipsIntoWSD1(TaxData_WS_D1& ws, const SlipTotals& s)
+{
+    ws.resetDivDetailsAmounts();
+    ws.fld_12100_T3 = ws.fld_12100_T3.value + s.Get("T3.25");
+    ws.m_T3Box25 = s.Get("T3.25");
+    ws.fld_Box32T3 = s.Get("T3.32");
+    ws.fld_FromT3 = s.Get("T3.32") + s.Get("T3.50");
+
+    ws.fld_Box11T5 = ws.fld_Box11T5.value + s.Get("T5.11");
+    ws.fld_FromT5 = ws.fld_FromT5.value + s.Get("T5.11") + s.Get("T5.25");
+    CFloatField& foreign = ws.fld_ws_foreign_source.fld_foreginsource_fromslip;
+    foreign = foreign.value + s.Get("T5.15");
+    ws.m_T5Box9909 = s.Get("T5.9909");
+    ws.m_T5Box9910 = s.Get("T5.9910");
+    ws.m_T5Box9911 = s.Get("T5.9911");
+    ws.m_T5Box9912 = s.Get("T5.9912");
+    // Royalties from the person's own work or invention are business income, not line 12100;
+    // box 19 counts here only for a person under 65 without a deceased spouse.
+    ws.fld_12100_T5 = ws.fld_12100_T5.value
+                      + s.Sum({"T5.9909", "T5.9910", "T5.9911", "T5.9912", "T5.14", "T5.17", "T5.19.under65"});
+
+    ws.fld_12100_T5013 = ws.fld_12100_T5013.value + s.Get("T5013.128") + s.Get("T5013.146.domestic");
+    foreign = foreign.value + s.Get("T5013.135") + s.Get("T5013.146.foreign");
+    ws.fld_Box130T5013 = s.Get("T5013.130");
+    ws.fld_FromT5013 = s.Get("T5013.130") + s.Get("T5013.133");
+    ws.fld_ws_charge_1.fld_carrycharge_slip = s.Sum({"T5013.145.foreign", "T5013.145.domestic", "T5013.210"});
+
+    ws.fld_Box25T4PS = s.Get("T4PS.25");
+    ws.fld_FromT4PS = s.Get("T4PS.25") + s.Get("T4PS.31");
 }
 
 } // namespace
@@ -356,6 +450,8 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         ++result;
     TakeSlipsIntoSchedules(s);
     TakeSlipsIntoDeductionForms(s, s.GetT4Count() > 0);
+    if (auto* wsD1 = find<TaxData_WS_D1>(*this, TaxData_WS_D1::kFormId))
+        takeSlipsIntoWSD1(*wsD1, s);
 
     // The pensioner's eligible pension from the slips, for a pensioner over 64.
     if (auto* t1032 = find<TaxData_T1032_New>(*this, 118))
@@ -391,10 +487,13 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_47556 = 0.0;
     }
 
+    // Partnership summaries first: their totals by kind start the statement lines below.
+    const PartnershipTotals partners = calculatePartnerships(*this, t1, m_nProvince);
+
     // Rental statements: each gets the taxpayer's identification, is calculated and goes to
     // the gross and net rental lines and the supporting amounts.
-    t1.fld_160 = 0.0;
-    t1.fld_126 = 0.0;
+    t1.fld_160 = partners.rentalGross;
+    t1.fld_126 = partners.rentalNet;
     for (TaxData_T776New* st : findAll<TaxData_T776New>(*this, TaxData_T776New::kFormId)) {
         st->fld_name = fullNameOf(t1);
         st->fld_SIN = t1.fld_SinNum.value;
@@ -409,8 +508,8 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     // The AgriStability and AgriInvest statements, then the farming statements: each gets the
     // taxpayer's identification, is calculated and goes to the gross and net farming lines
     // (through the T1139 reconciliation when it is included) and the supporting amounts.
-    t1.fld_168 = 0.0;
-    double farmingTotal = CalculateT1163Statements();
+    t1.fld_168 = partners.farmingGross;
+    double farmingTotal = partners.farmingNet + CalculateT1163Statements();
     t1.m_bT1139 = false;
     t1.m_dT1139AddBusiIncome = 0.0;
     t1.m_dT1139LastYearAddBusiIncome = 0.0;
@@ -451,13 +550,19 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
         t1.fld_ws141_farmincome_section31 = false;
         t1.fld_141 = farmingTotal;
     }
-    for (CFloatField* f : {&t1.fld_170, &t1.fld_143, &t1.fld_162, &t1.fld_135, &t1.fld_164, &t1.fld_137, &t1.fld_166,
-                           &t1.fld_139, &t1.fld_ws_PlacementAgency_Income})
-        *f = 0.0;
+    t1.fld_170 = partners.fishingGross;
+    t1.fld_143 = partners.fishingNet;
+    t1.fld_162 = partners.businessGross;
+    t1.fld_135 = partners.businessNet;
+    t1.fld_164 = partners.professionalGross;
+    t1.fld_137 = partners.professionalNet;
+    t1.fld_166 = partners.commissionGross;
+    t1.fld_139 = partners.commissionNet;
+    t1.fld_ws_PlacementAgency_Income = 0.0;
 
     // Fishing statements: the gross and net fishing lines and the supporting amounts.
     const std::list<TaxData_T2121New*> fishing = findAll<TaxData_T2121New>(*this, TaxData_T2121New::kFormId);
-    t1.m_nFishingCount = int(fishing.size());
+    t1.m_nFishingCount += int(fishing.size());
     t1.m_dFishingT4NetIncome = 0.0;
     for (TaxData_T2121New* st : fishing) {
         st->fld_name = fullNameOf(t1);
@@ -506,6 +611,21 @@ int IndividualTaxData::calcStage1(StageContext& c, bool fromInterviewData, int t
     }
 
     CalculateCapitalGains(s);
+
+    // The dividend and interest worksheet makes its lines of the return; without one the
+    // lines keep what was typed on the return.
+    if (auto* wsD1 = find<TaxData_WS_D1>(*this, TaxData_WS_D1::kFormId)) {
+        wsD1->Calculate01();
+        t1.fld_12010 = wsD1->getF12010();
+        t1.fld_12000 = wsD1->getF12000();
+        t1.fld_121 = wsD1->fld_interest.value;
+        t1.fld_221 = wsD1->fld_22100.value;
+        t1.fld_ws_6782 = t1.fld_ws_6782.value + wsD1->fld_221_6782.value;
+        t1.fld_ws_6784 = t1.fld_ws_6784.value + wsD1->fld_221_6784.value;
+        t1.fld_ws_6786 = t1.fld_ws_6786.value + wsD1->fld_221_6786.value;
+        t1.m_dSupport67650Total += wsD1->fld_221_6765.value;
+        t1.fld_ws_67924 = t1.fld_ws_67924.value + wsD1->fld_charge_2.value;
+    }
 
     if (auto* t2205 = find<CTaxData_T2205>(*this, 124)) {
         t2205->fld_FullName = fullNameOf(t1);

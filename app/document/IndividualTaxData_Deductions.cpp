@@ -93,8 +93,8 @@ double IndividualTaxData::CalculateT1163Statements()
     double net = 0.0;
     if (!t1)
         return net;
-    // The first farming statements of a pass: the farming statements count on from here.
-    t1->m_nFarmCount = 0;
+    // The partnership summaries counted their farming entries first in the pass; the farming
+    // statements count on from there.
     for (TaxData_T1163New* st : findAll<TaxData_T1163New>(*this, TaxData_T1163New::kFormId)) {
         ++t1->m_nFarmCount;
         st->fld_your_firstname = t1->fld_FirstName.value;

@@ -3,6 +3,7 @@
 #include "CNetfileGenObj.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"
+#include "CTaxData_T5013.h"
 #include "FormFieldsByName.h"
 #include "FormkitFunctions.h"
 #include "FormkitValidators.h"
@@ -126,18 +127,42 @@ void putResidencyAgreementKeys(const TaxData_T1New& r, TemplateKeyMap& k)
 
 // --- Income kinds and statements -------------------------------------------------------------------
 
-// The partnership form (T5013) answers for its own entries once it is in the program; until
-// then a person's income kinds come from the statements alone.
-bool IndividualTaxData::HaveRentalIncome() const { return statementOfKind(forms(), kRental, -1); }
-bool IndividualTaxData::HaveBusinessIncome() const { return statementOfKind(forms(), kBusiness, 0); }
-bool IndividualTaxData::HaveProfessionalIncome() const { return statementOfKind(forms(), kBusiness, 1); }
-bool IndividualTaxData::HaveCommissionIncome() const { return statementOfKind(forms(), kCommission, -1); }
-bool IndividualTaxData::HaveFishIncome() const { return statementOfKind(forms(), kFishing, -1); }
+// A person has income of a kind from a statement of that kind or from a partnership summary
+// with an entry of that kind and a share.
+bool IndividualTaxData::HaveRentalIncome() const
+{
+    return statementOfKind(forms(), kRental, -1) || partnershipOfKind(&CTaxData_T5013::HaveRentalIncome);
+}
+bool IndividualTaxData::HaveBusinessIncome() const
+{
+    return statementOfKind(forms(), kBusiness, 0) || partnershipOfKind(&CTaxData_T5013::HaveBusinessIncome);
+}
+bool IndividualTaxData::HaveProfessionalIncome() const
+{
+    return statementOfKind(forms(), kBusiness, 1) || partnershipOfKind(&CTaxData_T5013::HaveProfessionalIncome);
+}
+bool IndividualTaxData::HaveCommissionIncome() const
+{
+    return statementOfKind(forms(), kCommission, -1) || partnershipOfKind(&CTaxData_T5013::HaveCommissionIncome);
+}
+bool IndividualTaxData::HaveFishIncome() const
+{
+    return statementOfKind(forms(), kFishing, -1) || partnershipOfKind(&CTaxData_T5013::HaveFishIncome);
+}
 
 bool IndividualTaxData::HaveFarmIncome() const
 {
     return statementOfKind(forms(), kFarming, -1) || statementOfKind(forms(), kT1163, -1)
-           || statementOfKind(forms(), kCais, -1);
+           || statementOfKind(forms(), kCais, -1) || partnershipOfKind(&CTaxData_T5013::HaveFarmIncome);
+}
+
+bool IndividualTaxData::partnershipOfKind(int (CTaxData_T5013::*count)() const) const
+{
+    for (const TaxFormEntry* e : forms())
+        if (e->nType == CTaxData_T5013::kFormId)
+            if (const auto* p = qobject_cast<const CTaxData_T5013*>(e->pForm); p && (p->*count)() > 0)
+                return true;
+    return false;
 }
 
 double IndividualTaxData::GetSelfEmploymentIncome() const

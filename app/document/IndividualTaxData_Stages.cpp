@@ -41,6 +41,8 @@
 #include "TaxData_T777New.h"
 #include "TaxData_T936New.h"
 #include "TaxData_TL2_New.h"
+#include "TaxData_T1ANew.h"
+#include "TaxData_WS_D1.h"
 #include <algorithm>
 
 using calc::counts;
@@ -168,8 +170,27 @@ int IndividualTaxData::calcStage2(StageContext& c)
     t1.fld_ws_6786 = t1.fld_ws_6786.value + ws232.fld_ws_232_6786.value;
 
     t1.CalculateNetIncomeBeforeF23500();
-    // WS-D1 has no class: no social benefits repayment.
-    t1.fld_235 = 0.0;
+    // The social benefits repayment comes from the dividend worksheet; without one there is none.
+    if (auto* wsD1 = find<TaxData_WS_D1>(*this, TaxData_WS_D1::kFormId)) {
+        const DataWST1F23200& repaid = t1.fld_ws_23200;
+        wsD1->fld_F235_RDSP_income = t1.fld_125.value;
+        wsD1->fld_F235_RDSP_income_repayment = repaid.fld_ws232_RDSP_repayment.value;
+        wsD1->m_RDSPRepayment = repaid.fld_ws232_RDSP_repayment.value;
+        wsD1->fld_F235_1 = t1.fld_113.value;
+        wsD1->fld_F235_2 = t1.fld_146.value;
+        wsD1->fld_F235_F23400 = t1.fld_234.value;
+        wsD1->fld_F235_F11700 = t1.fld_UUCB.value;
+        wsD1->fld_F235_F21300 = t1.fld_213.value;
+        wsD1->fld_F235_20_T4AOAS = repaid.fld_ws_232_5351_total.value;
+        wsD1->m_EIRepayable = c.slips.Get("T4E.15") - repaid.fld_ws_232_5479.value;
+        wsD1->m_EIRepayRate = t1.fld_ws_ei_repay_rate.value;
+        wsD1->m_SplitIncomeDeduction = repaid.fld_ws_232_6836.value;
+        wsD1->m_MortgageForeclosure = t1.m_dForeclosureGains;
+        wsD1->CalculateF23500();
+        t1.fld_235 = wsD1->getF23500();
+    } else {
+        t1.fld_235 = 0.0;
+    }
     t1.CalculateNetIncomeAfterCCT();
 
     CalculateMultiJurisdictionIncome();
@@ -531,13 +552,65 @@ int IndividualTaxData::calcStage4(StageContext& c)
 
     c.foreignTaxForms.clear();
     CollectForeignTaxForms(c.foreignTaxForms);
-    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, find<TaxData_Sch3>(*this, 4), nullptr, c.sch5,
+    m_TaxMgr.CalcProvTax_BeforeExchData(c.t1, sch2, find<TaxData_Sch3>(*this, 4),
+                                        find<TaxData_WS_D1>(*this, TaxData_WS_D1::kFormId), c.sch5,
                                         find<TaxData_Sch9>(*this, 9), find<TaxData_Sch11>(*this, 11), t1206,
                                         c.foreignTaxForms, t691, find<CTaxData_T1219>(*this, 89));
     t1.m_dCwbExtraWorkingIncome = t1.fld_10105.value;
     PrepareSch6();
     CalculateIndianActExemptIncome();
     return 0;
+}
+
+// The loss carryback request takes the year's amounts of the return; it gives nothing back.
+void IndividualTaxData::FillLossCarryback(TaxData_T1ANew& t1a, const TaxData_T1New& t1) const
+{
+    t1a.fld_fullname = fullNameOf(t1);
+    CString address;
+    t1.GetFullAddressWithoutPostcode(10, address);
+    t1a.fld_address = address;
+    t1a.fld_City = t1.fld_LargerCity.value;
+    t1a.fld_Prov = t1.fld_iProvResidence.value;
+    t1a.fld_PostalCode = t1.fld_PostCode.value;
+    t1a.fld_SIN = t1.fld_SinNum.value;
+    t1a.fld_FirstName = t1.fld_FirstName.value;
+    t1a.fld_LastName = t1.fld_LastName.value;
+    t1a.fld_phone = t1.fld_Phone.value;
+
+    using T1A = TaxData_T1ANew;
+    T1A::setIncomeOrLoss(t1a.fld_income_1, t1a.fld_loss_1,
+                         t1.fld_101.value + t1.fld_104.value - t1.fld_207.value - t1.fld_212.value - t1.fld_229.value
+                             - t1.fld_231.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_2, t1a.fld_loss_2, t1.fld_12000.value + t1.fld_121.value - t1.fld_221.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_3, t1a.fld_loss_3, t1.fld_122.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_4, t1a.fld_loss_4, t1.fld_126.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_5, t1a.fld_loss_5, t1.fld_135.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_6, t1a.fld_loss_6, t1.fld_137.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_7, t1a.fld_loss_7, t1.fld_139.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_8, t1a.fld_loss_8, t1.fld_141.value);
+    T1A::setIncomeOrLoss(t1a.fld_income_14300, t1a.fld_loss_14300, t1.fld_143.value);
+    t1a.fld_income_12700 = t1.fld_127.value;
+    t1a.fld_income_14700 = t1.fld_147.value;
+    t1a.fld_income_other = t1.fld_113.value + t1.fld_114.value + t1.fld_115.value + t1.fld_PensionSplitInc.value
+                           + t1.fld_UUCB.value + t1.fld_119.value + t1.fld_125.value + t1.fld_12800.value
+                           + t1.fld_129.value + t1.fld_130.value + t1.fld_13010.value;
+    t1a.fld_loss_25300 = t1.fld_253.value;
+    t1a.fld_loss_25395 = t1.fld_25395.value;
+    t1a.fld_loss_25400 = t1.fld_254.value;
+    t1a.fld_loss_14 = t1.fld_21700.value;
+    t1a.fld_loss_fromF244 = t1.fld_244.value;
+    t1a.fld_loss_16 = t1.fld_249.value;
+    t1a.fld_loss_17 = t1.fld_250.value;
+    t1a.fld_loss_18 = t1.fld_256.value;
+    if (!t1a.fld_a1_overwrite.isChecked())
+        t1a.fld_a1 = t1.fld_208.value + t1.fld_PensionSplitDeduction.value + t1.fld_213.value + t1.fld_214.value
+                     + t1.fld_215.value + t1.fld_219.value + t1.fld_220.value + t1.fld_222.value
+                     + t1.fld_22215.value + t1.fld_232.value + t1.fld_235.value;
+    // A net capital loss of the year (Schedule 3 line 19900 below zero) can be carried back.
+    t1a.fld_CapLossAvail = 0.0;
+    if (const auto* sch3 = find<TaxData_Sch3>(*this, 4))
+        if (sch3->fld_19900.value < formkit::kMinAmount)
+            t1a.fld_CapLossAvail = -sch3->fld_19900.value;
 }
 
 // Stage 5: provincial tax, refund or balance, side forms -----------------------------------------------------
@@ -586,7 +659,10 @@ int IndividualTaxData::calcStage5(StageContext& c)
     t1.fld_450_after = t1.fld_31210.value;
     t1.CalculateBalance();
 
-    // The loss carryback form has no class.
+    if (auto* t1a = find<TaxData_T1ANew>(*this, TaxData_T1ANew::kFormId)) {
+        FillLossCarryback(*t1a, t1);
+        t1a->Calculate01();
+    }
     const CString fullName = fullNameOf(t1);
     if (auto* t5004 = find<TaxData_T5004>(*this, 55)) {
         t5004->fld_SIN = t1.fld_SinNum.value;

@@ -1,6 +1,7 @@
 // The person's statement blocks of the filing: the statements write their selected financial
 // data inside blocks that this writer opens and closes, after their count.
 #include "CTaxData_Form.h"
+#include "CTaxData_T5013.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "IndividualTaxData_CalcContext.h"
@@ -14,7 +15,6 @@ using calc::findAll;
 namespace {
 
 constexpr int kCaisFormId = 109;
-constexpr int kPartnershipFormId = 38;
 
 // The statement kinds after the business statements, each with the class its entries must
 // have. A kind whose class is not in the program yet has no entries; when the class comes,
@@ -57,9 +57,11 @@ int IndividualTaxData::GetCountOfSFDForms() const
 {
     int count = 0;
     for (const TaxFormEntry* e : forms()) {
-        if (e->nType == kPartnershipFormId)
-            continue;  // the partnership form counts its own statement entries, once it is here
-        if (e->nType == kCaisFormId)
+        if (e->nType == CTaxData_T5013::kFormId) {
+            // The partnership summary counts its own statement entries.
+            if (auto* p = qobject_cast<CTaxData_T5013*>(e->pForm))
+                count += p->GetCountOfSFDForms(true);
+        } else if (e->nType == kCaisFormId)
             count += 2;
         else if (IsSFDForm(e->nType))
             ++count;
@@ -92,7 +94,14 @@ int IndividualTaxData::WriteStatementBlocks(unsigned char mode, NetfileGenObjPar
         }
     }
     written += writeBlocksOfKinds(forms(), kOtherStatements, mode, param, out);
-    // The partnership form's statement entries (IsThisSFD, ConvertToNetfile) go here.
+    for (CTaxData_T5013* p : findAll<CTaxData_T5013>(*this, CTaxData_T5013::kFormId))
+        for (int i = 0; i < CTaxData_T5013::kUsedEntries; ++i)
+            if (p->IsThisSFD(i)) {
+                writeXMLOpenTagString(out, "sfd:SelectedFinancialData");
+                p->ConvertToNetfile(mode, i, param);
+                writeXMLCloseTagString(out, "sfd:SelectedFinancialData");
+                ++written;
+            }
     if (employment)
         written += writeBlocksOfKinds(forms(), kEmploymentStatements, mode, param, out);
     return written;

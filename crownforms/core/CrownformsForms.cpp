@@ -4,6 +4,7 @@
 #include "CTaxData_T1DD.h"
 #include "FormFactoryTable.h"
 #include "CTaxData_T1223.h"
+#include "CTaxData_T5013.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
 #include "TaxData_CPT20_New.h"
@@ -48,6 +49,8 @@
 #include "TaxData_T776New.h"
 #include "TaxData_T777New.h"
 #include "TaxData_TL2_New.h"
+#include "TaxData_T1ANew.h"
+#include "TaxData_WS_D1.h"
 #include "TaxData_UnusedForm.h"
 
 namespace {
@@ -96,6 +99,8 @@ const formkit::FormFactoryRow kRows[] = {
     {31, newForm<TaxData_T691New>},
     {35, newForm<TaxData_T2209_2036>},
     {37, newForm<TaxData_T2017New>},
+    {38, newForm<CTaxData_T5013>},
+    {39, newForm<TaxData_T1ANew>},
     {49, newForm<CTaxData_T2222>},
     {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
@@ -132,6 +137,7 @@ const formkit::FormFactoryRow kRows[] = {
     {173, newForm<TaxData_T224>},
     {174, newForm<TaxData_T225>},
     {198, newForm<TaxData_UnusedForm>},
+    {210, newForm<TaxData_WS_D1>},
 };
 
 constexpr formkit::FormFactoryTable kForms(kRows);

@@ -1,4 +1,5 @@
 #include "ProvincialTaxHelpers.h"
+#include "TaxData_WS_D1.h"
 #include "CFloatField.h"
 #include "CWSDisabilityAmtData.h"
 #include "CWSDisabilityTransferAmtData.h"
@@ -136,6 +137,11 @@ double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> 
         total += sheet->getResult();
     }
     return total;
+}
+
+double dividendsOtherThanEligible(const TaxData_T1New& t1, const TaxData_WS_D1* wsD1)
+{
+    return wsD1 ? wsD1->getF12010() : t1.fld_12010.value;
 }
 
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)

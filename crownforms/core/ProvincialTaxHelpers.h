@@ -25,6 +25,7 @@ class TaxData_T1206New;
 class TaxData_T1KSNew;
 class TaxData_T1New;
 class TaxData_T2209_2036;
+class TaxData_WS_D1;
 
 namespace provtax {
 
@@ -104,6 +105,11 @@ double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> 
 
 // The provincial foreign tax credit of a resident: each foreign tax credit form gets the
 // provincial tax available, works out its T2036 part, and its credits are added up.
+// The taxable dividends other than eligible dividends that the dividend tax credit starts
+// from: the dividend worksheet's (TaxData_WS_D1::getF12010) when the person has one, else the
+// return's line 12010 as typed.
+double dividendsOtherThanEligible(const TaxData_T1New& t1, const TaxData_WS_D1* wsD1);
+
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);
 
 // The provincial tax when the person has split income: T1206 gets the disability amounts, the

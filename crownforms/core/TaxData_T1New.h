@@ -718,6 +718,7 @@ public:
     double m_dSpouseT1206Amount = 0.0;      // the spouse's split-income figure from T1206
     double m_dNetWorldIncome = 0.0;         // net world income from Schedule A
     double m_dSlipSelfEmpIncome = 0.0;      // the slip amount that counts as self-employment income
+    int m_nRentalCount = 0;                 // partnership entries by kind (rental), then
     int m_nBusinessCount = 0;               // partnership entries and statements by kind
     int m_nProfessionalCount = 0;
     int m_nFarmCount = 0;

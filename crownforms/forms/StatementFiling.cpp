@@ -6,12 +6,12 @@
 
 namespace statementfiling {
 
-void writeBusinessAddress(CString& out, const CString& street, const CString& postalCode)
+void writeBusinessAddress(CString& out, const CString& street, const CString& postalCode, const char* tag)
 {
-    writeXMLOpenTagString(out, "sfd:BusinessAddress");
+    writeXMLOpenTagString(out, tag);
     writeXMLString(out, "comm:BusinessAddressStreetText", street);
     writeXMLString(out, "comm:AddressPostalCode", GetRawPostcode(postalCode));
-    writeXMLCloseTagString(out, "sfd:BusinessAddress");
+    writeXMLCloseTagString(out, tag);
 }
 
 void writePartnerCoOwner(CString& out, const CString& givenName, const CString& familyName,

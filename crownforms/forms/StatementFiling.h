@@ -18,8 +18,10 @@ private:
     CString& m_text;
 };
 
-// The business address block: the street text and the postal code as filed.
-void writeBusinessAddress(CString& out, const CString& street, const CString& postalCode);
+// The business address block: the street text and the postal code as filed; a farm's
+// statement names the block "sfd:FarmAddress".
+void writeBusinessAddress(CString& out, const CString& street, const CString& postalCode,
+                          const char* tag = "sfd:BusinessAddress");
 
 // One other co-owner or partner: the names and the ownership percentage text.
 void writePartnerCoOwner(CString& out, const CString& givenName, const CString& familyName,

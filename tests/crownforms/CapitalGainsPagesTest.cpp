@@ -1,7 +1,7 @@
-// The plain pages of Schedule 3, T1170 and T2017: made in order with their titles, every field
-// widget bound to the field of its name (calculated amounts shown only), an edit reaches its
-// field, a refresh shows the recalculated one, and the second Schedule 3 page makes the extra
-// share rows asked for.
+// The plain pages of Schedule 3, T1170, T2017, WS-D1, T1A and the partnership summary: made in
+// order with their titles, every field widget bound to the field of its name (calculated amounts
+// shown only), an edit reaches its field, a refresh shows the recalculated one, and the second
+// Schedule 3 page makes the extra share rows asked for.
 #include "BaseTaxPage.h"
 #include "CT1ComboBox.h"
 #include "PageTestSupport.h"
@@ -9,6 +9,9 @@
 #include "TaxData_Sch3.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T2017New.h"
+#include "CTaxData_T5013.h"
+#include "TaxData_T1ANew.h"
+#include "TaxData_WS_D1.h"
 #include "TaxForm_Sch3_Page2.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +43,31 @@ struct PagesCase {
     std::vector<std::pair<const char*, QString>> pages;  // class and title
     const char* entry;                                   // an amount the user types
     const char* calculated;                              // an amount the calculation fills
+    std::set<std::string> unshown;                       // fields no page shows
 };
+
+// The form's field of the widget's name; the line 23500 worksheet's widgets "fld_ws235_X" of
+// WS-D1 show the fields "fld_F235_X".
+pagetest::FieldForName fieldsOfForm(const CTaxData_Form& form)
+{
+    pagetest::FieldForName plain = pagetest::fieldsOf(form);
+    return [plain, &form](const QString& name) -> CField* {
+        if (name.startsWith(QLatin1String("fld_ws235_")))
+            return form.findField(CString(QStringLiteral("fld_F235_") + name.mid(10)));
+        return plain(name);
+    };
+}
+
+// The partnership summary's fifth entry is stored but never shown.
+std::set<std::string> fifthPartnership()
+{
+    std::set<std::string> names;
+    for (const char* key : {"name", "address", "cityprov", "postcode", "begin", "end", "partnershipID", "industrycode",
+                            "taxshelterID", "share", "GSTNumber", "lastyear", "accountmethod", "businesstype",
+                            "grossincome", "netincome"})
+        names.insert(std::string("fld_") + key + "_5");
+    return names;
+}
 
 template <typename T>
 std::unique_ptr<CTaxData_Form> makeForm()
@@ -56,13 +83,31 @@ const PagesCase kCases[] = {
       {"TaxForm_Sch3_Page2", "Public Shares, Real Estate etc"},
       {"TaxForm_Sch3_TotalGainLoss", "Total Gain/Loss"}},
      "fld_132_disposition_1",
-     "fld_13200"},
-    {"T1170", makeForm<TaxData_T1170>, {{"TaxForm_T1170_Page1", "Page 1"}}, "fld_share_disposition_1", "fld_68220"},
+     "fld_13200",
+     // the count of extra rows (the rows' own table shows them), the life-event text the
+     // calculation writes, and the line 17400 worksheet the slips fill
+     {"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"}},
+    {"T1170", makeForm<TaxData_T1170>, {{"TaxForm_T1170_Page1", "Page 1"}}, "fld_share_disposition_1", "fld_68220", {}},
     {"T2017",
      makeForm<TaxData_T2017New>,
      {{"TaxForm_T2017New_tab1", "Page 1"}, {"TaxForm_T2017New_tab2", "Page 2"}},
      "fld_66843",
-     "fld_67060"},
+     "fld_67060",
+     {}},
+    {"WSD1",
+     makeForm<TaxData_WS_D1>,
+     {{"TaxForm_WS_D1_tab1", "Page 1"}, {"TaxForm_WS_D1_tab2", "Page 2"}},
+     "fld_OtherElgDiv",
+     "fld_ws_F12000",
+     {}},
+    {"T1A", makeForm<TaxData_T1ANew>, {{"TaxForm_T1ANew_tab1", "Page 1"}, {"TaxForm_T1ANew_tab2", "Page 2"}}, "fld_6625",
+     "fld_g", {}},
+    {"T5013",
+     makeForm<CTaxData_T5013>,
+     {{"TaxForm_T5013New_tab1", "Page 1"}},
+     "fld_grossincome_2",
+     "fld_netincome_3",
+     fifthPartnership()},
 };
 
 class CapitalGainsPages : public ::testing::TestWithParam<PagesCase> {
@@ -109,7 +154,7 @@ TEST_P(CapitalGainsPages, EveryFieldWidgetIsBoundToItsFieldAndCalculatedAmountsA
     std::set<std::string> shown;
     for (BaseTaxPage* page : m_pages) {
         SCOPED_TRACE(page->metaObject()->className());
-        pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*m_form));
+        pagetest::expectEveryFieldWidgetBound(*page, fieldsOfForm(*m_form));
         for (const PageBindings::Binding& b : page->bindings().all()) {
             shown.insert(b.field->name().toStdStringUTF8());
             if (b.field->isCalculated() && !b.field->isEntry()) {
@@ -117,16 +162,14 @@ TEST_P(CapitalGainsPages, EveryFieldWidgetIsBoundToItsFieldAndCalculatedAmountsA
             }
         }
     }
-    // Schedule 3 keeps off its pages the count of extra rows (the rows' own table shows them),
-    // the life-event text the calculation writes, the line 17400 worksheet the slips fill, and
-    // each row's claimed amounts at the section's percentage ("_percent_" and the row).
     std::set<std::string> unshown;
     for (const CField* f : m_form->fields())
         if (!shown.count(f->name().toStdStringUTF8()))
             unshown.insert(f->name().toStdStringUTF8());
-    std::set<std::string> expected;
+    std::set<std::string> expected = GetParam().unshown;
+    // Schedule 3 also keeps off its pages each row's claimed amounts at the section's
+    // percentage ("_percent_" and the row).
     if (GetParam().name == std::string("Sch3")) {
-        expected = {"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"};
         const QRegularExpression claimed(QStringLiteral("_percent_[1-8]$"));
         for (const CField* f : m_form->fields())
             if (QString(f->name()).contains(claimed))

@@ -19,21 +19,6 @@ const char kDamaged[] = "The file being opened may be damaged, please verify the
 class CapitalGains : public DocumentTest {
 protected:
     static IndividualTaxData& person(ReturnFileData& data) { return *data.GetTaxDataByIndex(ReturnFileData::kPerson1); }
-
-    // A deemed resident's return made by the tool with the assignments given, then the
-    // amounts named in shown as the tool calculates them; empty when the tool failed.
-    std::map<QString, double> madeAndCalculated(const QString& file, const QStringList& assignments,
-                                                const QString& shown)
-    {
-        QStringList args{"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill"};
-        for (const QString& a : assignments)
-            args << "--set" << a;
-        args << "-o" << file;
-        QString out;
-        if (rstool(args) != 0 || rstool({"calc", file, "--print", shown}, &out) != 0)
-            return {};
-        return printedAmounts(out);
-    }
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -83,6 +84,21 @@ protected:
             values[line.left(eq)] = line.mid(eq + 1).toDouble();
         }
         return values;
+    }
+
+    // A deemed resident's return (Ada Quill) made by the tool with the assignments, then the
+    // amounts named in shown as the tool calculates them; empty when the tool failed.
+    static std::map<QString, double> madeAndCalculated(const QString& file, const QStringList& assignments,
+                                                       const QString& shown)
+    {
+        QStringList args{"new", "--juris", "14", "--set", "fld_FirstName=Ada", "--set", "fld_LastName=Quill"};
+        for (const QString& a : assignments)
+            args << "--set" << a;
+        args << "-o" << file;
+        QString out;
+        if (rstool(args) != 0 || rstool({"calc", file, "--print", shown}, &out) != 0)
+            return {};
+        return printedAmounts(out);
     }
 
     static QByteArray bytesOf(const QString& file)

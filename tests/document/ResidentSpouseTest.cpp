@@ -166,6 +166,19 @@ TEST_F(ResidentSpouse, OntariosDividendCreditTakesEligibleAndOtherDividendsApart
     EXPECT_NEAR(v.at("24:fld_61520"), 992.84376, kTolerance);
 }
 
+// The dividend worksheet of the Ontario spouse: eligible 1000 x 1.38 = 1380 and other 1000 x
+// 1.15 = 1150; line 12000 2530, the worksheet's 12010 1150. Eligible 1380 at 10 % = 138, other
+// 1150 at 2.9863 % = 34.34245; 172.34245.
+TEST_F(ResidentSpouse, OntariosDividendCreditStartsFromTheDividendWorksheet)
+{
+    const QString file = ontarioCouple(QStringLiteral("worksheet.r25"), QStringLiteral("0"),
+                                       {"--set2", "210:fld_OtherElgDiv=1000", "--set2", "210:fld_OtherNonElgDiv=1000"});
+    const auto v = calc(file, 2, QStringLiteral("24:fld_61520,fld_12000,fld_12010"));
+    EXPECT_DOUBLE_EQ(v.at("fld_12000"), 2530.0);
+    EXPECT_DOUBLE_EQ(v.at("fld_12010"), 1150.0);
+    EXPECT_NEAR(v.at("24:fld_61520"), 172.34245, kTolerance);
+}
+
 TEST_F(ResidentSpouse, OntarioScheduleTwoTakesTheTransferFromTheNonResidentTaxpayer)
 {
     // The taxpayer, 75, earns 15000 and claims the disability amount; the Ontario spouse has

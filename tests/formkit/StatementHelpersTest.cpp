@@ -55,6 +55,13 @@ TEST(StatementHelpers, IdentifierFormats)
     EXPECT_TRUE(CheckPartnershipNumber("123456789"));
     EXPECT_FALSE(CheckPartnershipNumber("12345678"));
     EXPECT_FALSE(CheckPartnershipNumber("12345678A"));
+    // A partnership's identification: its number, or its filer account with "RZ".
+    EXPECT_TRUE(CheckPartnershipIDOrFileID("123456789"));
+    EXPECT_TRUE(CheckPartnershipIDOrFileID("123456789RZ0001"));
+    EXPECT_TRUE(CheckPartnershipIDOrFileID("123456789rz0001"));
+    EXPECT_FALSE(CheckPartnershipIDOrFileID("123456789RT0001"));
+    EXPECT_FALSE(CheckPartnershipIDOrFileID(""));
+    EXPECT_FALSE(CheckPartnershipIDOrFileID(" 123456789"));
 }
 
 TEST(StatementHelpers, CodesAreTheDigitsThatOpenALine)

@@ -14,6 +14,7 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "TaxData_WS_D1.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -70,10 +71,10 @@ protected:
     // Stages 4 and 5 as the driver runs them, line 42800 zeroed before the managers add.
     void calculate(TaxData_T2203* t2203 = nullptr, TaxData_T1206New* t1206 = nullptr, TaxData_T691New* t691 = nullptr,
                    const std::list<TaxData_T2209_2036*>& t2209s = {}, TaxData_Sch5* sch5 = nullptr,
-                   TaxData_Sch2* sch2 = nullptr)
+                   TaxData_Sch2* sch2 = nullptr, TaxData_WS_D1* wsD1 = nullptr)
     {
         m_manager.ExchangeDataBeforeCalc(false, 0, &m_t1);
-        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, nullptr, sch5, nullptr, nullptr, t1206, t2209s,
+        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, wsD1, sch5, nullptr, nullptr, t1206, t2209s,
                                              t691, nullptr);
         m_t1.fld_428 = 0.0;
         m_manager.CalcProvTax_AfterExchData(&m_t1, t2203, sch2, nullptr, nullptr, t1206, t2209s, t691, nullptr,
@@ -86,6 +87,23 @@ protected:
     std::vector<std::unique_ptr<CTaxData_Form>> m_forms;
 };
 } // namespace
+
+// With a dividend worksheet the other-than-eligible part is the worksheet's, whatever line
+// 12010 holds: a T5's box 11 of 115 against 690 of taxable dividends leaves 575 eligible.
+TEST_F(OntarioManagerTax, TheDividendWorksheetGivesTheOtherThanEligiblePart)
+{
+    auto* on = add<TaxData_ON_Tax>(FORM_ON_Tax);
+    setIncome(45000.0);
+    m_t1.fld_12000 = 690.0;
+    m_t1.fld_12010 = 230.0;
+    TaxData_WS_D1 ws;
+    ws.fld_Box11T5 = 115.0;
+    ws.Calculate01();
+    calculate(nullptr, nullptr, nullptr, {}, nullptr, nullptr, &ws);
+    EXPECT_DOUBLE_EQ(ws.getF12010(), 115.0);
+    EXPECT_DOUBLE_EQ(on->fld_ws_6152.fld_TaxableDividends, 690.0);
+    EXPECT_DOUBLE_EQ(on->fld_ws_6152.fld_EligibleDividends, 575.0);
+}
 
 TEST_F(OntarioManagerTax, SixtyThousandWithTheBasicPersonalAmountOnly)
 {

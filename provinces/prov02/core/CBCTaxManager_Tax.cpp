@@ -45,7 +45,7 @@ void CBCTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int editedFormId,
         t1->fld_ws_31600.fld_ws316_claim = m_pBCTax->fld_5844.fld_bClaim.isChecked();
 }
 
-void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1*,
+void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*, TaxData_WS_D1* wsD1,
                                                TaxData_Sch5* sch5, TaxData_Sch9* sch9, TaxData_Sch11* sch11,
                                                TaxData_T1206New* t1206, const std::list<TaxData_T2209_2036*>&,
                                                TaxData_T691New*, CTaxData_T1219*)
@@ -66,8 +66,10 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* 
     bc.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_BC_Tax::kPensionMaximum);
     bc.fld_studentloan.value = t1->fld_319;
     bc.fld_427FromS1.value = t1->fld_40427;
-    // Line 12000 holds all taxable dividends, line 12010 the part that is not eligible.
-    bc.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - t1->fld_12010.value));
+    // Line 12000 holds all taxable dividends; the dividend worksheet gives the part that is not
+    // eligible.
+    const double otherDividends = provtax::dividendsOtherThanEligible(*t1, wsD1);
+    bc.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - otherDividends));
 
     const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
     bc.m_daysResident = days.resident;

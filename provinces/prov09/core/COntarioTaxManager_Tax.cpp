@@ -49,7 +49,7 @@ void COntarioTaxManager::ExchangeDataBeforeCalc(bool fromInterview, int editedFo
 }
 
 void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* sch2, TaxData_Sch3*,
-                                                    TaxData_WS_D1*, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
+                                                    TaxData_WS_D1* wsD1, TaxData_Sch5* sch5, TaxData_Sch9* sch9,
                                                     TaxData_Sch11*, TaxData_T1206New*,
                                                     const std::list<TaxData_T2209_2036*>&, TaxData_T691New*,
                                                     CTaxData_T1219*)
@@ -77,9 +77,10 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.fld_5836 = std::min(t1->fld_314.value, TaxData_ON_Tax::kPensionMaximum);
     on.fld_5852 = t1->fld_319.value;
     on.fld_427FromS1 = t1->fld_40427.value;
-    // Line 12000 holds all taxable dividends, line 12010 the part that is not eligible (the
-    // dividend worksheet fills both when the person has it).
-    on.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - t1->fld_12010.value));
+    // Line 12000 holds all taxable dividends; the dividend worksheet gives the part that is not
+    // eligible.
+    const double otherDividends = provtax::dividendsOtherThanEligible(*t1, wsD1);
+    on.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - otherDividends));
 
     on.m_bHasSpouse = t1->HasSpouse();
     on.m_bMaritalChange = t1->HasMaritalChange();
