@@ -118,6 +118,8 @@ QString TddFailureText(int detail)
         return QStringLiteral("CRA's server has no tax data to deliver for this request.");
     case kTddFailParse:
         return QStringLiteral("The tax data delivered by CRA cannot be read; nothing was saved.");
+    case kTddFailBusy:
+        return QStringLiteral("An earlier Auto-fill My Return request is still finishing; please try again in a moment.");
     case kTddFailListener:
         return QStringLiteral("The local port for the CRA sign-in is in use by another program.");
     default:
@@ -459,6 +461,7 @@ int TddWebService::openSignInPage()
                             + QString::fromStdString(t) + QStringLiteral("&lang=") + QString::fromStdString(lang)
                             + QStringLiteral("&swtaxyear=") + QString(taxYearText);
     signInAddress = address;
+    awaitingCallback = true;
     reportStatus(20);
     // The client is free before the browser can call back, so the call-back finds it idle.
     clearBusy();

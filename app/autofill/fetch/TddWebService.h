@@ -71,6 +71,7 @@ constexpr int kTddFailFault = 310;        // a fault or an answer without a resp
 constexpr int kTddFailStopped = 320;      // the service said 10: nothing to deliver
 constexpr int kTddFailParse = 330;        // a delivered answer that cannot be read
 constexpr int kTddFailListener = 340;     // the local listener could not open its port
+constexpr int kTddFailBusy = 350;         // an earlier fetch is still finishing
 // A sentence for the user on one failure detail.
 QString TddFailureText(int detail);
 
@@ -125,6 +126,9 @@ public:
 
     CString signInAddress;
     std::atomic<bool> busy{false};
+    // Set when the sign-in page goes to the browser; the listener takes it with the one
+    // call-back it accepts.
+    std::atomic<bool> awaitingCallback{false};
     std::string stageToken;
     std::string callbackToken;
     short kind = 0;
