@@ -62,6 +62,12 @@ TddHttpServer::~TddHttpServer()
     stopIfRunning();
 }
 
+void TddHttpServer::configure(const TddServiceSettings& settings)
+{
+    m_client.setSettings(settings);
+    m_configured = true;
+}
+
 void TddHttpServer::setProgressDialog(TddProgressSink* sink)
 {
     if (!sink)

@@ -25,6 +25,9 @@ public:
     ~TddHttpServer() override;
 
     TddWebService& client() { return m_client; }
+    // The service settings, given once by the program (or a test) before the first fetch.
+    void configure(const TddServiceSettings& settings);
+    bool isConfigured() const { return m_configured; }
     // Binds the client's reports to the sink; null unbinds and withdraws a waiting sign-in.
     void setProgressDialog(TddProgressSink* sink);
 
@@ -51,5 +54,6 @@ private:
 
     TddWebService m_client;
     QServerSocket* m_socket = nullptr;
+    bool m_configured = false;
     QList<QPointer<QThread>> m_workers;
 };

@@ -148,6 +148,7 @@ TddServiceSettings TddServiceSettings::FromConfig(const CT1AppConfig& config, co
     const int seconds = QString(config.m_WebServiceTimeout).trimmed().toInt(&ok);
     s.timeoutMs = ok && seconds > 0 ? seconds * 1000 : 0;
     s.listenerPort = editionCode == 2 ? 16248 : 16249;
+    s.savedAnswerFile = QString(config.m_TDDDataFile).trimmed();
     return s;
 }
 

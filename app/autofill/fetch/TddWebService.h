@@ -30,6 +30,7 @@ struct TddServiceSettings {
     QString storePath;                                    // the local store's file
     int timeoutMs = 0;                                    // per request; 0 takes the web client's default
     int listenerPort = 16249;
+    QString savedAnswerFile;                              // "TDDDataFile": parse this instead of fetching
 
     static constexpr const char* kAuthorisationPath = "/gol-ged/awsc/tdd/ws";
 
