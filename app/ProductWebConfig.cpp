@@ -8,6 +8,7 @@ ProductWebConfig::ProductWebConfig()
     registerTextKey("StatisticsHost", &m_StatisticsHost);
     registerTextKey("GovernmentHost", &m_GovernmentHost);
     registerTextKey("SupportHost", &m_SupportHost);
+    registerTextKey("IndustryCodePage", &m_IndustryCodePage);
 }
 
 void ProductWebConfig::ReadFiles(const QString& runFolder, const QString& appFolder)
@@ -29,4 +30,14 @@ QString ProductWebConfig::WebSiteAddress() const
 {
     const QString site = HttpsAddress(m_ProductWebSite, QString());
     return site.isEmpty() ? HttpsAddress(m_InfoHost, QString()) : site;
+}
+
+QString ProductWebConfig::IndustryCodeAddress() const
+{
+    QString page = QString(m_IndustryCodePage).trimmed();
+    if (page.isEmpty())
+        return QString();
+    if (!page.startsWith(QLatin1Char('/')))
+        page.prepend(QLatin1Char('/'));
+    return HttpsAddress(m_StatisticsHost, page);
 }

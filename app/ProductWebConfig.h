@@ -8,7 +8,8 @@
 // command whose host is missing shows its texts without a link.
 // Keys: InfoHost, ProductWebSite, StatisticsHost, GovernmentHost, SupportHost (the support
 // team's upload server) (host names, optionally
-// with ":port"; the scheme is always https).
+// with ":port"; the scheme is always https), and IndustryCodePage, the path of the list of
+// industry classification codes on the statistics host.
 class ProductWebConfig : public CAppConfig {
 public:
     ProductWebConfig();
@@ -22,10 +23,14 @@ public:
     // The web site's address shown to the user: the product web site, else the
     // information host's site; empty when neither is configured.
     QString WebSiteAddress() const;
+    // The list of industry classification codes: the statistics host with the page's path;
+    // empty unless both are configured.
+    QString IndustryCodeAddress() const;
 
     CString m_InfoHost;
     CString m_ProductWebSite;
     CString m_StatisticsHost;
     CString m_GovernmentHost;
     CString m_SupportHost;
+    CString m_IndustryCodePage;
 };

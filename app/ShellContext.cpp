@@ -1,4 +1,5 @@
 #include "ShellContext.h"
+#include "ExternalLinks.h"
 #include <QWidget> // TabWndApp.h holds a QPointer<QWidget>
 
 #include "CSqliteDBManager.h"
@@ -19,6 +20,7 @@ std::unique_ptr<ShellContext> ShellContext::FromApp(TabWndApp& app)
     context->SetRunFolder(app.m_strRunFolder);
     context->SetDataFolder(app.m_strDataFolder);
     context->Web().ReadFiles(app.m_strRunFolder, app.m_strAppFolder);
+    formkit::setIndustryCodeAddress(context->Web().IndustryCodeAddress());
     return context;
 }
 

@@ -6,10 +6,12 @@
 #include "TaxData_T1163New.h"
 #include "TaxData_T2042New.h"
 #include "TaxData_T2121New.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T776New.h"
 #include "TaxForm_T1163New_CCA01.h"
 #include "TaxForm_T2042New_CCA01.h"
 #include "TaxForm_T2121New_CCAPage1.h"
+#include "TaxForm_T2125_New_tab4.h"
 #include "TaxForm_T776New_tab3.h"
 #include <QApplication>
 #include <QWidget>
@@ -110,9 +112,10 @@ BENCHMARK(BM_RefreshFishingCCAPage)->Unit(benchmark::kMillisecond);
 
 // The farming and AgriStability CCA pages: building one, and refreshing it after the statement's
 // calculation has changed every class row.
-template <class Form, class Page> void buildCCAPage(benchmark::State& state, int pageNumber)
+template <class Form, class Page, class... FormArgs>
+void buildCCAPage(benchmark::State& state, int pageNumber, FormArgs... formArgs)
 {
-    Form statement;
+    Form statement(formArgs...);
     QWidget tab;
     size_t bound = 0;
     for (auto _ : state) {
@@ -127,10 +130,10 @@ template <class Form, class Page> void buildCCAPage(benchmark::State& state, int
     state.SetLabel("layout, " + std::to_string(bound) + " bindings, first fill");
 }
 
-template <class Form, class Page, class SetStart>
-void refreshCCAPage(benchmark::State& state, int pageNumber, SetStart setStart)
+template <class Form, class Page, class SetStart, class... FormArgs>
+void refreshCCAPage(benchmark::State& state, int pageNumber, SetStart setStart, FormArgs... formArgs)
 {
-    Form statement;
+    Form statement(formArgs...);
     QWidget tab;
     Page cca(pageNumber, &statement, &tab);
     cca.syncData();
@@ -182,6 +185,26 @@ void BM_RefreshAgriStabilityCCAPage(benchmark::State& state)
     });
 }
 BENCHMARK(BM_RefreshAgriStabilityCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_BuildBusinessCCAPage(benchmark::State& state)
+{
+    buildCCAPage<TaxData_T2125_New, TaxForm_T2125_New_tab4>(state, 4, TaxData_T2125_New::kBusinessFormId);
+}
+BENCHMARK(BM_BuildBusinessCCAPage)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshBusinessCCAPage(benchmark::State& state)
+{
+    refreshCCAPage<TaxData_T2125_New, TaxForm_T2125_New_tab4>(state, 4, [](TaxData_T2125_New& s, double ucc) {
+        for (int row = 1; row <= 18; ++row) {
+            const std::string n = std::to_string(row);
+            if (auto* f = dynamic_cast<CFloatField*>(s.findField(CString(("fld_a_1_" + n).c_str()))))
+                *f = 8.0;
+            if (auto* f = dynamic_cast<CFloatField*>(s.findField(CString(("fld_a_UCC1_" + n).c_str()))))
+                *f = ucc;
+        }
+    }, TaxData_T2125_New::kBusinessFormId);
+}
+BENCHMARK(BM_RefreshBusinessCCAPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

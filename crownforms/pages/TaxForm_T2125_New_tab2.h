@@ -1,14 +1,13 @@
 #pragma once
 #include "BaseTaxPage.h"
 
-class TaxData_T2125_New;
-
 namespace Ui {
 class TaxForm_T2125_New_tab2;
 }
 
-// Page 2 of the statement: cost of goods sold, expenses, net income before adjustments
-// and your net income.
+// Page 2 of the business statement: Part 3D (cost of goods sold), Part 4 (net income before
+// adjustments) and Part 5 (the user's net income). The three disabled copies repeat 8518,
+// 9368 and 5C in the outer column.
 class TaxForm_T2125_New_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:

@@ -3,9 +3,8 @@
 #include "ui_TaxForm_T2125_New_tab3.h"
 
 TaxForm_T2125_New_tab3::TaxForm_T2125_New_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent)
+    : BaseTaxPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T2125_New_tab3)
 {
-    m_ui = new Ui::TaxForm_T2125_New_tab3;
     m_ui->setupUi(this);
 }
 
@@ -17,7 +16,6 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     if (!t)
         return;
     Ui::TaxForm_T2125_New_tab3& u = *m_ui;
-
     bindText(u.fld_deduct_partnership_spec_1, t->fld_deduct_partnership_spec_1);
     bindAmount(u.fld_deduct_partnership_1, t->fld_deduct_partnership_1);
     bindText(u.fld_deduct_partnership_spec_2, t->fld_deduct_partnership_spec_2);
@@ -37,9 +35,10 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     bindAmount(u.fld_usehome_6, t->fld_usehome_6);
     bindAmount(u.fld_usehome_7, t->fld_usehome_7);
     bindAmount(u.fld_usehome_8, t->fld_usehome_8);
-    bindAmount(u.fld_usehome_9, t->fld_usehome_9);
     bindCheck(u.fld_usehome_usepersonalrate, t->fld_usehome_usepersonalrate);
+    u.fld_usehome_personal_rate->m_decimals = 4;
     bindAmount(u.fld_usehome_personal_rate, t->fld_usehome_personal_rate);
+    bindAmount(u.fld_usehome_9, t->fld_usehome_9);
     bindAmount(u.fld_usehome_10, t->fld_usehome_10);
     bindAmount(u.fld_usehome_11, t->fld_usehome_11);
     bindAmount(u.fld_usehome_13, t->fld_usehome_13);
@@ -56,6 +55,7 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     bindText(u.fld_coowner_postcode_1, t->fld_coowner_postcode_1);
     bindText(u.fld_coowner_addr_1, t->fld_coowner_addr_1);
     bindAmount(u.fld_coowner_netincome_1, t->fld_coowner_netincome_1);
+    u.fld_coowner_percent_1->m_decimals = 4;
     bindAmount(u.fld_coowner_percent_1, t->fld_coowner_percent_1);
     bindText(u.fld_coowner_name_2, t->fld_coowner_name_2);
     bindText(u.fld_coowner_lastname_2, t->fld_coowner_lastname_2);
@@ -64,6 +64,7 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     bindText(u.fld_coowner_postcode_2, t->fld_coowner_postcode_2);
     bindText(u.fld_coowner_addr_2, t->fld_coowner_addr_2);
     bindAmount(u.fld_coowner_netincome_2, t->fld_coowner_netincome_2);
+    u.fld_coowner_percent_2->m_decimals = 4;
     bindAmount(u.fld_coowner_percent_2, t->fld_coowner_percent_2);
     bindText(u.fld_coowner_name_3, t->fld_coowner_name_3);
     bindText(u.fld_coowner_lastname_3, t->fld_coowner_lastname_3);
@@ -72,6 +73,7 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     bindText(u.fld_coowner_postcode_3, t->fld_coowner_postcode_3);
     bindText(u.fld_coowner_addr_3, t->fld_coowner_addr_3);
     bindAmount(u.fld_coowner_netincome_3, t->fld_coowner_netincome_3);
+    u.fld_coowner_percent_3->m_decimals = 4;
     bindAmount(u.fld_coowner_percent_3, t->fld_coowner_percent_3);
     bindText(u.fld_coowner_name_4, t->fld_coowner_name_4);
     bindText(u.fld_coowner_lastname_4, t->fld_coowner_lastname_4);
@@ -80,6 +82,7 @@ void TaxForm_T2125_New_tab3::AssociateFormData()
     bindText(u.fld_coowner_postcode_4, t->fld_coowner_postcode_4);
     bindText(u.fld_coowner_addr_4, t->fld_coowner_addr_4);
     bindAmount(u.fld_coowner_netincome_4, t->fld_coowner_netincome_4);
+    u.fld_coowner_percent_4->m_decimals = 4;
     bindAmount(u.fld_coowner_percent_4, t->fld_coowner_percent_4);
     bindAmount(u.fld_9931, t->fld_9931);
     bindAmount(u.fld_9932, t->fld_9932);

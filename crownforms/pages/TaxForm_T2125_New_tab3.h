@@ -1,14 +1,12 @@
 #pragma once
 #include "BaseTaxPage.h"
 
-class TaxData_T2125_New;
-
 namespace Ui {
 class TaxForm_T2125_New_tab3;
 }
 
-// Page 3 of the statement: amounts deductible from a partnership share, business use
-// of home, other partners and equity.
+// Page 3 of the business statement: other amounts deductible from the partnership share,
+// business use of home, other partners and the details of equity.
 class TaxForm_T2125_New_tab3 : public BaseTaxPage {
     Q_OBJECT
 public:

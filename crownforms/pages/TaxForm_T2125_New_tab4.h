@@ -1,13 +1,12 @@
 #pragma once
 #include "BaseTaxPage.h"
 
-class TaxData_T2125_New;
-
 namespace Ui {
 class TaxForm_T2125_New_tab4;
 }
 
-// Page 4 of the statement: capital cost allowance area A and areas B and C.
+// Page 4 of the business statement: capital cost allowance, Area A (18 classes over two
+// grids, with the override boxes of the half-year rule, the rate and the claim) and Area B.
 class TaxForm_T2125_New_tab4 : public BaseTaxPage {
     Q_OBJECT
 public:

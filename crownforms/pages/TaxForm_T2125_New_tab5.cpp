@@ -3,9 +3,8 @@
 #include "ui_TaxForm_T2125_New_tab5.h"
 
 TaxForm_T2125_New_tab5::TaxForm_T2125_New_tab5(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : BaseTaxPage(pageNumber, form, parent)
+    : BaseTaxPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T2125_New_tab5)
 {
-    m_ui = new Ui::TaxForm_T2125_New_tab5;
     m_ui->setupUi(this);
 }
 
@@ -17,7 +16,47 @@ void TaxForm_T2125_New_tab5::AssociateFormData()
     if (!t)
         return;
     Ui::TaxForm_T2125_New_tab5& u = *m_ui;
-
+    bindAmount(u.fld_c_1_1, t->fld_c_1_1);
+    bindText(u.fld_c_2_1, t->fld_c_2_1);
+    bindAmount(u.fld_c_3_1, t->fld_c_3_1);
+    bindAmount(u.fld_c_4_1, t->fld_c_4_1);
+    bindAmount(u.fld_c_5_1, t->fld_c_5_1);
+    bindAmount(u.fld_c_1_2, t->fld_c_1_2);
+    bindText(u.fld_c_2_2, t->fld_c_2_2);
+    bindAmount(u.fld_c_3_2, t->fld_c_3_2);
+    bindAmount(u.fld_c_4_2, t->fld_c_4_2);
+    bindAmount(u.fld_c_5_2, t->fld_c_5_2);
+    bindAmount(u.fld_c_1_3, t->fld_c_1_3);
+    bindText(u.fld_c_2_3, t->fld_c_2_3);
+    bindAmount(u.fld_c_3_3, t->fld_c_3_3);
+    bindAmount(u.fld_c_4_3, t->fld_c_4_3);
+    bindAmount(u.fld_c_5_3, t->fld_c_5_3);
+    bindAmount(u.fld_c_1_4, t->fld_c_1_4);
+    bindText(u.fld_c_2_4, t->fld_c_2_4);
+    bindAmount(u.fld_c_3_4, t->fld_c_3_4);
+    bindAmount(u.fld_c_4_4, t->fld_c_4_4);
+    bindAmount(u.fld_c_5_4, t->fld_c_5_4);
+    bindAmount(u.fld_c_1_5, t->fld_c_1_5);
+    bindText(u.fld_c_2_5, t->fld_c_2_5);
+    bindAmount(u.fld_c_3_5, t->fld_c_3_5);
+    bindAmount(u.fld_c_4_5, t->fld_c_4_5);
+    bindAmount(u.fld_c_5_5, t->fld_c_5_5);
+    bindAmount(u.fld_c_1_6, t->fld_c_1_6);
+    bindText(u.fld_c_2_6, t->fld_c_2_6);
+    bindAmount(u.fld_c_3_6, t->fld_c_3_6);
+    bindAmount(u.fld_c_4_6, t->fld_c_4_6);
+    bindAmount(u.fld_c_5_6, t->fld_c_5_6);
+    bindAmount(u.fld_c_1_7, t->fld_c_1_7);
+    bindText(u.fld_c_2_7, t->fld_c_2_7);
+    bindAmount(u.fld_c_3_7, t->fld_c_3_7);
+    bindAmount(u.fld_c_4_7, t->fld_c_4_7);
+    bindAmount(u.fld_c_5_7, t->fld_c_5_7);
+    bindAmount(u.fld_c_1_8, t->fld_c_1_8);
+    bindText(u.fld_c_2_8, t->fld_c_2_8);
+    bindAmount(u.fld_c_3_8, t->fld_c_3_8);
+    bindAmount(u.fld_c_4_8, t->fld_c_4_8);
+    bindAmount(u.fld_c_5_8, t->fld_c_5_8);
+    bindAmount(u.fld_9927, t->fld_9927);
     bindAmount(u.fld_d_1_1, t->fld_d_1_1);
     bindText(u.fld_d_2_1, t->fld_d_2_1);
     bindAmount(u.fld_d_3_1, t->fld_d_3_1);
@@ -105,28 +144,37 @@ void TaxForm_T2125_New_tab5::AssociateFormData()
     bindChoice(u.fld_elect_105, t->fld_elect_105);
     bindText(u.fld_epop_name_1, t->fld_epop_name_1);
     bindText(u.fld_epop_id_1, t->fld_epop_id_1);
+    u.fld_epop_pcnt_1->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_1, t->fld_epop_pcnt_1);
     bindText(u.fld_epop_name_2, t->fld_epop_name_2);
     bindText(u.fld_epop_id_2, t->fld_epop_id_2);
+    u.fld_epop_pcnt_2->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_2, t->fld_epop_pcnt_2);
     bindText(u.fld_epop_name_3, t->fld_epop_name_3);
     bindText(u.fld_epop_id_3, t->fld_epop_id_3);
+    u.fld_epop_pcnt_3->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_3, t->fld_epop_pcnt_3);
     bindText(u.fld_epop_name_4, t->fld_epop_name_4);
     bindText(u.fld_epop_id_4, t->fld_epop_id_4);
+    u.fld_epop_pcnt_4->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_4, t->fld_epop_pcnt_4);
     bindText(u.fld_epop_name_5, t->fld_epop_name_5);
     bindText(u.fld_epop_id_5, t->fld_epop_id_5);
+    u.fld_epop_pcnt_5->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_5, t->fld_epop_pcnt_5);
     bindText(u.fld_epop_name_6, t->fld_epop_name_6);
     bindText(u.fld_epop_id_6, t->fld_epop_id_6);
+    u.fld_epop_pcnt_6->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_6, t->fld_epop_pcnt_6);
     bindText(u.fld_epop_name_7, t->fld_epop_name_7);
     bindText(u.fld_epop_id_7, t->fld_epop_id_7);
+    u.fld_epop_pcnt_7->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_7, t->fld_epop_pcnt_7);
     bindText(u.fld_epop_name_8, t->fld_epop_name_8);
     bindText(u.fld_epop_id_8, t->fld_epop_id_8);
+    u.fld_epop_pcnt_8->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_8, t->fld_epop_pcnt_8);
+    u.fld_epop_pcnt_total->m_decimals = 4;
     bindAmount(u.fld_epop_pcnt_total, t->fld_epop_pcnt_total);
     bindAmount(u.fld_epop_limit, t->fld_epop_limit);
 }

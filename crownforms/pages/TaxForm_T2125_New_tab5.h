@@ -1,14 +1,12 @@
 #pragma once
 #include "BaseTaxPage.h"
 
-class TaxData_T2125_New;
-
 namespace Ui {
 class TaxForm_T2125_New_tab5;
 }
 
-// Page 5 of the statement: areas D to F and the agreement with associated eligible
-// persons or partnerships.
+// Page 5 of the business statement: Areas C to E (building additions, equipment and building
+// dispositions), Area F (land) and the EPOP agreement.
 class TaxForm_T2125_New_tab5 : public BaseTaxPage {
     Q_OBJECT
 public:
