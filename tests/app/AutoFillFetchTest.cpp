@@ -9,6 +9,7 @@
 #include "DlgTDDEnterSin.h"
 #include "DlgTDDMain.h"
 #include "DlgTDDProgressWait.h"
+#include "ExternalLinks.h"
 #include "FormReturnTestSupport.h"
 #include "IndividualTaxData.h"
 #include "TddHttpServer.h"
@@ -21,12 +22,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QHostAddress>
 #include <QTcpSocket>
+#include "CTaxData_Form.h"
+#include <QThread>
 #include <QTimer>
+#include <memory>
 
 using namespace fetchtest;
 
 namespace {
+
+// Clicks the button once the timer's slot has returned: a modal run started inside the slot
+// would keep the timer from firing again.
+void later(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+}
 
 // One delivered item with a T4 slip of 41000 in box 14.
 QByteArray t4Item(const QByteArray& identifier)
@@ -76,6 +88,8 @@ protected:
     QTemporaryDir m_logs;
     FakeTaxDataService m_service{kKeyOther};
     TestBrowser m_browser;
+    std::unique_ptr<QThread> m_browserThread;
+    TddHttpServer* m_server = nullptr;
     TddServiceSettings m_settings;
 
     void SetUp() override
@@ -96,16 +110,23 @@ protected:
         m_settings.taxDataService = QStringLiteral("/CertTestDeliveryService");
         m_settings.timeoutMs = 5000;
         m_settings.listenerPort = 0;
-        TddHttpServer::instance(nullptr)->configure(m_settings);
-        TddWebService::setBrowserLauncher([this](const QUrl& url) {
-            m_browser.port = TddHttpServer::instance(nullptr)->port();
-            return m_browser.open(url);
+        m_server = TddHttpServer::instance(nullptr);
+        m_server->configure(m_settings);
+        // The opener runs on the GUI thread, where the listener answers: the browser works on
+        // a thread of its own.
+        formkit::setLinkOpener([this](const QUrl& url) {
+            m_browser.port = m_server->port();
+            m_browserThread.reset(QThread::create([this, url]() { m_browser.open(url); }));
+            m_browserThread->start();
+            return true;
         });
     }
     void TearDown() override
     {
-        TddHttpServer::instance(nullptr)->stopWorkers();
-        TddWebService::setBrowserLauncher(nullptr);
+        if (m_browserThread)
+            m_browserThread->wait();
+        m_server->stopWorkers();
+        formkit::setLinkOpener(nullptr);
         QWebClient::setExtraCaCertificates({});
         TddWebService::setPauseScale(100);
         tabtest::TabFixture::TearDown();
@@ -144,12 +165,12 @@ TEST_F(AutoFillFetch, FromTheMainWindowToTheFilledReturn)
         QWidget* w = QApplication::activeModalWidget();
         if (auto* terms = qobject_cast<DlgFilingTerm*>(w)) {
             terms->findChild<QCheckBox*>(QStringLiteral("fld_bAgree"))->setChecked(true);
-            terms->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            later(terms->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         } else if (auto* sins = qobject_cast<DlgTDDEnterSin*>(w)) {
             sins->sinEdits()[0]->setText(QLatin1String(kSin1));
             sins->sinEdits()[1]->setText(QLatin1String(kSin2));
             sins->sinEdits()[2]->setText(QLatin1String(kSin3));
-            sins->accept();
+            QMetaObject::invokeMethod(sins, "accept", Qt::QueuedConnection);
         } else if (auto* progress = qobject_cast<DlgTDDProgressWait*>(w)) {
             if (!progressTexts.contains(progress->shownStatus()))
                 progressTexts << progress->shownStatus();
@@ -157,17 +178,20 @@ TEST_F(AutoFillFetch, FromTheMainWindowToTheFilledReturn)
             wizardPages = wizard->pageIds().size();
             if (wizard->currentId() == wizard->pageIds().last()) {
                 finishText = wizard->buttonText(QWizard::FinishButton);
-                wizard->button(QWizard::FinishButton)->click();
+                later(wizard->button(QWizard::FinishButton));
             } else {
                 wizard->next();
             }
         } else if (auto* main = qobject_cast<DlgTDDMain*>(w)) {
             if (mainShown++ == 0) {
-                main->findChild<QPushButton*>(QStringLiteral("btnNew"))->click();
+                later(main->findChild<QPushButton*>(QStringLiteral("btnNew")));
             } else if (listedAfterFetch < 0) {
                 listedAfterFetch = main->model().rowCount();
                 main->tableView()->selectRow(0);
-                main->findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+                later(main->findChild<QPushButton*>(QStringLiteral("btnView")));
+            } else {
+                // Nothing was applied (the dialog closes itself after an application).
+                QMetaObject::invokeMethod(main, "reject", Qt::QueuedConnection);
             }
         }
     });
@@ -238,7 +262,7 @@ TEST_F(AutoFillFetch, AStageFaultEndsTheDialogWithItsText)
     EXPECT_EQ(detail, TddFailureText(kTddFailStage));
     EXPECT_LT(progress.recordCount(), 1);
     EXPECT_EQ(m_browser.opened, 0);
-    EXPECT_FALSE(TddHttpServer::instance(nullptr)->isRunning());
+    EXPECT_FALSE(m_server->isRunning());
 }
 
 TEST_F(AutoFillFetch, ASinMismatchShowsTheDataPageAlone)
@@ -260,11 +284,11 @@ TEST_F(AutoFillFetch, ASinMismatchShowsTheDataPageAlone)
         if (auto* wizard = qobject_cast<WizardBase*>(w)) {
             pages = wizard->pageIds().size();
             finish = wizard->buttonText(QWizard::FinishButton);
-            wizard->button(QWizard::FinishButton)->click();
+            later(wizard->button(QWizard::FinishButton));
         } else if (w == &main) {
             if (pages < 0) {
                 main.tableView()->selectRow(0);
-                main.findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+                later(main.findChild<QPushButton*>(QStringLiteral("btnView")));
             } else {
                 main.reject();
             }

@@ -1,6 +1,7 @@
 // The signed sign-in address: the keyed hash, the parameters in order, the key by provider
 // code and the test set of MODEDEBUG.
 #include "CT1AppConfig.h"
+#include "ExternalLinks.h"
 #include "FetchTestSupport.h"
 #include <QMessageAuthenticationCode>
 #include <QTemporaryDir>
@@ -45,14 +46,14 @@ protected:
     {
         FetchFixture::SetUp();
         m_client.setProgressSink(&m_sink);
-        TddWebService::setBrowserLauncher([this](const QUrl& url) {
+        formkit::setLinkOpener([this](const QUrl& url) {
             m_opened = url;
             return true;
         });
     }
     void TearDown() override
     {
-        TddWebService::setBrowserLauncher(nullptr);
+        formkit::setLinkOpener(nullptr);
         FetchFixture::TearDown();
     }
 };

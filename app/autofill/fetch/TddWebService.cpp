@@ -1,6 +1,7 @@
 #include "TddWebService.h"
 #include "CT1AppConfig.h"
 #include "EfileTransport.h"
+#include "ExternalLinks.h"
 #include "FormkitFunctions.h"
 #include "FormkitTemplates.h"
 #include "MyTiXmlHandle.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -26,27 +26,15 @@ namespace {
 
 std::atomic<int> g_pauseScale{100};
 
-TddWebService::BrowserLauncher& browserLauncher()
+bool openInBrowser(const QUrl& url)
 {
-    static TddWebService::BrowserLauncher launcher;
-    return launcher;
-}
-
-QMutex& launcherLock()
-{
-    static QMutex m;
-    return m;
-}
-
-bool openInDesktopBrowser(const QUrl& url)
-{
-    // The desktop services belong to the GUI thread: a worker hands the address over.
+    // The browser is opened from the GUI thread: a worker hands the address over.
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return false;
     if (QThread::currentThread() == app->thread())
-        return QDesktopServices::openUrl(url);
-    QMetaObject::invokeMethod(app, [url]() { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
+        return formkit::openExternalLink(url);
+    QMetaObject::invokeMethod(app, [url]() { formkit::openExternalLink(url); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -211,12 +199,6 @@ void TddWebService::setPauseScale(int percent)
 int TddWebService::pauseMs(int milliseconds)
 {
     return milliseconds * g_pauseScale / 100;
-}
-
-void TddWebService::setBrowserLauncher(BrowserLauncher launcher)
-{
-    QMutexLocker locker(&launcherLock());
-    browserLauncher() = std::move(launcher);
 }
 
 bool TddWebService::pause(int milliseconds)
@@ -466,14 +448,7 @@ int TddWebService::openSignInPage()
     reportStatus(20);
     // The client is free before the browser can call back, so the call-back finds it idle.
     clearBusy();
-    BrowserLauncher launcher;
-    {
-        QMutexLocker locker(&launcherLock());
-        launcher = browserLauncher();
-    }
-    const QUrl url(address, QUrl::TolerantMode);
-    const bool opened = launcher ? launcher(url) : openInDesktopBrowser(url);
-    return opened ? 0 : 99;
+    return openInBrowser(QUrl(address, QUrl::TolerantMode)) ? 0 : 99;
 }
 
 int TddWebService::fetchData()

@@ -4,7 +4,6 @@
 #include <QString>
 #include <atomic>
 #include <cstdio>
-#include <functional>
 #include <list>
 #include <string>
 
@@ -120,10 +119,6 @@ public:
     // before the dialog closes) in percent of their length; tests shorten them.
     static void setPauseScale(int percent);
     static int pauseMs(int milliseconds);
-    // Opens the sign-in address in the user's browser; replaced by tests. The default runs
-    // QDesktopServices on the GUI thread.
-    using BrowserLauncher = std::function<bool(const QUrl&)>;
-    static void setBrowserLauncher(BrowserLauncher launcher);
 
     CString signInAddress;
     std::atomic<bool> busy{false};
