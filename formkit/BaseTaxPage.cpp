@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 BaseTaxPage::BaseTaxPage(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : QWidget(parent), m_form(form), m_pageNumber(pageNumber), m_receiver(parent)
@@ -270,6 +271,17 @@ void BaseTaxPage::bindList(QComboBox* w, CIntField& f)
             Qt::UniqueConnection);
 }
 
+void BaseTaxPage::bindMultiLineText(QPlainTextEdit* w, CStringField& f)
+{
+    m_bindings.addMultiLineText(w, &f);
+    if (w->isReadOnly()) {
+        disconnect(w, nullptr, this, nullptr);
+        return;
+    }
+    connect(w, &QPlainTextEdit::textChanged, this, &BaseTaxPage::onMultiLineEditFinished, Qt::UniqueConnection);
+    w->installEventFilter(this);
+}
+
 void BaseTaxPage::bindDate(StyledDateEdit* w, CDateField& f)
 {
     m_bindings.addDate(w, &f);
@@ -279,13 +291,13 @@ void BaseTaxPage::bindDate(StyledDateEdit* w, CDateField& f)
 
 // Edits
 
-void BaseTaxPage::edited(QObject* widget)
+CField* BaseTaxPage::commitEdit(QObject* widget)
 {
     if (m_updating > 0 || !widget)
-        return;
+        return nullptr;
     const PageBindings::Binding* b = m_bindings.find(widget);
     if (!b)
-        return;
+        return nullptr;
     if (b->kind == PageBindings::Kind::Amount || b->kind == PageBindings::Kind::Number
         || b->kind == PageBindings::Kind::Text) {
         auto* edit = static_cast<QLineEdit*>(widget);
@@ -294,16 +306,17 @@ void BaseTaxPage::edited(QObject* widget)
             if (!CheckData(b->field, line, edit->text().toStdString())) {
                 UpdateGuard guard(this);
                 m_bindings.reload(widget);
-                return;
+                return nullptr;
             }
         }
     }
-    CField* field = nullptr;
-    {
-        UpdateGuard guard(this);
-        field = m_bindings.commit(widget);
-    }
-    if (field)
+    UpdateGuard guard(this);
+    return m_bindings.commit(widget);
+}
+
+void BaseTaxPage::edited(QObject* widget)
+{
+    if (CField* field = commitEdit(widget))
         emit signalCalc(m_form, field);
 }
 
@@ -313,3 +326,23 @@ void BaseTaxPage::onBoolChanged(int) { edited(sender()); }
 void BaseTaxPage::onRadioIdClicked(int) { edited(sender()); }
 void BaseTaxPage::onCmbCurIndexChanged(int) { edited(sender()); }
 void BaseTaxPage::onDateChanged(const QDate&) { edited(sender()); }
+
+void BaseTaxPage::onMultiLineEditFinished()
+{
+    QObject* widget = sender();
+    if (CField* field = commitEdit(widget))
+        m_textsWritten[widget] = field;
+}
+
+bool BaseTaxPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && m_updating == 0) {
+        auto it = m_textsWritten.find(watched);
+        if (it != m_textsWritten.end()) {
+            CField* field = it->second;
+            m_textsWritten.erase(it);
+            emit signalCalc(m_form, field);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -11,6 +11,7 @@
 class CField;
 class CTaxData_Form;
 class PpgWizardPage;
+class QPlainTextEdit;
 class StringLineEdit;
 class QDate;
 
@@ -96,9 +97,13 @@ public slots:
     void onRadioIdClicked(int id);
     void onCmbCurIndexChanged(int row);
     void onDateChanged(const QDate& date);
+    // A text of several lines: written at every change; the recalculation it asks for
+    // waits until the editor loses focus, so typing costs no recalculation per key.
+    void onMultiLineEditFinished();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Binding, one call per widget: registers the widget under its object name with its
     // field and connects its change signal to the slot of its kind. An entry that is
@@ -123,6 +128,8 @@ protected:
     void bindList(QComboBox* w, CIntField& f);
     // The date entry opens a calendar.
     void bindDate(StyledDateEdit* w, CDateField& f);
+    // A text of several lines (a letter); read-only: shown only.
+    void bindMultiLineText(QPlainTextEdit* w, CStringField& f);
 
     // Links a line: registers the link, gives the entry the line id and the line's tooltip.
     void linkLine(StringLineEdit* w, int line, ENUMTYPE_FORM formType, unsigned char flag = 1);
@@ -148,6 +155,9 @@ protected:
 
 private:
     void ensureBound();
+    // Writes what the user changed in the widget into its field (unless CheckData refuses it);
+    // the field written, or null.
+    CField* commitEdit(QObject* widget);
     void edited(QObject* widget);
 
     QString m_title;
@@ -155,4 +165,6 @@ private:
     QPointer<QObject> m_receiver;
     bool m_bound = false;
     int m_updating = 0;
+    // Texts of several lines written since their last recalculation request.
+    std::map<QObject*, CField*> m_textsWritten;
 };

@@ -1,5 +1,8 @@
 #include "CT1ComboBox.h"
+#include "DependantTexts.h"
+#include "AddressTables.h"
 #include "GlobalTables.h"
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 CT1ComboBox::CT1ComboBox(QWidget* parent) : StyledComboBox(parent) {}
@@ -18,6 +21,39 @@ void CT1ComboBox::loadProvRange(int first, int last)
 void CT1ComboBox::LoadProvs() { loadProvRange(PROV_AB, PROV_YT); }
 
 void CT1ComboBox::LoadProvForNonResi() { loadProvRange(PROV_NR14, PROV_NR16); }
+
+void CT1ComboBox::LoadProvsPlus1() { loadProvRange(0, PROV_YT); }
+
+void CT1ComboBox::loadCodedTexts(const char* const texts[], int count)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (int code = 0; code < count; ++code)
+        addItem(QCoreApplication::translate("CT1ComboBox", texts[code]), code);
+    setCurrentIndex(-1);
+}
+
+void CT1ComboBox::LoadRelationships() { loadCodedTexts(globalRelationships, globalRelationshipsCount); }
+
+void CT1ComboBox::LoadInfirmTypes() { loadCodedTexts(globalInfirmTypes, globalInfirmTypesCount); }
+namespace {
+
+// Rows 1 on of a table whose rows carry a name, each item with its row as data.
+template <class Row>
+void loadTableRows(CT1ComboBox& box, const Row* rows, int count)
+{
+    const QSignalBlocker blocker(&box);
+    box.clear();
+    for (int row = 1; row < count; ++row)
+        box.addItem(QString::fromUtf8(rows[row].name), row);
+    box.setCurrentIndex(-1);
+}
+
+} // namespace
+
+void CT1ComboBox::LoadCountries() { loadTableRows(*this, Global_Countries_Info, Global_Countries_Num); }
+
+void CT1ComboBox::LoadUSStates() { loadTableRows(*this, Global_USStates_Info, Global_USStates_Num); }
 
 void CT1ComboBox::SetCurSelData(int code) { setCurrentIndex(findData(code)); }
 

@@ -15,6 +15,17 @@ public:
     void LoadProvs();
     // The non-resident jurisdictions, codes 14 to 16.
     void LoadProvForNonResi();
+    // A blank item for no province (code 0), then the provinces and territories, codes 1 to
+    // 13: an item's row is its code.
+    void LoadProvsPlus1();
+    // The relationships of a dependant to the taxpayer, codes 0 to 11 (globalRelationships).
+    void LoadRelationships();
+    // The health statuses of a dependant, codes 0 to 2 (globalInfirmTypes).
+    void LoadInfirmTypes();
+    // The countries and the United States states, each item's data its table row, in table
+    // order from row 1 (AddressTables.h).
+    void LoadCountries();
+    void LoadUSStates();
     // Chooses the item whose code is the value; none when no item has it.
     void SetCurSelData(int code);
     // The chosen item's code; -1 when none is chosen.
@@ -26,4 +37,6 @@ public:
 
 private:
     void loadProvRange(int first, int last);
+    // Replaces the items by the texts, coded by their rows; chooses none.
+    void loadCodedTexts(const char* const texts[], int count);
 };

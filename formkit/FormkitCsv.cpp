@@ -28,7 +28,9 @@ std::vector<std::vector<std::string>> ParseCSV(const std::string& text)
         field.clear();
     };
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
+    // A byte-order mark that spreadsheet programs put first is not part of the first field.
+    const size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (size_t i = start; i < n; ++i) {
         const char c = text[i];
         if (inQuotes) {
             if (c == '"') {

@@ -57,6 +57,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {53, "RC71 Statement of Discount Transaction", "RC71", FormFlag_Printable},
     {55, "T5004 Claim for Tax Shelter Loss or Deduction", "T5004", FormFlag_Multiple | FormFlag_Printable},
     {56, "FIN 542 British Columbia Supplementary Information", "FIN542", 0},
+    {57, "CPT20 Election to Pay Canada Pension Plan Contributions", "CPT20", FormFlag_Printable},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
@@ -90,6 +91,10 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
     {143, "British Columbia Schedule 12 Home Renovation Expenses", "BC(S12)", 0},
     {146, "T1014-2 British Columbia Shipbuilding and Ship Repair Industry Tax Credit", "T1014-2", 0},
+    {147, "T2091(IND) Designation of a Property as a Principal Residence by an Individual", "T2091",
+     FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
+    {148, "RC381 Inter-provincial Calculation for CPP and QPP Contributions and Overpayments", "RC381",
+     FormFlag_Printable},
     {149, "RC383 Tax-Exempt Earned Income and Contributions for a Pooled Registered Pension Plan", "RC383",
      FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
@@ -97,6 +102,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
     {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
     {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
+    {160, "T2091(IND) Designation of a Principal Residence for the Estate of a Deceased Individual", "T2091E",
+     FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {161, "Section 216 Return of Income", "T1159", 0},
     {165, "Tax Summary (Prior Year)", "T1KSPrior", 0},
     {166, "Retired form", "Unused166", FormFlag_Expired},
@@ -191,6 +198,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {52, FederalFormFlag_Addable, 0},  // T1DD
     {53, FederalFormFlag_Addable, 0},  // RC71
     {55, FederalFormFlag_Addable, 0},  // T5004
+    {57, FederalFormFlag_Addable, 0},  // CPT20
     {89, FederalFormFlag_Addable, 0},  // T1219
     {93, FederalFormFlag_Addable, 1},  // summary
     {96, FederalFormFlag_Addable, 0},  // T183
@@ -208,11 +216,14 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {124, FederalFormFlag_Addable, 0}, // T2205
     {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
     {139, FederalFormFlag_Addable, 0}, // Schedule 13
+    {147, FederalFormFlag_Addable, 0}, // T2091
+    {148, FederalFormFlag_Addable, 0}, // RC381
     {149, FederalFormFlag_Addable, 0}, // RC383
     {150, FederalFormFlag_Addable, 0}, // Schedule 8
     {156, FederalFormFlag_Addable, 0}, // T2203
     {157, FederalFormFlag_Addable, 0}, // Schedule 12 home accessibility
     {159, 0, 1},                       // summary of the re-filed return
+    {160, FederalFormFlag_Addable, 0}, // T2091 for an estate
     {161, 0, 1},                       // T1159, the return of jurisdiction 15
     {165, 0, 1},                       // prior-year summary
     {167, 0, 1},                       // Schedule A/B, by jurisdiction
@@ -299,7 +310,7 @@ const ProvinceFormsRow Province_Forms_Info[] = {
 const int Province_Forms_Num = int(sizeof(Province_Forms_Info) / sizeof(Province_Forms_Info[0]));
 
 // T776, T1163, T2042, T2121, T2125 (business or professional), T2125 (commission).
-const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131};
+const int SFD_Forms_Info[] = {12, 15, 21, 51, 59, 92, 125, 131, 147, 160};
 const int SFD_Forms_Num = int(sizeof(SFD_Forms_Info) / sizeof(SFD_Forms_Info[0]));
 
 namespace GlobalTables {

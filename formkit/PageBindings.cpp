@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +52,9 @@ QString enteredText(const QLineEdit* e)
 }
 
 bool lineEditEditable(const QLineEdit* e) { return e->isEnabled() && !e->isReadOnly(); }
+
+// A date entry the user can change: enabled and not read-only.
+bool dateEditable(const StyledDateEdit* e) { return e->isEnabled() && !e->isReadOnly(); }
 
 bool groupEnabled(const QButtonGroup* g)
 {
@@ -138,6 +142,11 @@ void PageBindings::addList(QComboBox* w, CIntField* f) { put(comboBoxes, comboBo
 
 void PageBindings::addDate(StyledDateEdit* w, CDateField* f) { put(dateEdits, dateEditFields, w, f, Kind::Date); }
 
+void PageBindings::addMultiLineText(QPlainTextEdit* w, CStringField* f)
+{
+    put(plainTextEdits, plainTextEditFields, w, f, Kind::MultiLineText);
+}
+
 void PageBindings::unbind(QObject* widget)
 {
     auto it = m_index.find(widget);
@@ -156,6 +165,7 @@ void PageBindings::unbind(QObject* widget)
     case Kind::Choice: eraseWidget(radioGroups, radioGroupFields, widget); break;
     case Kind::List: eraseWidget(comboBoxes, comboBoxFields, widget); break;
     case Kind::Date: eraseWidget(dateEdits, dateEditFields, widget); break;
+    case Kind::MultiLineText: eraseWidget(plainTextEdits, plainTextEditFields, widget); break;
     }
     m_index.erase(it);
     m_shown.erase(widget);
@@ -182,6 +192,8 @@ void PageBindings::clear()
     comboBoxFields.clear();
     dateEdits.clear();
     dateEditFields.clear();
+    plainTextEdits.clear();
+    plainTextEditFields.clear();
     m_index.clear();
     m_shown.clear();
 }
@@ -203,6 +215,7 @@ std::vector<PageBindings::Binding> PageBindings::all() const
     add(radioGroups, Kind::Choice);
     add(comboBoxes, Kind::List);
     add(dateEdits, Kind::Date);
+    add(plainTextEdits, Kind::MultiLineText);
     return out;
 }
 
@@ -219,6 +232,7 @@ QVariant PageBindings::widgetValue(const Binding& b) const
     case Kind::Choice: return static_cast<QButtonGroup*>(b.widget)->checkedId();
     case Kind::List: return listValue(static_cast<QComboBox*>(b.widget));
     case Kind::Date: return static_cast<StyledDateEdit*>(b.widget)->nullableDate();
+    case Kind::MultiLineText: return static_cast<QPlainTextEdit*>(b.widget)->toPlainText();
     default: return QVariant();
     }
 }
@@ -271,6 +285,13 @@ void PageBindings::loadOne(const Binding& b)
     case Kind::Date:
         static_cast<StyledDateEdit*>(b.widget)->setNullableDate(static_cast<CDateField*>(b.field)->value);
         break;
+    case Kind::MultiLineText: {
+        auto* e = static_cast<QPlainTextEdit*>(b.widget);
+        const QString v = static_cast<CStringField*>(b.field)->value;
+        if (e->toPlainText() != v)
+            e->setPlainText(v);
+        break;
+    }
     }
     if (!isShown(b.kind))
         m_shown[b.widget] = widgetValue(b);
@@ -350,11 +371,32 @@ bool PageBindings::writeOne(const Binding& b)
         f->value = v;
         return true;
     }
+    case Kind::MultiLineText: {
+        auto* f = static_cast<CStringField*>(b.field);
+        const CString v(static_cast<QPlainTextEdit*>(b.widget)->toPlainText());
+        if (v == f->value)
+            return false;
+        f->value = v;
+        return true;
+    }
     case Kind::ShownAmount:
     case Kind::ShownText:
         break;
     }
     return false;
+}
+
+bool PageBindings::userCanChange(const Binding& b)
+{
+    switch (b.kind) {
+    case Kind::Choice: return groupEnabled(static_cast<QButtonGroup*>(b.widget));
+    case Kind::Date: return dateEditable(static_cast<StyledDateEdit*>(b.widget));
+    case Kind::MultiLineText: {
+        auto* e = static_cast<QPlainTextEdit*>(b.widget);
+        return e->isEnabled() && !e->isReadOnly();
+    }
+    default: return static_cast<const QWidget*>(b.widget)->isEnabled();
+    }
 }
 
 void PageBindings::load()
@@ -384,15 +426,14 @@ void PageBindings::store()
         case Kind::Check:
         case Kind::List:
         case Kind::Date:
-        case Kind::Choice: {
+        case Kind::Choice:
+        case Kind::MultiLineText: {
             // Only what changed since the widget last showed its field; a widget never
             // filled shows nothing of the user's.
             auto shown = m_shown.find(w);
             if (shown == m_shown.end() || widgetValue(b) == shown->second)
                 break;
-            const bool enabled = b.kind == Kind::Choice ? groupEnabled(static_cast<QButtonGroup*>(b.widget))
-                                                        : static_cast<const QWidget*>(b.widget)->isEnabled();
-            if (enabled) {
+            if (userCanChange(b)) {
                 writeOne(b);
                 shown->second = widgetValue(b);
             }
@@ -422,7 +463,8 @@ CField* PageBindings::commit(QObject* widget)
     case Kind::Check:
     case Kind::List:
     case Kind::Date:
-        if (!static_cast<QWidget*>(b->widget)->isEnabled())
+    case Kind::MultiLineText:
+        if (!userCanChange(*b))
             return nullptr;
         break;
     default:

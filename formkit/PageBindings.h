@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class StyledDateEdit;
 
 // The binding tables of a form page or worksheet page: for each kind of widget, a table from
@@ -28,7 +29,7 @@ class StyledDateEdit;
 // (display-only) widgets are never written back.
 class PageBindings {
 public:
-    enum class Kind { Amount, ShownAmount, Number, Text, ShownText, Check, Choice, List, Date };
+    enum class Kind { Amount, ShownAmount, Number, Text, ShownText, Check, Choice, List, Date, MultiLineText };
 
     struct Binding {
         Kind kind;
@@ -50,7 +51,11 @@ public:
     void addCheck(QCheckBox* w, CIntField* f);  // an integer flag, 0 or 1
     void addChoice(QButtonGroup* g, CIntField* f);
     void addList(QComboBox* w, CIntField* f);
+    // A read-only date entry is display-only: shown, never written back.
     void addDate(StyledDateEdit* w, CDateField* f);
+    // A text of several lines; load() leaves an editor that already shows its field alone, so
+    // a refresh never moves the cursor of the user typing in it.
+    void addMultiLineText(QPlainTextEdit* w, CStringField* f);
 
     void load();
     void store();
@@ -91,11 +96,15 @@ public:
     std::map<QComboBox*, CIntField*> comboBoxFields;
     std::map<QString, StyledDateEdit*> dateEdits;
     std::map<StyledDateEdit*, CDateField*> dateEditFields;
+    std::map<QString, QPlainTextEdit*> plainTextEdits;
+    std::map<QPlainTextEdit*, CStringField*> plainTextEditFields;
 
 private:
     template <class W, class F>
     void put(std::map<QString, W*>& names, std::map<W*, F*>& fields, W* w, F* f, Kind kind);
     void unbind(QObject* widget);
+    // Whether the user can change a check box, choice, list, date or text of several lines.
+    static bool userCanChange(const Binding& b);
     QVariant widgetValue(const Binding& b) const;
     void loadOne(const Binding& b);
     bool writeOne(const Binding& b);

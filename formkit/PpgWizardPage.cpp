@@ -7,6 +7,7 @@
 #include "CWSBaseData.h"
 #include "DoubleLineEdit.h"
 #include "StyledDateEdit.h"
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -181,4 +182,46 @@ void PpgWizardPage::bindDate(StyledDateEdit* w, CDateField& f)
     m_bindings.addDate(w, &f);
     w->setCalendarPopup(true);
     connect(w, &QDateEdit::dateChanged, this, &PpgWizardPage::onDateChanged, Qt::UniqueConnection);
+}
+
+void PpgWizardPage::bindFieldsByName(const std::vector<CField*>& fields)
+{
+    for (CField* field : fields) {
+        if (!field)
+            continue;
+        QObject* widget = findChild<QObject*>(QString(field->name()));
+        if (!widget)
+            continue;
+        if (auto* amount = qobject_cast<DoubleLineEdit*>(widget)) {
+            if (auto* f = dynamic_cast<CFloatField*>(field)) {
+                if (amount->isEnabled())
+                    bindAmount(amount, *f);
+                else
+                    bindShownAmount(amount, *f);
+            } else if (auto* n = dynamic_cast<CIntField*>(field)) {
+                bindNumber(amount, *n);
+            }
+        } else if (auto* text = qobject_cast<QLineEdit*>(widget)) {
+            if (auto* f = dynamic_cast<CStringField*>(field)) {
+                if (text->isEnabled())
+                    bindText(text, *f);
+                else
+                    bindShownText(text, *f);
+            }
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            if (auto* f = dynamic_cast<CBoolField*>(field))
+                bindCheck(box, *f);
+            else if (auto* n = dynamic_cast<CIntField*>(field))
+                bindCheck(box, *n);
+        } else if (auto* group = qobject_cast<QButtonGroup*>(widget)) {
+            if (auto* n = dynamic_cast<CIntField*>(field))
+                bindChoice(group, *n);
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            if (auto* n = dynamic_cast<CIntField*>(field))
+                bindList(list, *n);
+        } else if (auto* date = qobject_cast<StyledDateEdit*>(widget)) {
+            if (auto* f = dynamic_cast<CDateField*>(field))
+                bindDate(date, *f);
+        }
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "PageBindings.h"
 #include <QWizardPage>
+#include <vector>
 
 class CBoolField;
+class CField;
 class CDateField;
 class CFloatField;
 class CIntField;
@@ -72,6 +74,11 @@ protected:
     void bindChoice(QButtonGroup* g, CIntField& f);
     void bindList(QComboBox* w, CIntField& f);
     void bindDate(StyledDateEdit* w, CDateField& f);
+    // Binds, in the order of the fields, each widget of the page that bears a field's name,
+    // by its kind: an amount or text entry that is disabled or read-only is display-only; a
+    // check box, a radio group, a list or a date takes its field. Widgets of other names and
+    // fields without a widget are left alone.
+    void bindFieldsByName(const std::vector<CField*>& fields);
 
     CWSBaseData* m_data = nullptr;
     CTaxData_Form* m_form = nullptr;

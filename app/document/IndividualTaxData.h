@@ -247,11 +247,20 @@ public:
     // with the pension-plan lines (stage 2), 11 and 12 (stage 3), 9 and the inputs of 6
     // (stage 4), 6 (stage 5); each writes the return lines it fills, 0 without its form.
     void TakeSlipsIntoSchedules(const SlipTotals& totals);
+    void FillCPT20EmployerRows();
     // Stage 1: the capital gains reserves, the gifts of capital property and Schedule 3, with
     // line 12700 and the mortgage foreclosure gains of the return.
     void CalculateCapitalGains(const SlipTotals& totals);
+    // The principal residence designations' capital gains (line 57), split by the mark
+    // "Disposed before June 25, 2024"; adds a Schedule 3 when they are not nil.
+    struct ResidenceGains {
+        double current = 0.0;
+        double priorPeriod = 0.0;
+    };
+    ResidenceGains CalculatePrincipalResidences();
     void CalculateSch7();
     void CalculateSch13();
+    void CalculateCPT20();
     void CalculatePensionPlanContributions(const SlipTotals& totals);
     void CalculateTuitionAndAccessibility();
     void CalculateSch9();

@@ -9,6 +9,7 @@
 #include "CTaxData_Form.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1159.h"
@@ -159,8 +160,8 @@ void IndividualTaxData::GetIncomeThresholds(std::list<double>& thresholds)
 
 double IndividualTaxData::GetQuebecPensionableEarnings(double ceiling) const
 {
-    // The CPT20 election has no class in this version.
-    const bool cpt20Election = false;
+    const auto* cpt20 = calc::find<TaxData_CPT20_New>(*this, TaxData_CPT20_New::kFormId);
+    const bool cpt20Election = cpt20 && cpt20->hadElectedIncomeToPayCPP();
     double total = 0.0;
     for (const TaxFormEntry* e : slips()) {
         if (e->nType != 1 || !e->pForm || numberOf(*e->pForm, "box_prov") != PROV_QC)
@@ -247,9 +248,10 @@ double IndividualTaxData::GetEarnedIncomeForChildCare() const
     const TaxData_T1New* t1 = GetT1();
     if (!t1)
         return 0.0;
-    // Line 13000's other income holds the taxable scholarships and research grants.
+    // Of line 13000 only the recovery sickness benefit from slips counts as earned income; the
+    // other income entered there does not.
     double earned = t1->fld_101.value + t1->fld_104.value + t1->fld_11410.value
-                    + t1->fld_ws_13000.fld_ws_other_130.value;
+                    + t1->fld_ws_13000.fld_ws_fromslip_130_crsb.value;
     if (counts(t1->fld_122.value))
         earned += t1->fld_122.value;
     for (const TaxFormEntry* e : forms())

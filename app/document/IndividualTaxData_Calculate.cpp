@@ -2,9 +2,8 @@
 // totals. Stages 2 to 6 are in IndividualTaxData_Stages.cpp, the helpers they share in
 // IndividualTaxData_CalcHelpers.cpp.
 //
-// Forms this version has no class for (the statements of farming and fishing income, RC381,
-// the child care and moving expense forms, T5013, T90, T2204, T2222, CPT20 and the interview
-// data) are never in a person's list: their steps find nothing and write the zeros they name.
+// Forms this version has no class for (the statements of farming and fishing income, the
+// child care and moving expense forms, T5013, T90, T2204, T2222 and the interview data) are never in a person's list: their steps find nothing and write the zeros they name.
 #include "CTaxData_Form.h"
 #include "CTaxData_RC71.h"
 #include "CTaxData_T1DD.h"

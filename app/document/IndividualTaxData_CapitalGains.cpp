@@ -1,7 +1,6 @@
 // Stage 1 of one person's calculation, capital gains: the reserves (T2017), the gifts of
 // capital property (T1170), then Schedule 3 with the slips' gains, and what the return takes
 // from it (line 12700 and the mortgage foreclosure gains).
-#include "CBoolField.h"
 #include "CTaxData_Form.h"
 #include "CFloatField.h"
 #include "IndividualTaxData_CalcContext.h"
@@ -9,6 +8,8 @@
 #include "TaxData_T1170.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
+#include "TaxData_T2091.h"
+#include "FormkitFunctions.h"
 
 using calc::counts;
 using calc::find;
@@ -17,26 +18,43 @@ using calc::nonZero;
 namespace {
 
 constexpr int kSch3 = 4;
-// The principal-residence designation forms; read by field name.
-constexpr int kT2091Forms[] = {147, 160};
-
-double amountOf(const CTaxData_Form& form, const char* name)
-{
-    const auto* f = dynamic_cast<const CFloatField*>(form.findField(CString(name)));
-    return f ? f->value : 0.0;
-}
-
-bool isTicked(const CTaxData_Form& form, const char* name)
-{
-    const auto* f = dynamic_cast<const CBoolField*>(form.findField(CString(name)));
-    return f && f->isChecked();
-}
+// The principal-residence designation forms, the individual's and the estate's.
+constexpr int kT2091Forms[] = {FORM_T2091, FORM_T2091_160};
 
 } // namespace
+
+IndividualTaxData::ResidenceGains IndividualTaxData::CalculatePrincipalResidences()
+{
+    const TaxData_T1New& t1 = *GetT1();
+    CString name;
+    t1.ConstructFullName(name);
+    const std::string digits = GetPureDigitStr(t1.fld_SinNum.value).toStdStringUTF8();
+    const CString sin(digits.substr(0, 9).c_str());
+    ResidenceGains gains;
+    for (const TaxFormEntry* e : forms()) {
+        if (e->nType != kT2091Forms[0] && e->nType != kT2091Forms[1])
+            continue;
+        auto* t2091 = qobject_cast<TaxData_T2091*>(e->pForm);
+        if (!t2091)
+            continue;
+        t2091->fld_Name = name;
+        t2091->fld_sin = sin;
+        t2091->Calculate01();
+        // Designations of dispositions before June 25, 2024 are kept apart, as the forms mark them.
+        if (t2091->fld_ws_bRptPeriod1.isChecked())
+            gains.priorPeriod += t2091->fld_56.value;
+        else
+            gains.current += t2091->fld_56.value;
+    }
+    if (nonZero(gains.current + gains.priorPeriod) && !HasForm(kSch3))
+        FindFormEntry(kSch3, 0, true);
+    return gains;
+}
 
 void IndividualTaxData::CalculateCapitalGains(const SlipTotals& s)
 {
     TaxData_T1New& t1 = *GetT1();
+    const ResidenceGains residences = CalculatePrincipalResidences();
     // Only a Schedule 3 that was there when the stage began takes this pass's amounts; one the
     // reserves add takes them from the next pass on.
     TaxData_Sch3* sch3 = find<TaxData_Sch3>(*this, kSch3);
@@ -63,13 +81,8 @@ void IndividualTaxData::CalculateCapitalGains(const SlipTotals& s)
     sch3->fld_ws_174_fromslips = s.CapitalGainsOfLine17400();
     sch3->fld_17600 = s.CapitalGainsOfLine17600();
     sch3->m_bT3CapGainReported = nonZero(s.CapitalGainsOfLine17600());
-    // Designations of dispositions before June 25, 2024 are left out, as the forms mark them.
-    double residenceGain = 0.0;
-    for (int type : kT2091Forms)
-        for (const TaxFormEntry* e : forms())
-            if (e->nType == type && e->pForm && !isTicked(*e->pForm, "fld_ws_bRptPeriod1"))
-                residenceGain += amountOf(*e->pForm, "fld_56");
-    sch3->m_dGainFromT2091 = residenceGain;
+    sch3->m_dGainFromT2091 = residences.current;
+    sch3->m_dGainFromT2091PriorPeriod = residences.priorPeriod;
     sch3->m_bDeceased = t1.IsDeceased();
 
     if (t1170) {

@@ -5,6 +5,7 @@
 #include "FormkitMessages.h"
 #include "IndividualTaxData.h"
 #include "SlipTotals.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_Sch5.h"
@@ -309,12 +310,8 @@ bool IndividualTaxData::CheckBeforeFiling(int mode)
         return false;
     if (!m_TaxMgr.AnyMsgBeforeNetfile(t1, qobject_cast<TaxData_Sch11*>(GetTaxForm(11, 0, false))))
         return false;
-    // The election of CPT20 is an amount on its line 16 or 17.
-    if (const CTaxData_Form* cpt20 = GetTaxForm(kCPT20, 0, false)) {
-        using FormFieldsByName::number;
-        const bool elected =
-            number(cpt20, "fld_F50373") >= kTolerance || number(cpt20, "fld_F50399") >= kTolerance;
-        if (!elected
+    if (const auto* cpt20 = qobject_cast<const TaxData_CPT20_New*>(GetTaxForm(kCPT20, 0, false))) {
+        if (!cpt20->hadElectedIncomeToPayCPP()
             && !warn(QStringLiteral("Please remove form CPT20 if you don't elect any income to make CPP contribution at "
                                     "line 16 or 17 of the form.")))
             return false;

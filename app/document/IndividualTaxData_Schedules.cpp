@@ -5,6 +5,8 @@
 #include "CTaxData_Form.h"
 #include "FormkitFunctions.h"
 #include "IndividualTaxData_CalcContext.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch12_2016.h"
 #include "TaxData_Sch13.h"
@@ -29,10 +31,17 @@ constexpr int kSch9 = 9;
 constexpr int kSch11 = 11;
 constexpr int kSch12 = 157;
 constexpr int kSch13 = 139;
+constexpr int kSlipT4 = 1;
 constexpr int kSlipRC210 = 18;
 // Above this taxable income the tuition claim is measured by the basic federal tax.
 constexpr double kTuitionIncomeLimit = 57375.0;
 constexpr double kLowestFederalRate = 0.145;
+
+double slipAmount(const CTaxData_Form& slip, const char* name)
+{
+    const auto* f = dynamic_cast<const CFloatField*>(slip.findField(CString(name)));
+    return f ? f->value : 0.0;
+}
 
 // Months from the slips: taken while the user has not overridden them, else only when more.
 void takeMonths(CFloatField& months, const CBoolField& overridden, double fromSlips)
@@ -58,6 +67,20 @@ void IndividualTaxData::TakeSlipsIntoSchedules(const SlipTotals& s)
         sch8->m_bHasEmploymentIncome = nonZero(t1->fld_101.value);
         sch8->fld_HasPlacementAgencyIncome = s.m_bT4Code11 || s.m_bT4Code12 || s.m_bT4Code13;
     }
+
+    if (auto* rc381 = find<TaxData_RC381>(*this, TaxData_RC381::kFormId)) {
+        rc381->setMainTaxProvince(m_nProvince);
+        rc381->fld_Part3_CPPPaid = s.Get("T4.16");
+        rc381->fld_50341 = s.Get("T4.16A");
+        rc381->fld_QPPPaid = s.Get("T4.17");
+        rc381->fld_50331 = s.Get("T4.17A");
+        rc381->fld_HasPlacementAgencyIncome = s.m_bT4Code11 || s.m_bT4Code12 || s.m_bT4Code13;
+        rc381->m_nQuebecT4NoCPP = s.m_nT4QuebecWithoutCpp;
+        rc381->m_bNonQuebecT4Exempt = s.m_bT4CppExemptOther != 0;
+        rc381->m_bQuebecT4Exempt = s.m_bT4CppExemptQuebec != 0;
+        rc381->m_bHasEmploymentIncome = nonZero(t1->fld_101.value);
+    }
+    FillCPT20EmployerRows();
 
     // Contributions to a pooled registered pension plan make a Schedule 7.
     const double prppCurrentYear = s.Get("PRPP.EmployeeAmtCurYear");
@@ -101,6 +124,29 @@ void IndividualTaxData::TakeSlipsIntoSchedules(const SlipTotals& s)
     }
 }
 
+// The CPT20 employer rows from the first six T4 slips in list order; the rows after the last
+// slip are cleared.
+void IndividualTaxData::FillCPT20EmployerRows()
+{
+    auto* cpt20 = find<TaxData_CPT20_New>(*this, TaxData_CPT20_New::kFormId);
+    if (!cpt20)
+        return;
+    cpt20->clearEntry();
+    int row = 0;
+    for (const TaxFormEntry* e : slips()) {
+        if (e->nType != kSlipT4 || !e->pForm)
+            continue;
+        if (++row > TaxData_CPT20_New::kEmployerRows)
+            break;
+        const CTaxData_Form& t4 = *e->pForm;
+        double earnings = slipAmount(t4, "box_26");
+        if (std::fabs(earnings) < 0.009)
+            earnings = slipAmount(t4, "box_14");
+        cpt20->setEntryN(row, earnings, slipAmount(t4, "box_16"), slipAmount(t4, "box_16A"),
+                         slipAmount(t4, "box_17"));
+    }
+}
+
 // Stage 2 --------------------------------------------------------------------------------------
 
 void IndividualTaxData::CalculateSch7()
@@ -139,16 +185,45 @@ void IndividualTaxData::CalculateSch13()
     t1->m_dTaxExemptIncomeTotal += sch13->fld_5494.value;
 }
 
+void IndividualTaxData::CalculateCPT20()
+{
+    TaxData_T1New* t1 = GetT1();
+    auto* cpt20 = find<TaxData_CPT20_New>(*this, TaxData_CPT20_New::kFormId);
+    if (!t1 || !cpt20)
+        return;
+    cpt20->fld_name = t1->fld_LastName.value;
+    cpt20->fld_firstname = t1->fld_FirstName.value;
+    CString address;
+    t1->GetFullAddressWithoutPostcode(0, address);
+    cpt20->fld_addr = address;
+    cpt20->fld_SIN = t1->fld_SinNum.value.Left(9);
+    cpt20->fld_postcode = t1->fld_PostCode.value;
+    if (auto* sch8 = find<TaxData_Sch8_14>(*this, kSch8)) {
+        cpt20->m_iCPT30Filed = sch8->fld_iCPT30Filed.value;
+        cpt20->m_dBasicExemption = sch8->fld_BasicExmp.value;
+    } else if (auto* rc381 = find<TaxData_RC381>(*this, TaxData_RC381::kFormId)) {
+        cpt20->m_iCPT30Filed = rc381->fld_iCPT30Filed.value;
+        cpt20->m_dBasicExemption = rc381->fld_BasicExemption.value;
+    } else {
+        cpt20->m_iCPT30Filed = -100;
+        cpt20->m_dBasicExemption = 0.0;
+    }
+    cpt20->Calculate();
+}
+
 void IndividualTaxData::CalculatePensionPlanContributions(const SlipTotals& s)
 {
     TaxData_T1New* t1 = GetT1();
     if (!t1)
         return;
+    CalculateCPT20();
     const int canadaMonths = GetCppContributoryMonths(nullptr, 0);
     const int quebecMonths = GetQppContributoryMonths(nullptr, 0);
     auto* sch8 = find<TaxData_Sch8_14>(*this, kSch8);
-    // RC381 and CPT20 have no class in this version: Schedule 8 is the only plan form.
-    if (t1->HasSelfEmploymentIncome() && m_nPensionPlanKind != 2) {
+    auto* rc381 = find<TaxData_RC381>(*this, TaxData_RC381::kFormId);
+    const auto* cpt20 = find<TaxData_CPT20_New>(*this, TaxData_CPT20_New::kFormId);
+    const bool elected = cpt20 && cpt20->hadElectedIncomeToPayCPP();
+    if ((t1->HasSelfEmploymentIncome() || elected) && m_nPensionPlanKind != 2) {
         if (canadaMonths >= 1 && m_nProvince != PROV_QC)
             m_nPensionPlanKind = 1;
         else if (quebecMonths >= 1 && m_nProvince == PROV_QC)
@@ -157,33 +232,60 @@ void IndividualTaxData::CalculatePensionPlanContributions(const SlipTotals& s)
 
     for (CFloatField* f : {&t1->fld_308, &t1->fld_448, &t1->fld_222, &t1->fld_22215, &t1->fld_310, &t1->fld_421})
         *f = 0.0;
-    if (!sch8)
+    if (!sch8 && !rc381)
         return;
 
     double selfEmployment = 0.0, partnership = 0.0;
     t1->getSelfEmploymentIncomeForCPP(selfEmployment, partnership);
-    sch8->m_nCPPMonths = canadaMonths;
-    sch8->m_dSelfEmpIncForCPP = selfEmployment;
-    sch8->m_dSelfEmpIncNotProrated = partnership;
-    sch8->m_dCPT20NonT4Income = 0.0;
-    sch8->m_dCPT20T4Income = 0.0;
-    sch8->m_bDeceased = t1->IsDeceased();
-    sch8->m_bCPT30AnswerNeeded = t1->isCPT30AnswerNeeded();
-    sch8->m_bF372Allowed = t1->isField372Allowed(sch8->fld_iCPT30Filed.value);
-    sch8->m_bF374Allowed = t1->isField374Allowed(sch8->fld_iCPT30Filed.value);
-    sch8->mockCPPQPPMonthIfNeeded();
+    const double electedNotOnT4 = cpt20 ? cpt20->fld_F50373.value : 0.0;
+    const double electedOnT4 = cpt20 ? cpt20->fld_F50399.value : 0.0;
 
-    // The retirement pension that began this year exempts the months before it.
-    sch8->m_bFirstYearRetirement = s.m_bT4APFirstYearRetirement != 0;
-    if (sch8->m_bFirstYearRetirement) {
-        sch8->m_dT4EmploymentIncome = s.Get("T4.14");
-        sch8->m_nMonthsBeforeRetirement = 12 - int(s.m_dMaxT4APBox23);
-        sch8->m_nDisabilityMonths = int(s.m_dMaxT4APBox21);
-        sch8->m_nBill51AmountK = t1->getBill51AmountK();
+    if (rc381) {
+        rc381->m_nCPPMonths = canadaMonths;
+        rc381->m_nQPPMonths = quebecMonths;
+        rc381->m_dSelfEmpIncome = selfEmployment;
+        rc381->m_dSelfEmpIncomeOther = partnership;
+        rc381->m_dF50373 = electedNotOnT4;
+        rc381->m_dF50399 = electedOnT4;
+        rc381->m_bDeceased = t1->IsDeceased();
+        rc381->m_bCPT30AnswerNeeded = t1->isCPT30AnswerNeeded();
+        rc381->m_bF372Allowed = t1->isField372Allowed(rc381->fld_iCPT30Filed.value);
+        rc381->m_bF374Allowed = t1->isField374Allowed(rc381->fld_iCPT30Filed.value);
+        rc381->mockCPPQPPMonthIfNeeded();
     }
-    sch8->fld_50339 = GetCanadaPensionableEarnings(0.0);
-    sch8->Calculate01();
-    if (m_nPensionPlanKind == 1)
+    if (sch8) {
+        sch8->m_nCPPMonths = canadaMonths;
+        sch8->m_dSelfEmpIncForCPP = selfEmployment;
+        sch8->m_dSelfEmpIncNotProrated = partnership;
+        sch8->m_dCPT20NonT4Income = electedNotOnT4;
+        sch8->m_dCPT20T4Income = electedOnT4;
+        sch8->m_bDeceased = t1->IsDeceased();
+        sch8->m_bCPT30AnswerNeeded = t1->isCPT30AnswerNeeded();
+        sch8->m_bF372Allowed = t1->isField372Allowed(sch8->fld_iCPT30Filed.value);
+        sch8->m_bF374Allowed = t1->isField374Allowed(sch8->fld_iCPT30Filed.value);
+        sch8->mockCPPQPPMonthIfNeeded();
+
+        // The retirement pension that began this year exempts the months before it.
+        sch8->m_bFirstYearRetirement = s.m_bT4APFirstYearRetirement != 0;
+        if (sch8->m_bFirstYearRetirement) {
+            sch8->m_dT4EmploymentIncome = s.Get("T4.14");
+            sch8->m_nMonthsBeforeRetirement = 12 - int(s.m_dMaxT4APBox23);
+            sch8->m_nDisabilityMonths = int(s.m_dMaxT4APBox21);
+            sch8->m_nBill51AmountK = t1->getBill51AmountK();
+        }
+        sch8->fld_50339 = GetCanadaPensionableEarnings(0.0);
+        sch8->Calculate01();
+    }
+    if (rc381) {
+        // The Quebec earnings count up to line I on each slip.
+        rc381->fld_50329 = GetQuebecPensionableEarnings(rc381->fld_YAMPE_QPP.value);
+        rc381->fld_50339 = GetCanadaPensionableEarnings(0.0);
+        rc381->Calculate01();
+    }
+    if (m_nPensionPlanKind == 2 && rc381)
+        rc381->getCPPRelatedAmounts(t1->fld_308.value, t1->fld_448.value, t1->fld_222.value, t1->fld_22215.value,
+                                    t1->fld_310.value, t1->fld_421.value);
+    else if (m_nPensionPlanKind == 1 && sch8)
         sch8->getCPPRelatedAmounts(t1->fld_308.value, t1->fld_448.value, t1->fld_222.value, t1->fld_22215.value,
                                    t1->fld_310.value, t1->fld_421.value);
 }

@@ -8,6 +8,9 @@
 #include "IndividualTaxData.h"
 #include "PreparerSettings.h"
 #include "SlipTotals.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include "TaxData_Sch5.h"
@@ -502,6 +505,24 @@ void IndividualTaxData::Validate(int flags, std::list<ValidationGroup>& groups)
     if (atLeastTolerance(r.fld_RRSP_LLPRepay_LYA)
         && exceeds(r.fld_RRSP_LLPRepay_LYA, r.fld_ws_129.fld_ws_5511 + number(sch7, "fld_262")))
         ret.AppendMessage("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
+
+    // An election on T4 earnings needs contributions that the CPT30 answer has not stopped.
+    if (auto* cpt20 = f.typed<TaxData_CPT20_New>(TaxData_CPT20_New::kFormId);
+        cpt20 && cpt20->hadElectedF399IncomeToPayCPP()) {
+        auto stoppedByCPT30 = [](bool asked, int answer, double contributions) {
+            return asked && (answer == 0 || answer == 3 || (answer == 1 && std::fabs(contributions) < kTolerance));
+        };
+        const auto* schedule8 = f.typed<TaxData_Sch8_14>(kSch8);
+        const auto* rc381 = f.typed<TaxData_RC381>(kRC381);
+        const bool stopped = (pensionPlan == kCanadaPensionPlan && schedule8
+                              && stoppedByCPT30(schedule8->m_bCPT30AnswerNeeded, schedule8->fld_iCPT30Filed.value,
+                                                schedule8->fld_50340.value))
+                             || (pensionPlan == kQuebecPensionPlan && rc381
+                                 && stoppedByCPT30(rc381->m_bCPT30AnswerNeeded, rc381->fld_iCPT30Filed.value,
+                                                   rc381->fld_Part3_CPPPaid.value));
+        if (stopped)
+            ret.AppendFormattedMessage("Please remove %s.", "form CPT20");
+    }
 
     if (const CTaxData_Form* rc383 = f.first(kRC383)) {
         const double exempt = number(rc383, "fld_5875") + number(rc383, "fld_5881");

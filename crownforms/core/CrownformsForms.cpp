@@ -6,6 +6,8 @@
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1MNew.h"
@@ -36,6 +38,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2017New.h"
 #include "TaxData_T2042New.h"
+#include "TaxData_T2091.h"
 #include "TaxData_T2121New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2203.h"
@@ -61,6 +64,12 @@ CTaxData_Form* makeSummary(int formId)
 CTaxData_Form* makeBusinessStatement(int formId)
 {
     return new TaxData_T2125_New(ENUMTYPE_FORM(formId));
+}
+
+// One class serves the principal residence designation and the estate's designation.
+CTaxData_Form* makeResidenceDesignation(int formId)
+{
+    return new TaxData_T2091(ENUMTYPE_FORM(formId));
 }
 
 // The ids are what return files store: an id must keep creating the same class. Retired ids
@@ -90,6 +99,7 @@ const formkit::FormFactoryRow kRows[] = {
     {49, newForm<CTaxData_T2222>},
     {51, newForm<TaxData_T2121New>},
     {52, newForm<CTaxData_T1DD>},
+    {57, newForm<TaxData_CPT20_New>},
     {59, newForm<TaxData_T777New>},
     {89, newForm<CTaxData_T1219>},
     {92, newForm<TaxData_TL2_New>},
@@ -104,12 +114,15 @@ const formkit::FormFactoryRow kRows[] = {
     {125, makeBusinessStatement},
     {131, makeBusinessStatement},
     {139, newForm<TaxData_Sch13>},
+    {147, makeResidenceDesignation},
+    {148, newForm<TaxData_RC381>},
     {149, newForm<TaxData_RC383>},
     {150, newForm<TaxData_Sch8_14>},
     {151, newForm<TaxData_UnusedForm>},
     {156, newForm<TaxData_T2203>},
     {157, newForm<TaxData_Sch12_2016>},
     {159, makeSummary},
+    {160, makeResidenceDesignation},
     {161, newForm<TaxData_T1159>},
     {165, makeSummary},
     {166, newForm<TaxData_UnusedForm>},

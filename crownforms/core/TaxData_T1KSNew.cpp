@@ -1,6 +1,8 @@
 #include "TaxData_T1KSNew.h"
 #include "FormkitTypes.h"
 #include "MyDataStream.h"
+#include "TaxForm_T1KSNew_T1KSNewInvoice.h"
+#include "TaxForm_T1KSNew_tab1.h"
 #include <cmath>
 
 TaxData_T1KSNew::TaxData_T1KSNew(ENUMTYPE_FORM createdFor)
@@ -926,6 +928,13 @@ void TaxData_T1KSNew::Serialize(unsigned int version, const CString& text, MyDat
 }
 
 int TaxData_T1KSNew::Validate(unsigned char, std::list<CString>&) { return 0; }
+
+int TaxData_T1KSNew::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1KSNew_tab1("Tax Result", this, parent));
+    pages.push_back(new TaxForm_T1KSNew_T1KSNewInvoice("Invoice", this, parent));
+    return 1;
+}
 
 int TaxData_T1KSNew::Calculate01()
 {

@@ -29,6 +29,8 @@ public:
     using CTaxData_Form::operator=;
     TaxData_T1KSNew& operator=(TaxData_T1KSNew& other);
 
+    // "Tax Result" and "Invoice"; returns 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Totals of the summary and of the invoice; returns 0.
     int Calculate01();
     // Clears the copy of the return when the person's return has no return form.

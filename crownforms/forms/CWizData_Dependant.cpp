@@ -1,4 +1,5 @@
 #include "CWizData_Dependant.h"
+#include "TaxForm_Wizard_Dependant_tab1.h"
 
 CWizData_Dependant::Slot::Slot()
     : fld_firstname("", 80)
@@ -17,7 +18,11 @@ CWizData_Dependant::CWizData_Dependant() : CTaxData_Form(TAXWIZARD_Dependant) {}
 
 CWizData_Dependant::~CWizData_Dependant() = default;
 
-int CWizData_Dependant::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int CWizData_Dependant::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_Wizard_Dependant_tab1(1, this, parent));
+    return 1;
+}
 
 int CWizData_Dependant::Calculate02()
 {

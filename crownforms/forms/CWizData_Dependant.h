@@ -34,7 +34,7 @@ public:
     CWizData_Dependant();
     ~CWizData_Dependant() override;
 
-    // The interview page comes with the interview pages; nothing to append until then.
+    // Appends the interview page (page 1); returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Keeps each slot's net income at least 0; returns 0.
     int Calculate02() override;

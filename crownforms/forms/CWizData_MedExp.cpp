@@ -1,4 +1,5 @@
 #include "CWizData_MedExp.h"
+#include "TaxForm_MedExpense_tab1.h"
 
 CWizData_MedExp::Person::Person() : fld_fn("", 40), fld_ln("", 40), fld_bdate(0, FIELD_ATTR_NONE) {}
 
@@ -8,7 +9,11 @@ CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(TAXWIZARD_MedExp), fld_disabl
 
 CWizData_MedExp::~CWizData_MedExp() = default;
 
-int CWizData_MedExp::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int CWizData_MedExp::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_MedExpense_tab1(1, this, parent));
+    return 1;
+}
 
 int CWizData_MedExp::Calculate02()
 {

@@ -39,7 +39,7 @@ public:
     CWizData_MedExp();
     ~CWizData_MedExp() override;
 
-    // The interview page comes with the interview pages; nothing to append until then.
+    // Appends the interview page (page 1); returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Runs the fourteen worksheets: taxpayer, spouse, dependants 1 to 12; returns 0.
     int Calculate02() override;

@@ -1,4 +1,5 @@
 #include "TaxData_LastYearAmounts.h"
+#include "TaxForm_LastYearAmounts_tab1.h"
 
 TaxData_LastYearAmounts::TaxData_LastYearAmounts()
     : CTaxData_Form(TAXWIZARD_LastYearAmounts)
@@ -25,7 +26,11 @@ TaxData_LastYearAmounts::TaxData_LastYearAmounts()
 
 TaxData_LastYearAmounts::~TaxData_LastYearAmounts() = default;
 
-int TaxData_LastYearAmounts::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int TaxData_LastYearAmounts::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_LastYearAmounts_tab1(1, this, parent));
+    return 1;
+}
 
 int TaxData_LastYearAmounts::Validate(unsigned char, std::list<CString>&) { return 0; }
 

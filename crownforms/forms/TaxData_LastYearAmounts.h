@@ -12,7 +12,7 @@ public:
     TaxData_LastYearAmounts();
     ~TaxData_LastYearAmounts() override;
 
-    // The interview page comes with the interview pages; nothing to append until then.
+    // Appends the interview page (page 1); returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;

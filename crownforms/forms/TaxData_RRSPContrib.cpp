@@ -1,4 +1,5 @@
 #include "TaxData_RRSPContrib.h"
+#include "TaxForm_RRSPContrib_tab1.h"
 
 TaxData_RRSPContrib::TaxData_RRSPContrib()
     : CTaxData_Form(TAXWIZARD_RRSPContrib)
@@ -21,7 +22,11 @@ TaxData_RRSPContrib::TaxData_RRSPContrib()
 
 TaxData_RRSPContrib::~TaxData_RRSPContrib() = default;
 
-int TaxData_RRSPContrib::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int TaxData_RRSPContrib::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_RRSPContrib_tab1(1, this, parent));
+    return 1;
+}
 
 int TaxData_RRSPContrib::Calculate02()
 {

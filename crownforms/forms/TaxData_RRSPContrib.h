@@ -11,7 +11,7 @@ public:
     TaxData_RRSPContrib();
     ~TaxData_RRSPContrib() override;
 
-    // The interview page comes with the interview pages; nothing to append until then.
+    // Appends the interview page (page 1); returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // fld_245 := the four contributions; returns 0.
     int Calculate02() override;

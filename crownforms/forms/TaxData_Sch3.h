@@ -139,6 +139,7 @@ public:
     // Written by the calculation driver before every calculation; not stored, copied or compared.
     bool m_bDeceased = false;
     double m_dGainFromT2091 = 0.0;
+    double m_dGainFromT2091PriorPeriod = 0.0;  // designations marked disposed before June 25, 2024
     bool m_bT3CapGainReported = false;
     double m_dT1170F68230 = 0.0;
     double m_dT1170F68250 = 0.0;

@@ -1,5 +1,6 @@
 #include "TaxData_Sch8_14.h"
 #include "AmountRules.h"
+#include "CppPlanRules.h"
 #include "NetfileWriters.h"
 #include "TaxForm_Sch8_14_tab1.h"
 #include "TaxForm_Sch8_14_tab2.h"
@@ -28,9 +29,6 @@ constexpr double kEarningsPerContribution = 16.806722689075627;
 
 // The base part of employee contributions.
 double baseShare(double contributions) { return contributions * S8::kBaseRate / kEmployeeRate; }
-
-// A month entry within 0 to 12.
-void keepMonth(CFloatField& f) { f = std::min(std::max(f.value, 0.0), 12.0); }
 
 // The lines of one kind of employment contribution when no overpayment is refunded: what it
 // paid, its shortfall, the part of the shortfall another kind's excess covers, and the total.
@@ -513,36 +511,17 @@ void TaxData_Sch8_14::getCPPRelatedAmounts(double& f30800, double& f44800, doubl
 
 // Part 2 ----------------------------------------------------------------------------------
 
+CppPlanRules TaxData_Sch8_14::planRules()
+{
+    return {fld_iCPT30Filed, fld_CPT30_Month, fld_CPT30_Month2, fld_iSch8Filed, fld_372, fld_374,
+            m_bCPT30AnswerNeeded, m_bF372Allowed, m_bF374Allowed};
+}
+
 int TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()
 {
-    for (CFloatField* month : {&fld_CPT30_Month, &fld_CPT30_Month2, &fld_372, &fld_374})
-        keepMonth(*month);
-    if (!m_bCPT30AnswerNeeded) {
-        fld_iCPT30Filed = -1;
-        fld_CPT30_Month = 0.0;
-        fld_CPT30_Month2 = 0.0;
-    }
-    if (!m_bF372Allowed) {
-        fld_372 = 0.0;
-        if (!m_bF374Allowed)
-            fld_iSch8Filed = -1;
-    }
-    if (!m_bF374Allowed)
-        fld_374 = 0.0;
-
-    // The employee's election stops contributions before its month; its revocation restarts
-    // them in its month.
-    if (m_bCPT30AnswerNeeded) {
-        if (fld_iCPT30Filed.value == 0 && isPresent(fld_CPT30_Month.value)) {
-            if (m_nCPPMonths > fld_CPT30_Month.value - 1.0)
-                m_nCPPMonths = int(fld_CPT30_Month.value - 1.0);
-        } else if (fld_iCPT30Filed.value == 1 && isPresent(fld_CPT30_Month2.value)) {
-            if (m_nCPPMonths > 13.0 - fld_CPT30_Month2.value)
-                m_nCPPMonths = int(13.0 - fld_CPT30_Month2.value);
-        } else if (fld_iCPT30Filed.value == 3) {
-            m_nCPPMonths = 0;
-        }
-    }
+    const CppPlanRules rules = planRules();
+    rules.normalise();
+    m_nCPPMonths = rules.cppMonthsAfterCPT30(m_nCPPMonths);
 
     // Line A: an override may only lower the months. Without the CPT30 question it counts
     // only in the year of death or with an approved CPT16.
@@ -554,40 +533,8 @@ int TaxData_Sch8_14::mockCPPQPPMonthIfNeeded()
     if (!(overrideCounts && fld_A.value <= m_nCPPMonths))
         fld_A = double(m_nCPPMonths);
 
-    const double a = fld_A.value;
-    if (a < 0.0) {
-        fld_A = 0.0;
-        fld_YMPE = 0.0;
-        fld_Max2ndAdnCntr = 0.0;
-        fld_YAMPE = 0.0;
-        fld_BasicExemption = 0.0;
-        m_nSelfEmpMonths = 0;
-    } else if (a > 12.0) {
-        fld_A = 12.0;
-        fld_YMPE = kMaxPensionableEarnings;
-        fld_Max2ndAdnCntr = kSecondAdditionalRange;
-        fld_YAMPE = kAdditionalMaxPensionableEarnings;
-        fld_BasicExemption = kBasicExemption;
-        m_nSelfEmpMonths = 12;
-    } else {
-        fld_YMPE = a * kMaxPensionableEarnings / 12.0;
-        fld_Max2ndAdnCntr = a * kSecondAdditionalRange / 12.0;
-        fld_YAMPE = a * kAdditionalMaxPensionableEarnings / 12.0;
-        fld_BasicExemption = a * kBasicExemption / 12.0;
-        m_nSelfEmpMonths = int(a);
-    }
-
-    if (isPresent(fld_372.value)) {
-        if (m_bF372Allowed && m_nSelfEmpMonths > fld_372.value - 1.0)
-            m_nSelfEmpMonths = int(fld_372.value - 1.0);
-    } else if (isPresent(fld_374.value)) {
-        if (m_bF374Allowed)
-            m_nSelfEmpMonths = int(13.0 - fld_374.value);
-    } else if (fld_iSch8Filed.value == 1) {
-        m_nSelfEmpMonths = 0;
-    }
-    if (m_nSelfEmpMonths < 0)
-        m_nSelfEmpMonths = 0;
+    m_nSelfEmpMonths = int(CppPlanRules::prorateMaxima(fld_A, fld_YMPE, fld_Max2ndAdnCntr, fld_YAMPE, fld_BasicExemption));
+    m_nSelfEmpMonths = rules.selfEmployedMonths(m_nSelfEmpMonths);
     return 0;
 }
 
@@ -957,53 +904,13 @@ void TaxData_Sch8_14::calculatePart5()
 int TaxData_Sch8_14::Validate(unsigned char, std::list<CString>& messages)
 {
     const size_t before = messages.size();
-    const int cpt30 = fld_iCPT30Filed.value;
-    const bool stop = isPresent(fld_372.value);
-    const bool resume = isPresent(fld_374.value);
-    if (m_bCPT30AnswerNeeded) {
-        if (cpt30 == -1 || (cpt30 == 0 && isZero(fld_CPT30_Month.value))
-            || (cpt30 == 1 && isZero(fld_CPT30_Month2.value)))
-            messages.push_back("Please answer whether you filed form CPT30 and its elected month in the tax year to "
-                               "stop/revoke CPP contribution.");
-        if (cpt30 == 0 && stop && !isPresent(fld_CPT30_Month.value - fld_372.value))
-            messages.push_back("Field 50372 can only be earlier than the month elected in form CPT30; if same, no need "
-                               "to claim field 50372.");
-        if (cpt30 == 1 && resume && !isPresent(fld_CPT30_Month2.value - fld_374.value))
-            messages.push_back("Field 374 could only be earlier than the month elected in form CPT30; if same, there "
-                               "is no need to claim it.");
-    }
-    if (stop || resume) {
-        if (fld_iSch8Filed.value < 0) {
-            messages.push_back("Please answer whether you made an election or revocation for self-employment income "
-                               "in prior years in part 1.");
-        } else {
-            if (stop && !isF372Allowed())
-                messages.push_back("Field 50372 is not allowed.");
-            if (resume && !isF374Allowed())
-                messages.push_back("Field 50374 is not allowed.");
-        }
-    }
-    if (stop && resume)
-        messages.push_back("Field 372 and 374 cannot be claimed at the same time.");
+    const CppPlanRules rules = planRules();
+    rules.checkCPT30(messages);
+    rules.checkSelfEmployment("part 1", isF372Allowed(), isF374Allowed(), messages);
     return int(messages.size() - before);
 }
 
-int TaxData_Sch8_14::Warning(std::list<CString>& messages)
-{
-    if (!m_bF372Allowed || !isZero(fld_372.value))
-        return 0;
-    if (fld_iCPT30Filed.value == 0) {
-        messages.push_back("Please confirm you don't elect an ealier month at field 50372 than the elected month from "
-                           "CPT30, to stop CPP contribution for self-employment income.");
-        return 1;
-    }
-    if (fld_iCPT30Filed.value == 2) {
-        messages.push_back(
-            "Please confirm you don't elect to stop CPP contribution for self-employment income at field 50372.");
-        return 1;
-    }
-    return 0;
-}
+int TaxData_Sch8_14::Warning(std::list<CString>& messages) { return planRules().warnEmpty372(messages); }
 
 void TaxData_Sch8_14::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
 {
@@ -1025,13 +932,5 @@ void TaxData_Sch8_14::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
         NETFILE_DOLLAR_FIELD_Func(50373, part3or5 ? fld_Part5_50373 : fld_Part4_50373, param);
         NETFILE_DOLLAR_FIELD_Func(50399, fld_Part5_50399, param);
     }
-    // The months are filed as two digits.
-    if (isF372Allowed() && fld_372.value > 0.5) {
-        const CString month = CString::asprintf("%02d", int(fld_372.value + 0.1));
-        NETFILE_STRING_VALUE_Func(50372, 0, month.c_str(), param);
-    }
-    if (isF374Allowed() && fld_374.value > 0.5) {
-        const CString month = CString::asprintf("%02d", int(fld_374.value + 0.1));
-        NETFILE_STRING_VALUE_Func(50374, 0, month.c_str(), param);
-    }
+    planRules().fileMonths(isF372Allowed(), isF374Allowed(), param);
 }

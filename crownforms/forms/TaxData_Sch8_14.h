@@ -5,6 +5,8 @@
 #include "CTaxData_Form.h"
 #include <list>
 
+class CppPlanRules;
+
 // Federal Schedule 8 of one person: Canada Pension Plan contributions and overpayment on
 // employment and self-employment earnings. Part 1 holds the elections to stop or resume
 // contributing, Part 2 the months and the year's maxima, Part 3 the employment contributions
@@ -274,6 +276,7 @@ public:
     CFloatField fld_Part5_22200;  // part 5, line 88: lines 80, 81, 83, 84 and 87, for return line 22200
 
 private:
+    CppPlanRules planRules();
     double firstYearRetirementExemption();
     void calculatePart3b();
     void calculatePart4();

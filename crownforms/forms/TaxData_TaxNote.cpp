@@ -1,5 +1,5 @@
 #include "TaxData_TaxNote.h"
-#include "GenericFormPage.h"
+#include "TaxForm_TaxNote_tab1.h"
 
 TaxData_TaxNote::TaxData_TaxNote()
     : CTaxData_Form(FORM_NONE)
@@ -57,15 +57,7 @@ TaxData_TaxNote::~TaxData_TaxNote() = default;
 
 int TaxData_TaxNote::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
-    auto* page = new GenericFormPage(this, parent, QObject::tr("Tax Note"));
-    page->setFieldCaption(QStringLiteral("box_ForNextYear"), QObject::tr("Keep this note for next year"));
-    page->setFieldCaption(QStringLiteral("box_name"), QObject::tr("Title"));
-    for (int i = 1; i <= kAmounts; ++i) {
-        page->setFieldCaption(QStringLiteral("box_spec_%1").arg(i), QObject::tr("Description %1").arg(i));
-        page->setFieldCaption(QStringLiteral("box_%1").arg(i), QObject::tr("Amount %1").arg(i));
-    }
-    page->setFieldCaption(QStringLiteral("box_16"), QObject::tr("Total"));
-    pages.push_back(page);
+    pages.push_back(new TaxForm_TaxNote_tab1(1, this, parent));
     return 1;
 }
 

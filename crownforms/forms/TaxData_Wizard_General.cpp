@@ -1,4 +1,5 @@
 #include "TaxData_Wizard_General.h"
+#include "TaxForm_Wizard_General_tab1.h"
 
 TaxData_Wizard_General::TaxData_Wizard_General()
     : CTaxData_Form(TAXWIZARD_General)
@@ -31,7 +32,11 @@ TaxData_Wizard_General::TaxData_Wizard_General()
 
 TaxData_Wizard_General::~TaxData_Wizard_General() = default;
 
-int TaxData_Wizard_General::getUIPages(std::list<BaseTaxPage*>&, QWidget*) { return 0; }
+int TaxData_Wizard_General::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_Wizard_General_tab1(1, this, parent));
+    return 1;
+}
 
 int TaxData_Wizard_General::Calculate02()
 {

@@ -14,7 +14,7 @@ public:
     TaxData_Wizard_General();
     ~TaxData_Wizard_General() override;
 
-    // The interview page comes with the interview pages; nothing to append until then.
+    // Appends the interview page (page 1); returns 1.
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // Keeps the instalments, the donations and the union dues at least 0; returns 0.
     int Calculate02() override;

@@ -3,6 +3,21 @@
 #include "GenericWorksheetPage.h"
 #include "PpgWizardPage.h"
 #include "TaxData_T1New.h"
+#include "WST1F10400_tab1.h"
+#include "WST1F11500_tab1.h"
+#include "WST1F11700_tab1.h"
+#include "WST1F12200_tab1.h"
+#include "WST1F12900_tab1.h"
+#include "WST1F13000_tab1.h"
+#include "WST1F14400_tab1.h"
+#include "WST1F14500_tab1.h"
+#include "WST1F15000_tab1.h"
+#include "WST1F20700_tab1.h"
+#include "WST1F21200_tab1.h"
+#include "WST1F21300_tab1.h"
+#include "WST1F21700_tab1.h"
+#include "WST1F22900_tab1.h"
+#include "WST1F23200_tab1.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
@@ -61,12 +76,43 @@ CWSBaseData* worksheetOf(int line, TaxData_T1New& t1)
     }
 }
 
-// The page of a line over its worksheet in the form. Until a line's designed page is in the
-// program its worksheet opens on the generic page.
+// The designed page of a line over the line's worksheet (data), opened from a form page (parent).
+using DesignedPageMaker = PpgWizardPage* (*)(CWSBaseData* data, TaxData_T1New& t1, QWidget* parent);
+
+template <class Page>
+PpgWizardPage* makeDesigned(CWSBaseData* data, TaxData_T1New& t1, QWidget* parent)
+{
+    return new Page(data, &t1, parent);
+}
+
+struct DesignedPage {
+    int line;
+    DesignedPageMaker make;
+};
+const DesignedPage kDesignedPages[] = {
+    {10400, &makeDesigned<WST1F10400_tab1>}, {11500, &makeDesigned<WST1F11500_tab1>},
+    {11700, &makeDesigned<WST1F11700_tab1>}, {12200, &makeDesigned<WST1F12200_tab1>},
+    {12900, &makeDesigned<WST1F12900_tab1>}, {13000, &makeDesigned<WST1F13000_tab1>},
+    {14400, &makeDesigned<WST1F14400_tab1>}, {14500, &makeDesigned<WST1F14500_tab1>},
+    {15000, &makeDesigned<WST1F15000_tab1>}, {20700, &makeDesigned<WST1F20700_tab1>},
+    {21200, &makeDesigned<WST1F21200_tab1>}, {21300, &makeDesigned<WST1F21300_tab1>},
+    {21700, &makeDesigned<WST1F21700_tab1>}, {23200, &makeDesigned<WST1F23200_tab1>},
+};
+
+// The page of a line over its worksheet in the form: its designed page, or, until a line's
+// designed page is in the program, the generic page over the same worksheet. Line 22900 has
+// no worksheet: its page only tells which forms hold the expenses.
 PpgWizardPage* makePage(int line, TaxData_T1New& t1, BaseTaxPage* page)
 {
+    if (line == 22900)
+        return new WST1F22900_tab1(page);
     CWSBaseData* ws = worksheetOf(line, t1);
-    return ws ? new GenericWorksheetPage(ws, &t1, page) : nullptr;
+    if (!ws)
+        return nullptr;
+    for (const DesignedPage& d : kDesignedPages)
+        if (d.line == line)
+            return d.make(ws, t1, page);
+    return new GenericWorksheetPage(ws, &t1, page);
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Schedule 3, second page: qualified small business corporation shares, qualified farm or
-// fishing property and their mortgage foreclosures, with their totals and claim percentages.
-// A plain layout, one labelled entry per field; calculated amounts are shown only.
+// Schedule 3, "QSBCS/QFFP": qualified small business corporation shares, qualified farm or
+// fishing property and mortgage foreclosures, eight rows each with their totals and claim
+// percentages, in the schedule's own layout; the gains and totals are shown only.
 class TaxForm_Sch3_Page1 : public SameNameBindingPage {
     Q_OBJECT
 public:

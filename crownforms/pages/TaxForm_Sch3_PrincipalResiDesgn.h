@@ -1,9 +1,9 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Schedule 3, first page: the flipped-property question with its life events (Part 1) and the
-// principal residence designation (Part 2).
-// A plain layout, one labelled entry per field; calculated amounts are shown only.
+// Schedule 3, first page: the flipped-property question with its nine life events (Part 1) and
+// the principal residence designation statements (Part 2), in the schedule's own layout. The
+// two questions are button groups named after their fields, the ids from the buttons' suffixes.
 class TaxForm_Sch3_PrincipalResiDesgn : public SameNameBindingPage {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// Schedule 3, fourth page: Parts 4 and 5, down to the taxable capital gain.
-// A plain layout, one labelled entry per field; calculated amounts are shown only.
+// Schedule 3, "Total Gain/Loss": Parts 4 and 5 (schedule lines 12 to 26), down to the taxable
+// capital gain of line 19900, in the schedule's own layout; the inclusion rate is the fixed 50 %.
 class TaxForm_Sch3_TotalGainLoss : public SameNameBindingPage {
     Q_OBJECT
 public:

@@ -122,7 +122,8 @@ TEST_F(GenericFormPageTest, EveryFormOfTheFactoriesOpensAPageWithBoundWidgetsAnd
         // The tree leaves out the summaries (the result item shows the summary itself).
         EXPECT_TRUE(id == 93 || id == 159 || id == 165) << "form " << id << " is not in the tree";
         tab->ShowForm(-1, tab->ReturnData()->GetCurrentForm(id, 0, false));
-        ASSERT_EQ(tab->Pages().size(), 1) << id;
+        // A summary has its "Tax Result" and "Invoice" pages.
+        ASSERT_EQ(tab->Pages().size(), 2) << id;
         EXPECT_GT(tab->Pages().first()->bindings().all().size(), 0u) << id;
         EXPECT_FALSE(tab->Pages().first()->getTitle().isEmpty()) << id;
     }
@@ -205,14 +206,15 @@ TEST_F(GenericFormPageTest, TheSummaryIsShownButNotTypedInto)
     CTaxData_Form* summary = tab->ReturnData()->GetCurrentForm(93, 0, false);
     ASSERT_TRUE(summary);
     tab->ShowForm(-1, summary);
-    ASSERT_EQ(tab->Pages().size(), 1);
-    auto* page = qobject_cast<GenericFormPage*>(tab->Pages().first());
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->getTitle(), QStringLiteral("Tax Summary"));
-    for (const GenericFieldRows::Row& row : page->rows()) {
-        if (auto* line = qobject_cast<QLineEdit*>(row.editor))
-            EXPECT_TRUE(line->isReadOnly()) << row.field->name().c_str();
-        else
-            EXPECT_FALSE(row.editor->isEnabled()) << row.field->name().c_str();
+    ASSERT_EQ(tab->Pages().size(), 2);
+    BaseTaxPage* result = tab->Pages().first();
+    EXPECT_EQ(result->getTitle(), QStringLiteral("Tax Result"));
+    EXPECT_EQ(tab->Pages().last()->getTitle(), QStringLiteral("Invoice"));
+    // The results are the calculation's: every amount but the four instalments is read-only.
+    for (DoubleLineEdit* amount : result->findChildren<DoubleLineEdit*>()) {
+        const bool instalment = amount->objectName().startsWith(QLatin1String("fld_instalment"));
+        EXPECT_EQ(amount->isReadOnly(), !instalment) << amount->objectName().toStdString();
     }
+    // The owing return: total income 60,000.
+    EXPECT_EQ(result->findChild<DoubleLineEdit*>(QStringLiteral("field_150"))->text(), QStringLiteral("60,000.00"));
 }

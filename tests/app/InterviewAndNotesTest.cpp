@@ -1,9 +1,8 @@
 // Tax notes and interview data as a user reaches them in a return tab: adding a note from the
-// menu and filling its page, answering a general question on its page, and the interview items
-// that have no page yet.
+// menu and filling its page, answering a general question on its page, and the page of every
+// interview item.
 #include "FolderView.h"
 #include "FormReturnTestSupport.h"
-#include "GenericFormPage.h"
 #include "IndividualTaxData.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -30,10 +29,11 @@ struct InterviewAndNotesTest : TabFixture {
         TestMessages::clear();
     }
 
-    GenericFormPage* shownGenericPage() const
+    // The one page shown, or null.
+    BaseTaxPage* shownPage() const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return tab->Pages().size() == 1 ? qobject_cast<GenericFormPage*>(tab->Pages().first()) : nullptr;
+        return tab->Pages().size() == 1 ? tab->Pages().first() : nullptr;
     }
 
     // Clicks the interview item of that kind in the tree.
@@ -63,10 +63,10 @@ TEST_F(InterviewAndNotesTest, ANoteIsAddedNamedByItsTitleAndKeptInTheFile)
     EXPECT_EQ(notes->child(0)->text(0), QStringLiteral("Tax Note"));
     EXPECT_EQ(tab->ShownForm(), person->notes().front()->pObject);
 
-    GenericFormPage* page = shownGenericPage();
+    BaseTaxPage* page = shownPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->getTitle(), QStringLiteral("Tax Note"));
-    auto* title = qobject_cast<QLineEdit*>(page->editorOf(QStringLiteral("box_name")));
+    EXPECT_EQ(page->objectName(), QStringLiteral("TaxForm_TaxNote_tab1"));
+    auto* title = page->findChild<QLineEdit*>(QStringLiteral("box_name"));
     ASSERT_TRUE(title);
     tabtest::typeText(title, QStringLiteral("Medical receipts"));
     emit title->editingFinished();
@@ -97,9 +97,9 @@ TEST_F(InterviewAndNotesTest, AGeneralAnswerTypedOnItsPageReachesTheReturn)
     TreeItem* section = tab->Tree()->WizardSection();
     ASSERT_EQ(section->childCount(), 5);
     showInterview(TAXWIZARD_General);
-    GenericFormPage* page = shownGenericPage();
+    BaseTaxPage* page = shownPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->getTitle(), QStringLiteral("General Questions"));
+    EXPECT_EQ(page->objectName(), QStringLiteral("TaxForm_Wizard_General_tab1"));
 
     DoubleLineEdit* instalment = tabtest::amountEntry(tab, QStringLiteral("fld_taxinstalment"));
     ASSERT_TRUE(instalment);
@@ -112,16 +112,31 @@ TEST_F(InterviewAndNotesTest, AGeneralAnswerTypedOnItsPageReachesTheReturn)
     EXPECT_TRUE(tab->IsChanged());
 }
 
-TEST_F(InterviewAndNotesTest, InterviewItemsWithoutFieldsShowNoEmptyPage)
+TEST_F(InterviewAndNotesTest, EveryInterviewItemShowsItsPage)
 {
-    for (int kind : {TAXWIZARD_Dependant, TAXWIZARD_MedExp}) {
+    const std::pair<int, const char*> pages[] = {{TAXWIZARD_General, "TaxForm_Wizard_General_tab1"},
+                                                 {TAXWIZARD_LastYearAmounts, "TaxForm_LastYearAmounts_tab1"},
+                                                 {TAXWIZARD_Dependant, "TaxForm_Wizard_Dependant_tab1"},
+                                                 {TAXWIZARD_MedExp, "TaxForm_MedExpense_tab1"},
+                                                 {TAXWIZARD_RRSPContrib, "TaxForm_RRSPContrib_tab1"}};
+    for (auto [kind, cls] : pages) {
         showInterview(kind);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(tab->Pages().isEmpty()) << kind;
+        BaseTaxPage* page = shownPage();
+        ASSERT_TRUE(page) << kind;
+        EXPECT_EQ(page->objectName(), QLatin1String(cls));
     }
-    // The other three have their fields on a page.
-    for (int kind : {TAXWIZARD_LastYearAmounts, TAXWIZARD_RRSPContrib}) {
-        showInterview(kind);
-        EXPECT_TRUE(shownGenericPage()) << kind;
-    }
+}
+
+// The medical page of the return: the taxpayer's row shows the taxpayer's worksheet total, and an
+// amount typed there is kept when the return is calculated.
+TEST_F(InterviewAndNotesTest, AMedicalAmountTypedForTheTaxpayerIsKept)
+{
+    showInterview(TAXWIZARD_MedExp);
+    BaseTaxPage* page = shownPage();
+    ASSERT_TRUE(page);
+    DoubleLineEdit* me = tabtest::amountEntry(tab, QStringLiteral("fld_medexp_me"));
+    ASSERT_TRUE(me);
+    tabtest::typeAmount(me, QStringLiteral("1200"));
+    EXPECT_EQ(tabtest::amountEntry(tab, QStringLiteral("fld_medexp_me"))->text(), QStringLiteral("1,200.00"));
+    EXPECT_TRUE(tab->IsChanged());
 }

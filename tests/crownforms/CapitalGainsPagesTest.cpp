@@ -11,8 +11,12 @@
 #include "TaxData_T2017New.h"
 #include "TaxForm_Sch3_Page2.h"
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +24,15 @@
 #include <string>
 
 namespace {
+
+// Accepts the extra-shares table once it shows modally (call it before the button is pressed).
+void acceptNextDialog()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->accept();
+    });
+}
 
 struct PagesCase {
     const char* name;
@@ -105,15 +118,21 @@ TEST_P(CapitalGainsPages, EveryFieldWidgetIsBoundToItsFieldAndCalculatedAmountsA
         }
     }
     // Schedule 3 keeps off its pages the count of extra rows (the rows' own table shows them),
-    // the life-event text the calculation writes, and the line 17400 worksheet the slips fill.
+    // the life-event text the calculation writes, the line 17400 worksheet the slips fill, and
+    // each row's claimed amounts at the section's percentage ("_percent_" and the row).
     std::set<std::string> unshown;
     for (const CField* f : m_form->fields())
         if (!shown.count(f->name().toStdStringUTF8()))
             unshown.insert(f->name().toStdStringUTF8());
-    const std::set<std::string> expected =
-        GetParam().name == std::string("Sch3")
-            ? std::set<std::string>{"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"}
-            : std::set<std::string>{};
+    std::set<std::string> expected;
+    if (GetParam().name == std::string("Sch3")) {
+        expected = {"fld_moreentry_num", "fld_17906", "fld_ws_174_fromslips", "fld_ws_174_other"};
+        const QRegularExpression claimed(QStringLiteral("_percent_[1-8]$"));
+        for (const CField* f : m_form->fields())
+            if (QString(f->name()).contains(claimed))
+                expected.insert(f->name().toStdStringUTF8());
+        EXPECT_EQ(expected.size(), 4u + 10 * 8 * 4 + 2 * 8);  // ten sections, four claimed columns; two counts
+    }
     EXPECT_EQ(unshown, expected);
 }
 
@@ -146,10 +165,11 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     QObject::connect(page, &BaseTaxPage::signalCalc, page,
                      [&calcFields](CTaxData_Form*, CField* f) { calcFields.push_back(f); });
     auto* wanted = page->findChild<QLineEdit*>("fld_ws_moreentry_num");
-    auto* apply = page->findChild<QPushButton*>("btnApplyExtraEntries");
+    auto* apply = page->findChild<QPushButton*>("btnChangeExtraEntries");
     ASSERT_NE(wanted, nullptr);
     ASSERT_NE(apply, nullptr);
     pagetest::typeInto(wanted, "3");
+    acceptNextDialog();
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 3);
     EXPECT_EQ(s.fld_moreentry_num.value, 3);
@@ -157,6 +177,8 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     EXPECT_EQ(calcFields.back(), nullptr);  // a recalculation of the whole form
     s.extraRow(0).fld_name = "Maple Rail";
     pagetest::typeInto(wanted, "2");
+    TestMessages::queueAnswer(true);  // dropping an entry is confirmed first
+    acceptNextDialog();
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 2);
     EXPECT_EQ(s.extraRow(0).fld_name.value, "Maple Rail");
@@ -168,8 +190,9 @@ TEST(Sch3Pages, TheSecondPageMakesTheExtraRowsAskedFor)
     EXPECT_EQ(s.fld_ws_moreentry_num.value, 2.0);
     ASSERT_EQ(TestMessages::seen().size(), 1u);
     EXPECT_EQ(TestMessages::seen()[0].text,
-              "At most 100000 extra share rows can be entered; the rows stay as they were.");
+              "At most 10000 extra share entries can be entered; the entries stay as they were.");
     pagetest::typeInto(wanted, "0");
+    TestMessages::queueAnswer(true);
     apply->click();
     EXPECT_EQ(s.extraRowCount(), 0);
     EXPECT_EQ(s.MoreS3EquityTransaction, nullptr);

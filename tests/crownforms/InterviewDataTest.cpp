@@ -4,7 +4,7 @@
 #include "CWizData_Dependant.h"
 #include "CWizData_MedExp.h"
 #include "FormTestSupport.h"
-#include "GenericFormPage.h"
+#include "TaxForm_TaxNote_tab1.h"
 #include "NetfileGenObjParamStru.h"
 #include "SectionFixture.h"
 #include "TaxData_LastYearAmounts.h"
@@ -48,14 +48,18 @@ const std::map<std::string, Kind>& registered()
     return m;
 }
 
-std::vector<CString> pageTitles(CTaxData_Form& form, QWidget* parent, int& returned)
+// The class names of the pages the form makes.
+std::vector<QString> pageClasses(CTaxData_Form& form, QWidget* parent, int& returned)
 {
     std::list<BaseTaxPage*> pages;
     returned = form.getUIPages(pages, parent);
-    std::vector<CString> titles;
-    for (BaseTaxPage* p : pages)
-        titles.push_back(CString(p->getTitle()));
-    return titles;
+    std::vector<QString> classes;
+    for (BaseTaxPage* p : pages) {
+        EXPECT_EQ(p->parent(), parent);
+        EXPECT_EQ(p->pageNumber(), 1);
+        classes.push_back(QString::fromLatin1(p->metaObject()->className()));
+    }
+    return classes;
 }
 
 } // namespace
@@ -184,7 +188,7 @@ TEST(InterviewData, MedicalGroupsOpenByTheirIdentifiers)
     EXPECT_DOUBLE_EQ(m.dependant(12)->fld_medexp.fld_total.value, 50.0);  // 150 - 100
 }
 
-TEST(InterviewData, NoMessagesNoFilingRecordsAndNoPageYet)
+TEST(InterviewData, NoMessagesNoFilingRecordsAndOnePageEach)
 {
     QWidget parent;
     TaxData_Wizard_General g;
@@ -197,10 +201,15 @@ TEST(InterviewData, NoMessagesNoFilingRecordsAndNoPageYet)
         EXPECT_TRUE(formtest::validationMessages(*f).empty()) << f->typeId();
         EXPECT_TRUE(formtest::filedRecords(*f).empty()) << f->typeId();
     }
-    for (CTaxData_Form* f : std::initializer_list<CTaxData_Form*>{&g, &l, &r, &d, &m}) {
+    const std::pair<CTaxData_Form*, const char*> pages[] = {{&g, "TaxForm_Wizard_General_tab1"},
+                                                            {&l, "TaxForm_LastYearAmounts_tab1"},
+                                                            {&r, "TaxForm_RRSPContrib_tab1"},
+                                                            {&d, "TaxForm_Wizard_Dependant_tab1"},
+                                                            {&m, "TaxForm_MedExpense_tab1"}};
+    for (auto [f, cls] : pages) {
         int returned = -1;
-        EXPECT_TRUE(pageTitles(*f, &parent, returned).empty()) << f->typeId();
-        EXPECT_EQ(returned, 0) << f->typeId();
+        EXPECT_EQ(pageClasses(*f, &parent, returned), std::vector<QString>{QString::fromLatin1(cls)});
+        EXPECT_EQ(returned, 1) << f->typeId();
     }
 }
 
@@ -271,16 +280,15 @@ TEST(TaxNote, OnePageWithTheNotesFields)
     std::list<BaseTaxPage*> pages;
     EXPECT_EQ(note.getUIPages(pages, &parent), 1);
     ASSERT_EQ(pages.size(), 1u);
-    auto* page = qobject_cast<GenericFormPage*>(pages.front());
+    auto* page = qobject_cast<TaxForm_TaxNote_tab1*>(pages.front());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->parent(), &parent);
-    EXPECT_EQ(page->getTitle(), QStringLiteral("Tax Note"));
-    EXPECT_EQ(page->rows().size(), note.fields().size());
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_name"))->text(), QStringLiteral("Title"));
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_spec_15"))->text(), QStringLiteral("Description 15"));
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_15"))->text(), QStringLiteral("Amount 15"));
-    EXPECT_EQ(page->captionOf(QStringLiteral("box_16"))->text(), QStringLiteral("Total"));
-    auto* total = qobject_cast<QLineEdit*>(page->editorOf(QStringLiteral("box_16")));
+    EXPECT_EQ(page->pageNumber(), 1);
+    page->syncData();
+    // Every field of the note has its widget; the total is shown only.
+    EXPECT_EQ(page->bindings().all().size(), note.fields().size());
+    auto* total = page->findChild<QLineEdit*>(QStringLiteral("box_16"));
     ASSERT_TRUE(total);
-    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_FALSE(total->isEnabled());
+    EXPECT_EQ(page->bindings().find(total)->kind, PageBindings::Kind::ShownAmount);
 }

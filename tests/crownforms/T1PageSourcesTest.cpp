@@ -115,7 +115,7 @@ TEST(T1PageSources, TheEntryTakesWhatTheSlipsLeaveOfTheAmountTyped)
     EXPECT_EQ(all.t1.fld_104.value, 1000.0);
 }
 
-TEST(T1PageSources, DoubleClickOrF2OpensTheLinesWorksheetOnItsGenericPage)
+TEST(T1PageSources, DoubleClickOrF2OpensTheLinesWorksheetOnItsPage)
 {
     T1Pages all;
     auto* tab2 = all.page<TaxForm_T1New_tab2>();
@@ -125,17 +125,15 @@ TEST(T1PageSources, DoubleClickOrF2OpensTheLinesWorksheetOnItsGenericPage)
     whenDialogShows([&](WorksheetDialog* d) {
         title = d->windowTitle();
         ASSERT_EQ(d->pages().size(), 1u);
-        auto* page = qobject_cast<GenericWorksheetPage*>(d->pages().front());
-        ASSERT_TRUE(page);
+        PpgWizardPage* page = d->pages().front();
+        EXPECT_EQ(QString(page->metaObject()->className()), "WST1F10400_tab1");
         EXPECT_EQ(page->worksheetData(), &all.t1.fld_ws_10400);
-        // Every field of the worksheet has its row; what the worksheet works out is read-only.
-        EXPECT_EQ(page->rows().size(), all.t1.fld_ws_10400.fields().size());
-        auto* total = qobject_cast<DoubleLineEdit*>(page->editorOf("fld_ws_104_total"));
+        // The slip rows and the total are shown only; the user's own amount is an entry.
+        auto* total = page->findChild<DoubleLineEdit*>("fld_ws_104_total");
         ASSERT_TRUE(total);
-        EXPECT_TRUE(total->isReadOnly());
-        auto* other = qobject_cast<DoubleLineEdit*>(page->editorOf("fld_ws_104_other"));
+        EXPECT_FALSE(total->isEnabled());
+        auto* other = page->findChild<DoubleLineEdit*>("fld_ws_104_other");
         ASSERT_TRUE(other);
-        EXPECT_EQ(page->captionOf("fld_ws_104_other")->text(), "Ws 104 other");
         EXPECT_TRUE(page->bindings().isBound(other));
         typeKeys(other, "250");
         // The worksheet recalculates at once.
@@ -153,8 +151,7 @@ TEST(T1PageSources, DoubleClickOrF2OpensTheLinesWorksheetOnItsGenericPage)
 
     // Cancel puts the worksheet back.
     whenDialogShows([&](WorksheetDialog* d) {
-        auto* page = qobject_cast<GenericWorksheetPage*>(d->pages().front());
-        typeKeys(qobject_cast<DoubleLineEdit*>(page->editorOf("fld_ws_104_other")), "900");
+        typeKeys(d->pages().front()->findChild<DoubleLineEdit*>("fld_ws_104_other"), "900");
         d->reject();
     });
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -226,6 +226,24 @@ TEST_F(DeductionFormsDocument, TheHigherIncomeSpousesChildCareGoesToTheOthersLin
     EXPECT_NEAR(person(*data, ReturnFileData::kPerson2).GetT1()->fld_214.value, 5000.0 * 2.0 / 3.0 - 2000.0, 1e-6);
 }
 
+// Earned income for the child care limit: employment 30,000 + the recovery sickness benefit
+// 1,000 from a slip on line 13000 = 31,000; the 5,000 of other income typed on line 13000 is
+// no earned income.
+TEST_F(DeductionFormsDocument, EarnedIncomeForChildCareTakesOnlyTheSickBenefitOfLine13000)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data, ReturnFileData::kPerson1);
+    TaxData_T1New* t1 = p.GetT1();
+    t1->fld_DOB = QDate(1985, 6, 15);
+    t1->fld_ws_101 = 30000.0;
+    t1->fld_ws_13000.fld_ws_other_130 = 5000.0;
+    t1->fld_ws_13000.fld_ws_fromslip_130_crsb = 1000.0;
+    auto* t778 = addForm<TaxData_T778New>(p, 13);
+    ASSERT_TRUE(t778);
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t778->m_wsEarnedIncome.fld_ws_earnincome.value, 31000.0);
+}
+
 TEST_F(DeductionFormsDocument, T2222T1229AndT1223FillTheirReturnLines)
 {
     std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);

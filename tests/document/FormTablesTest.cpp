@@ -124,9 +124,10 @@ TEST_F(FormTables, TheFormsAUserMayAdd)
         EXPECT_TRUE(offered.count(id)) << id;
     for (int id : {1, 93, 159, 161, 165, 167, 168, 2, 200, 24, 25, 140})
         EXPECT_FALSE(offered.count(id)) << id;
-    // The rental, AgriStability, farming and fishing statements, the employment expense forms
-    // and the business statements are offered last, as statement forms.
-    const std::list<int> statements = {12, 15, 21, 51, 59, 92, 125, 131};
+    // The rental, AgriStability, farming and fishing statements, the employment expense forms,
+    // the business statements and the principal residence designations are offered last, as
+    // statement forms.
+    const std::list<int> statements = {12, 15, 21, 51, 59, 92, 125, 131, 147, 160};
     EXPECT_TRUE(std::equal(statements.rbegin(), statements.rend(), out.rbegin()));
 
     // Without a plug-in loaded, no provincial form.

@@ -2,10 +2,12 @@
 // in which order, and that the first No ends them.
 #include "DocumentTestSupport.h"
 #include "HookRecorder.h"
+#include "TaxData_CPT20_New.h"
 #include "TaxData_Sch15.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T936New.h"
 #include "ValidationModes.h"
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -307,4 +309,27 @@ TEST_F(PreFiling, WarningsChangeNothing)
     ask(ValidationModes::kNetfile);
     EXPECT_FALSE(m_data->IsChanged(before));
     EXPECT_EQ(m_person->forms().size(), forms);
+}
+
+TEST_F(PreFiling, ACPT20WithoutAnElectionIsOfferedForRemoval)
+{
+    const std::string question = "Please remove form CPT20 if you don't elect any income to make CPP contribution "
+                                 "at line 16 or 17 of the form.";
+    auto* cpt20 = qobject_cast<TaxData_CPT20_New*>(m_person->GetTaxForm(57, 0, true));
+    ASSERT_NE(cpt20, nullptr);
+    cpt20->fld_F50373 = 0.005;  // below the tolerance: no election
+    Texts asked = ask();
+    const auto at = std::find(asked.begin(), asked.end(), question);
+    ASSERT_NE(at, asked.end());
+    // answered No, the filing stops there
+    m_answers.assign(size_t(at - asked.begin()), true);
+    m_answers.push_back(false);
+    bool answer = true;
+    asked = ask(ValidationModes::kEfile, &answer);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(asked.back(), question);
+    m_answers.clear();
+    cpt20->fld_F50399 = 100.0;
+    asked = ask();
+    EXPECT_EQ(std::find(asked.begin(), asked.end(), question), asked.end());
 }

@@ -140,6 +140,24 @@ TEST_F(PageBindingsTest, DisplayOnlyWidgetsNeverWriteBack)
     EXPECT_TRUE(calc.calls.empty());
 }
 
+// A date entry the user cannot change (read-only) only shows its field.
+TEST_F(PageBindingsTest, AReadOnlyDateIsNeverWrittenBack)
+{
+    form.fld_date = QDate(1961, 2, 28);
+    page.date->setReadOnly(true);
+    page.syncData();
+    CalcRecorder calc(&page);
+    page.date->setDate(QDate(1999, 1, 1));
+    page.PutDataToDoc();
+    EXPECT_EQ(form.fld_date.value, QDate(1961, 2, 28));
+    EXPECT_TRUE(calc.calls.empty());
+    // Editable again, the same change is the user's.
+    page.date->setReadOnly(false);
+    page.date->setDate(QDate(2000, 1, 1));
+    EXPECT_EQ(form.fld_date.value, QDate(2000, 1, 1));
+    EXPECT_EQ(calc.calls.size(), 1u);
+}
+
 TEST_F(PageBindingsTest, FocusPassingThroughAnEntryWritesNothing)
 {
     form.fld_amount = 1.005;  // shown rounded

@@ -79,6 +79,34 @@ TEST(PageWidgets, ProvinceListCarriesCodesAndChoosesNothing)
     EXPECT_EQ(box.itemData(0).toInt(), 14);
 }
 
+// The dependant lists: a row's code is the row itself, the value the field holds; filling
+// chooses nothing and signals nothing.
+TEST(PageWidgets, TheDependantListsAreCodedByTheirRows)
+{
+    struct Case {
+        void (CT1ComboBox::*fill)();
+        int count;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {{&CT1ComboBox::LoadProvsPlus1, 14, 9, "Ontario"},
+                          {&CT1ComboBox::LoadProvsPlus1, 14, 0, ""},
+                          {&CT1ComboBox::LoadRelationships, 12, 3, "Mother"},
+                          {&CT1ComboBox::LoadInfirmTypes, 3, 2, "Disabled"}};
+    for (const Case& c : cases) {
+        CT1ComboBox box;
+        int changes = 0;
+        QObject::connect(&box, QOverload<int>::of(&QComboBox::currentIndexChanged), [&](int) { ++changes; });
+        (box.*c.fill)();
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(box.currentIndex(), -1);
+        ASSERT_EQ(box.count(), c.count);
+        for (int row = 0; row < box.count(); ++row)
+            EXPECT_EQ(box.itemData(row).toInt(), row);
+        EXPECT_EQ(box.itemText(c.row), QLatin1String(c.text));
+    }
+}
+
 TEST(PageWidgets, ScrollAreaColourChangesOnlyForAColour)
 {
     PageForm form;

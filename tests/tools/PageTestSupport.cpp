@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace pagetest {
 
@@ -31,13 +32,17 @@ FieldForName fieldsOf(const CTaxData_Form& form)
     };
 }
 
-std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor)
+namespace {
+
+std::map<PageBindings::Kind, int> checkNamedWidgets(const QWidget& page, const PageBindings& b, const FieldForName& fieldFor,
+                                                    const QStringList& prefixes, bool disabledShownOnly)
 {
-    const PageBindings& b = page.bindings();
     int fieldWidgets = 0;
     for (QObject* o : page.findChildren<QObject*>()) {
         const QString name = o->objectName();
-        if (!name.startsWith(QLatin1String("fld_")) || qobject_cast<QRadioButton*>(o))
+        const bool named = std::any_of(prefixes.begin(), prefixes.end(),
+                                       [&name](const QString& prefix) { return name.startsWith(prefix); });
+        if (!named || qobject_cast<QRadioButton*>(o))
             continue;
         ++fieldWidgets;
         const PageBindings::Binding* found = b.find(o);
@@ -49,6 +54,11 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
         CField* expected = fieldFor(name);
         EXPECT_NE(expected, nullptr) << name.toStdString() << " names no field";
         EXPECT_EQ(found->field, expected) << name.toStdString();
+        auto* entry = qobject_cast<QLineEdit*>(o);
+        if (disabledShownOnly && entry && !entry->isEnabled()) {
+            EXPECT_TRUE(found->kind == PageBindings::Kind::ShownAmount || found->kind == PageBindings::Kind::ShownText)
+                << name.toStdString() << " is disabled but not display-only";
+        }
     }
     EXPECT_EQ(b.all().size(), size_t(fieldWidgets)) << "bindings without a field widget";
 
@@ -69,6 +79,20 @@ std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage&
     return kinds;
 }
 
+} // namespace
+
+std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor)
+{
+    return checkNamedWidgets(page, page.bindings(), fieldFor, {QStringLiteral("fld_")}, false);
+}
+
+std::map<PageBindings::Kind, int> expectEveryNamedWidgetBound(const QWidget& page, const PageBindings& bindings,
+                                                              const FieldForName& fieldFor,
+                                                              const QStringList& prefixes)
+{
+    return checkNamedWidgets(page, bindings, fieldFor, prefixes, true);
+}
+
 void typeInto(QLineEdit* edit, const QString& text)
 {
     edit->selectAll();
@@ -84,10 +108,16 @@ namespace {
 
 struct CalcRequests {
     explicit CalcRequests(BaseTaxPage& page)
+        : connection(QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
+                                      [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); }))
     {
-        QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
-                         [this](CTaxData_Form* form, CField* field) { calls.emplace_back(form, field); });
     }
+    // The page may outlive the recorder: a later request must not reach it.
+    ~CalcRequests() { QObject::disconnect(connection); }
+    CalcRequests(const CalcRequests&) = delete;
+    CalcRequests& operator=(const CalcRequests&) = delete;
+
+    QMetaObject::Connection connection;
     std::vector<std::pair<CTaxData_Form*, CField*>> calls;
 };
 

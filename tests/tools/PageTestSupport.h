@@ -3,6 +3,7 @@
 #pragma once
 #include "PageBindings.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 
@@ -29,6 +30,13 @@ FieldForName fieldsOf(const CTaxData_Form& form);
 // calendar, and a choice numbers its buttons by their name suffixes. Returns the number of
 // bindings of each kind.
 std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor);
+
+// The same check over any page (form page or worksheet page) with its bindings, for the
+// widgets whose names start with one of the prefixes; besides, every disabled amount or text
+// entry is bound display-only.
+std::map<PageBindings::Kind, int> expectEveryNamedWidgetBound(const QWidget& page, const PageBindings& bindings,
+                                                              const FieldForName& fieldFor,
+                                                              const QStringList& prefixes);
 
 // Types text into an entry as a user does: everything selected, the keys, then Return.
 void typeInto(QLineEdit* edit, const QString& text);

@@ -1,0 +1,11 @@
+#include "TaxForm_CPT20_New_tab2.h"
+#include "ui_TaxForm_CPT20_New_tab2.h"
+
+TaxForm_CPT20_New_tab2::TaxForm_CPT20_New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+    , m_ui(new Ui::TaxForm_CPT20_New_tab2)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_CPT20_New_tab2::~TaxForm_CPT20_New_tab2() { delete m_ui; }

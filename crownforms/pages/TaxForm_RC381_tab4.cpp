@@ -1,0 +1,11 @@
+#include "TaxForm_RC381_tab4.h"
+#include "ui_TaxForm_RC381_tab4.h"
+
+TaxForm_RC381_tab4::TaxForm_RC381_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+    , m_ui(new Ui::TaxForm_RC381_tab4)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_RC381_tab4::~TaxForm_RC381_tab4() { delete m_ui; }

@@ -1,0 +1,11 @@
+#include "TaxForm_RC381_tab5.h"
+#include "ui_TaxForm_RC381_tab5.h"
+
+TaxForm_RC381_tab5::TaxForm_RC381_tab5(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+    , m_ui(new Ui::TaxForm_RC381_tab5)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_RC381_tab5::~TaxForm_RC381_tab5() { delete m_ui; }

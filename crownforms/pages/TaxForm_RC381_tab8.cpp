@@ -1,0 +1,11 @@
+#include "TaxForm_RC381_tab8.h"
+#include "ui_TaxForm_RC381_tab8.h"
+
+TaxForm_RC381_tab8::TaxForm_RC381_tab8(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+    , m_ui(new Ui::TaxForm_RC381_tab8)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_RC381_tab8::~TaxForm_RC381_tab8() { delete m_ui; }

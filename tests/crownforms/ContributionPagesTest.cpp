@@ -1,0 +1,170 @@
+// The pages of RC381 and CPT20: made in order with their numbers, every field widget bound to
+// the field of its name (calculated amounts shown only), an edit reaches its field and a
+// refresh shows the calculation; the election choices, the months, the date and the telephone
+// number as the forms show them.
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "PageTestSupport.h"
+#include "StringLineEdit.h"
+#include "StyledDateEdit.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_RC381.h"
+#include <QButtonGroup>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+struct PagesCase {
+    const char* name;
+    std::function<std::unique_ptr<CTaxData_Form>()> make;
+    std::vector<const char*> pages;
+    std::set<std::string> unshown;  // fields no page shows
+    const char* entry;              // an amount the user types
+    const char* calculated;         // an amount the calculation fills
+};
+
+template <typename T>
+std::unique_ptr<CTaxData_Form> makeForm()
+{
+    return std::make_unique<T>();
+}
+
+const PagesCase kCases[] = {
+    {"RC381",
+     makeForm<TaxData_RC381>,
+     {"TaxForm_RC381_tab1", "TaxForm_RC381_tab2", "TaxForm_RC381_tab3", "TaxForm_RC381_tab4", "TaxForm_RC381_tab5",
+      "TaxForm_RC381_tab6", "TaxForm_RC381_tab7", "TaxForm_RC381_tab8", "TaxForm_RC381_tab9", "TaxForm_RC381_tab10",
+      "TaxForm_RC381_tab11"},
+     {"fld_HasPlacementAgencyIncome"},
+     "fld_373",
+     "fld_Part4_F22200"},
+    {"CPT20",
+     makeForm<TaxData_CPT20_New>,
+     {"TaxForm_CPT20_New_tab1", "TaxForm_CPT20_New_tab2"},
+     // Part B shows its first row only
+     {"fld_reserve_detail_2", "fld_reserve_earning_2", "fld_reserve_detail_3", "fld_reserve_earning_3",
+      "fld_reserve_detail_4", "fld_reserve_earning_4", "fld_reserve_earning_total"},
+     "fld_F50373",
+     "fld_max_earning"},
+};
+
+void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.name; }
+
+class ContributionPages : public ::testing::TestWithParam<PagesCase> {
+protected:
+    void SetUp() override
+    {
+        m_form = GetParam().make();
+        EXPECT_EQ(m_form->getUIPages(m_pages, &m_parent), 1);
+        for (BaseTaxPage* p : m_pages)
+            p->syncData();
+    }
+
+    BaseTaxPage* pageWith(const char* name) const
+    {
+        for (BaseTaxPage* p : m_pages)
+            if (p->findChild<QWidget*>(name))
+                return p;
+        return nullptr;
+    }
+
+    QWidget m_parent;
+    std::unique_ptr<CTaxData_Form> m_form;
+    std::list<BaseTaxPage*> m_pages;
+};
+
+} // namespace
+
+TEST_P(ContributionPages, ThePagesComeInOrderWithTheirNumbers)
+{
+    const PagesCase& c = GetParam();
+    ASSERT_EQ(m_pages.size(), c.pages.size());
+    int number = 1;
+    for (BaseTaxPage* p : m_pages) {
+        EXPECT_STREQ(p->metaObject()->className(), c.pages[number - 1]);
+        EXPECT_EQ(p->pageNumber(), number);
+        EXPECT_EQ(p->form(), m_form.get());
+        EXPECT_EQ(p->parent(), &m_parent);
+        ++number;
+    }
+}
+
+TEST_P(ContributionPages, EveryFieldWidgetIsBoundToItsFieldAndCalculatedAmountsAreShownOnly)
+{
+    std::set<std::string> shown;
+    for (BaseTaxPage* page : m_pages) {
+        SCOPED_TRACE(page->metaObject()->className());
+        pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*m_form));
+        for (const PageBindings::Binding& b : page->bindings().all()) {
+            shown.insert(b.field->name().toStdStringUTF8());
+            if (b.field->isCalculated() && !b.field->isEntry()) {
+                EXPECT_EQ(b.kind, PageBindings::Kind::ShownAmount) << b.name.toStdString();
+            }
+        }
+    }
+    std::set<std::string> unshown;
+    for (const CField* f : m_form->fields())
+        if (!shown.count(f->name().toStdStringUTF8()))
+            unshown.insert(f->name().toStdStringUTF8());
+    EXPECT_EQ(unshown, GetParam().unshown);
+}
+
+TEST_P(ContributionPages, AnEditReachesItsFieldAndARefreshShowsTheCalculation)
+{
+    const PagesCase& c = GetParam();
+    BaseTaxPage* entryPage = pageWith(c.entry);
+    ASSERT_NE(entryPage, nullptr);
+    pagetest::expectEditReachesField(*entryPage, c.entry, *dynamic_cast<CFloatField*>(m_form->findField(c.entry)));
+    BaseTaxPage* shownPage = pageWith(c.calculated);
+    ASSERT_NE(shownPage, nullptr);
+    pagetest::expectRefreshShows(*shownPage, c.calculated,
+                                 *dynamic_cast<CFloatField*>(m_form->findField(c.calculated)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ContributionPages, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PagesCase>& i) { return std::string(i.param.name); });
+
+TEST(ContributionPageDetails, TheRC381ElectionsAreChoicesAndTheMonthsWholeNumbers)
+{
+    TaxData_RC381 form;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    form.getUIPages(pages, &parent);
+    BaseTaxPage* first = pages.front();
+    first->syncData();
+    auto* cpt30 = first->findChild<QButtonGroup*>("fld_iCPT30Filed");
+    auto* status = first->findChild<QButtonGroup*>("fld_iSch8Filed");
+    ASSERT_TRUE(cpt30 && status);
+    EXPECT_EQ(cpt30->buttons().size(), 4);
+    EXPECT_EQ(status->buttons().size(), 2);
+    for (const char* month : {"fld_CPT30_Month", "fld_CPT30_Month2", "fld_372", "fld_374"}) {
+        auto* edit = first->findChild<DoubleLineEdit*>(month);
+        ASSERT_TRUE(edit) << month;
+        EXPECT_EQ(edit->m_decimals, 0) << month;
+    }
+}
+
+TEST(ContributionPageDetails, TheCPT20IdentificationDateAndTelephone)
+{
+    TaxData_CPT20_New form;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    form.getUIPages(pages, &parent);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+    for (const char* name : {"fld_name", "fld_firstname", "fld_SIN", "fld_postcode"}) {
+        auto* edit = pages.front()->findChild<StringLineEdit*>(name);
+        ASSERT_TRUE(edit) << name;
+        EXPECT_TRUE(edit->isReadOnly()) << name;
+    }
+    auto* date = pages.back()->findChild<StyledDateEdit*>("fld_SignDate");
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+    auto* phone = pages.back()->findChild<StringLineEdit*>("fld_SignPhone");
+    ASSERT_TRUE(phone);
+    EXPECT_EQ(phone->inputMask(), QStringLiteral("(000)-0000000"));
+}
