@@ -155,6 +155,7 @@ TEST_F(AutoFillFetch, FromTheMainWindowToTheFilledReturn)
 
     // The user's part, one step per modal dialog.
     int mainShown = 0;
+    int idleTicks = 0;
     int listedAfterFetch = -1;
     int wizardPages = 0;
     QString finishText;
@@ -185,6 +186,9 @@ TEST_F(AutoFillFetch, FromTheMainWindowToTheFilledReturn)
         } else if (auto* main = qobject_cast<DlgTDDMain*>(w)) {
             if (mainShown++ == 0) {
                 later(main->findChild<QPushButton*>(QStringLiteral("btnNew")));
+            } else if (listedAfterFetch < 0 && main->model().rowCount() == 0 && ++idleTicks < 250) {
+                // The progress dialog may be hidden before its modal run returns and the
+                // list is reloaded: wait for that.
             } else if (listedAfterFetch < 0) {
                 listedAfterFetch = main->model().rowCount();
                 main->tableView()->selectRow(0);
