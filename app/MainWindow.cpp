@@ -1,4 +1,6 @@
 #include "MainWindow.h"
+#include "DlgTDDMain.h"
+#include "TddHttpServer.h"
 #include "DlgFindFiles.h"
 #include "ActionShowReturn.h"
 #include "AppMessages.h"
@@ -701,7 +703,19 @@ void MainWindow::on_actionUn_set_Return_for_ReFile_triggered()
 
 void MainWindow::on_actionAuto_Fill_AFR_triggered()
 {
-    NotAvailableYet(ui->actionAuto_Fill_AFR);
+    auto* tab = qobject_cast<Form_Return*>(CurrentReturnTab());
+    CString sin;
+    if (tab) {
+        tab->CommitCurrentPage();
+        tab->GetInfoText(1, sin);
+    }
+    QSqlDatabase& db = m_context.Store().Database();
+    TddHttpServer* server = TddHttpServer::instance(nullptr);
+    if (!server->isConfigured())
+        server->configure(TddServiceSettings::FromConfig(m_context.Config(), m_context.RunFolder(), db.databaseName(),
+                                                         g_nEditionCode));
+    DlgTDDMain dialog(1, &db, sin, tab, this);
+    dialog.exec();
     UpdateTitleAndActions();
 }
 

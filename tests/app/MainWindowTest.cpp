@@ -252,7 +252,6 @@ TEST_F(MainWindowTest, CommandsOfLaterSubsystemsSayTheyAreNotAvailable)
 {
     // Commands that need no return answer at once.
     const std::pair<const char*, const char*> general[] = {
-        {"actionAuto_Fill_AFR", "Auto-fill My Return (AFR)"},
         {"actionFind_Returns_Not_Filed_Online", "Find Returns Not-Filed-Online"},
     };
     for (const auto& c : general) {

@@ -70,7 +70,7 @@ protected:
 TEST_F(DeliveredData, EverythingChosenFillsTheReturnForm)
 {
     DataAFR all;
-    all.bFillAll = true;
+    all.fld_iFillOption = 0;
     EXPECT_EQ(m_person->ApplyAutoFillSlips(m_delivered, all), 0);
     EXPECT_DOUBLE_EQ(m_t1->fld_476, 1250.5);
     EXPECT_DOUBLE_EQ(m_t1->fld_TuitionUnusedAmtFed_LYA, 3200.0);
@@ -117,7 +117,7 @@ TEST_F(DeliveredData, WhatIsNotChosenIsLeftAlone)
     EXPECT_TRUE(m_t1->fld_AFRFlag.isChecked());
 
     DataAFR instalments;
-    instalments.bInstalment = true;
+    instalments.fld_bInstalment = true;
     m_person->ApplyAutoFillSlips(m_delivered, instalments);
     EXPECT_DOUBLE_EQ(m_t1->fld_476, 1250.5);
     EXPECT_DOUBLE_EQ(m_t1->fld_TuitionUnusedAmtFed_LYA, 22.0);
@@ -135,7 +135,7 @@ TEST_F(DeliveredData, AmountsNotDeliveredChangeNothing)
                                                  "</HomeBuyerPlanRequiredRepaymentAmount></HomeBuyerPlan></Summary>")),
               0);
     DataAFR all;
-    all.bFillAll = true;
+    all.fld_iFillOption = 0;
     m_person->ApplyAutoFillSlips(sparse, all);
     EXPECT_DOUBLE_EQ(m_t1->fld_RRSP_limit_LYA, 33.0);
     EXPECT_DOUBLE_EQ(m_t1->fld_RRSP_Unused_LYA, 34.0);
@@ -147,7 +147,7 @@ TEST_F(DeliveredData, AmountsNotDeliveredChangeNothing)
 TEST_F(DeliveredData, ApplyingAgainDoublesNothing)
 {
     DataAFR all;
-    all.bFillAll = true;
+    all.fld_iFillOption = 0;
     m_person->ApplyAutoFillSlips(m_delivered, all);
     ReturnFileData afterFirst(m_data->GetPerFormProvince());
     afterFirst = *m_data;
@@ -167,7 +167,7 @@ TEST_F(DeliveredData, TheCurrentPersonTakesItAndTheProvinceHearsOfTheTuition)
     auto couple = newReturn(14, 10);
     couple->SetCurrentIndex(ReturnFileData::kPerson2);
     DataAFR tuition;
-    tuition.bTuition = true;
+    tuition.fld_bTuition = true;
     EXPECT_EQ(couple->ApplyAutoFillData(m_delivered, tuition), 0);
     EXPECT_DOUBLE_EQ(couple->GetTaxDataByIndex(ReturnFileData::kPerson2)->GetT1()->fld_TuitionUnusedAmtProv_LYA,
                      1800.25);
@@ -191,11 +191,12 @@ TEST(DeliveredTaxData, AmountsByYearAndChoices)
     EXPECT_FALSE(d.LoadTDDFHSAPlanAmounts());
 
     DataAFR choices;
-    choices.slipKinds = {1, 23};
+    choices.fld_bT4 = true;
+    choices.fld_bT1204 = true;
     EXPECT_TRUE(choices.IsSlipSelected(23));
     EXPECT_FALSE(choices.IsSlipSelected(8));
     EXPECT_FALSE(choices.IsTuitionSelected());
-    choices.bFillAll = true;
+    choices.fld_iFillOption = 0;
     EXPECT_TRUE(choices.IsSlipSelected(8));
     EXPECT_TRUE(choices.IsHBPLLPSelected());
 }
@@ -209,7 +210,7 @@ TEST_F(DeliveredData, DeliveredSlipsKeepTheirImportedEarningsAndTheBoxesTheRetur
                                             + box("Currency", "27", "USD") + "</T5Slip></Slips>")),
               0);
     DataAFR all;
-    all.bFillAll = true;
+    all.fld_iFillOption = 0;
     m_person->ApplyAutoFillSlips(d, all);
     ASSERT_EQ(m_person->slips().size(), 2u);
     const CTaxData_Form* t4slip = m_person->slips().front()->pForm;
@@ -297,7 +298,7 @@ TEST_F(DeliveredData, ApplyingAgainAndAfterReopeningDoublesNothing)
     ASSERT_EQ(tddxml::parse(delivered, slipsDelivery()), 0);
     ASSERT_EQ(delivered.slipCount, 6);
     DataAFR all;
-    all.bFillAll = true;
+    all.fld_iFillOption = 0;
     EXPECT_EQ(m_data->ApplyAutoFillData(delivered, all), 0);
 
     const Counts expected{3, 2, 1, 1, 5};
@@ -371,10 +372,10 @@ TEST_F(DeliveredData, AKindNotChosenIsNeitherRemovedNorAdded)
     TDDTaxDataOnePerson delivered(2025);
     ASSERT_EQ(tddxml::parse(delivered, slipsDelivery()), 0);
     DataAFR all;
-    all.bFillAll = true;
+    all.fld_iFillOption = 0;
     m_person->ApplyAutoFillSlips(delivered, all);
     DataAFR onlyT1204;
-    onlyT1204.slipKinds = {23};
+    onlyT1204.fld_bT1204 = true;
     m_person->ApplyAutoFillSlips(delivered, onlyT1204);
     EXPECT_TRUE(countsOf(*m_person) == (Counts{2, 2, 1, 1, 3}));
 }
@@ -398,7 +399,7 @@ TEST_F(DeliveredData, RRSPReceiptsGoToTheSpouseFromOneTenth)
                                            "</PriorYearRRSPContributionAmount></RRSPContributionReceiptSlip></Slips>")),
               0);
     DataAFR receipts;
-    receipts.bRRSPContribution = true;
+    receipts.fld_bRRSPContribution = true;
     m_person->ApplyAutoFillSlips(delivered, receipts);
     const CTaxData_Form* sch7 = m_person->GetTaxForm(7, 0, false);
     ASSERT_TRUE(sch7);

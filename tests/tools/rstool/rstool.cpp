@@ -381,7 +381,7 @@ int commandAutofill(const QStringList& args)
     }
     data->SetCurrentIndex(personNumber == 1 ? ReturnFileData::kPerson1 : ReturnFileData::kPerson2);
     DataAFR everything;
-    everything.bFillAll = true;
+    everything.fld_iFillOption = 0;
     data->ApplyAutoFillData(delivered, everything);
     if (data->SaveFile(files[0], formkit::kEditionCode) != 0) {
         std::fprintf(stderr, "rstool: %s not saved\n", qPrintable(files[0]));
