@@ -279,6 +279,12 @@ public:
     double CalculateT1163Statements();
     void CalculateDeductionsBeforeEmploymentExpenses();
     void CalculateClergyResidence();
+    // The contribution forms (IndividualTaxData_Contributions.cpp): RC359 after the employment
+    // expenses, RC267, RC268 and RC269 before net income (stage 2), GST370 in stage 5. Each
+    // writes the return lines it fills, and 0 into them without the form.
+    void CalculateExcessProfitSharing();
+    void CalculateForeignPlanContributions();
+    void CalculateGstRebate();
     bool CalculateEIOverpayment();
     void CalculateChildCare();
     void CalculateNorthernResidents();
