@@ -14,6 +14,7 @@
 #include "TaxData_RC269.h"
 #include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_T1New.h"
 #include "TaxFormEntry.h"
@@ -332,4 +333,30 @@ TEST_F(ContributionForms, RC269GivesTheCreditDeductionAndPensionAdjustment)
     EXPECT_NEAR(t1.fld_206.value, 9000.0, kCents);
     EXPECT_NEAR(t1.fld_ws_207.fld_ws_207_RC269.value, 1923.25, kCents);
     EXPECT_NEAR(t1.fld_207.value, 1923.25, kCents);
+}
+
+// With a Schedule 8 the CPP earnings come from it (the T4's 40,000 of box 26) and the QPP
+// earnings are 0 whatever was typed; without one the typed amounts stay.
+TEST_F(ContributionForms, RC269TakesItsEarningsFromScheduleEight)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* rc269 = qobject_cast<TaxData_RC269*>(p.GetTaxForm(138, 0, true));
+    ASSERT_TRUE(rc269);
+    rc269->fld_cpp_earning = 7000.0;
+    rc269->fld_qpp_earning = 5000.0;
+    data->Calculate(-1, nullptr);
+    ASSERT_FALSE(p.HasForm(150));
+    EXPECT_DOUBLE_EQ(rc269->fld_cpp_earning.value, 7000.0);
+    EXPECT_DOUBLE_EQ(rc269->fld_qpp_earning.value, 5000.0);
+
+    addT4(*data, 9, 40000.0, 0.0, 0.0);
+    auto* sch8 = qobject_cast<TaxData_Sch8_14*>(p.GetTaxForm(150, 0, true));
+    ASSERT_TRUE(sch8);
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(sch8->fld_50339.value, 40000.0, kCents);
+    EXPECT_NEAR(rc269->fld_cpp_earning.value, 40000.0, kCents);
+    EXPECT_DOUBLE_EQ(rc269->fld_qpp_earning.value, 0.0);
+    EXPECT_DOUBLE_EQ(rc269->fld_selfemp_inc.value,
+                     sch8->doWeUsePart3or5() ? sch8->fld_Part5_4.value : sch8->fld_Part4_3.value);
 }
