@@ -1,13 +1,14 @@
 #include "CTaxData_GST370.h"
+#include "AmountRules.h"
 #include "NetfileWriters.h"
 #include "TaxForm_GST370_tab1.h"
 #include "TaxForm_GST370_tab2.h"
 #include "TaxForm_GST370_tab3.h"
-#include <algorithm>
 
 namespace {
 
-using Amount = CFloatField CTaxData_GST370::*;
+using Form = CTaxData_GST370;
+using Amount = CFloatField Form::*;
 
 // The nine columns of one chart row: totals, non-eligible portions, eligible amounts, each at
 // 5 % GST, 13 % HST and 15 % HST.
@@ -19,35 +20,75 @@ struct ChartRow {
 };
 
 const ChartRow kChart1[] = {
-    {{&CTaxData_GST370::fld_gst_totalexp_1, &CTaxData_GST370::fld_totalexp_1_hst13, &CTaxData_GST370::fld_totalexp_1_hst15}, {&CTaxData_GST370::fld_gst_nonexp_1, &CTaxData_GST370::fld_nonexp_1_hst13, &CTaxData_GST370::fld_nonexp_1_hst15}, {&CTaxData_GST370::fld_gst_exp_1, &CTaxData_GST370::fld_exp_1_hst13, &CTaxData_GST370::fld_exp_1_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_2, &CTaxData_GST370::fld_totalexp_2_hst13, &CTaxData_GST370::fld_totalexp_2_hst15}, {&CTaxData_GST370::fld_gst_nonexp_2, &CTaxData_GST370::fld_nonexp_2_hst13, &CTaxData_GST370::fld_nonexp_2_hst15}, {&CTaxData_GST370::fld_gst_exp_2, &CTaxData_GST370::fld_exp_2_hst13, &CTaxData_GST370::fld_exp_2_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_3, &CTaxData_GST370::fld_totalexp_3_hst13, &CTaxData_GST370::fld_totalexp_3_hst15}, {&CTaxData_GST370::fld_gst_nonexp_3, &CTaxData_GST370::fld_nonexp_3_hst13, &CTaxData_GST370::fld_nonexp_3_hst15}, {&CTaxData_GST370::fld_gst_exp_3, &CTaxData_GST370::fld_exp_3_hst13, &CTaxData_GST370::fld_exp_3_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_4, &CTaxData_GST370::fld_totalexp_4_hst13, &CTaxData_GST370::fld_totalexp_4_hst15}, {&CTaxData_GST370::fld_gst_nonexp_4, &CTaxData_GST370::fld_nonexp_4_hst13, &CTaxData_GST370::fld_nonexp_4_hst15}, {&CTaxData_GST370::fld_gst_exp_4, &CTaxData_GST370::fld_exp_4_hst13, &CTaxData_GST370::fld_exp_4_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_5, &CTaxData_GST370::fld_totalexp_5_hst13, &CTaxData_GST370::fld_totalexp_5_hst15}, {&CTaxData_GST370::fld_gst_nonexp_5, &CTaxData_GST370::fld_nonexp_5_hst13, &CTaxData_GST370::fld_nonexp_5_hst15}, {&CTaxData_GST370::fld_gst_exp_5, &CTaxData_GST370::fld_exp_5_hst13, &CTaxData_GST370::fld_exp_5_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_6, &CTaxData_GST370::fld_totalexp_6_hst13, &CTaxData_GST370::fld_totalexp_6_hst15}, {&CTaxData_GST370::fld_gst_nonexp_6, &CTaxData_GST370::fld_nonexp_6_hst13, &CTaxData_GST370::fld_nonexp_6_hst15}, {&CTaxData_GST370::fld_gst_exp_6, &CTaxData_GST370::fld_exp_6_hst13, &CTaxData_GST370::fld_exp_6_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_tools, &CTaxData_GST370::fld_totalexp_tools_hst13, &CTaxData_GST370::fld_totalexp_tools_hst15}, {&CTaxData_GST370::fld_gst_nonexp_tools, &CTaxData_GST370::fld_nonexp_tools_hst13, &CTaxData_GST370::fld_nonexp_tools_hst15}, {&CTaxData_GST370::fld_gst_exp_tools, &CTaxData_GST370::fld_exp_tools_hst13, &CTaxData_GST370::fld_exp_tools_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_apprentice, &CTaxData_GST370::fld_totalexp_apprentice_hst13, &CTaxData_GST370::fld_totalexp_apprentice_hst15}, {&CTaxData_GST370::fld_gst_nonexp_apprentice, &CTaxData_GST370::fld_nonexp_apprentice_hst13, &CTaxData_GST370::fld_nonexp_apprentice_hst15}, {&CTaxData_GST370::fld_gst_exp_apprentice, &CTaxData_GST370::fld_exp_apprentice_hst13, &CTaxData_GST370::fld_exp_apprentice_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_LabourMobi, &CTaxData_GST370::fld_totalexp_LabourMobi_hst13, &CTaxData_GST370::fld_totalexp_LabourMobi_hst15}, {&CTaxData_GST370::fld_gst_nonexp_LabourMobi, &CTaxData_GST370::fld_nonexp_LabourMobi_hst13, &CTaxData_GST370::fld_nonexp_LabourMobi_hst15}, {&CTaxData_GST370::fld_gst_exp_LabourMobi, &CTaxData_GST370::fld_exp_LabourMobi_hst13, &CTaxData_GST370::fld_exp_LabourMobi_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_7, &CTaxData_GST370::fld_totalexp_7_hst13, &CTaxData_GST370::fld_totalexp_7_hst15}, {&CTaxData_GST370::fld_gst_nonexp_7, &CTaxData_GST370::fld_nonexp_7_hst13, &CTaxData_GST370::fld_nonexp_7_hst15}, {&CTaxData_GST370::fld_gst_exp_7, &CTaxData_GST370::fld_exp_7_hst13, &CTaxData_GST370::fld_exp_7_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_8, &CTaxData_GST370::fld_totalexp_8_hst13, &CTaxData_GST370::fld_totalexp_8_hst15}, {&CTaxData_GST370::fld_gst_nonexp_8, &CTaxData_GST370::fld_nonexp_8_hst13, &CTaxData_GST370::fld_nonexp_8_hst15}, {&CTaxData_GST370::fld_gst_exp_8, &CTaxData_GST370::fld_exp_8_hst13, &CTaxData_GST370::fld_exp_8_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_9, &CTaxData_GST370::fld_totalexp_9_hst13, &CTaxData_GST370::fld_totalexp_9_hst15}, {&CTaxData_GST370::fld_gst_nonexp_9, &CTaxData_GST370::fld_nonexp_9_hst13, &CTaxData_GST370::fld_nonexp_9_hst15}, {&CTaxData_GST370::fld_gst_exp_9, &CTaxData_GST370::fld_exp_9_hst13, &CTaxData_GST370::fld_exp_9_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_10, &CTaxData_GST370::fld_totalexp_10_hst13, &CTaxData_GST370::fld_totalexp_10_hst15}, {&CTaxData_GST370::fld_gst_nonexp_10, &CTaxData_GST370::fld_nonexp_10_hst13, &CTaxData_GST370::fld_nonexp_10_hst15}, {&CTaxData_GST370::fld_gst_exp_10, &CTaxData_GST370::fld_exp_10_hst13, &CTaxData_GST370::fld_exp_10_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_11, &CTaxData_GST370::fld_totalexp_11_hst13, &CTaxData_GST370::fld_totalexp_11_hst15}, {&CTaxData_GST370::fld_gst_nonexp_11, &CTaxData_GST370::fld_nonexp_11_hst13, &CTaxData_GST370::fld_nonexp_11_hst15}, {&CTaxData_GST370::fld_gst_exp_11, &CTaxData_GST370::fld_exp_11_hst13, &CTaxData_GST370::fld_exp_11_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_12, &CTaxData_GST370::fld_totalexp_12_hst13, &CTaxData_GST370::fld_totalexp_12_hst15}, {&CTaxData_GST370::fld_gst_nonexp_12, &CTaxData_GST370::fld_nonexp_12_hst13, &CTaxData_GST370::fld_nonexp_12_hst15}, {&CTaxData_GST370::fld_gst_exp_12, &CTaxData_GST370::fld_exp_12_hst13, &CTaxData_GST370::fld_exp_12_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_14, &CTaxData_GST370::fld_totalexp_14_hst13, &CTaxData_GST370::fld_totalexp_14_hst15}, {&CTaxData_GST370::fld_gst_nonexp_14, &CTaxData_GST370::fld_nonexp_14_hst13, &CTaxData_GST370::fld_nonexp_14_hst15}, {&CTaxData_GST370::fld_gst_exp_14, &CTaxData_GST370::fld_exp_14_hst13, &CTaxData_GST370::fld_exp_14_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_15, &CTaxData_GST370::fld_totalexp_15_hst13, &CTaxData_GST370::fld_totalexp_15_hst15}, {&CTaxData_GST370::fld_gst_nonexp_15, &CTaxData_GST370::fld_nonexp_15_hst13, &CTaxData_GST370::fld_nonexp_15_hst15}, {&CTaxData_GST370::fld_gst_exp_15, &CTaxData_GST370::fld_exp_15_hst13, &CTaxData_GST370::fld_exp_15_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_16, &CTaxData_GST370::fld_totalexp_16_hst13, &CTaxData_GST370::fld_totalexp_16_hst15}, {&CTaxData_GST370::fld_gst_nonexp_16, &CTaxData_GST370::fld_nonexp_16_hst13, &CTaxData_GST370::fld_nonexp_16_hst15}, {&CTaxData_GST370::fld_gst_exp_16, &CTaxData_GST370::fld_exp_16_hst13, &CTaxData_GST370::fld_exp_16_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_17, &CTaxData_GST370::fld_totalexp_17_hst13, &CTaxData_GST370::fld_totalexp_17_hst15}, {&CTaxData_GST370::fld_gst_nonexp_17, &CTaxData_GST370::fld_nonexp_17_hst13, &CTaxData_GST370::fld_nonexp_17_hst15}, {&CTaxData_GST370::fld_gst_exp_17, &CTaxData_GST370::fld_exp_17_hst13, &CTaxData_GST370::fld_exp_17_hst15}},
-    {{&CTaxData_GST370::fld_gst_totalexp_19, &CTaxData_GST370::fld_totalexp_19_hst13, &CTaxData_GST370::fld_totalexp_19_hst15}, {&CTaxData_GST370::fld_gst_nonexp_19, &CTaxData_GST370::fld_nonexp_19_hst13, &CTaxData_GST370::fld_nonexp_19_hst15}, {&CTaxData_GST370::fld_gst_exp_19, &CTaxData_GST370::fld_exp_19_hst13, &CTaxData_GST370::fld_exp_19_hst15}},
+    {{&Form::fld_gst_totalexp_1, &Form::fld_totalexp_1_hst13, &Form::fld_totalexp_1_hst15},
+     {&Form::fld_gst_nonexp_1, &Form::fld_nonexp_1_hst13, &Form::fld_nonexp_1_hst15},
+     {&Form::fld_gst_exp_1, &Form::fld_exp_1_hst13, &Form::fld_exp_1_hst15}},
+    {{&Form::fld_gst_totalexp_2, &Form::fld_totalexp_2_hst13, &Form::fld_totalexp_2_hst15},
+     {&Form::fld_gst_nonexp_2, &Form::fld_nonexp_2_hst13, &Form::fld_nonexp_2_hst15},
+     {&Form::fld_gst_exp_2, &Form::fld_exp_2_hst13, &Form::fld_exp_2_hst15}},
+    {{&Form::fld_gst_totalexp_3, &Form::fld_totalexp_3_hst13, &Form::fld_totalexp_3_hst15},
+     {&Form::fld_gst_nonexp_3, &Form::fld_nonexp_3_hst13, &Form::fld_nonexp_3_hst15},
+     {&Form::fld_gst_exp_3, &Form::fld_exp_3_hst13, &Form::fld_exp_3_hst15}},
+    {{&Form::fld_gst_totalexp_4, &Form::fld_totalexp_4_hst13, &Form::fld_totalexp_4_hst15},
+     {&Form::fld_gst_nonexp_4, &Form::fld_nonexp_4_hst13, &Form::fld_nonexp_4_hst15},
+     {&Form::fld_gst_exp_4, &Form::fld_exp_4_hst13, &Form::fld_exp_4_hst15}},
+    {{&Form::fld_gst_totalexp_5, &Form::fld_totalexp_5_hst13, &Form::fld_totalexp_5_hst15},
+     {&Form::fld_gst_nonexp_5, &Form::fld_nonexp_5_hst13, &Form::fld_nonexp_5_hst15},
+     {&Form::fld_gst_exp_5, &Form::fld_exp_5_hst13, &Form::fld_exp_5_hst15}},
+    {{&Form::fld_gst_totalexp_6, &Form::fld_totalexp_6_hst13, &Form::fld_totalexp_6_hst15},
+     {&Form::fld_gst_nonexp_6, &Form::fld_nonexp_6_hst13, &Form::fld_nonexp_6_hst15},
+     {&Form::fld_gst_exp_6, &Form::fld_exp_6_hst13, &Form::fld_exp_6_hst15}},
+    {{&Form::fld_gst_totalexp_tools, &Form::fld_totalexp_tools_hst13, &Form::fld_totalexp_tools_hst15},
+     {&Form::fld_gst_nonexp_tools, &Form::fld_nonexp_tools_hst13, &Form::fld_nonexp_tools_hst15},
+     {&Form::fld_gst_exp_tools, &Form::fld_exp_tools_hst13, &Form::fld_exp_tools_hst15}},
+    {{&Form::fld_gst_totalexp_apprentice, &Form::fld_totalexp_apprentice_hst13, &Form::fld_totalexp_apprentice_hst15},
+     {&Form::fld_gst_nonexp_apprentice, &Form::fld_nonexp_apprentice_hst13, &Form::fld_nonexp_apprentice_hst15},
+     {&Form::fld_gst_exp_apprentice, &Form::fld_exp_apprentice_hst13, &Form::fld_exp_apprentice_hst15}},
+    {{&Form::fld_gst_totalexp_LabourMobi, &Form::fld_totalexp_LabourMobi_hst13, &Form::fld_totalexp_LabourMobi_hst15},
+     {&Form::fld_gst_nonexp_LabourMobi, &Form::fld_nonexp_LabourMobi_hst13, &Form::fld_nonexp_LabourMobi_hst15},
+     {&Form::fld_gst_exp_LabourMobi, &Form::fld_exp_LabourMobi_hst13, &Form::fld_exp_LabourMobi_hst15}},
+    {{&Form::fld_gst_totalexp_7, &Form::fld_totalexp_7_hst13, &Form::fld_totalexp_7_hst15},
+     {&Form::fld_gst_nonexp_7, &Form::fld_nonexp_7_hst13, &Form::fld_nonexp_7_hst15},
+     {&Form::fld_gst_exp_7, &Form::fld_exp_7_hst13, &Form::fld_exp_7_hst15}},
+    {{&Form::fld_gst_totalexp_8, &Form::fld_totalexp_8_hst13, &Form::fld_totalexp_8_hst15},
+     {&Form::fld_gst_nonexp_8, &Form::fld_nonexp_8_hst13, &Form::fld_nonexp_8_hst15},
+     {&Form::fld_gst_exp_8, &Form::fld_exp_8_hst13, &Form::fld_exp_8_hst15}},
+    {{&Form::fld_gst_totalexp_9, &Form::fld_totalexp_9_hst13, &Form::fld_totalexp_9_hst15},
+     {&Form::fld_gst_nonexp_9, &Form::fld_nonexp_9_hst13, &Form::fld_nonexp_9_hst15},
+     {&Form::fld_gst_exp_9, &Form::fld_exp_9_hst13, &Form::fld_exp_9_hst15}},
+    {{&Form::fld_gst_totalexp_10, &Form::fld_totalexp_10_hst13, &Form::fld_totalexp_10_hst15},
+     {&Form::fld_gst_nonexp_10, &Form::fld_nonexp_10_hst13, &Form::fld_nonexp_10_hst15},
+     {&Form::fld_gst_exp_10, &Form::fld_exp_10_hst13, &Form::fld_exp_10_hst15}},
+    {{&Form::fld_gst_totalexp_11, &Form::fld_totalexp_11_hst13, &Form::fld_totalexp_11_hst15},
+     {&Form::fld_gst_nonexp_11, &Form::fld_nonexp_11_hst13, &Form::fld_nonexp_11_hst15},
+     {&Form::fld_gst_exp_11, &Form::fld_exp_11_hst13, &Form::fld_exp_11_hst15}},
+    {{&Form::fld_gst_totalexp_12, &Form::fld_totalexp_12_hst13, &Form::fld_totalexp_12_hst15},
+     {&Form::fld_gst_nonexp_12, &Form::fld_nonexp_12_hst13, &Form::fld_nonexp_12_hst15},
+     {&Form::fld_gst_exp_12, &Form::fld_exp_12_hst13, &Form::fld_exp_12_hst15}},
+    {{&Form::fld_gst_totalexp_14, &Form::fld_totalexp_14_hst13, &Form::fld_totalexp_14_hst15},
+     {&Form::fld_gst_nonexp_14, &Form::fld_nonexp_14_hst13, &Form::fld_nonexp_14_hst15},
+     {&Form::fld_gst_exp_14, &Form::fld_exp_14_hst13, &Form::fld_exp_14_hst15}},
+    {{&Form::fld_gst_totalexp_15, &Form::fld_totalexp_15_hst13, &Form::fld_totalexp_15_hst15},
+     {&Form::fld_gst_nonexp_15, &Form::fld_nonexp_15_hst13, &Form::fld_nonexp_15_hst15},
+     {&Form::fld_gst_exp_15, &Form::fld_exp_15_hst13, &Form::fld_exp_15_hst15}},
+    {{&Form::fld_gst_totalexp_16, &Form::fld_totalexp_16_hst13, &Form::fld_totalexp_16_hst15},
+     {&Form::fld_gst_nonexp_16, &Form::fld_nonexp_16_hst13, &Form::fld_nonexp_16_hst15},
+     {&Form::fld_gst_exp_16, &Form::fld_exp_16_hst13, &Form::fld_exp_16_hst15}},
+    {{&Form::fld_gst_totalexp_17, &Form::fld_totalexp_17_hst13, &Form::fld_totalexp_17_hst15},
+     {&Form::fld_gst_nonexp_17, &Form::fld_nonexp_17_hst13, &Form::fld_nonexp_17_hst15},
+     {&Form::fld_gst_exp_17, &Form::fld_exp_17_hst13, &Form::fld_exp_17_hst15}},
+    {{&Form::fld_gst_totalexp_19, &Form::fld_totalexp_19_hst13, &Form::fld_totalexp_19_hst15},
+     {&Form::fld_gst_nonexp_19, &Form::fld_nonexp_19_hst13, &Form::fld_nonexp_19_hst15},
+     {&Form::fld_gst_exp_19, &Form::fld_exp_19_hst13, &Form::fld_exp_19_hst15}},
 };
 
 const ChartRow kChart2 = {
-    {&CTaxData_GST370::fld_gst_total_cca, &CTaxData_GST370::fld_totalexp_cca_hst13, &CTaxData_GST370::fld_totalexp_cca_hst15},
-    {&CTaxData_GST370::fld_gst_nonexp_cca, &CTaxData_GST370::fld_nonexp_cca_hst13, &CTaxData_GST370::fld_nonexp_cca_hst15},
-    {&CTaxData_GST370::fld_gst_cca, &CTaxData_GST370::fld_exp_cca_hst13, &CTaxData_GST370::fld_exp_cca_hst15}};
+    {&Form::fld_gst_total_cca, &Form::fld_totalexp_cca_hst13, &Form::fld_totalexp_cca_hst15},
+    {&Form::fld_gst_nonexp_cca, &Form::fld_nonexp_cca_hst13, &Form::fld_nonexp_cca_hst15},
+    {&Form::fld_gst_cca, &Form::fld_exp_cca_hst13, &Form::fld_exp_cca_hst15}};
 
-const Amount kChart1Totals[kRates] = {&CTaxData_GST370::fld_gst_exp_sum, &CTaxData_GST370::fld_exp_sum_hst13,
-                                      &CTaxData_GST370::fld_exp_sum_hst15};
+const Amount kChart1Totals[kRates] = {&Form::fld_gst_exp_sum, &Form::fld_exp_sum_hst13,
+                                      &Form::fld_exp_sum_hst15};
 
 // Chart 3 by column (1 %, 2 %, 8 %, 10 %): lines 1, 2, 3 and the column's rebate, with its fraction.
 struct Chart3Column {
@@ -55,14 +96,14 @@ struct Chart3Column {
     double fraction;
 };
 const Chart3Column kChart3[] = {
-    {&CTaxData_GST370::fld_pst1_13, &CTaxData_GST370::fld_pst1_14, &CTaxData_GST370::fld_pst1_15,
-     &CTaxData_GST370::fld_pst1_b4credit, 1.0 / 101.0},
-    {&CTaxData_GST370::fld_pst2_13, &CTaxData_GST370::fld_pst2_14, &CTaxData_GST370::fld_pst2_15,
-     &CTaxData_GST370::fld_pst2_b4credit, 2.0 / 102.0},
-    {&CTaxData_GST370::fld_pst8_13, &CTaxData_GST370::fld_pst8_14, &CTaxData_GST370::fld_pst8_15,
-     &CTaxData_GST370::fld_pst8_b4credit, 8.0 / 108.0},
-    {&CTaxData_GST370::fld_pst10_13, &CTaxData_GST370::fld_pst10_14, &CTaxData_GST370::fld_pst10_15,
-     &CTaxData_GST370::fld_pst10_b4credit, 10.0 / 110.0},
+    {&Form::fld_pst1_13, &Form::fld_pst1_14, &Form::fld_pst1_15,
+     &Form::fld_pst1_b4credit, 1.0 / 101.0},
+    {&Form::fld_pst2_13, &Form::fld_pst2_14, &Form::fld_pst2_15,
+     &Form::fld_pst2_b4credit, 2.0 / 102.0},
+    {&Form::fld_pst8_13, &Form::fld_pst8_14, &Form::fld_pst8_15,
+     &Form::fld_pst8_b4credit, 8.0 / 108.0},
+    {&Form::fld_pst10_13, &Form::fld_pst10_14, &Form::fld_pst10_15,
+     &Form::fld_pst10_b4credit, 10.0 / 110.0},
 };
 
 } // namespace
@@ -331,8 +372,7 @@ int CTaxData_GST370::Calculate01()
         for (const ChartRow& row : kChart1) {
             CFloatField& eligible = this->*row.eligible[r];
             eligible = (this->*row.total[r]).value - (this->*row.nonEligible[r]).value;
-            if (eligible.value < 0.0)
-                eligible.value = 0.0;
+            amountrules::floorAtZero(eligible);
             chart1[r] += eligible.value;
         }
         this->*kChart1Totals[r] = chart1[r];
@@ -340,8 +380,7 @@ int CTaxData_GST370::Calculate01()
         // amount would take the rebate below zero.
         CFloatField& eligible = this->*kChart2.eligible[r];
         eligible = (this->*kChart2.total[r]).value - (this->*kChart2.nonEligible[r]).value;
-        if (eligible.value < 0.0)
-            eligible.value = 0.0;
+        amountrules::floorAtZero(eligible);
         chart2[r] = eligible.value;
     }
 

@@ -26,12 +26,15 @@ public:
 
     CFloatField fld_1{0.0, 1};  // Line 1: contributions to the United States plan in the tax year
     CFloatField fld_2{0.0, 2};  // Line 2: contributions that would qualify for tax relief in the United States
-    CFloatField fld_5125{false, 0.0, 51205, true, FIELD_ATTR_NONE, 1, 65536};  // Line 3 (51205): lesser of lines 1 and 2
+    // Line 3 (51205): lesser of lines 1 and 2
+    CFloatField fld_5125{false, 0.0, 51205, true, FIELD_ATTR_NONE, 1, 65536};
     CFloatField fld_RRSP_limit{0.0, 0};  // Line 4: RRSP deduction limit for the tax year
     CFloatField fld_5{false, 0.0, 5, true, FIELD_ATTR_NONE, 0, 65536};  // Line 5: amount from line 18 of Schedule 7
     CFloatField fld_6{0.0, 6};  // Line 6: line 4 minus line 5
-    CFloatField fld_F20700{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};  // Line 7: deduction, lesser of lines 3 and 6
-    CFloatField fld_yearlimit{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};  // Line 1: money purchase limit for the tax year
+    // Line 7: deduction, lesser of lines 3 and 6
+    CFloatField fld_F20700{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
+    // Line 1: money purchase limit for the tax year
+    CFloatField fld_yearlimit{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
     CIntField fld_option{-1, FIELD_ATTR_NONE};
     CFloatField fld_line2{0.0, 0};  // Line 2: money purchase plan, employer contributions made for you
     CFloatField fld_line3_a{0.0, 0};  // Line 3: defined benefit plan, resident compensation

@@ -1,4 +1,5 @@
 #include "TaxData_RC359.h"
+#include "AmountRules.h"
 #include "NetfileWriters.h"
 #include "TaxForm_RC359_tab1.h"
 #include <iterator>
@@ -53,8 +54,7 @@ int TaxData_RC359::Calculate01()
         fld_6 = fld_4.value * 0.2;
     }
     fld_6821 = fld_1.value - fld_6.value;
-    if (fld_6821.value < 0.0)
-        fld_6821.value = 0.0;
+    amountrules::floorAtZero(fld_6821);
     fld_8.value = fld_6821.value;
     fld_9.value = rateFor(m_iProvince);
     fld_10 = fld_8.value * fld_9.value;

@@ -34,8 +34,10 @@ public:
     CFloatField fld_6{false, 0.0, 6, true, FIELD_ATTR_NONE, 0, 65536};  // Line 6: line 4 x 20 %
     CFloatField fld_6821{false, 0.0, 68210, true, FIELD_ATTR_NONE, 1, 65536};  // Line 7 (68210): excess EPSP amount
     CFloatField fld_8{false, 0.0, 8, true, FIELD_ATTR_NONE, 0, 65536};  // Line 8: amount from line 7
-    CFloatField fld_9{false, 0.0, 9, true, FIELD_ATTR_NONE, 0, 65536};  // Line 9: rate for your province or territory of residence
-    CFloatField fld_10{false, 0.0, 10, true, FIELD_ATTR_NONE, 0, 65536};  // Line 10: tax on excess EPSP amount (line 8 x line 9)
+    // Line 9: rate for your province or territory of residence
+    CFloatField fld_9{false, 0.0, 9, true, FIELD_ATTR_NONE, 0, 65536};
+    // Line 10: tax on excess EPSP amount (line 8 x line 9)
+    CFloatField fld_10{false, 0.0, 10, true, FIELD_ATTR_NONE, 0, 65536};
 
     // The person's jurisdiction code, written by the driver before every calculation (not stored).
     int m_iProvince = 0;
