@@ -65,10 +65,14 @@ void BM_CoupledProvinceCalculation(benchmark::State& state)
 
 } // namespace
 
-// British Columbia (2) and Ontario (9); later provinces add their code.
+// Alberta (1), British Columbia (2), Manitoba (3), Ontario (9) and Saskatchewan (12); later
+// provinces add their code.
 BENCHMARK(BM_CoupledProvinceCalculation)
+    ->Arg(PROV_AB)
     ->Arg(PROV_BC)
+    ->Arg(PROV_MB)
     ->Arg(PROV_ON)
+    ->Arg(PROV_SK)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

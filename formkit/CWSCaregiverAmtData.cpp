@@ -21,6 +21,18 @@ void CWSCaregiverAmtData::SetParameter(double maximum, double threshold)
 {
     fld_Maximum = maximum;
     fld_Threshold = threshold;
+    m_eligibleDepIndex = 0;
+    m_eligibleDepAmount = 0.0;
+}
+
+void CWSCaregiverAmtData::SetParameter(double incomeCeiling, double maximum, int eligibleDepIndex,
+                                       double eligibleDepAmount)
+{
+    // Below the ceiling less the maximum the full maximum applies; the same rule as above.
+    fld_Maximum = maximum;
+    fld_Threshold = incomeCeiling - maximum;
+    m_eligibleDepIndex = eligibleDepIndex;
+    m_eligibleDepAmount = eligibleDepAmount;
 }
 
 int CWSCaregiverAmtData::Calculate()
@@ -36,6 +48,12 @@ int CWSCaregiverAmtData::Calculate()
     const double excess = fld_DepNetIncome - fld_Threshold;
     fld_Excess = excess > 0.0 ? excess : 0.0;
     const double amount = fld_Maximum - fld_Excess;
-    fld_Result = amount > 0.0 ? amount : 0.0;
+    double result = amount > 0.0 ? amount : 0.0;
+    if (m_eligibleDepIndex > 0 && m_eligibleDepIndex == fld_DepIndex.value) {
+        result -= m_eligibleDepAmount;
+        if (result < 0.0)
+            result = 0.0;
+    }
+    fld_Result = result;
     return 0;
 }

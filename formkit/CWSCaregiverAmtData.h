@@ -14,6 +14,10 @@ public:
     CWSCaregiverAmtData();
     void SetDepInfo(const DependantInfoStruct* deps) { m_deps = deps; }
     void SetParameter(double maximum, double threshold);
+    // The form of the infirm-dependant worksheet: the amount is the income ceiling less the
+    // dependant's net income, at most the maximum, less what the eligible-dependant amount
+    // already claims for the same dependant.
+    void SetParameter(double incomeCeiling, double maximum, int eligibleDepIndex, double eligibleDepAmount);
     int Calculate() override;
     double getResult() const { return fld_Result; }
     int getDepIndex() const { return fld_DepIndex; }
@@ -27,4 +31,6 @@ public:
 
 private:
     const DependantInfoStruct* m_deps = nullptr;
+    int m_eligibleDepIndex = 0;
+    double m_eligibleDepAmount = 0.0;
 };

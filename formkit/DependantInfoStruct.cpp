@@ -26,6 +26,15 @@ std::vector<CField*> _OneDependantInfoStru::fields() const
             &s->fld_InfirmCode, &s->fld_NatureInfirmity, &s->fld_Address, &s->fld_Province};
 }
 
+bool _OneDependantInfoStru::MakeComboBoxString(CString& out) const
+{
+    out.Empty();
+    if (!isInUse())
+        return false;
+    getName(out);
+    return true;
+}
+
 bool _OneDependantInfoStru::isInUse() const
 {
     return !fld_FirstName.IsEmptyIfRemoveBlank() || !fld_LastName.IsEmptyIfRemoveBlank() || fld_DOB.IsValid();
@@ -141,6 +150,17 @@ int DependantInfoStruct::GetDepNumberBetweenAges(int low, int high) const
     for (const auto& r : m_rows) {
         int age = r->ageAtYearEnd(formkit::kTaxYear);
         if (r->isInUse() && age >= low && age <= high)
+            ++n;
+    }
+    return n;
+}
+
+int DependantInfoStruct::GetDepNumberBetweenAgesAndRelation(int low, int high, int relationship) const
+{
+    int n = 0;
+    for (const auto& r : m_rows) {
+        const int age = r->ageAtYearEnd(formkit::kTaxYear);
+        if (r->isInUse() && age >= low && age <= high && (relationship < 0 || r->fld_Relationship == relationship))
             ++n;
     }
     return n;

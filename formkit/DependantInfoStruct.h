@@ -16,6 +16,8 @@ public:
 
     bool isInUse() const;  // a row with a name or a birth date
     void getName(CString& out) const;
+    // The row as a list shows it (its name); false for a row not in use, which no list offers.
+    bool MakeComboBoxString(CString& out) const;
     int ageAtYearEnd(int year) const;  // -1 without a birth date
     // Infirmity code: 2 the disability amount, 1 an impairment without it, otherwise neither.
     bool IsDisabled() const { return fld_InfirmCode == 2; }
@@ -54,6 +56,8 @@ public:
 
     // Counts over the rows in use, by age at the end of the tax year (bounds included).
     int GetDepNumberBetweenAges(int low, int high) const;
+    // The same, only the rows of that relationship code; a negative code counts every row.
+    int GetDepNumberBetweenAgesAndRelation(int low, int high, int relationship) const;
     int GetDepChildrenNumberBetweenAges(int low, int high) const;
     int GetDepChildrenNumberBetweenAges_Infirm(int low, int high, bool infirm) const;
     int GetInfirmDependantsNumberNotUnderAge(int age) const;  // -1: every infirm dependant

@@ -50,6 +50,9 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {43, "British Columbia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "BC(S2)",
      0},
     {44, "British Columbia Schedule 11 Tuition and Education Amounts", "BC(S11)", 0},
+    {45, "AB428 Alberta Tax", "AB428", 0},
+    {47, "Alberta Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "AB(S2)", 0},
+    {48, "Alberta Schedule 11 Tuition and Education Amounts", "AB(S11)", 0},
     {49, "T2222 Northern Residents Deductions", "T2222", FormFlag_Printable},
     {50, "T1231 British Columbia Mining Flow-Through Share Tax Credit", "T1231", 0},
     {51, "T2121 Statement of Fishing Activities", "T2121",
@@ -61,11 +64,21 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {57, "CPT20 Election to Pay Canada Pension Plan Contributions", "CPT20", FormFlag_Printable},
     {58, "T1219-ON Ontario Minimum Tax Carryover", "T1219ON", 0},
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
+    {60, "MB428 Manitoba Tax", "MB428", 0},
+    {61, "MB479 Manitoba Credits", "MB479", 0},
+    {87, "T1241 Manitoba Mineral Exploration Tax Credit", "T1241", 0},
+    {81, "SK428 Saskatchewan Tax", "SK428", 0},
+    {82, "Saskatchewan Schedule 2 Provincial Amounts Transferred From Your Spouse or Common-Law Partner", "SK(S2)",
+     0},
+    {83, "Saskatchewan Schedule 11 Unused Saskatchewan Tuition and Education Amounts", "SK(S11)", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
+    {90, "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "MB(S2)", 0},
+    {91, "Manitoba Schedule 11 Tuition and Education Amounts", "MB(S11)", 0},
     {92, "TL2 Claim for Meals and Lodging Expenses", "TL2", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
     {97, "T1153 Discounter Client Record", "T1153", 0},
+    {98, "T1256 Manitoba Community Enterprise Development Tax Credit", "T1256", 0},
     {101, "T1135 Foreign Income Verification Statement", "T1135", FormFlag_Printable},
     {102, "T1M Moving Expenses Deduction", "T1M", FormFlag_Multiple | FormFlag_Printable},
     {103, "T1223 Clergy Residence Deduction", "T1223", FormFlag_Printable},
@@ -74,18 +87,24 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
     {107, "T1229 Statement of Resource Expenses and Depletion Allowance", "T1229", FormFlag_Printable},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", "T1170", FormFlag_Printable},
+    {114, "T4164 Manitoba Odour-Control Tax Credit Amounts", "T4164", 0},
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
     {117, "AUT-01 Authorize a Representative for Access by Phone and Mail", "T1013", FormFlag_Printable},
     {118, "T1032 Joint Election to Split Pension Income", "T1032", FormFlag_Printable},
     {119, "Schedule 6 Canada Workers Benefit", "Sch6", FormFlag_Printable},
+    {120, "T1005 Manitoba Tuition Fee Income Tax Rebate", "T1005", 0},
     {121, "T1014 British Columbia Training Tax Credit (Individuals)", "T1014", 0},
     {122, "T1014-1 British Columbia Training Tax Credit (Employers)", "T1014-1", 0},
     {124, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", "T2205",
      FormFlag_Multiple | FormFlag_Printable},
     {125, "T2125 Statement of Business or Professional Activities", "T2125",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {126, "MB428-A Manitoba Family Tax Benefit", "MB428A", 0},
+    {130, "T1256-1 Manitoba Small Business Venture Capital Tax Credit", "T1256-1", 0},
+    {127, "SK479 Saskatchewan Credits", "SK479", 0},
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
+    {132, "T1299 Manitoba Book Publishing Tax Credit", "T1299", 0},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
     {136, "RC267 Employee Contributions to a United States Retirement Plan - Temporary Assignments", "RC267",
      FormFlag_Printable},
@@ -107,6 +126,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Printable},
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
     {151, "Retired form", "Unused151", FormFlag_Expired},
+    {152, "T1256-2 Manitoba Employee Share Purchase Tax Credit", "T1256-2", 0},
     {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
     {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
     {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
@@ -127,14 +147,17 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {184, "RC59 Business Consent", "RC59", FormFlag_Printable},
     {185, "RC59X Cancel Business Consent", "RC59X", FormFlag_Printable},
     {186, "T1044 Non-Profit Organization Information Return", "T1044", FormFlag_Printable},
+    {189, "Saskatchewan Schedule 12 Saskatchewan Home Renovation Tax Credit", "SK(S12)", 0},
     {193, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", "T2043", FormFlag_Printable},
     {198, "Retired form", "Unused198", FormFlag_Expired},
     {199, "T2039 Air Quality Improvement Tax Credit", "T2039", FormFlag_Printable},
     {200, "Retired form", "Unused", FormFlag_Expired},
     {205, "Schedule 15 FHSA Contributions, Transfers and Activities", "Sch15", FormFlag_Printable},
+    {206, "T1279 Saskatchewan Mineral Exploration Tax Credit", "T1279", 0},
     {207, "T1248 Schedule D Information About Your Residency Status", "T1248D", FormFlag_Printable},
     {208, "T1356 British Columbia Clean Buildings Tax Credit", "T1356", 0},
     {209, "Instalment Calculation", "Instalment", 0},
+    {211, "T1294 Manitoba Green Energy Equipment Tax Credit", "T1294", 0},
     {212, "T2048 Qualifying Business Transfer", "T2048", FormFlag_Printable},
     {213, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", "T1198", FormFlag_Printable},
 };
@@ -262,7 +285,11 @@ const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Fo
 // The forms of each jurisdiction's plug-in: first the forms every resident holds, then the
 // ones the user may add. Each province's plug-in brings its rows.
 namespace {
-const ProvinceFormInfo kFormsAB[] = {{47, 0}, {48, 0}};
+const ProvinceFormInfo kFormsAB[] = {
+    {45, 1},  // AB428
+    {47, 0},  // AB(S2)
+    {48, 0},  // AB(S11)
+};
 const ProvinceFormInfo kFormsBC[] = {
     {41, 1},   // BC428
     {42, 1},   // BC479
@@ -276,7 +303,20 @@ const ProvinceFormInfo kFormsBC[] = {
     {146, 0},  // T1014-2
     {208, 0},  // T1356
 };
-const ProvinceFormInfo kFormsMB[] = {{90, 0}, {91, 0}};
+const ProvinceFormInfo kFormsMB[] = {
+    {60, 1},   // MB428
+    {126, 1},  // MB428-A
+    {61, 1},   // MB479
+    {90, 0},   // MB(S2)
+    {91, 0},   // MB(S11)
+    {87, 0},   // T1241
+    {98, 0},   // T1256
+    {130, 0},  // T1256-1
+    {152, 0},  // T1256-2
+    {120, 0},  // T1005
+    {211, 0},  // T1294
+    {132, 0},  // T1299
+};
 const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
 const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};
 const ProvinceFormInfo kFormsNS[] = {{72, 0}, {73, 0}};
@@ -294,7 +334,14 @@ const ProvinceFormInfo kFormsON[] = {
     {170, 0},  // ON479-A
 };
 const ProvinceFormInfo kFormsPE[] = {{79, 0}, {80, 0}};
-const ProvinceFormInfo kFormsSK[] = {{82, 0}, {83, 0}};
+const ProvinceFormInfo kFormsSK[] = {
+    {81, 1},   // SK428
+    {127, 1},  // SK479
+    {82, 0},   // SK(S2)
+    {83, 0},   // SK(S11)
+    {189, 0},  // SK(S12)
+    {206, 0},  // T1279
+};
 const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
 
 template <std::size_t N>

@@ -289,7 +289,7 @@ public:
     void CalculateChildCare();
     void CalculateNorthernResidents();
     void CalculateIndianActExemptIncome();
-    void CalculateNovaScotiaCredits();
+    void CalculateVentureCapitalCredits();
     // Whether the person's T90 is held by the slips' exempt income (it may not be removed).
     bool IsIndianActFormHeld() const;
     // After stage 2 of a coupled return: line 8 of the lower-income spouse's T778.

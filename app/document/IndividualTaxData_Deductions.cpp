@@ -240,7 +240,7 @@ void IndividualTaxData::CalculateIndianActExemptIncome()
     }
 }
 
-void IndividualTaxData::CalculateNovaScotiaCredits()
+void IndividualTaxData::CalculateVentureCapitalCredits()
 {
     TaxData_T1New& t1 = *GetT1();
     auto run = [&](CTaxData_Form* form, int& age, auto calculate) {

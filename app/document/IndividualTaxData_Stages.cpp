@@ -554,7 +554,7 @@ int IndividualTaxData::calcStage5(StageContext& c)
     m_TaxMgr.CalcProvTax_AfterExchData(c.t1, t2203, sch2, find<TaxData_Sch3>(*this, 4), find<TaxData_Sch9>(*this, 9),
                                        t1206, c.foreignTaxForms, t691, t1219,
                                        find<TaxData_T2017New>(*this, TaxData_T2017New::kFormId));
-    CalculateNovaScotiaCredits();
+    CalculateVentureCapitalCredits();
     m_TaxMgr.CalcProvCredit(c.t1, t2203, c.sch5, c.foreignTaxForms);
 
     CalculateSch6();

@@ -1,8 +1,13 @@
 #include "ProvincialTaxHelpers.h"
 #include "CFloatField.h"
+#include "CWSDisabilityAmtData.h"
+#include "CWSDisabilityTransferAmtData.h"
 #include "DataWSAdoptionExpense.h"
 #include "DataWST1F31600.h"
 #include "CProvincialTaxManager.h"
+#include "CTaxData_Form.h"
+#include "CWSCaregiverAmtData.h"
+#include "CWSInfirmDepAmtData.h"
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "FormkitTypes.h"
@@ -107,6 +112,32 @@ void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatFiel
     eiSelf.value = t1.fld_317.value;
 }
 
+double disabilityAmountForSelf(CWSDisabilityAmtData& sheet, double amount, double supplementMaximum,
+                               double careThreshold, bool under18)
+{
+    sheet.SetF5844Parameter(supplementMaximum, careThreshold, under18);
+    if (!sheet.isClaimed())
+        return 0.0;
+    sheet.Calculate();
+    return amount + sheet.getSupplement();
+}
+
+double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> sheets,
+                           const DependantInfoStruct* deps, double amount, double supplementMaximum,
+                           double careThreshold)
+{
+    double total = 0.0;
+    for (CWSDisabilityTransferAmtData* sheet : sheets) {
+        // Also marks a dependant under 18 for the supplement.
+        if (deps)
+            sheet->ValidateAndCorrectDepIndex(deps);
+        sheet->SetF5848Parameter(amount, supplementMaximum, careThreshold);
+        sheet->Calculate();
+        total += sheet->getResult();
+    }
+    return total;
+}
+
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)
 {
     double credit = 0.0;
@@ -176,8 +207,8 @@ int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int
     return 0;
 }
 
-int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
-                          const std::vector<int>& rows, const char* format)
+int checkDependantsQualify(std::list<CString>& messages, const DependantInfoStruct* deps, const std::vector<int>& rows,
+                           const char* format, const std::function<bool(const _OneDependantInfoStru&)>& qualifies)
 {
     int added = 0;
     for (size_t slot = 0; slot < rows.size(); ++slot) {
@@ -188,13 +219,150 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
         const _OneDependantInfoStru* dep = deps->getDep(row - 1);
         if (!dep)
             continue;
-        if (dep->ageAtYearEnd(formkit::kTaxYear) <= 17 || !dep->IsInfirmOrDisabled()) {
+        if (!qualifies(*dep)) {
             messages.push_back(CString::asprintf(format, int(slot) + 1));
             ++added;
         }
     }
     return added;
 }
+
+int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                          const std::vector<int>& rows, const char* format)
+{
+    return checkDependantsQualify(messages, deps, rows, format, [](const _OneDependantInfoStru& dep) {
+        return dep.ageAtYearEnd(formkit::kTaxYear) > 17 && dep.IsInfirmOrDisabled();
+    });
+}
+
+void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& line3, CFloatField& line4,
+                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap)
+{
+    spouseAgeAmountLine(line1, coupled, overwrite, calculatedAge);
+    const std::pair<CFloatField*, double> capped[] = {{&line2, 1000.0}, {&line3, disabilityCap}, {&line4, 5000.0}};
+    for (const auto& [line, cap] : capped)
+        line->value = std::min(std::max(line->value, 0.0), cap);
+    line5 = line1 + line2 + line3 + line4;
+int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                             const std::vector<int>& rows, const char* format)
+{
+    int added = 0;
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        const int row = rows[slot];
+        if (row <= 0 || !deps || row > deps->count())
+            continue;
+        const _OneDependantInfoStru* dep = deps->getDep(row - 1);
+        if (!dep)
+            continue;
+        const int age = dep->ageAtYearEnd(formkit::kTaxYear);
+        const int relation = dep->fld_Relationship;
+        const bool parentOrGrandparent = relation >= 2 && relation <= 5;
+        const bool qualifies = age >= 18 && (dep->IsInfirmOrDisabled() || (parentOrGrandparent && age >= 65));
+        if (!qualifies) {
+            messages.push_back(CString::asprintf(format, int(slot) + 1));
+            ++added;
+        }
+    }
+    return added;
+}
+
+int checkSameDependantInBoth(std::list<CString>& messages, const std::vector<int>& first,
+                             const std::vector<int>& second, const char* text)
+{
+    for (int row : first)
+        if (row > 0 && std::find(second.begin(), second.end(), row) != second.end()) {
+            messages.push_back(CString(text));
+            return 1;
+        }
+    return 0;
+}
+
+void tuitionCarryForward(const TuitionCarryForwardLines& l)
+{
+    if (l.broughtForward < 0.0)
+        l.broughtForward.value = 0.0;
+    l.room = l.income - l.otherCredits;
+    if (l.room < 0.0)
+        l.room.value = 0.0;
+    l.claimed.value = l.broughtForward <= l.room ? l.broughtForward.value : l.room.value;
+    l.copyOfLine1.value = l.broughtForward;
+    l.copyOfLine5.value = l.claimed;
+    l.carriedForward = l.broughtForward - l.claimed;
+}
+
+double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets, DependantInfoStruct* deps,
+                             double base, double maximum, int eligibleRow, double eligibleClaim)
+{
+    double total = 0.0;
+    for (CWSInfirmDepAmtData* ws : sheets) {
+        ws->SetDepInfo(deps);
+        ws->SetParameterAndF5816Info(base, maximum, eligibleRow, eligibleClaim);
+        ws->Calculate();
+        total += ws->getResult();
+    }
+    return total;
+}
+
+double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
+                       double maximum, int eligibleRow, double eligibleClaim)
+{
+    double total = 0.0;
+    for (CWSCaregiverAmtData* ws : sheets) {
+        ws->SetDepInfo(deps);
+        ws->SetParameter(base, maximum, eligibleRow, eligibleClaim);
+        ws->Calculate();
+        total += ws->getResult();
+    }
+    return total;
+}
+
+int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
+                                      const std::vector<int>& infirm, const std::vector<int>& caregivers)
+{
+    int added = checkDuplicateDependants(messages, infirm,
+                                         "Same dependants were selected for field 58200 (Infirm dependant amount).");
+    added += checkDuplicateDependants(messages, caregivers,
+                                      "Same dependants were selected for field 58400 (caregiver amount).");
+    added += checkInfirmDependants(messages, deps, infirm,
+                                   "Dependant %d for field 58200/58175 is not qualified for infirm dependant amount.");
+    added += checkCaregiverDependants(messages, deps, caregivers,
+                                      "Dependant %d for field 58400 is not qualified for the caregiver amount.");
+    added += checkSameDependantInBoth(messages, infirm, caregivers, "Field 58200 and 58400 cannot claim same dependant.");
+    return added;
+}
+
+void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatField& carried, CFloatField& line1)
+{
+    const double amount = carried;
+    form.CTaxData_Form::ChangeToNewYearData(keep);
+    if (!keep)
+        line1.value = amount;
+}
+
+int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c)
+{
+    const size_t before = messages.size();
+    if (claimedApart(c.disabilityFederal, c.disabilityProvincial))
+        messages.push_back(CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
+                                   "of Provincial Tax Form at the same time."));
+    if (claimedApart(c.medicalFederal, c.medicalProvincial))
+        messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
+                                   "field 5868 of Provincial Tax Form at the same time."));
+    if (c.federalSch2 != c.provincialSch2) {
+        const GlobalProvInfoRow* row = GlobalTables::provRow(province);
+        messages.push_back(CString::asprintf("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
+                                             row ? row->name : ""));
+    } else if (c.federalSch2) {
+        if (claimedApart(c.pensionFederal, c.pensionProvincial))
+            messages.push_back(CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+                                       "claimed at the same time."));
+        if (claimedApart(c.disabilityTransferFederal, c.disabilityTransferProvincial))
+            messages.push_back(CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
+                                       "claimed at the same time."));
+    }
+    return int(messages.size() - before);
+}
+
 
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated)
 {
@@ -231,6 +399,33 @@ SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int 
     a.contributions = spouse.fld_308.value + spouse.fld_308_rc269.value + spouse.fld_310.value + spouse.fld_312.value
                       + spouse.fld_317.value + adoption.CalcResult(p.adoptionMaximum);
     return a;
+}
+
+void fillSpouseSchedule2(CProvincialTaxManager& spouse, const TaxData_T1New* own, int province,
+                         const ProvinceAmounts& amounts, std::initializer_list<int> extraKeys,
+                         const Schedule2SpouseLines& lines)
+{
+    const TaxData_T1New* spouseT1 = spouse.getTaxForm();
+    if (!isCanProvince(spouse.getProvince())) {
+        if (!spouseT1)
+            return;
+        const SpouseSchedule2Amounts a = spouseAmountsFromReturn(*spouseT1, province, amounts);
+        lines.age = a.age;
+        lines.pension = a.pension;
+        lines.disability = a.disability;
+        lines.basic = a.basic;
+        lines.contributions = a.contributions;
+        lines.tuition = 0.0;
+        return;
+    }
+    lines.age = spouseAmount(spouse, kKeyAge);
+    if (own && spouseT1 && !spouseT1->shouldProrateAsImmigrant() && own->shouldProrateAsImmigrant())
+        lines.age = lines.age * div(own->m_dDaysInCanada, own->m_dDaysInTaxYear, 0.0);
+    lines.pension = spouseAmount(spouse, kKeyPension);
+    lines.disability = spouseAmount(spouse, kKeyDisability);
+    lines.basic = spouseAmount(spouse, kKeyBasicPersonal);
+    lines.contributions = spouseContributions(spouse, extraKeys);
+    lines.tuition = spouseAmount(spouse, kKeyTuition);
 }
 
 int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province)

@@ -4,14 +4,22 @@
 // measure of a provincial Schedule 11, the political contribution credit by tiers, the
 // dependant checks and the provincial credit lines of the return summary.
 #include "CString.h"
+#include "ProvincialClaimChecks.h"
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <vector>
 
 class CFloatField;
+class CWSDisabilityAmtData;
+class CWSDisabilityTransferAmtData;
+class CTaxData_Form;
+class CWSCaregiverAmtData;
+class CWSInfirmDepAmtData;
 class CProvincialTaxManager;
 class DataWSAdoptionExpense;
 class DependantInfoStruct;
+class _OneDependantInfoStru;
 class STRUCT_TAX_STAIRS_JURISDICTION;
 class TaxData_T1206New;
 class TaxData_T1KSNew;
@@ -84,6 +92,16 @@ struct DayCounts {
 void copyContributionLines(const TaxData_T1New& t1, CFloatField& cpp, CFloatField& cppRc269, CFloatField& cppSelf,
                            CFloatField& ei, CFloatField& eiSelf);
 
+// The disability amount for the person (before proration): the amount and the supplement of
+// the worksheet when its claim box is ticked, else 0.
+double disabilityAmountForSelf(CWSDisabilityAmtData& sheet, double amount, double supplementMaximum,
+                               double careThreshold, bool under18);
+// The disability amounts transferred from the dependants of the worksheets (before proration);
+// each worksheet's dependant is checked against the table first.
+double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> sheets,
+                           const DependantInfoStruct* deps, double amount, double supplementMaximum,
+                           double careThreshold);
+
 // The provincial foreign tax credit of a resident: each foreign tax credit form gets the
 // provincial tax available, works out its T2036 part, and its credits are added up.
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);
@@ -126,11 +144,77 @@ int checkDuplicateDependants(std::list<CString>& messages, const std::vector<int
 // are skipped. Returns the number of messages appended.
 int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
                           const std::vector<int>& rows, const char* format);
+// The same walk with the province's own test of a dependant: the format for each chosen row
+// whose dependant does not qualify.
+int checkDependantsQualify(std::list<CString>& messages, const DependantInfoStruct* deps, const std::vector<int>& rows,
+                           const char* format, const std::function<bool(const _OneDependantInfoStru&)>& qualifies);
+
+// Appends the format (its %d: the position in the list, from 1) for each chosen caregiver row
+// whose dependant is 17 or younger at the end of the year, or is not infirm and is not a parent
+// or grandparent (relationship 2 to 5) of 65 or older. Returns the number appended.
+int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
+                             const std::vector<int>& rows, const char* format);
+// Appends the text once when a row chosen in the first list is chosen in the second as well.
+int checkSameDependantInBoth(std::list<CString>& messages, const std::vector<int>& first,
+                             const std::vector<int>& second, const char* text);
+
+// A provincial Schedule 11 of unused tuition carried forward only: the claim of the year is the
+// part of the amount brought forward (line 1) that the income (line 2) leaves after the other
+// credits (line 3); the rest is carried forward. A negative line 1 becomes 0.
+struct TuitionCarryForwardLines {
+    CFloatField& broughtForward;  // line 1
+    CFloatField& income;          // line 2
+    CFloatField& otherCredits;    // line 3
+    CFloatField& room;            // line 4
+    CFloatField& claimed;         // line 5
+    CFloatField& copyOfLine1;     // line 6
+    CFloatField& copyOfLine5;     // line 7
+    CFloatField& carriedForward;  // line 8
+};
+void tuitionCarryForward(const TuitionCarryForwardLines& lines);
+
+// The sum of a line's dependant worksheets (infirm dependants, or caregivers worked from a base
+// as the infirm ones are): each gets the dependant table, the base and maximum (already scaled
+// by the caller) and the eligible dependant's row and claim, which its own dependant's claim
+// loses. The caller prorates the sum.
+double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets, DependantInfoStruct* deps,
+                             double base, double maximum, int eligibleRow, double eligibleClaim);
+double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
+                       double maximum, int eligibleRow, double eligibleClaim);
+
+// The checks of a tax form's three infirm dependant (line 58200) and three caregiver (line
+// 58400) selections: a dependant chosen twice on a line, a dependant who does not qualify, and
+// one dependant on both lines. Returns the number of messages appended.
+int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
+                                      const std::vector<int>& infirm, const std::vector<int>& caregivers);
+
+// The year roll of a form that carries an amount forward: the form's own roll, then (unless the
+// roll keeps every field) last year's carried amount becomes this year's first line.
+void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatField& carried, CFloatField& line1);
+
+
+// The federal claims a province's tax form and Schedule 2 repeat: the disability amount (line
+// 31600 against 58440), the medical expenses (33099 against 58689), and with both Schedules 2
+// the pension (35500 against 59050) and disability (35700 against 59070) amounts transferred.
+// One Schedule 2 without the other gives the message naming the province instead.
+struct FederalProvincialClaims {
+    double disabilityFederal = 0, disabilityProvincial = 0;
+    double medicalFederal = 0, medicalProvincial = 0;
+    bool federalSch2 = false, provincialSch2 = false;
+    double pensionFederal = 0, pensionProvincial = 0;
+    double disabilityTransferFederal = 0, disabilityTransferProvincial = 0;
+};
+int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c);
 
 // A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
 // is typed over it with the overwrite box ticked.
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated);
+// Lines 1 to 5 of a provincial Schedule 2: line 1 as above, the pension amount (line 2) at most
+// 1000, the disability amount (line 3) at most its cap, the tuition amount (line 4) at most
+// 5000, each not below 0; line 5 their sum.
+void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& line3, CFloatField& line4,
+                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap);
 // The spouse's adjusted taxable income (taxable income less the spouse's basic, contribution
 // and tuition amounts, each step not below 0) and the amount transferred (line 5 less it, not
 // below 0). The spouse's taxable income is kept at 0 or more in its field.
@@ -149,6 +233,21 @@ struct SpouseSchedule2Amounts {
 };
 SpouseSchedule2Amounts spouseAmountsFromReturn(const TaxData_T1New& spouse, int province,
                                                const ProvinceAmounts& amounts);
+// The spouse's lines of a provincial Schedule 2 after the spouse's own stage: from the
+// spouse's manager by the common keys (and the extra keys of the province's own contribution
+// lines), the age amount prorated when only this person came to Canada in the year; from the
+// spouse's own return when the spouse belongs to no province or territory.
+struct Schedule2SpouseLines {
+    CFloatField& age;
+    CFloatField& pension;
+    CFloatField& disability;
+    CFloatField& basic;
+    CFloatField& contributions;
+    CFloatField& tuition;
+};
+void fillSpouseSchedule2(CProvincialTaxManager& spouse, const TaxData_T1New* own, int province,
+                         const ProvinceAmounts& amounts, std::initializer_list<int> extraKeys,
+                         const Schedule2SpouseLines& lines);
 
 // The warning of a Schedule 2 whose adjusted taxable income is zero, naming the province.
 // Returns the number of messages appended.

@@ -787,4 +787,8 @@ public:
     double m_dFiling67910T1212 = 0.0;       // code 67910: line 2 of Form T1212
     bool m_bFilingCodes50329 = false;       // whether codes 50329 and 50330 are filed
     bool m_bMultipleYearFiling = false;     // the return is filed with other years' returns
+    // One province's dependant selections of its lines 58200 and 58400 (1-based rows, 0 none),
+    // kept by that province's manager between calculations.
+    int m_provInfirmDep[3] = {0, 0, 0};
+    int m_provCaregiverDep[3] = {0, 0, 0};
 };

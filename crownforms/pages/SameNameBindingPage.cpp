@@ -23,6 +23,13 @@ SameNameBindingPage::SameNameBindingPage(const char* title, CTaxData_Form* form,
 {
 }
 
+void SameNameBindingPage::setLineIds(std::initializer_list<std::pair<const char*, int>> lines)
+{
+    for (const auto& [name, line] : lines)
+        if (auto* edit = findChild<DoubleLineEdit*>(QString::fromLatin1(name)))
+            edit->setLineId(line);
+}
+
 CField* SameNameBindingPage::fieldNamed(const QString& name) const
 {
     return m_form && !name.isEmpty() ? m_form->findField(CString(name)) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 #include "BaseTaxPage.h"
+#include <initializer_list>
+#include <utility>
 
 class CField;
 
@@ -21,6 +23,8 @@ public:
 protected:
     // Fills every list box of the page with the provinces and territories.
     void loadProvinceLists();
+    // Gives the named amount entries the lines whose worksheets they open.
+    void setLineIds(std::initializer_list<std::pair<const char*, int>> lines);
 
 private:
     CField* fieldNamed(const QString& name) const;

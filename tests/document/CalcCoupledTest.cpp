@@ -8,6 +8,7 @@
 #include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxFormEntry.h"
+#include <algorithm>
 
 namespace {
 constexpr double kTolerance = 1e-6;
@@ -205,4 +206,62 @@ TEST_F(CalcCoupled, APasswordTypedOnTheSummaryProtectsBothPersonsAndIsNotKeptAsT
     data->Calculate(-1, nullptr);
     EXPECT_TRUE(p1->CheckReturnPassword("Harbour7"));
     EXPECT_FALSE(p1->CheckReturnPassword(""));
+}
+
+// The order every province plug-in relies on, in each of the passes of one calculation: stage 0
+// the data exchange, stage 4 the tax before the exchange and the Schedule 2 exchange both ways,
+// stage 5 the tax after the exchange, the venture capital forms (T225, then T224) between the
+// form hooks, the credits, the low-income exchange both ways, then each person's summary.
+TEST_F(CalcCoupled, ProvinceHooksRunInTheOrderThePluginsRelyOnInEveryPass)
+{
+    CMultiProvsTaxMgr::SetPluginFolder(TEST_PLUGIN_DIR);
+    auto data = std::make_unique<ReturnFileData>(0);
+    DataNewReturnBasic answers;
+    answers.nJurisdiction = 10;
+    answers.nMaritalStatus = 0;
+    ASSERT_EQ(data->InitNewReturn(answers), 0);
+    ReturnFileData spouse(0);
+    answers.nJurisdiction = 12;
+    ASSERT_EQ(spouse.InitNewReturn(answers), 0);
+    data->CoupleWith(spouse);
+    IndividualTaxData* first = data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    ASSERT_TRUE(first->NewFormEntry(173, 0, true, 0, true));
+    ASSERT_TRUE(first->NewFormEntry(174, 0, true, 0, true));
+    HookRecorder::clear();
+
+    data->Calculate(-1, nullptr);
+    const std::vector<std::string> kept = {"ExchangeDataBeforeCalc",    "CalcProvTax_BeforeExchData",
+                                           "ExchangeMainlyS2",          "CalcProvTax_AfterExchData",
+                                           "beforeCalcFormData",        "afterCalcFormData",
+                                           "CalcProvCredit",            "ExchangeLowIncCredit",
+                                           "UpdateT1KST2203"};
+    std::vector<std::string> calls;
+    for (const std::string& c : HookRecorder::calls()) {
+        std::string hook = c.substr(c.find(':') + 1);
+        hook = hook.substr(0, hook.find(' '));
+        if (std::find(kept.begin(), kept.end(), hook) != kept.end())
+            calls.push_back(c.substr(0, c.find(" claim")));
+    }
+    const std::vector<std::string> pass = {"10:ExchangeDataBeforeCalc",
+                                           "12:ExchangeDataBeforeCalc",
+                                           "10:CalcProvTax_BeforeExchData",
+                                           "12:CalcProvTax_BeforeExchData",
+                                           "12:ExchangeMainlyS2",
+                                           "10:ExchangeMainlyS2",
+                                           "10:CalcProvTax_AfterExchData",
+                                           "10:beforeCalcFormData 174",
+                                           "10:afterCalcFormData 174",
+                                           "10:beforeCalcFormData 173",
+                                           "10:afterCalcFormData 173",
+                                           "10:CalcProvCredit",
+                                           "12:CalcProvTax_AfterExchData",
+                                           "12:CalcProvCredit",
+                                           "12:ExchangeLowIncCredit",
+                                           "10:ExchangeLowIncCredit",
+                                           "10:UpdateT1KST2203",
+                                           "12:UpdateT1KST2203"};
+    ASSERT_EQ(calls.size() % pass.size(), 0u);
+    ASSERT_GE(calls.size() / pass.size(), 2u);
+    for (size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i], pass[i % pass.size()]) << "call " << i;
 }

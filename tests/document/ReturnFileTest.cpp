@@ -321,11 +321,12 @@ TEST_F(ReturnFile, RecordsThisVersionCannotShowAreKeptAndWrittenBack)
     std::unique_ptr<ReturnFileData> back;
     ASSERT_EQ(open(path("with83.r25"), back), 0);
     const IndividualTaxData& q2 = *back->GetTaxDataByIndex(ReturnFileData::kPerson2);
-    // The spouse's transfer schedule (82) came with the married spouse's new return.
+    // SK428 and SK479 (81, 127), which every resident holds, and the spouse's transfer schedule
+    // (82) came with the married spouse's new return.
     std::vector<int> kept;
     for (const IndividualTaxData::KeptRecord& r : q2.keptRecords())
         kept.push_back(r.nType);
-    EXPECT_EQ(kept, (std::vector<int>{82, 83}));
+    EXPECT_EQ(kept, (std::vector<int>{81, 127, 82, 83}));
     EXPECT_FALSE(q2.HasForm(83));
     EXPECT_FALSE(TestMessages::seen().empty());
     ASSERT_EQ(back->SaveFile(path("again.r25"), formkit::kEditionCode), 0);

@@ -55,6 +55,37 @@ TEST(CWSCaregiverAmtData, MaximumLessTheIncomeAboveTheThreshold)
     }
 }
 
+TEST(CWSCaregiverAmtData, BaseLessIncomeUpToTheMaximumLessTheEligibleDependantClaim)
+{
+    DependantInfoStruct deps;
+    deps.AllocData(2);
+    for (int i = 0; i < 2; ++i) {
+        deps.getDep(i)->fld_FirstName = "Dep";
+        deps.getDep(i)->fld_DOB = QDate(1950, 5, 5);
+    }
+    deps.getDep(0)->fld_NetIncome = 10000.0;
+    deps.getDep(1)->fld_NetIncome = 25000.0;
+    struct Case {
+        int row, eligibleRow;
+        double eligibleClaim, amount;
+    } cases[] = {
+        {1, 0, 0.0, 13986.0},    // 33094 - 10000 = 23094, at most 13986
+        {2, 0, 0.0, 8094.0},     // 33094 - 25000
+        {2, 2, 5000.0, 3094.0},  // 8094 less the 5000 the same dependant gets on line 58160
+        {2, 1, 5000.0, 8094.0},  // another dependant's claim takes nothing off
+        {1, 1, 20000.0, 0.0},    // never below 0
+        {0, 0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        CWSCaregiverAmtData ws;
+        ws.SetDepInfo(&deps);
+        ws.SetParameter(33094.0, 13986.0, c.eligibleRow, c.eligibleClaim);
+        ws.fld_DepIndex = c.row;
+        ws.Calculate();
+        EXPECT_DOUBLE_EQ(ws.getResult(), c.amount) << c.row << " " << c.eligibleRow;
+    }
+}
+
 TEST(CWSInfirmDepAmtData, TheSpouseAsTheCaredForPerson)
 {
     // The spouse's net income is the caller's: 24810 - 20000 = 4810 (below 5659); less a spouse

@@ -145,3 +145,29 @@ TEST(Records, PostalCodePrefixes)
         EXPECT_EQ(CPostCodeInfo::GetInstance()->ProvFromPostCode(c.prefix), c.code) << c.prefix;
     EXPECT_EQ(CPostCodeInfo::GetInstance()->ProvFromPostCode(nullptr), PROV_NONE);
 }
+
+TEST(Records, DependantsCountedByAgeAndRelationshipAndListedByName)
+{
+    DependantInfoStruct deps;
+    deps.AllocData(4);
+    struct Row {
+        const char* name;
+        int birthYear, relationship;
+    } rows[] = {{"Ana", 2012, 0}, {"Ben", 2007, 1}, {"Cy", 1950, 3}, {"", 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        deps.getDep(i)->fld_FirstName = rows[i].name;
+        if (rows[i].birthYear)
+            deps.getDep(i)->fld_DOB = QDate(rows[i].birthYear, 6, 1);
+        deps.getDep(i)->fld_Relationship = rows[i].relationship;
+    }
+    // Ana is 13 and Ben 18 at the end of 2025; only Ana is a child (code 0).
+    EXPECT_EQ(deps.GetDepNumberBetweenAgesAndRelation(0, 18, -1), 2);
+    EXPECT_EQ(deps.GetDepNumberBetweenAgesAndRelation(0, 18, 0), 1);
+    EXPECT_EQ(deps.GetDepNumberBetweenAgesAndRelation(65, 200, 3), 1);
+    CString text;
+    EXPECT_TRUE(deps.getDep(1)->MakeComboBoxString(text));
+    EXPECT_EQ(text, CString("Ben"));
+    // The empty row is offered by no list.
+    EXPECT_FALSE(deps.getDep(3)->MakeComboBoxString(text));
+    EXPECT_TRUE(text.IsEmpty());
+}

@@ -180,4 +180,21 @@ void whenDialogShows(std::function<void(WorksheetDialog*)> act)
     });
 }
 
+void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& classes,
+                      const std::vector<const char*>& shown, const FieldForName& fieldFor)
+{
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    EXPECT_EQ(form.getUIPages(pages, &parent), 1);
+    ASSERT_EQ(pages.size(), classes.size());
+    size_t i = 0;
+    for (BaseTaxPage* page : pages) {
+        EXPECT_STREQ(page->metaObject()->className(), classes[i]);
+        EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(shown[i]))) << shown[i];
+        page->syncData();
+        expectEveryFieldWidgetBound(*page, fieldFor);
+        ++i;
+    }
+}
+
 } // namespace pagetest

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 class BaseTaxPage;
 class CField;
@@ -30,6 +31,11 @@ FieldForName fieldsOf(const CTaxData_Form& form);
 // calendar, and a choice numbers its buttons by their name suffixes. Returns the number of
 // bindings of each kind.
 std::map<PageBindings::Kind, int> expectEveryFieldWidgetBound(const BaseTaxPage& page, const FieldForName& fieldFor);
+
+// Expects the form to append one page per class name, in order, each showing the widget named
+// in `shown` at its position and with every field widget bound as above.
+void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& classes,
+                      const std::vector<const char*>& shown, const FieldForName& fieldFor);
 
 // The same check over any page (form page or worksheet page) with its bindings, for the
 // widgets whose names start with one of the prefixes; besides, every disabled amount or text

@@ -4,6 +4,7 @@
 #include "CBCTaxManager.h"
 #include "CTaxData_BC_T1014_1.h"
 #include "GlobalTables.h"
+#include "ProvincialClaimChecks.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
@@ -20,11 +21,6 @@
 
 using amountrules::exceeds;
 using amountrules::isZero;
-
-namespace {
-// The federal and British Columbia amounts go in step only when both or neither are claimed.
-bool claimedApart(double federal, double bc) { return isZero(federal) != isZero(bc); }
-} // namespace
 
 void CBCTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203* t2203, TaxData_Sch5* sch5,
                                     TaxData_Sch9*)
@@ -149,30 +145,11 @@ void CBCTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Ta
     if (!t1 || !m_pBCTax)
         return;
     const TaxData_BC_Tax& bc = *m_pBCTax;
-    if (claimedApart(t1->fld_316, bc.fld_disability))
-        messages.push_back(
-            CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 "
-                    "of Provincial Tax Form at the same time."));
-    if (claimedApart(t1->fld_33099, bc.fld_medexpense))
-        messages.push_back(CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and "
-                                   "field 5868 of Provincial Tax Form at the same time."));
-    if ((sch2 != nullptr) != (m_pBCSch2 != nullptr)) {
-        const GlobalProvInfoRow* row = GlobalTables::provRow(PROV_BC);
-        messages.push_back(CString::asprintf("Please add both Federal and Provincial (%s) Schedule 2 into tax return.",
-                                             row ? row->name : ""));
-    } else if (sch2) {
-        if (claimedApart(sch2->fld_355, m_pBCSch2->fld_2))
-            messages.push_back(
-                CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
-                        "claimed at the same time."));
-        if (claimedApart(sch2->fld_357, m_pBCSch2->fld_3))
-            messages.push_back(
-                CString("Field 357 in Federal Schedule 2 and field 5907 in Provincial Schedule 2 must be "
-                        "claimed at the same time."));
-    }
-    if ((sch11 != nullptr) != (m_pBCSch11 != nullptr))
-        messages.push_back(CString(
-            "Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same time."));
+    provtax::checkDisabilityInStep(messages, t1->fld_316, bc.fld_disability);
+    provtax::checkMedicalInStep(messages, t1->fld_33099, bc.fld_medexpense);
+    provtax::checkSchedule2Pair(messages, sch2, m_pBCSch2 != nullptr, m_pBCSch2 ? m_pBCSch2->fld_2.value : 0.0,
+                                m_pBCSch2 ? m_pBCSch2->fld_3.value : 0.0, PROV_BC);
+    provtax::checkSchedule11Pair(messages, sch11 != nullptr, m_pBCSch11 != nullptr);
     if (!isZero(bc.fld_5898a)) {
         if (exceeds(bc.fld_5898a, sch9 ? sch9->fld_34000.value : 0.0))
             messages.push_back(CString::asprintf("%s cannot be greater than %s.",
@@ -195,25 +172,13 @@ void CBCTaxManager::ValidateWithCoupled(std::list<CString>& messages, CProvincia
     if (!spouseManager)
         return;
     provtax::checkAdoptionInBothReturns(messages, *this, *spouseManager, kAdoptionLimitPerChild);
-    if (m_pBCSch2 && !isZero(m_pBCSch2->fld_4)) {
-        if (exceeds(m_pBCSch2->fld_4, provtax::spouseAmount(*spouseManager, provtax::kKeyTuitionTransferred)))
-            messages.push_back(CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an "
-                                       "even larger amount in field 59200 of spouse provincial Schedule 11."));
-    }
+    if (m_pBCSch2)
+        provtax::checkTuitionDesignatedBySpouse(messages, m_pBCSch2->fld_4, *spouseManager);
 }
 
 bool CBCTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std::list<CString>& messages)
 {
-    if (!sch11 || !m_pBCSch11)
-        return true;
-    const bool federal = !isZero(sch11->fld_transferamt);
-    const bool bc = !isZero(m_pBCSch11->fld_59200);
-    if (federal && !bc)
-        messages.push_back(CString("You claimed a transfer amount in field 32700 in federal Schedule 11, however you "
-                                   "didn't claim the relating field 59200 in provincial Schedule 11."));
-    if (!federal && bc)
-        messages.push_back(
-            CString("You claimed a transfer amount in field 59200 in provincial Schedule 11, however you "
-                    "didn't claim the relating field 32700 in federal Schedule 11."));
+    provtax::checkTuitionTransfersInStep(messages, sch11, m_pBCSch11 != nullptr,
+                                         m_pBCSch11 ? m_pBCSch11->fld_59200.value : 0.0);
     return true;
 }

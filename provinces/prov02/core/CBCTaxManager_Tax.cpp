@@ -141,41 +141,15 @@ void CBCTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
 {
     if (!m_pBCSch2 || !spouseManager)
         return;
-    CProvincialTaxManager& spouse = *spouseManager;
+    static const provtax::ProvinceAmounts kBritishColumbia = {
+        TaxData_BC_Tax::kAgeAmount,        TaxData_BC_Tax::kAgeThreshold,        TaxData_BC_Tax::kAgeRate,
+        TaxData_BC_Tax::kPensionMaximum,   TaxData_BC_Tax::kDisabilityAmount,    TaxData_BC_Tax::kDisabilitySupplement,
+        TaxData_BC_Tax::kBasicPersonalAmount, TaxData_BC_Tax::kAdoptionMaximum};
     TaxData_BC_Sch2& s2 = *m_pBCSch2;
-    if (!isCanProvince(spouse.getProvince())) {
-        // A spouse of no province (a non-resident): the amounts from the spouse's own return.
-        static const provtax::ProvinceAmounts kBritishColumbia = {TaxData_BC_Tax::kAgeAmount,
-                                                                  TaxData_BC_Tax::kAgeThreshold,
-                                                                  TaxData_BC_Tax::kAgeRate,
-                                                                  TaxData_BC_Tax::kPensionMaximum,
-                                                                  TaxData_BC_Tax::kDisabilityAmount,
-                                                                  TaxData_BC_Tax::kDisabilitySupplement,
-                                                                  TaxData_BC_Tax::kBasicPersonalAmount,
-                                                                  TaxData_BC_Tax::kAdoptionMaximum};
-        if (const TaxData_T1New* spouseT1 = spouse.getTaxForm()) {
-            const provtax::SpouseSchedule2Amounts a =
-                provtax::spouseAmountsFromReturn(*spouseT1, PROV_BC, kBritishColumbia);
-            s2.fld_5902.value = a.age;
-            s2.fld_2.value = a.pension;
-            s2.fld_3.value = a.disability;
-            s2.fld_SpF58040 = a.basic;
-            s2.fld_SpLine24 = a.contributions;
-            s2.fld_SpF58560 = 0.0;
-        }
-        return;
-    }
-    s2.fld_5902.value = provtax::spouseAmount(spouse, provtax::kKeyAge);
-    const TaxData_T1New* spouseT1 = spouse.getTaxForm();
-    if (m_pT1 && spouseT1 && !spouseT1->shouldProrateAsImmigrant() && m_pT1->shouldProrateAsImmigrant())
-        s2.fld_5902.value *= div(m_pT1->m_dDaysInCanada, m_pT1->m_dDaysInTaxYear, 0.0);
-    s2.fld_2.value = provtax::spouseAmount(spouse, provtax::kKeyPension);
-    s2.fld_3.value = provtax::spouseAmount(spouse, provtax::kKeyDisability);
-    s2.fld_SpF58040 = provtax::spouseAmount(spouse, provtax::kKeyBasicPersonal);
     // The spouse's contributions and the other amounts of the spouse's line 33; the keys of
     // other provinces' lines give 0 from a British Columbia spouse.
-    s2.fld_SpLine24 = provtax::spouseContributions(spouse, {5838, 5842, 5841, 5843});
-    s2.fld_SpF58560 = provtax::spouseAmount(spouse, provtax::kKeyTuition);
+    provtax::fillSpouseSchedule2(*spouseManager, m_pT1, PROV_BC, kBritishColumbia, {5838, 5842, 5841, 5843},
+                                 {s2.fld_5902, s2.fld_2, s2.fld_3, s2.fld_SpF58040, s2.fld_SpLine24, s2.fld_SpF58560});
 }
 
 void CBCTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2*, TaxData_Sch3*,

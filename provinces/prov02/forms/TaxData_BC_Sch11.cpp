@@ -87,7 +87,6 @@ int TaxData_BC_Sch11::Calculate01()
 bool TaxData_BC_Sch11::ShouldBeImported(unsigned char, ENUMTYPE_PROVINCE)
 {
     fld_CarryFwd = fld_16 - fld_59200;
-    qInfo("bc cryfwd: %.2f", fld_CarryFwd.value);
     return amountrules::isPresent(fld_CarryFwd);
 }
 

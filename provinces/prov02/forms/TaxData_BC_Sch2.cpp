@@ -1,8 +1,6 @@
 #include "TaxData_BC_Sch2.h"
 #include "AmountRules.h"
 
-using amountrules::capAt;
-using amountrules::floorAtZero;
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_BC_Sch2_tab1.h"
 
@@ -56,14 +54,8 @@ int TaxData_BC_Sch2::Calculate01()
             f->value = 0.0;
         return 0;
     }
-    provtax::spouseAgeAmountLine(fld_5902, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_dSpouseAgeAmount);
-    floorAtZero(fld_2);
-    capAt(fld_2, 1000.0);
-    floorAtZero(fld_3);
-    capAt(fld_3, m_bSpouse18OrOver ? 9699.0 : 15358.0);
-    floorAtZero(fld_4);
-    capAt(fld_4, 5000.0);
-    fld_5 = fld_5902 + fld_2 + fld_3 + fld_4;
+    provtax::spouseAmountsLines(fld_5902, fld_2, fld_3, fld_4, fld_5, isCoupledReturn(), fld_overwrite_5902.isChecked(),
+                                m_dSpouseAgeAmount, m_bSpouse18OrOver ? 9699.0 : 15358.0);
     provtax::spouseTransferLines(fld_5, fld_SpTaxInc, fld_SpF58040, fld_SpLine24, fld_SpF58560, fld_b4F59120,
                                  fld_59120, fld_result);
     return 0;

@@ -317,33 +317,20 @@ int TaxData_BC_Tax::CalculateAdoptionAmount()
 
 int TaxData_BC_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, m_bUnder18);
-    if (fld_5844.isClaimed()) {
-        fld_5844.Calculate();
-        fld_disability = kDisabilityAmount + fld_5844.getSupplement();
-        fld_disability.value = fld_disability * bankruptcyFactor();
-    } else {
-        fld_disability.value = 0.0;
-    }
+    fld_disability = provtax::disabilityAmountForSelf(fld_5844, kDisabilityAmount, kDisabilitySupplement,
+                                                      kDisabilityCareThreshold, m_bUnder18)
+                     * bankruptcyFactor();
     return 0;
 }
 
 int TaxData_BC_Tax::CalculateLine5848ByWorkSheet()
 {
-    CWSDisabilityTransferAmtData* sheets[] = {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4,
-                                             &fld_5848_dep5};
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* slot : sheets) {
-        // Also marks a dependant under 18 for the supplement.
-        if (GetDepInfo())
-            slot->ValidateAndCorrectDepIndex(GetDepInfo());
-        slot->SetF5848Parameter(kDisabilityAmount * residenceFactor(), kDisabilitySupplement * residenceFactor(),
-                                kDisabilityCareThreshold * residenceFactor());
-        slot->Calculate();
-        total += slot->getResult();
-    }
-    fld_disability_transfer = total;
-    fld_disability_transfer.value = fld_disability_transfer * bankruptcyFactor();
+    fld_disability_transfer =
+        provtax::disabilityTransfers({&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3, &fld_5848_dep4, &fld_5848_dep5},
+                                     GetDepInfo(), kDisabilityAmount * residenceFactor(),
+                                     kDisabilitySupplement * residenceFactor(),
+                                     kDisabilityCareThreshold * residenceFactor())
+        * bankruptcyFactor();
     return 0;
 }
 

@@ -1,0 +1,3 @@
+#include "Prov01Module.h"
+
+Prov01Module::Prov01Module() = default;

@@ -1,0 +1,3 @@
+#include "Prov03Module.h"
+
+Prov03Module::Prov03Module() = default;

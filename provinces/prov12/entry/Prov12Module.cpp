@@ -1,0 +1,3 @@
+#include "Prov12Module.h"
+
+Prov12Module::Prov12Module() = default;

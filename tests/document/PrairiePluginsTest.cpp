@@ -1,0 +1,141 @@
+// The real Saskatchewan and Alberta plug-ins as the program uses them: built beside the
+// program, loaded for a spouse who lives in the province, made as a user makes it (rstool new),
+// then calculated, saved and read again.
+#include "CProvincialTaxManager.h"
+#include "CTaxData_Form.h"
+#include "DocumentTestSupport.h"
+#include "FormTestSupport.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace {
+constexpr double kCents = 1e-6;
+
+struct Province {
+    int code;
+    const char* library;
+    int taxForm;
+    const char* taxLine;               // the form's own line of the provincial tax
+    std::vector<int> mandatory;        // forms every resident holds
+    std::vector<int> optional;         // forms the user may add
+    double taxAt60000, taxAt150000;
+};
+
+// Saskatchewan, worked by hand from its brackets and amounts:
+//   60000: 5613.62 + 6537 x 0.125 - 19491 x 0.105 = 4384.19
+//   150000: 5613.62 + 96537 x 0.125 - 2046.555 = 15634.19
+// Alberta, where 60000 is exactly a threshold (both brackets give 4800):
+//   60000: 4800 - 22323 x 0.08 = 3014.16
+//   150000: 4800 + 90000 x 0.10 - 1785.84 = 12014.16; the supplement credit is 0 since the
+//   credits (1785.84) stay below 4800.
+const Province kSaskatchewan{12, "libprov12.so", 81, "fld_SK_tax", {81, 127}, {82, 83, 189, 206}, 4384.19, 15634.19};
+const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014.16, 12014.16};
+
+class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        CMultiProvsTaxMgr::SetPluginFolder(QCoreApplication::applicationDirPath());
+    }
+
+    // A spouse of the province born 1985 with interest income X, coupled with a non-resident
+    // taxpayer (code 14, deemed resident) who earns 60000.
+    QString couple(const QString& name, const QString& interest)
+    {
+        const QString file = path(name);
+        EXPECT_EQ(rstool({"new", "--juris", "14", "--spouse-juris", QString::number(GetParam().code), "--set",
+                          "fld_177=2", "--set", "fld_ws_101=60000", "--set2", "fld_DOB=1985-06-01", "--set2",
+                          "fld_121=" + interest, "-o", file}),
+                  0);
+        return file;
+    }
+
+    double line42800(const QString& file, int person)
+    {
+        QString out;
+        EXPECT_EQ(rstool({"calc", file, "--person", QString::number(person), "--print", "fld_428"}, &out), 0);
+        return printedAmounts(out).at("fld_428");
+    }
+};
+} // namespace
+
+TEST_P(PrairiePlugins, SitsBesideTheProgramAndMakesItsManager)
+{
+    const QString file = QCoreApplication::applicationDirPath() + "/" + GetParam().library;
+    QLibrary library(file);
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    auto factory = reinterpret_cast<GetTaxManagerFunc>(library.resolve("GetTaxManager"));
+    ASSERT_TRUE(factory);
+    std::unique_ptr<CProvincialTaxManager> manager(factory());
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->getProvince(), GetParam().code);
+}
+
+TEST_P(PrairiePlugins, TheSpousesProvincialTaxOnLine42800)
+{
+    const Province& p = GetParam();
+    const QString low = couple(QStringLiteral("p60.r25"), QStringLiteral("60000"));
+    EXPECT_NEAR(line42800(low, 2), p.taxAt60000, kCents);
+    // The non-resident taxpayer has no provincial tax.
+    EXPECT_DOUBLE_EQ(line42800(low, 1), 0.0);
+    const QString high = couple(QStringLiteral("p150.r25"), QStringLiteral("150000"));
+    EXPECT_NEAR(line42800(high, 2), p.taxAt150000, kCents);
+}
+
+TEST_P(PrairiePlugins, TaxFormDeletedThenRecalculatedLeavesNoProvincialTax)
+{
+    const Province& p = GetParam();
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(couple(QStringLiteral("deleted.r25"), QStringLiteral("60000")), data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    for (int type : p.mandatory) {
+        EXPECT_EQ(spouse->CountFormsOfType(type), 1) << type;
+        EXPECT_TRUE(spouse->IsFormMandatory(type)) << type;
+    }
+    for (int type : p.optional)
+        EXPECT_FALSE(spouse->IsFormMandatory(type)) << type;
+    TaxData_T1New* t1 = spouse->GetT1();
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(t1->fld_428, p.taxAt60000, kCents);
+    EXPECT_DOUBLE_EQ(spouse->GetSummary()->fld_5804, p.code == 12 ? 19491.0 : 22323.0);
+
+    spouse->DeleteForm(spouse->GetTaxForm(p.taxForm, 0, false), true, false);
+    ASSERT_FALSE(spouse->HasForm(p.taxForm));
+    data->Calculate(-1, nullptr);
+    EXPECT_DOUBLE_EQ(t1->fld_428, 0.0);
+}
+
+TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
+{
+    const Province& p = GetParam();
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(couple(QStringLiteral("all.r25"), QStringLiteral("60000")), data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    std::vector<int> all = p.mandatory;
+    all.insert(all.end(), p.optional.begin(), p.optional.end());
+    std::map<int, QByteArray> stored;
+    for (int type : all) {
+        CTaxData_Form* form = spouse->GetTaxForm(type, 0, true);
+        ASSERT_TRUE(form) << type;
+        formtest::fillEverything(*form);
+        stored[type] = formtest::store(*form);
+    }
+    ASSERT_EQ(data->SaveFile(path(QStringLiteral("again.r25")), formkit::kEditionCode), 0);
+    std::unique_ptr<ReturnFileData> again;
+    ASSERT_EQ(open(path(QStringLiteral("again.r25")), again), 0);
+    IndividualTaxData* spouseAgain = again->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    for (const auto& s : stored) {
+        CTaxData_Form* form = spouseAgain->GetTaxForm(s.first, 0, false);
+        ASSERT_TRUE(form) << s.first;
+        EXPECT_EQ(spouseAgain->CountFormsOfType(s.first), 1) << s.first;
+        EXPECT_EQ(formtest::store(*form), s.second) << s.first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
+                         [](const ::testing::TestParamInfo<Province>& info) {
+                             return info.param.code == 12 ? std::string("Saskatchewan") : std::string("Alberta");
+                         });

@@ -1,0 +1,69 @@
+#pragma once
+// A province manager with one person's return form, as the calculation driver leaves them: a
+// single full-year resident of the province aged 40. The forms the test adds are made by the
+// manager and freed through it.
+#include "CProvincialTaxManager.h"
+#include "DependantInfoStruct.h"
+#include "TaxData_T1New.h"
+#include <QDate>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+template <class Manager>
+class ProvinceManagerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_manager.setDepInfo(&m_deps);
+        m_manager.setTaxFormInfo(&m_t1, nullptr);
+        m_t1.setMainTaxProvince(m_manager.getProvince());
+        m_t1.fld_nMaritalStatus = 5;
+        m_t1.fld_DOB = QDate(1985, 6, 1);
+        m_t1.m_dDaysInTaxYear = 365.0;
+        m_t1.m_dDaysInCanada = 365.0;
+        m_t1.m_dReturnDays = 365.0;
+        m_t1.m_dProrationDays = 365.0;
+    }
+    void TearDown() override
+    {
+        for (CTaxData_Form* form : m_forms)
+            if (!m_manager.FreeFormData(form, true))
+                delete form;
+    }
+
+    template <class Form>
+    Form* add(ENUMTYPE_FORM id)
+    {
+        CTaxData_Form* form = m_manager.NewFormData(id, true);
+        if (!form)
+            return nullptr;
+        form->setMainTaxProvince(m_manager.getProvince());
+        m_forms.push_back(form);
+        return qobject_cast<Form*>(form);
+    }
+
+    // One calculation of the person, in the driver's order.
+    void calculate(TaxData_Sch11* sch11 = nullptr, TaxData_T1206New* t1206 = nullptr, TaxData_Sch2* sch2 = nullptr,
+                   TaxData_Sch5* sch5 = nullptr)
+    {
+        m_t1.fld_428 = 0.0;
+        m_t1.fld_479 = 0.0;
+        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, nullptr, sch5, nullptr, sch11, t1206, {}, nullptr,
+                                             nullptr);
+        m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, sch2, nullptr, nullptr, t1206, {}, nullptr, nullptr,
+                                            nullptr);
+        m_manager.CalcProvCredit(&m_t1, nullptr, nullptr, {});
+    }
+
+    void income(double amount)
+    {
+        m_t1.fld_260 = amount;
+        m_t1.fld_236 = amount;
+    }
+
+    DependantInfoStruct m_deps;
+    TaxData_T1New m_t1;
+    Manager m_manager;
+    std::vector<CTaxData_Form*> m_forms;
+};
