@@ -243,6 +243,8 @@ void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& lin
     for (const auto& [line, cap] : capped)
         line->value = std::min(std::max(line->value, 0.0), cap);
     line5 = line1 + line2 + line3 + line4;
+}
+
 int checkCaregiverDependants(std::list<CString>& messages, const DependantInfoStruct* deps,
                              const std::vector<int>& rows, const char* format)
 {
