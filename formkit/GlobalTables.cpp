@@ -37,6 +37,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {26, "Ontario Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "ON(S2)",
      0},
     {27, "Ontario Schedule 11 Ontario Tuition Amount", "ON(S11)", 0},
+    {28, "GST370 Employee and Partner GST/HST Rebate Application", "GST370", FormFlag_Printable},
     {29, "T1206 Tax on Split Income", "T1206", FormFlag_Printable},
     {30, "T626 Overseas Employment Tax Credit", "T626", FormFlag_Printable},
     {31, "T691 Alternative Minimum Tax", "T691", FormFlag_Printable},
@@ -107,10 +108,17 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {132, "T1299 Manitoba Book Publishing Tax Credit", "T1299", 0},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
+    {136, "RC267 Employee Contributions to a United States Retirement Plan - Temporary Assignments", "RC267",
+     FormFlag_Printable},
+    {137, "RC268 Employee Contributions to a United States Retirement Plan - Cross-Border Commuters", "RC268",
+     FormFlag_Printable},
+    {138, "RC269 Employee Contributions to a Foreign Pension Plan or Social Security Arrangement", "RC269",
+     FormFlag_Printable},
     {139, "Schedule 13 Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "Sch13",
      FormFlag_Printable},
     {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
     {143, "British Columbia Schedule 12 Home Renovation Expenses", "BC(S12)", 0},
+    {145, "RC359 Tax on Excess Employees Profit Sharing Plan Amounts", "RC359", FormFlag_Printable},
     {146, "T1014-2 British Columbia Shipbuilding and Ship Repair Industry Tax Credit", "T1014-2", 0},
     {147, "T2091(IND) Designation of a Property as a Principal Residence by an Individual", "T2091",
      FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
@@ -213,6 +221,7 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {18, FederalFormFlag_Addable, 0},  // T1212
     {20, FederalFormFlag_Addable, 0},  // T2038
     {23, FederalFormFlag_Addable, 0},  // T2204
+    {28, FederalFormFlag_Addable, 0},  // GST370
     {29, FederalFormFlag_Addable, 0},  // T1206
     {30, FederalFormFlag_Addable, 0},  // T626
     {31, FederalFormFlag_Addable, 0},  // T691
@@ -243,7 +252,11 @@ const FederalFormInfo Federal_Forms_Info[] = {
     {119, FederalFormFlag_Addable, 0}, // Schedule 6
     {124, FederalFormFlag_Addable, 0}, // T2205
     {133, FederalFormFlag_Addable, 0}, // Schedule 12 multigenerational renovation
+    {136, FederalFormFlag_Addable, 0}, // RC267
+    {137, FederalFormFlag_Addable, 0}, // RC268
+    {138, FederalFormFlag_Addable, 0}, // RC269
     {139, FederalFormFlag_Addable, 0}, // Schedule 13
+    {145, FederalFormFlag_Addable, 0}, // RC359
     {147, FederalFormFlag_Addable, 0}, // T2091
     {148, FederalFormFlag_Addable, 0}, // RC381
     {149, FederalFormFlag_Addable, 0}, // RC383

@@ -282,6 +282,12 @@ public:
     void FillLossCarryback(TaxData_T1ANew& t1a, const TaxData_T1New& t1) const;
     void CalculateDeductionsBeforeEmploymentExpenses();
     void CalculateClergyResidence();
+    // The contribution forms (IndividualTaxData_Contributions.cpp): RC359 after the employment
+    // expenses, RC267, RC268 and RC269 before net income (stage 2), GST370 in stage 5. Each
+    // writes the return lines it fills, and 0 into them without the form.
+    void CalculateExcessProfitSharing();
+    void CalculateForeignPlanContributions();
+    void CalculateGstRebate();
     bool CalculateEIOverpayment();
     void CalculateChildCare();
     void CalculateNorthernResidents();

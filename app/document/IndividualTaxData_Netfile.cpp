@@ -571,6 +571,16 @@ int IndividualTaxData::CheckNetfileEligibility(unsigned char, std::list<CString>
     if (GetFormCount(kT2209) > 3)
         messages.emplace_back(
             "This return is not eligible for Netfile or Efile, because it contains more than 3 T2209 forms.");
+    {
+        const DataWST1F20700& ws = r.fld_ws_207;
+        int plans = 0;
+        for (const CFloatField* amount : {&ws.fld_ws_207_RC267, &ws.fld_ws_207_RC268, &ws.fld_ws_207_RC269})
+            if (std::fabs(amount->value) >= formkit::kMinAmount)
+                ++plans;
+        if (plans > 1)
+            messages.emplace_back(
+                "This return is not eligible for Netfile, because there are combination of RC267/RC268/RC269 in tax return.");
+    }
     if (GetCountOfSFDForms() > 12)
         messages.emplace_back("The tax return is not eligible for NETFILE/EFILE, because tax return has more than 12 "
                               "self-business and/or work expenses forms.");

@@ -112,7 +112,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
         tl2->Calculate01();
         t1.fld_ws_229_other = t1.fld_ws_229_other.value + tl2->fld_total.value;
     }
-    // RC359 has no class.
+    CalculateExcessProfitSharing();
     CalculateClergyResidence();
 
     CalculateSch13();
@@ -150,11 +150,7 @@ int IndividualTaxData::calcStage2(StageContext& c)
         t1.fld_ws_23200.fld_ws_232_otherslips_forms = t1.fld_ws_23200.fld_ws_232_otherslips_forms.value
                                                       + t746->getAmount();
     }
-    // RC267, RC268 and RC269 have no class.
-    t1.fld_ws_207.fld_ws_207_RC267 = 0.0;
-    t1.fld_ws_207.fld_ws_207_RC268 = 0.0;
-    t1.fld_ws_207.fld_ws_207_RC269 = 0.0;
-    t1.fld_308_rc269 = 0.0;
+    CalculateForeignPlanContributions();
 
     t1.CalculateNetIncomeBeforeF21700();
     // The business investment loss is reduced by the capital loss Schedule 3 takes on line 17800.
@@ -641,8 +637,7 @@ int IndividualTaxData::calcStage5(StageContext& c)
     } else {
         t1.fld_45355 = 0.0;
     }
-    // GST370 has no class.
-    t1.fld_457 = 0.0;
+    CalculateGstRebate();
 
     t1.CalculateBeforeLine437();
 

@@ -10,6 +10,11 @@
 #include "TaxData_CPT20_New.h"
 #include "TaxData_RC381.h"
 #include "TaxData_RC383.h"
+#include "CTaxData_GST370.h"
+#include "TaxData_RC359.h"
+#include "TaxData_RC267New.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC269.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1MNew.h"
 #include "TaxData_T2204_New.h"
@@ -94,6 +99,7 @@ const formkit::FormFactoryRow kRows[] = {
     {15, newForm<TaxData_T1163New>},
     {21, newForm<TaxData_T2042New>},
     {23, newForm<TaxData_T2204_New>},
+    {28, newForm<CTaxData_GST370>},
     {29, newForm<TaxData_T1206New>},
     {30, newForm<TaxData_T626_New>},
     {31, newForm<TaxData_T691New>},
@@ -118,7 +124,11 @@ const formkit::FormFactoryRow kRows[] = {
     {119, newForm<TaxData_Sch6>},
     {125, makeBusinessStatement},
     {131, makeBusinessStatement},
+    {136, newForm<TaxData_RC267New>},
+    {137, newForm<TaxData_RC268New>},
+    {138, newForm<TaxData_RC269>},
     {139, newForm<TaxData_Sch13>},
+    {145, newForm<TaxData_RC359>},
     {147, makeResidenceDesignation},
     {148, newForm<TaxData_RC381>},
     {149, newForm<TaxData_RC383>},

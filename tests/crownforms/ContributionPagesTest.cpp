@@ -7,8 +7,14 @@
 #include "PageTestSupport.h"
 #include "StringLineEdit.h"
 #include "StyledDateEdit.h"
+#include "CTaxData_GST370.h"
 #include "TaxData_CPT20_New.h"
+#include "TaxData_RC267New.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC269.h"
+#include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,6 +56,16 @@ const PagesCase kCases[] = {
       "fld_reserve_detail_4", "fld_reserve_earning_4", "fld_reserve_earning_total"},
      "fld_F50373",
      "fld_max_earning"},
+    {"GST370",
+     makeForm<CTaxData_GST370>,
+     {"TaxForm_GST370_tab1", "TaxForm_GST370_tab2", "TaxForm_GST370_tab3"},
+     {"fld_workforfin"},
+     "fld_gst_totalexp_tools",
+     "fld_457"},
+    {"RC359", makeForm<TaxData_RC359>, {"TaxForm_RC359_tab1"}, {"fld_lastname", "fld_firstname", "fld_sin"}, "fld_2", "fld_10"},
+    {"RC267", makeForm<TaxData_RC267New>, {"TaxForm_RC267New_tab1"}, {}, "fld_5122", "fld_5123"},
+    {"RC268", makeForm<TaxData_RC268New>, {"TaxForm_RC268New_tab1"}, {}, "fld_RRSP_limit", "fld_F20700"},
+    {"RC269", makeForm<TaxData_RC269>, {"TaxForm_RC269_tab1", "TaxForm_RC269_tab2"}, {}, "fld_51220", "fld_51230"},
 };
 
 void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.name; }
@@ -167,4 +183,40 @@ TEST(ContributionPageDetails, TheCPT20IdentificationDateAndTelephone)
     auto* phone = pages.back()->findChild<StringLineEdit*>("fld_SignPhone");
     ASSERT_TRUE(phone);
     EXPECT_EQ(phone->inputMask(), QStringLiteral("(000)-0000000"));
+}
+
+TEST(ContributionPageDetails, TheRC268PlanKindIsAChoiceAndRC359ShowsLineSixTwice)
+{
+    TaxData_RC268New rc268;
+    TaxData_RC359 rc359;
+    CTaxData_GST370 gst;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    rc268.getUIPages(pages, &parent);
+    pages.front()->syncData();
+    auto* kind = pages.front()->findChild<QButtonGroup*>("fld_option");
+    ASSERT_TRUE(kind);
+    ASSERT_EQ(kind->buttons().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAbstractButton* button = kind->button(i);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->objectName(), QStringLiteral("fld_option_%1").arg(i));
+    }
+
+    std::list<BaseTaxPage*> rcPages;
+    rc359.getUIPages(rcPages, &parent);
+    rc359.fld_6 = 600.0;
+    rcPages.front()->syncData();
+    auto* copy = rcPages.front()->findChild<DoubleLineEdit*>("fld_6_1");
+    auto* line6 = rcPages.front()->findChild<DoubleLineEdit*>("fld_6");
+    ASSERT_TRUE(copy && line6);
+    EXPECT_TRUE(copy->isReadOnly());
+    EXPECT_EQ(copy->text(), line6->text());
+    EXPECT_FALSE(copy->text().isEmpty());
+
+    std::list<BaseTaxPage*> gstPages;
+    gst.getUIPages(gstPages, &parent);
+    auto* year = gstPages.front()->findChild<StringLineEdit*>("fld_taxyear");
+    ASSERT_TRUE(year);
+    EXPECT_TRUE(year->isReadOnly());
 }

@@ -1,12 +1,18 @@
 // The records of the deduction and credit forms (T778, T2222, T1229, T1223, T1M, T90, T929,
-// T2204, T224, T225, RC383) and of the T1163 statement: registration order, kinds, lines and
+// T2204, T224, T225, RC383), of the contribution forms (GST370, RC359, RC267, RC268, RC269)
+// and of the T1163 statement: registration order, kinds, lines and
 // versions against the field-list fixtures, storage round trips, damaged records and former
 // field names.
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
+#include "CTaxData_GST370.h"
 #include "CTaxData_T2222.h"
 #include "CrownformsForms.h"
 #include "FormTestSupport.h"
+#include "TaxData_RC267New.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC269.h"
+#include "TaxData_RC359.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1MNew.h"
@@ -53,6 +59,11 @@ const FormCase kForms[] = {
     {"t225_fields.txt", 174, 9, 0, makeForm<TaxData_T225>},
     {"rc383_fields.txt", 149, 14, 0, makeForm<TaxData_RC383>},
     {"t1163_fields.txt", 15, 923, 2, makeForm<TaxData_T1163New>},
+    {"gst370_fields.txt", 28, 242, 0, makeForm<CTaxData_GST370>},
+    {"rc359_fields.txt", 145, 12, 0, makeForm<TaxData_RC359>},
+    {"rc267_fields.txt", 136, 7, 0, makeForm<TaxData_RC267New>},
+    {"rc268_fields.txt", 137, 17, 0, makeForm<TaxData_RC268New>},
+    {"rc269_fields.txt", 138, 52, 0, makeForm<TaxData_RC269>},
 };
 
 class DeductionFormRecords : public ::testing::TestWithParam<FormCase> {};
@@ -138,6 +149,14 @@ TEST(DeductionFormRecordsOldNames, FormerNamesLoadIntoTheCurrentFields)
     EXPECT_DOUBLE_EQ(t1163.fld_a_End_18.value, 1234.5);
     EXPECT_DOUBLE_EQ(t1163.fld_a_Add_1.value, 400.0);
     EXPECT_DOUBLE_EQ(t1163.fld_a_Rate_2.value, 20.0);
+}
+
+TEST(DeductionFormRecordsOldNames, RC269LoadsItsFormerNames)
+{
+    TaxData_RC269 rc269;
+    ASSERT_TRUE(load(rc269, recordOfAmounts({{"fld_5118", 3000.0}, {"fld_5120", 150.0}})));
+    EXPECT_DOUBLE_EQ(rc269.fld_51180.value, 3000.0);
+    EXPECT_DOUBLE_EQ(rc269.fld_51200.value, 150.0);
 }
 
 TEST(DeductionFormRecordsOldNames, ARecordBeforeTheContactProvinceLeavesItAtZero)

@@ -1,14 +1,20 @@
-// RC381 and CPT20 in the whole-return calculation: a return made with rstool, a Quebec T4 slip
+// RC381, CPT20, RC359, RC267, RC268, RC269 and GST370 in the whole-return calculation: a return made with rstool, a Quebec T4 slip
 // added as the user adds it, calculated, saved and opened again; the CPT20 employer rows from
 // the T4 slips; the check of an election that a CPT30 stop contradicts. Figures worked by hand
 // from the forms' rules (71,300, 81,200, 3,500; QPP 5.4 % + 1 %, self-employed CPP 9.9 % + 2 %).
 #include "CTaxData_Form.h"
+#include "CTaxData_GST370.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 #include "PriorYearImportOptions.h"
 #include "NetfileGenObjParamStru.h"
 #include "TaxData_CPT20_New.h"
+#include "TaxData_RC267New.h"
+#include "TaxData_RC268New.h"
+#include "TaxData_RC269.h"
+#include "TaxData_RC359.h"
 #include "TaxData_RC381.h"
+#include "TaxData_Sch8_14.h"
 #include "TaxData_Slip_T4.h"
 #include "TaxData_T1New.h"
 #include "TaxFormEntry.h"
@@ -210,4 +216,147 @@ TEST_F(ContributionForms, TheYearRollPutsAScheduleEightInPlaceOfRC381)
     auto* kept = qobject_cast<TaxData_CPT20_New*>(person.GetTaxForm(57, 0, false));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->fld_emp_detail_1.value, "Maple Rail");
+}
+
+// A non-resident (code 14) with an RC359 (1,000 contributed, 3,000 of income from the employer),
+// a GST370 (1,050 of eligible fees at 5 %) and an RC267 (5,000 / 4,000 / 100,000):
+//   RC359: line 6 = 20 % x 3,000 = 600, line 7 = 400, taxed at the code-0 rate 0.49 = 196.
+//   GST370: 1,050 x 5/105 = 50 on line 45700.
+//   RC267: deduction 4,000 into line 20700, pension adjustment 18 % x 100,000 = 18,000 on 20600.
+TEST_F(ContributionForms, RC359GST370AndRC267ReachTheReturnThroughRstool)
+{
+    const QString file = path(QStringLiteral("contrib.r25"));
+    ASSERT_EQ(rstool({"new", "--juris", "14", "--set", "fld_DOB=1980-03-01", "--set", "145:fld_1=1000", "--set",
+                      "145:fld_2=3000", "--set", "28:fld_gst_totalexp_1=1200", "--set", "28:fld_gst_nonexp_1=150",
+                      "--set", "136:fld_contribution=5000", "--set", "136:fld_exclusion=4000", "--set",
+                      "136:fld_5122=100000", "-o", file}),
+              0);
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    data->Calculate(-1, nullptr);
+    data->Calculate(-1, nullptr);  // counted once per calculation
+    IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    const TaxData_T1New& t1 = *p.GetT1();
+    EXPECT_NEAR(t1.fld_ws_229_other.value, 400.0, kCents);
+    EXPECT_NEAR(t1.fld_ws_67926.value, 400.0, kCents);
+    EXPECT_NEAR(t1.fld_418.value, 196.0, kCents);
+    EXPECT_NEAR(t1.fld_457.value, 50.0, kCents);
+    EXPECT_NEAR(t1.fld_206.value, 18000.0, kCents);
+    EXPECT_NEAR(t1.fld_ws_207.fld_ws_207_RC267.value, 4000.0, kCents);
+    EXPECT_NEAR(t1.fld_207.value, 4000.0, kCents);
+    auto* gst = formOf<CTaxData_GST370>(p, 28);
+    ASSERT_TRUE(gst);
+    EXPECT_EQ(gst->fld_taxyear.value, CString("2025"));
+    EXPECT_EQ(gst->fld_SIN.value, t1.fld_SinNum.value);
+    EXPECT_EQ(gst->fld_lasname.value, t1.fld_LastName.value);
+
+    const QString saved = path(QStringLiteral("contrib-saved.r25"));
+    ASSERT_EQ(data->SaveFile(saved, formkit::kEditionCode), 0);
+    std::unique_ptr<ReturnFileData> again;
+    ASSERT_EQ(open(saved, again), 0);
+    IndividualTaxData& q = *again->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* rc359 = formOf<TaxData_RC359>(q, 145);
+    auto* rc267 = formOf<TaxData_RC267New>(q, 136);
+    ASSERT_TRUE(rc359 && rc267 && formOf<CTaxData_GST370>(q, 28));
+    EXPECT_NEAR(rc359->fld_10.value, 196.0, kCents);
+    EXPECT_NEAR(rc267->fld_5123.value, 18000.0, kCents);
+    again->Calculate(-1, nullptr);
+    EXPECT_FALSE(again->IsChanged(*data));
+}
+
+TEST_F(ContributionForms, WithoutTheFormsTheirLinesAreNil)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    data->Calculate(-1, nullptr);
+    const TaxData_T1New& t1 = *data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    EXPECT_DOUBLE_EQ(t1.fld_457.value, 0.0);
+    EXPECT_DOUBLE_EQ(t1.fld_418.value, 0.0);
+    EXPECT_DOUBLE_EQ(t1.fld_308_rc269.value, 0.0);
+    for (const CFloatField* f : {&t1.fld_ws_207.fld_ws_207_RC267, &t1.fld_ws_207.fld_ws_207_RC268,
+                                 &t1.fld_ws_207.fld_ws_207_RC269})
+        EXPECT_DOUBLE_EQ(f->value, 0.0);
+}
+
+TEST_F(ContributionForms, RC267WithRC268DrawsTheCombinationMessage)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* rc267 = qobject_cast<TaxData_RC267New*>(p.GetTaxForm(136, 0, true));
+    auto* rc268 = qobject_cast<TaxData_RC268New*>(p.GetTaxForm(137, 0, true));
+    ASSERT_TRUE(rc267 && rc268);
+    rc267->fld_contribution = 1000.0;
+    rc267->fld_exclusion = 1000.0;
+    rc267->fld_5122 = 10000.0;
+    rc268->fld_1 = 2000.0;
+    rc268->fld_2 = 2000.0;
+    rc268->fld_RRSP_limit = 5000.0;  // no Schedule 7 amount: room 5,000
+    data->Calculate(-1, nullptr);
+    const TaxData_T1New& t1 = *p.GetT1();
+    EXPECT_NEAR(t1.fld_ws_207.fld_ws_207_RC267.value, 1000.0, kCents);
+    EXPECT_NEAR(t1.fld_ws_207.fld_ws_207_RC268.value, 2000.0, kCents);
+    EXPECT_NEAR(t1.fld_206.value, 1800.0, kCents);  // 18 % of 10,000; RC268 without a plan kind adds 0
+    const std::vector<std::string> messages = messagesOf(*data);
+    EXPECT_TRUE(contains(messages, "Field 20700 comes from a combination of RC267/RC268/RC269, it is not allowed."));
+    EXPECT_TRUE(contains(messages, "Please choose the benefit plan option in prescribed amount section."));
+    std::list<CString> filing;
+    p.CheckNetfileEligibility(0, filing);
+    EXPECT_NE(std::find(filing.begin(), filing.end(),
+                        CString("This return is not eligible for Netfile, because there are combination of "
+                                "RC267/RC268/RC269 in tax return.")),
+              filing.end());
+}
+
+// RC269 with 12 months, 30,000 of earnings covered abroad on which 2,500 was paid, 1,000 to an
+// employer plan and 50,000 of resident compensation; no CPP or QPP on the return:
+//   line 11 = 30,000 - 3,500 = 26,500; line 12 = 1,311.75; line 16 = 1,311.75; line 19 = 265;
+//   line 26 = 265; line 28 = 1,311.75; line 30 = 265; line 31 = 1,576.75;
+//   Part 2: 2,500 - 1,576.75 = 923.25, + 1,000 = 1,923.25 (below 4,500 and 16,905);
+//   pension adjustment 9,000.
+TEST_F(ContributionForms, RC269GivesTheCreditDeductionAndPensionAdjustment)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* rc269 = qobject_cast<TaxData_RC269*>(p.GetTaxForm(138, 0, true));
+    ASSERT_TRUE(rc269);
+    rc269->fld_cpp_months = 12.0;
+    rc269->fld_51180 = 30000.0;
+    rc269->fld_51190 = 2500.0;
+    rc269->fld_51210 = 1000.0;
+    rc269->fld_51220 = 50000.0;
+    data->Calculate(-1, nullptr);
+    const TaxData_T1New& t1 = *p.GetT1();
+    ASSERT_DOUBLE_EQ(rc269->fld_F30800.value, t1.fld_308.value);
+    ASSERT_DOUBLE_EQ(t1.fld_308.value, 0.0);
+    EXPECT_NEAR(rc269->fld_51200.value, 1311.75, kCents);
+    EXPECT_NEAR(rc269->fld_51201.value, 265.0, kCents);
+    EXPECT_NEAR(t1.fld_308_rc269.value, 1311.75, kCents);
+    EXPECT_NEAR(t1.fld_206.value, 9000.0, kCents);
+    EXPECT_NEAR(t1.fld_ws_207.fld_ws_207_RC269.value, 1923.25, kCents);
+    EXPECT_NEAR(t1.fld_207.value, 1923.25, kCents);
+}
+
+// With a Schedule 8 the CPP earnings come from it (the T4's 40,000 of box 26) and the QPP
+// earnings are 0 whatever was typed; without one the typed amounts stay.
+TEST_F(ContributionForms, RC269TakesItsEarningsFromScheduleEight)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = *data->GetTaxDataByIndex(ReturnFileData::kPerson1);
+    auto* rc269 = qobject_cast<TaxData_RC269*>(p.GetTaxForm(138, 0, true));
+    ASSERT_TRUE(rc269);
+    rc269->fld_cpp_earning = 7000.0;
+    rc269->fld_qpp_earning = 5000.0;
+    data->Calculate(-1, nullptr);
+    ASSERT_FALSE(p.HasForm(150));
+    EXPECT_DOUBLE_EQ(rc269->fld_cpp_earning.value, 7000.0);
+    EXPECT_DOUBLE_EQ(rc269->fld_qpp_earning.value, 5000.0);
+
+    addT4(*data, 9, 40000.0, 0.0, 0.0);
+    auto* sch8 = qobject_cast<TaxData_Sch8_14*>(p.GetTaxForm(150, 0, true));
+    ASSERT_TRUE(sch8);
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(sch8->fld_50339.value, 40000.0, kCents);
+    EXPECT_NEAR(rc269->fld_cpp_earning.value, 40000.0, kCents);
+    EXPECT_DOUBLE_EQ(rc269->fld_qpp_earning.value, 0.0);
+    EXPECT_DOUBLE_EQ(rc269->fld_selfemp_inc.value,
+                     sch8->doWeUsePart3or5() ? sch8->fld_Part5_4.value : sch8->fld_Part4_3.value);
 }
