@@ -6,10 +6,12 @@
 #include "DoubleLineEdit.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
+#include "StyledDateEdit.h"
 #include "TaxData_T1ANew.h"
 #include "TaxData_WS_D1.h"
 #include "WorksheetDialog.h"
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,6 +52,41 @@ TEST(InvestmentPageDetails, ThePartnershipPageOffersTheKindsAndMethods)
     // The net income is the worksheet's: shown, never typed.
     EXPECT_TRUE(page->findChild<DoubleLineEdit*>(QStringLiteral("fld_netincome_1"))->isReadOnly());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("fld_name_5")), nullptr);
+    qDeleteAll(pages);
+}
+
+TEST(InvestmentPageDetails, OnlyTheFourPartnershipLinesOpenAWorksheet)
+{
+    CTaxData_T5013 t;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    t.getUIPages(pages, &parent);
+    BaseTaxPage* page = pages.front();
+    page->syncData();
+    // Each shown partnership's net income carries its line: 1 to 4, in order.
+    for (int i = 1; i <= 4; ++i) {
+        auto* net = page->findChild<DoubleLineEdit*>(QStringLiteral("fld_netincome_%1").arg(i));
+        ASSERT_NE(net, nullptr);
+        EXPECT_EQ(net->lineId(), i);
+    }
+    // Outside 1 to 4 nothing opens, the unshown fifth partnership included.
+    for (int line : {0, 5, -1, 12100}) {
+        QString title;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(page->getWorksheetEditDlg(line, 0, title), nullptr);
+        EXPECT_TRUE(title.isEmpty());
+    }
+    QString title;
+    PpgWizardPage* ws = page->getWorksheetEditDlg(4, 0, title);
+    ASSERT_NE(ws, nullptr);
+    EXPECT_EQ(title, "Partnership Net Income(Loss) Worksheet");
+    delete ws;
+    // The page is laid out like the form: the seven kinds for each of the four partnerships,
+    // the labels of its lines and the dates of each fiscal period.
+    EXPECT_EQ(page->findChildren<QRadioButton*>().size(), 36);
+    EXPECT_NE(page->findChild<QRadioButton*>(QStringLiteral("fld_businesstype_2_5")), nullptr);
+    EXPECT_EQ(page->findChildren<QLabel*>().size(), 65);
+    EXPECT_EQ(page->findChildren<StyledDateEdit*>().size(), 8);
     qDeleteAll(pages);
 }
 
