@@ -87,6 +87,8 @@ TEST(InvestmentPageDetails, OnlyTheFourPartnershipLinesOpenAWorksheet)
     EXPECT_NE(page->findChild<QRadioButton*>(QStringLiteral("fld_businesstype_2_5")), nullptr);
     EXPECT_EQ(page->findChildren<QLabel*>().size(), 65);
     EXPECT_EQ(page->findChildren<StyledDateEdit*>().size(), 8);
+    // Sixteen fields for each of the four partnerships, each bound once.
+    EXPECT_EQ(page->bindings().all().size(), 64u);
     qDeleteAll(pages);
 }
 
