@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -91,6 +92,25 @@ const PageCase kPages[] = {
      15,
      {"fld_after_427_1", "fld_482_1"}},
     {"T1DD", [] { return new CTaxData_T1DD; }, 0, "TaxForm_T1DD_tab1", "Page 1", 11, 11, {}},
+    {"T1170", [] { return new TaxData_T1170; }, 0, "TaxForm_T1170_Page1", "Page 1", 190, 190, {}},
+    {"T1APage1", [] { return new TaxData_T1ANew; }, 0, "TaxForm_T1ANew_tab1", "Page 1", 36, 36, {}},
+    {"T1APage2",
+     [] { return new TaxData_T1ANew; },
+     1,
+     "TaxForm_T1ANew_tab2",
+     "Page 2",
+     48,
+     42,
+     {"fld_c_1", "fld_g_1", "fld_j_1", "fld_area5_2_1", "fld_o_1", "fld_area4_2_1"}},
+    {"T1MPage1", [] { return new TaxData_T1MNew; }, 0, "TaxForm_T1MNew_tab1", "Page 1", 25, 25, {}},
+    {"T1MPage2",
+     [] { return new TaxData_T1MNew; },
+     1,
+     "TaxForm_T1MNew_tab2",
+     "Page 2",
+     43,
+     38,
+     {"fld_SumTrvlExp_1", "fld_TempLivExp_1", "fld_ExtraCost_1", "fld_SaleCost_1", "fld_PurchaseCost_1"}},
 };
 
 class LaidOutPages : public ::testing::TestWithParam<PageCase> {};
@@ -232,4 +252,54 @@ TEST(T1DDPage, TheProvinceListIsFilledWithoutAWriteOrASignalAndStaysDisabled)
     pagetest::typeInto(branch, "12345");
     EXPECT_EQ(dd->fld_460.value, "12345");
     EXPECT_EQ(calc.calls, 1);
+}
+
+TEST(T1APages, TheTotalsOfPageOneAreFieldsOfTheirOwnOnPageTwo)
+{
+    TabStandIn tab;
+    auto* t = new TaxData_T1ANew;
+    ShownForm shown(t, &tab);
+    BaseTaxPage* page2 = shown.page(1);
+    // C and D look like copies of B and A but show fields of their own.
+    const PageBindings::Binding* c = page2->bindings().find(page2->findChild<QWidget*>("fld_NonCapLoss_1"));
+    const PageBindings::Binding* d = page2->bindings().find(page2->findChild<QWidget*>("fld_TotalInc_1"));
+    ASSERT_TRUE(c && d);
+    EXPECT_EQ(c->field, &t->fld_NonCapLoss_1);
+    EXPECT_EQ(d->field, &t->fld_TotalInc_1);
+    // The overwrite box takes focus by tab and click; the certification date opens a calendar.
+    EXPECT_EQ(page2->findChild<QWidget*>("fld_a1_overwrite")->focusPolicy(), Qt::StrongFocus);
+    CalcCount calc(page2);
+    page2->findChild<QAbstractButton*>("fld_a1_overwrite")->click();
+    EXPECT_TRUE(t->fld_a1_overwrite.isChecked());
+    EXPECT_EQ(calc.calls, 1);
+}
+
+TEST(T1MPages, ANewFormShowsNoReasonAndEachButtonStoresItsId)
+{
+    TabStandIn tab;
+    auto* t = new TaxData_T1MNew;
+    ShownForm shown(t, &tab);
+    BaseTaxPage* page1 = shown.page(0);
+    auto* reason = page1->findChild<QButtonGroup*>("fld_move_reason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(t->fld_move_reason.value, -1);
+    EXPECT_EQ(reason->checkedButton(), nullptr);
+    CalcCount calc(page1);
+    auto* work = page1->findChild<QAbstractButton*>("fld_move_reason_0");
+    auto* study = page1->findChild<QAbstractButton*>("fld_move_reason_1");
+    EXPECT_EQ(work->text(), "To work or to run a business");
+    EXPECT_EQ(study->text(), "To study full time");
+    work->click();
+    EXPECT_EQ(t->fld_move_reason.value, 0);
+    study->click();
+    EXPECT_EQ(t->fld_move_reason.value, 1);
+    EXPECT_EQ(calc.calls, 2);
+    // Line 3 can be typed into; the calculation puts back line 1 minus line 2 (120 - 15 = 105).
+    t->fld_1 = 120.0;
+    t->fld_2 = 15.0;
+    pagetest::typeInto(page1->findChild<QLineEdit*>("fld_3"), "7");
+    EXPECT_DOUBLE_EQ(t->fld_3.value, 7.0);
+    t->Calculate01();
+    page1->GetDataFromDoc();
+    EXPECT_EQ(page1->findChild<QLineEdit*>("fld_3")->text(), "105.00");
 }
