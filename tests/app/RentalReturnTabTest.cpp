@@ -6,6 +6,7 @@
 #include "StringLineEdit.h"
 #include "TaxData_T1159.h"
 #include <QPushButton>
+#include <QTabWidget>
 
 using tabtest::TabFixture;
 
@@ -117,4 +118,63 @@ TEST_F(RentalReturnTab, TheCopyButtonTakesTheNonEmptyPreparerPreferences)
     copyPreparer();
     EXPECT_EQ(t1159->fld_profphone.value, "604-555-0100");
     EXPECT_EQ(textEntry("fld_profphone")->text(), "604-555-0100");
+}
+
+namespace {
+
+// A code-14 return of Ann Lark with a direct deposit request, a T1170, a T1A and a T1M, made by
+// rstool as the form tree's "add form" would.
+QStringList returnWithClaims()
+{
+    return {QStringLiteral("new"),   QStringLiteral("--juris"),   QStringLiteral("14"),
+            QStringLiteral("--set"), QStringLiteral("fld_FirstName=Ann"),
+            QStringLiteral("--set"), QStringLiteral("fld_LastName=Lark"),
+            QStringLiteral("--set"), QStringLiteral("fld_ws_101=40000"),
+            QStringLiteral("--set"), QStringLiteral("52:fld_460=12345"),
+            QStringLiteral("--set"), QStringLiteral("113:fld_share_num_1=100"),
+            QStringLiteral("--set"), QStringLiteral("39:fld_loss_12701=0"),
+            QStringLiteral("--set"), QStringLiteral("102:fld_1=0")};
+}
+
+struct ClaimFormsTab : TabFixture {};
+
+} // namespace
+
+TEST_F(ClaimFormsTab, EachFormShowsItsPagesAndAnEditComesBackRecalculated)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("claims.r25"), returnWithClaims()));
+    ASSERT_TRUE(tab);
+
+    // The direct deposit request shows the identification the calculation copies from the return.
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, 52);
+    ASSERT_EQ(tabtest::classesOf(pages), QStringList{"TaxForm_T1DD_tab1"});
+    tab->Recalculate();
+    EXPECT_EQ(pages[0]->findChild<StringLineEdit*>(QStringLiteral("fld_firstname"))->text(), "Ann");
+    EXPECT_EQ(pages[0]->findChild<StringLineEdit*>(QStringLiteral("fld_460"))->text(), "12345");
+
+    // T1170: proceeds 1000 less cost 400 and outlays 50 is a gain of 550 in column 5.
+    pages = tabtest::showForm(tab, 113);
+    ASSERT_EQ(tabtest::classesOf(pages), QStringList{"TaxForm_T1170_Page1"});
+    EXPECT_EQ(tab->findChild<QTabWidget*>(QStringLiteral("tabForm"))->tabText(0), "Page 1");
+    tabtest::typeAmount(tabtest::amountEntry(tab, QStringLiteral("fld_share_disposition_1")), QStringLiteral("1000"));
+    tabtest::typeAmount(tabtest::amountEntry(tab, QStringLiteral("fld_share_costbase_1")), QStringLiteral("400"));
+    tabtest::typeAmount(tabtest::amountEntry(tab, QStringLiteral("fld_share_outlays_1")), QStringLiteral("50"));
+    EXPECT_EQ(tabtest::amountEntry(tab, QStringLiteral("fld_share_gain_1"))->text(), "550.00");
+    EXPECT_EQ(tabtest::amountEntry(tab, QStringLiteral("fld_68220"))->text(), "1,000.00");
+
+    // T1A: the identification and the employment income of the return.
+    pages = tabtest::showForm(tab, 39);
+    ASSERT_EQ(tabtest::classesOf(pages), (QStringList{"TaxForm_T1ANew_tab1", "TaxForm_T1ANew_tab2"}));
+    EXPECT_EQ(tabtest::amountEntry(tab, QStringLiteral("fld_income_1"))->text(), "40,000.00");
+    EXPECT_EQ(tabtest::amountEntry(tab, QStringLiteral("fld_TotalInc_1"))->text(),
+              tabtest::amountEntry(tab, QStringLiteral("fld_TotalInc"))->text());
+
+    // T1M: line 3 is line 1 minus line 2, 120 - 15 = 105.
+    pages = tabtest::showForm(tab, 102);
+    ASSERT_EQ(tabtest::classesOf(pages), (QStringList{"TaxForm_T1MNew_tab1", "TaxForm_T1MNew_tab2"}));
+    tabtest::typeAmount(tabtest::amountEntry(tab, QStringLiteral("fld_1")), QStringLiteral("120"));
+    tabtest::typeAmount(tabtest::amountEntry(tab, QStringLiteral("fld_2")), QStringLiteral("15"));
+    EXPECT_EQ(tabtest::amountEntry(tab, QStringLiteral("fld_3"))->text(), "105.00");
+    pages[0]->findChild<QAbstractButton*>(QStringLiteral("fld_move_reason_1"))->click();
+    EXPECT_EQ(tab->ReturnData()->GetCurrentForm(102, 0, false)->findField(CString("fld_move_reason"))->toText(), "1");
 }
