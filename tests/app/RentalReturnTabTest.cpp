@@ -114,10 +114,16 @@ TEST_F(RentalReturnTab, TheCopyButtonTakesTheNonEmptyPreparerPreferences)
     EXPECT_EQ(textEntry("fld_profname")->text(), "Harbour Returns Ltd");
     EXPECT_EQ(textEntry("fld_profphone")->text(), "555-0199");
 
+    // The tab refreshes its pages without recalculating: an instalment put into the return
+    // behind the page's back shows, the balance owing (2575.20, none paid) stays.
+    tab->Recalculate();
+    t1159->fld_476 = 500.0;
     shell.config.m_BusinessPhone = QStringLiteral("604-555-0100");
     copyPreparer();
     EXPECT_EQ(t1159->fld_profphone.value, "604-555-0100");
     EXPECT_EQ(textEntry("fld_profphone")->text(), "604-555-0100");
+    EXPECT_EQ(shown("fld_476"), "500.00");
+    EXPECT_EQ(shown("fld_485"), "2,575.20");
 }
 
 namespace {
