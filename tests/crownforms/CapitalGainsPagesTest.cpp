@@ -1,4 +1,4 @@
-// The plain pages of Schedule 3, T1170, T2017, WS-D1, T1A and the partnership summary: made in
+// The pages of Schedule 3, T1170, T2017, WS-D1, T1A and the partnership summary: made in
 // order with their titles, every field widget bound to the field of its name (calculated amounts
 // shown only), an edit reaches its field, a refresh shows the recalculated one, and the second
 // Schedule 3 page makes the extra share rows asked for.
