@@ -5,6 +5,7 @@
 #include "IndividualTaxData.h"
 #include "StringLineEdit.h"
 #include "TaxData_T1159.h"
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -93,6 +94,29 @@ TEST_F(RentalReturnTab, InstalmentsLowerTheBalanceOwingThenMakeARefundAndAreSave
     back->Calculate(-1, nullptr);
     EXPECT_NEAR(read->fld_484.value, 424.80, 1e-6);
     back->FreeData();
+}
+
+TEST_F(RentalReturnTab, ClearingOverwriteTakesTheRentsOfTheStatements)
+{
+    tab->Recalculate();
+    EXPECT_EQ(shown("fld_ws_NetInc_Rental"), "12,000.00");
+    auto* overwrite = tab->Pages().first()->findChild<QAbstractButton*>(QStringLiteral("fld_ws_overwrite_rental"));
+    ASSERT_TRUE(overwrite);
+    EXPECT_TRUE(overwrite->isChecked());
+    // Without the overwrite the rents are the totals of the rental statements, of which this
+    // return has none: no income, no tax.
+    overwrite->click();
+    EXPECT_FALSE(t1159->fld_ws_overwrite_rental.isChecked());
+    EXPECT_EQ(shown("fld_ws_NetInc_Rental"), "0.00");
+    EXPECT_EQ(shown("fld_150"), "0.00");
+    EXPECT_EQ(shown("fld_485"), "0.00");
+    // With the box ticked again, rents typed on the page stand: 8000 x 14.5 % x 1.48 = 1716.80.
+    overwrite->click();
+    tabtest::typeAmount(tabtest::amountEntry(tab, QStringLiteral("fld_ws_NetInc_Rental")), QStringLiteral("8000"));
+    EXPECT_EQ(shown("fld_ws_NetInc_Rental"), "8,000.00");
+    EXPECT_EQ(shown("fld_33_1"), "8,000.00");
+    EXPECT_EQ(shown("fld_37_1"), "1,160.00");
+    EXPECT_EQ(shown("fld_485"), "1,716.80");
 }
 
 TEST_F(RentalReturnTab, TheCopyButtonTakesTheNonEmptyPreparerPreferences)

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -302,4 +303,54 @@ TEST(T1MPages, ANewFormShowsNoReasonAndEachButtonStoresItsId)
     t->Calculate01();
     page1->GetDataFromDoc();
     EXPECT_EQ(page1->findChild<QLineEdit*>("fld_3")->text(), "105.00");
+}
+
+TEST(LaidOutPageEntries, TextLimitsAndDateFormatsAreTheFormsOwn)
+{
+    struct Limit {
+        std::function<CTaxData_Form*()> make;
+        size_t page;
+        const char* name;
+        int maxLength;  // 32767: no limit of the entry's own
+    };
+    const Limit limits[] = {
+        {[] { return new TaxData_T1159; }, 0, "fld_ProvinceResidence", 40},
+        {[] { return new TaxData_T1159; }, 0, "fld_Country", 32767},
+        {[] { return new TaxData_T1159; }, 1, "fld_profname", 32767},
+        {[] { return new TaxData_T1159; }, 1, "fld_profphone", 20},
+        {[] { return new CTaxData_T1DD; }, 0, "fld_pobox", 40},
+        {[] { return new CTaxData_T1DD; }, 0, "fld_postcode", 12},
+        {[] { return new CTaxData_T1DD; }, 0, "fld_461", 10},
+        {[] { return new TaxData_T1170; }, 0, "fld_share_num_3", 20},
+        {[] { return new TaxData_T1170; }, 0, "fld_share_name_6", 40},
+        {[] { return new TaxData_T1170; }, 0, "fld_bond_year_2", 20},
+        {[] { return new TaxData_T1170; }, 0, "fld_issuer_1", 32767},
+        {[] { return new TaxData_T1170; }, 0, "fld_land_addr_4", 32767},
+        {[] { return new TaxData_T1ANew; }, 0, "fld_SIN", 20},
+        {[] { return new TaxData_T1ANew; }, 1, "fld_phone", 20},
+        {[] { return new TaxData_T1MNew; }, 0, "fld_SIN", 9},
+        {[] { return new TaxData_T1MNew; }, 0, "fld_oldaddr_postcode", 20},
+        {[] { return new TaxData_T1MNew; }, 0, "fld_employer_postcode", 20},
+    };
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.name);
+        ShownForm shown(l.make(), nullptr);
+        auto* edit = shown.page(l.page)->findChild<QLineEdit*>(QLatin1String(l.name));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->maxLength(), l.maxLength);
+    }
+    // Every date of these pages reads year, month and day and opens a calendar.
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{new TaxData_T1159, new TaxData_T1170,
+                                                                     new TaxData_T1ANew, new TaxData_T1MNew}) {
+        ShownForm shown(form, nullptr);
+        int dates = 0;
+        for (BaseTaxPage* page : shown.pages)
+            for (QDateEdit* date : page->findChildren<QDateEdit*>()) {
+                EXPECT_EQ(date->displayFormat(), "yyyy/MM/dd") << date->objectName().toStdString();
+                EXPECT_TRUE(date->calendarPopup()) << date->objectName().toStdString();
+                EXPECT_EQ(date->focusPolicy(), Qt::StrongFocus) << date->objectName().toStdString();
+                ++dates;
+            }
+        EXPECT_GT(dates, 0) << form->metaObject()->className();
+    }
 }
