@@ -33,6 +33,8 @@ struct RentalReturnTab : TabFixture {
         ASSERT_TRUE(tab);
         t1159 = tab->ReturnData()->GetCurrentTaxData()->GetT1159();
         ASSERT_TRUE(t1159);
+        // The opened return shows its section 216 return first.
+        EXPECT_EQ(tab->ShownForm(), t1159);
         const QList<BaseTaxPage*> pages = tabtest::showForm(tab, 161);
         ASSERT_EQ(tabtest::classesOf(pages), (QStringList{"TaxForm_T1159_Page1", "TaxForm_T1159_Page2"}));
     }
