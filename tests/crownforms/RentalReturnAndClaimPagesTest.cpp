@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -352,5 +355,35 @@ TEST(LaidOutPageEntries, TextLimitsAndDateFormatsAreTheFormsOwn)
                 ++dates;
             }
         EXPECT_GT(dates, 0) << form->metaObject()->className();
+    }
+}
+
+TEST(T1159Pages, TheChartPrintsTheBracketsOfTheReturnsTable)
+{
+    TabStandIn tab;
+    ShownForm shown(new TaxData_T1159, &tab);
+    TaxData_T1159::initTaxStairs();
+    const auto& levels = TaxData_T1159::m_taxStairs.levels();
+    ASSERT_EQ(int(levels.size()), TaxData_T1159::kTaxColumns);
+    auto* chart = shown.page(0)->findChild<QGridLayout*>("gridLayout3");
+    ASSERT_NE(chart, nullptr);
+    auto printed = [chart](int row, int column) {
+        QLayoutItem* item = chart->itemAtPosition(row, column);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    const QLocale english(QLocale::English, QLocale::Canada);
+    for (int i = 0; i < TaxData_T1159::kTaxColumns; ++i) {
+        SCOPED_TRACE(i);
+        const int column = 3 + 2 * i;
+        const auto& level = levels[size_t(i)];
+        // Row 4 the threshold, row 6 the rate, row 8 the tax on the threshold.
+        EXPECT_EQ(printed(4, column), english.toString(level.threshold, 'f', 2));
+        EXPECT_EQ(printed(6, column), english.toString(level.rate * 100.0, 'g', 4) + QLatin1Char('%'));
+        EXPECT_EQ(printed(8, column), english.toString(level.taxOnThreshold, 'f', 2));
+        // The header names the bracket's upper bound, the last one its lower bound.
+        const double bound = i + 1 < TaxData_T1159::kTaxColumns ? levels[size_t(i) + 1].threshold : level.threshold;
+        const QString sign = i + 1 < TaxData_T1159::kTaxColumns ? QStringLiteral("<= $") : QStringLiteral("> $");
+        EXPECT_EQ(printed(2, column - 1), sign + english.toString(bound, 'f', 0));
     }
 }
