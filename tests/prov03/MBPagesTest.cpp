@@ -43,501 +43,414 @@ namespace {
 using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
 
 // The pages a form's page list gives, bound and filled.
-Pages pagesOf(CTaxData_Form &form) {
-  std::list<BaseTaxPage *> list;
-  EXPECT_EQ(form.getUIPages(list, nullptr), 1);
-  Pages pages;
-  for (BaseTaxPage *p : list) {
-    p->syncData();
-    pages.emplace_back(p);
-  }
-  return pages;
+Pages pagesOf(CTaxData_Form& form)
+{
+    std::list<BaseTaxPage*> list;
+    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    Pages pages;
+    for (BaseTaxPage* p : list) {
+        p->syncData();
+        pages.emplace_back(p);
+    }
+    return pages;
 }
 
 // The widgets of the Manitoba pages bound to another field than the one their
 // name gives: the disability claim box (the flag inside the form's disability
 // worksheet) and the two T1256-1 lines that repeat lines 3 and 6.
-std::map<QString, CField *> exceptionsOf(CTaxData_Form &form) {
-  std::map<QString, CField *> out;
-  if (auto *mb = dynamic_cast<TaxData_MB_Tax *>(&form))
-    out[QStringLiteral("fld_5844_fld_ws5844_claim")] = &mb->fld_5844.fld_bClaim;
-  if (auto *t = dynamic_cast<TaxData_T1256_1 *>(&form)) {
-    out[QStringLiteral("fld_line8")] = &t->fld_totalcredit;
-    out[QStringLiteral("fld_line9")] = &t->fld_CurClaim;
-  }
-  return out;
+std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
+{
+    std::map<QString, CField*> out;
+    if (auto* mb = dynamic_cast<TaxData_MB_Tax*>(&form))
+        out[QStringLiteral("fld_5844_fld_ws5844_claim")] = &mb->fld_5844.fld_bClaim;
+    if (auto* t = dynamic_cast<TaxData_T1256_1*>(&form)) {
+        out[QStringLiteral("fld_line8")] = &t->fld_totalcredit;
+        out[QStringLiteral("fld_line9")] = &t->fld_CurClaim;
+    }
+    return out;
 }
 
-pagetest::FieldForName mbFields(CTaxData_Form &form) {
-  const std::map<QString, CField *> exceptions = exceptionsOf(form);
-  return [&form, exceptions](const QString &name) -> CField * {
-    const auto it = exceptions.find(name);
-    return it != exceptions.end() ? it->second : pagetest::fieldsOf(form)(name);
-  };
+pagetest::FieldForName mbFields(CTaxData_Form& form)
+{
+    const std::map<QString, CField*> exceptions = exceptionsOf(form);
+    return [&form, exceptions](const QString& name) -> CField* {
+        const auto it = exceptions.find(name);
+        return it != exceptions.end() ? it->second : pagetest::fieldsOf(form)(name);
+    };
 }
 
 struct PageCase {
-  std::function<std::unique_ptr<CTaxData_Form>()> make;
-  int page; // 0-based position in the form's page list
-  const char *className;
-  int bound; // widgets bound
-  // The layout's widgets: DoubleLineEdit, UnderlineLabel, QLabel and its spacer
-  // items.
-  int amounts, leaders, labels, spacers;
-  std::vector<const char *>
-      copies; // disabled second displays of a field of the page
+    std::function<std::unique_ptr<CTaxData_Form>()> make;
+    int page; // 0-based position in the form's page list
+    const char* className;
+    int bound; // widgets bound
+    // The layout's widgets: DoubleLineEdit, UnderlineLabel, QLabel and its spacer
+    // items.
+    int amounts, leaders, labels, spacers;
+    std::vector<const char*> copies; // disabled second displays of a field of the page
 };
 
-template <typename T> std::unique_ptr<CTaxData_Form> makeForm() {
-  return std::make_unique<T>();
-}
+template <typename T> std::unique_ptr<CTaxData_Form> makeForm() { return std::make_unique<T>(); }
 
 // Counts of the forms' layouts; every value widget of a layout is bound.
-const std::vector<PageCase> &pageCases() {
-  static const std::vector<PageCase> cases = {
-      {makeForm<TaxData_MB_Tax>,
-       0,
-       "TaxForm_MB_Tax_tab1",
-       32,
-       32,
-       30,
-       66,
-       34,
-       {"fld_spouse_amount_1", "fld_dep_amount_1", "fld_after_58330_1"}},
-      {makeForm<TaxData_MB_Tax>,
-       1,
-       "TaxForm_MB_Tax_tab2",
-       32,
-       31,
-       29,
-       61,
-       20,
-       {"fld_5876_1", "fld_5896_1"}},
-      {makeForm<TaxData_MB_Tax>,
-       2,
-       "TaxForm_MB_Tax_tab3",
-       28,
-       28,
-       28,
-       56,
-       23,
-       {"fld_after_6154_1"}},
-      {makeForm<TaxData_MB_428A>,
-       0,
-       "TaxForm_MB_428A_tab1",
-       38,
-       16,
-       17,
-       37,
-       30,
-       {}},
-      {makeForm<TaxData_MB_Sch2>,
-       0,
-       "TaxForm_MB_Sch2_tab1",
-       16,
-       15,
-       14,
-       39,
-       26,
-       {"fld_b4F59120_1", "fld_59120_1"}},
-      {makeForm<TaxData_MB_Sch11>,
-       0,
-       "TaxForm_MB_Sch11_tab1",
-       26,
-       26,
-       24,
-       63,
-       28,
-       {"fld_5_1", "fld_10_1"}},
-      {makeForm<TaxData_T1241New>,
-       0,
-       "TaxForm_T1241New_tab1",
-       14,
-       12,
-       12,
-       26,
-       24,
-       {"fld_68850_1", "fld_creditavailable_1", "fld_currentclaim_1"}},
-      {makeForm<TaxData_T1256New>,
-       0,
-       "TaxForm_T1256New_tab1",
-       11,
-       10,
-       12,
-       30,
-       27,
-       {}},
-      {makeForm<TaxData_T1256_1>,
-       0,
-       "TaxForm_T1256_1_tab1",
-       11,
-       10,
-       15,
-       26,
-       28,
-       {}},
-  };
-  return cases;
+const std::vector<PageCase>& pageCases()
+{
+    static const std::vector<PageCase> cases = {
+        {makeForm<TaxData_MB_Tax>,
+         0,
+         "TaxForm_MB_Tax_tab1",
+         32,
+         32,
+         30,
+         66,
+         34,
+         {"fld_spouse_amount_1", "fld_dep_amount_1", "fld_after_58330_1"}},
+        {makeForm<TaxData_MB_Tax>, 1, "TaxForm_MB_Tax_tab2", 32, 31, 29, 61, 20, {"fld_5876_1", "fld_5896_1"}},
+        {makeForm<TaxData_MB_Tax>, 2, "TaxForm_MB_Tax_tab3", 28, 28, 28, 56, 23, {"fld_after_6154_1"}},
+        {makeForm<TaxData_MB_428A>, 0, "TaxForm_MB_428A_tab1", 38, 16, 17, 37, 30, {}},
+        {makeForm<TaxData_MB_Sch2>, 0, "TaxForm_MB_Sch2_tab1", 16, 15, 14, 39, 26, {"fld_b4F59120_1", "fld_59120_1"}},
+        {makeForm<TaxData_MB_Sch11>, 0, "TaxForm_MB_Sch11_tab1", 26, 26, 24, 63, 28, {"fld_5_1", "fld_10_1"}},
+        {makeForm<TaxData_T1241New>,
+         0,
+         "TaxForm_T1241New_tab1",
+         14,
+         12,
+         12,
+         26,
+         24,
+         {"fld_68850_1", "fld_creditavailable_1", "fld_currentclaim_1"}},
+        {makeForm<TaxData_T1256New>, 0, "TaxForm_T1256New_tab1", 11, 10, 12, 30, 27, {}},
+        {makeForm<TaxData_T1256_1>, 0, "TaxForm_T1256_1_tab1", 11, 10, 15, 26, 28, {}},
+    };
+    return cases;
 }
 
-int countOf(const std::map<QString, int> &widgets, const char *cls) {
-  const auto it = widgets.find(QString::fromLatin1(cls));
-  return it == widgets.end() ? 0 : it->second;
+int countOf(const std::map<QString, int>& widgets, const char* cls)
+{
+    const auto it = widgets.find(QString::fromLatin1(cls));
+    return it == widgets.end() ? 0 : it->second;
 }
 
 } // namespace
 
-TEST(MBPages, EachFormHandsOutItsPagesWithTheirLines) {
-  struct FormCase {
-    std::function<std::unique_ptr<CTaxData_Form>()> make;
-    std::vector<const char *> classes;
-    std::vector<const char *> shown; // a field on each page, in page order
-  };
-  const FormCase cases[] = {
-      {makeForm<TaxData_MB_Tax>,
-       {"TaxForm_MB_Tax_tab1", "TaxForm_MB_Tax_tab2", "TaxForm_MB_Tax_tab3"},
-       {"fld_base_amount", "fld_tuition", "fld_mb_tax"}},
-      {makeForm<TaxData_MB_Credit>,
-       {"TaxForm_MB_Credit_tab1", "TaxForm_MB_Credit_tab2",
-        "TaxForm_MB_Credit_tab3", "TaxForm_MB_Credit_tab4",
-        "TaxForm_MB_Credit_tab5"},
-       {"fld_personal_credit", "fld_edu_credit", "fld_RenterTC",
-        "fld_SeniorSchTaxRebate", "fld_mb_credit"}},
-      {makeForm<TaxData_MB_428A>,
-       {"TaxForm_MB_428A_tab1"},
-       {"fld_familyreduction"}},
-      {makeForm<TaxData_MB_Sch2>, {"TaxForm_MB_Sch2_tab1"}, {"fld_result"}},
-      {makeForm<TaxData_MB_Sch11>, {"TaxForm_MB_Sch11_tab1"}, {"fld_20"}},
-      {makeForm<TaxData_T1241New>,
-       {"TaxForm_T1241New_tab1"},
-       {"fld_currentclaim"}},
-      {makeForm<TaxData_T1256New>, {"TaxForm_T1256New_tab1"}, {"fld_6085"}},
-      {makeForm<TaxData_T1256_1>, {"TaxForm_T1256_1_tab1"}, {"fld_CurClaim"}},
-      {makeForm<TaxData_T1256_2>,
-       {"TaxForm_T1256_2_tab1"},
-       {"fld_NonRefCredit"}},
-      {makeForm<TaxData_T1005>, {"TaxForm_T1005_tab1"}, {"fld_claim"}},
-      {makeForm<TaxData_T1294>, {"TaxForm_T1294_tab1"}, {"fld_line4"}},
-      {makeForm<CTaxData_T1299>, {"TaxForm_T1299_tab1"}, {"fld_credit"}},
-  };
-  for (const FormCase &c : cases) {
-    std::unique_ptr<CTaxData_Form> form = c.make();
-    SCOPED_TRACE(form->metaObject()->className());
-    QWidget parent;
-    std::list<BaseTaxPage *> pages;
-    // A page already in the list stays first.
-    auto *earlier = new BaseTaxPage(1, form.get(), &parent);
-    pages.push_back(earlier);
-    EXPECT_EQ(form->getUIPages(pages, &parent), 1);
-    ASSERT_EQ(pages.size(), c.classes.size() + 1);
-    EXPECT_EQ(pages.front(), earlier);
-    pages.pop_front();
-    size_t i = 0;
-    for (BaseTaxPage *page : pages) {
-      EXPECT_STREQ(page->metaObject()->className(), c.classes[i]);
-      EXPECT_EQ(page->pageNumber(), int(i) + 1);
-      EXPECT_EQ(page->parent(), &parent);
-      EXPECT_TRUE(page->findChild<QWidget *>(QString::fromLatin1(c.shown[i])))
-          << c.shown[i];
-      page->syncData();
-      const auto bound =
-          pagetest::expectEveryFieldWidgetBound(*page, mbFields(*form));
-      EXPECT_FALSE(bound.empty());
-      ++i;
+TEST(MBPages, EachFormHandsOutItsPagesWithTheirLines)
+{
+    struct FormCase {
+        std::function<std::unique_ptr<CTaxData_Form>()> make;
+        std::vector<const char*> classes;
+        std::vector<const char*> shown; // a field on each page, in page order
+    };
+    const FormCase cases[] = {
+        {makeForm<TaxData_MB_Tax>,
+         {"TaxForm_MB_Tax_tab1", "TaxForm_MB_Tax_tab2", "TaxForm_MB_Tax_tab3"},
+         {"fld_base_amount", "fld_tuition", "fld_mb_tax"}},
+        {makeForm<TaxData_MB_Credit>,
+         {"TaxForm_MB_Credit_tab1", "TaxForm_MB_Credit_tab2", "TaxForm_MB_Credit_tab3", "TaxForm_MB_Credit_tab4",
+          "TaxForm_MB_Credit_tab5"},
+         {"fld_personal_credit", "fld_edu_credit", "fld_RenterTC", "fld_SeniorSchTaxRebate", "fld_mb_credit"}},
+        {makeForm<TaxData_MB_428A>, {"TaxForm_MB_428A_tab1"}, {"fld_familyreduction"}},
+        {makeForm<TaxData_MB_Sch2>, {"TaxForm_MB_Sch2_tab1"}, {"fld_result"}},
+        {makeForm<TaxData_MB_Sch11>, {"TaxForm_MB_Sch11_tab1"}, {"fld_20"}},
+        {makeForm<TaxData_T1241New>, {"TaxForm_T1241New_tab1"}, {"fld_currentclaim"}},
+        {makeForm<TaxData_T1256New>, {"TaxForm_T1256New_tab1"}, {"fld_6085"}},
+        {makeForm<TaxData_T1256_1>, {"TaxForm_T1256_1_tab1"}, {"fld_CurClaim"}},
+        {makeForm<TaxData_T1256_2>, {"TaxForm_T1256_2_tab1"}, {"fld_NonRefCredit"}},
+        {makeForm<TaxData_T1005>, {"TaxForm_T1005_tab1"}, {"fld_claim"}},
+        {makeForm<TaxData_T1294>, {"TaxForm_T1294_tab1"}, {"fld_line4"}},
+        {makeForm<CTaxData_T1299>, {"TaxForm_T1299_tab1"}, {"fld_credit"}},
+    };
+    for (const FormCase& c : cases) {
+        std::unique_ptr<CTaxData_Form> form = c.make();
+        SCOPED_TRACE(form->metaObject()->className());
+        QWidget parent;
+        std::list<BaseTaxPage*> pages;
+        // A page already in the list stays first.
+        auto* earlier = new BaseTaxPage(1, form.get(), &parent);
+        pages.push_back(earlier);
+        EXPECT_EQ(form->getUIPages(pages, &parent), 1);
+        ASSERT_EQ(pages.size(), c.classes.size() + 1);
+        EXPECT_EQ(pages.front(), earlier);
+        pages.pop_front();
+        size_t i = 0;
+        for (BaseTaxPage* page : pages) {
+            EXPECT_STREQ(page->metaObject()->className(), c.classes[i]);
+            EXPECT_EQ(page->pageNumber(), int(i) + 1);
+            EXPECT_EQ(page->parent(), &parent);
+            EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(c.shown[i]))) << c.shown[i];
+            page->syncData();
+            const auto bound = pagetest::expectEveryFieldWidgetBound(*page, mbFields(*form));
+            EXPECT_FALSE(bound.empty());
+            ++i;
+        }
+        // No field is shown on two pages.
+        std::map<QString, int> shown;
+        for (BaseTaxPage* page : pages)
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if (w->objectName().startsWith(QLatin1String("fld_")))
+                    ++shown[w->objectName()];
+        for (const auto& s : shown)
+            EXPECT_LE(s.second, 1) << s.first.toStdString();
     }
-    // No field is shown on two pages.
-    std::map<QString, int> shown;
-    for (BaseTaxPage *page : pages)
-      for (QWidget *w : page->findChildren<QWidget *>())
-        if (w->objectName().startsWith(QLatin1String("fld_")))
-          ++shown[w->objectName()];
-    for (const auto &s : shown)
-      EXPECT_LE(s.second, 1) << s.first.toStdString();
-  }
 }
 
-TEST(MBPages, EveryPageBindsEachWidgetToItsField) {
-  for (const PageCase &c : pageCases()) {
-    std::unique_ptr<CTaxData_Form> form = c.make();
-    Pages pages = pagesOf(*form);
-    ASSERT_GT(pages.size(), size_t(c.page));
-    BaseTaxPage &page = *pages[size_t(c.page)];
-    SCOPED_TRACE(c.className);
-    EXPECT_STREQ(page.metaObject()->className(), c.className);
-    EXPECT_STREQ(page.metaObject()->superClass()->className(), "BaseTaxPage");
-    EXPECT_EQ(page.windowTitle(), QString::fromLatin1(c.className));
-    EXPECT_FALSE(page.autoFillBackground());
+TEST(MBPages, EveryPageBindsEachWidgetToItsField)
+{
+    for (const PageCase& c : pageCases()) {
+        std::unique_ptr<CTaxData_Form> form = c.make();
+        Pages pages = pagesOf(*form);
+        ASSERT_GT(pages.size(), size_t(c.page));
+        BaseTaxPage& page = *pages[size_t(c.page)];
+        SCOPED_TRACE(c.className);
+        EXPECT_STREQ(page.metaObject()->className(), c.className);
+        EXPECT_STREQ(page.metaObject()->superClass()->className(), "BaseTaxPage");
+        EXPECT_EQ(page.windowTitle(), QString::fromLatin1(c.className));
+        EXPECT_FALSE(page.autoFillBackground());
 
-    pagetest::PageSpec spec;
-    spec.objectName = QString::fromLatin1(c.className);
-    spec.boundTo = exceptionsOf(*form);
-    for (const char *copy : c.copies)
-      spec.shownOnly << QString::fromLatin1(copy);
-    pagetest::checkPage(page, mbFields(*form), spec);
-    EXPECT_EQ(int(page.bindings().all().size()), c.bound);
+        pagetest::PageSpec spec;
+        spec.objectName = QString::fromLatin1(c.className);
+        spec.boundTo = exceptionsOf(*form);
+        for (const char* copy : c.copies)
+            spec.shownOnly << QString::fromLatin1(copy);
+        pagetest::checkPage(page, mbFields(*form), spec);
+        EXPECT_EQ(int(page.bindings().all().size()), c.bound);
 
-    const std::map<QString, int> widgets = pagetest::classCounts(&page);
-    EXPECT_EQ(countOf(widgets, "DoubleLineEdit"), c.amounts);
-    EXPECT_EQ(countOf(widgets, "UnderlineLabel"), c.leaders);
-    EXPECT_EQ(countOf(widgets, "QLabel"), c.labels);
-    EXPECT_EQ(pagetest::countSpacers(page.layout()), c.spacers);
-    for (auto *edit : page.findChildren<DoubleLineEdit *>())
-      EXPECT_EQ(edit->minimumSize(), QSize(116, 25))
-          << edit->objectName().toStdString();
-    for (auto *date : page.findChildren<QDateEdit *>())
-      EXPECT_EQ(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+        const std::map<QString, int> widgets = pagetest::classCounts(&page);
+        EXPECT_EQ(countOf(widgets, "DoubleLineEdit"), c.amounts);
+        EXPECT_EQ(countOf(widgets, "UnderlineLabel"), c.leaders);
+        EXPECT_EQ(countOf(widgets, "QLabel"), c.labels);
+        EXPECT_EQ(pagetest::countSpacers(page.layout()), c.spacers);
+        for (auto* edit : page.findChildren<DoubleLineEdit*>())
+            EXPECT_EQ(edit->minimumSize(), QSize(116, 25)) << edit->objectName().toStdString();
+        for (auto* date : page.findChildren<QDateEdit*>())
+            EXPECT_EQ(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
 
-    // A copy is disabled and shows the field of the name without "_1", never
-    // writing it.
-    for (const char *copy : c.copies) {
-      auto *edit = page.findChild<DoubleLineEdit *>(QString::fromLatin1(copy));
-      ASSERT_TRUE(edit) << copy;
-      EXPECT_FALSE(edit->isEnabled()) << copy;
-      const PageBindings::Binding *b = page.bindings().find(edit);
-      ASSERT_TRUE(b) << copy;
-      auto *shown = dynamic_cast<CFloatField *>(b->field);
-      ASSERT_TRUE(shown) << copy;
-      *shown = 1234.5;
-      page.GetDataFromDoc();
-      EXPECT_EQ(edit->text(), QStringLiteral("1,234.50")) << copy;
+        // A copy is disabled and shows the field of the name without "_1", never
+        // writing it.
+        for (const char* copy : c.copies) {
+            auto* edit = page.findChild<DoubleLineEdit*>(QString::fromLatin1(copy));
+            ASSERT_TRUE(edit) << copy;
+            EXPECT_FALSE(edit->isEnabled()) << copy;
+            const PageBindings::Binding* b = page.bindings().find(edit);
+            ASSERT_TRUE(b) << copy;
+            auto* shown = dynamic_cast<CFloatField*>(b->field);
+            ASSERT_TRUE(shown) << copy;
+            *shown = 1234.5;
+            page.GetDataFromDoc();
+            EXPECT_EQ(edit->text(), QStringLiteral("1,234.50")) << copy;
+        }
+        // Line codes stand in black boxes.
+        for (auto* label : page.findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text.size() >= 5 && text.left(5).toInt() >= 10000 && text.left(5).toInt() < 100000) {
+                EXPECT_FALSE(label->styleSheet().isEmpty()) << text.toStdString() << " is a line code without its box";
+            }
+        }
+        pagetest::expectOneEditPerKindReachesItsField(page);
     }
-    // Line codes stand in black boxes.
-    for (auto *label : page.findChildren<QLabel *>()) {
-      const QString text = label->text();
-      if (text.size() >= 5 && text.left(5).toInt() >= 10000 &&
-          text.left(5).toInt() < 100000) {
-        EXPECT_FALSE(label->styleSheet().isEmpty())
-            << text.toStdString() << " is a line code without its box";
-      }
-    }
-    pagetest::expectOneEditPerKindReachesItsField(page);
-  }
 }
 
-TEST(MBPages, OwnFieldsWithACopyLikeNameAreEntries) {
-  // Line 2 of MB428, line 30 and line 61 are fields of their own: bound to
-  // themselves and written when typed into.
-  TaxData_MB_Tax mb;
-  Pages pages = pagesOf(mb);
-  const std::pair<int, const char *> own[] = {
-      {0, "fld_t1_260_1"}, {1, "fld_b4_58360_1"}, {2, "fld_nonref_credit_1"}};
-  for (const auto &[index, name] : own) {
-    auto *edit = pages[size_t(index)]->findChild<DoubleLineEdit *>(
-        QString::fromLatin1(name));
-    ASSERT_TRUE(edit) << name;
-    const PageBindings::Binding *b =
-        pages[size_t(index)]->bindings().find(edit);
-    ASSERT_TRUE(b) << name;
-    EXPECT_EQ(b->field->name(), CString(name));
-  }
-  pagetest::expectEditReachesField(*pages[0], QStringLiteral("fld_t1_260_1"),
-                                   mb.fld_t1_260_1);
-}
-
-TEST(MBPages, RatesShowFourDecimalsAndCountsNone) {
-  TaxData_MB_Tax mb;
-  Pages pages = pagesOf(mb);
-  mb.fld_rate = 0.1275;
-  mb.fld_nonref_rate = 0.108;
-  for (auto &page : pages)
-    page->GetDataFromDoc();
-  EXPECT_EQ(pages[0]->findChild<DoubleLineEdit *>("fld_rate")->text(),
-            QStringLiteral("0.1275"));
-  EXPECT_EQ(pages[1]->findChild<DoubleLineEdit *>("fld_nonref_rate")->text(),
-            QStringLiteral("0.1080"));
-  EXPECT_EQ(pages[0]->findChild<DoubleLineEdit *>("fld_basic_inc")->text(),
-            QStringLiteral("0.00"));
-
-  TaxData_MB_428A a;
-  Pages aPages = pagesOf(a);
-  a.fld_60720 = 1.0;
-  a.fld_60740 = 2.0;
-  a.fld_60760 = 3.0;
-  a.fld_60760_credit = 8256.0;
-  aPages[0]->GetDataFromDoc();
-  EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit *>("fld_60720")->text(),
-            QStringLiteral("1"));
-  EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit *>("fld_60740")->text(),
-            QStringLiteral("2"));
-  EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit *>("fld_60760")->text(),
-            QStringLiteral("3"));
-  EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit *>("fld_60760_credit")->text(),
-            QStringLiteral("8,256.00"));
-  // The chart's relationships take 40 characters, the insurance numbers 20, the
-  // names any.
-  EXPECT_EQ(aPages[0]->findChild<QLineEdit *>("fld_relation_1")->maxLength(),
-            40);
-  EXPECT_EQ(aPages[0]->findChild<QLineEdit *>("fld_sin_5")->maxLength(), 20);
-  EXPECT_EQ(aPages[0]->findChild<QLineEdit *>("fld_childname_3")->maxLength(),
-            32767);
-}
-
-TEST(MBPages, TheAssistanceAnswerIsAChoiceOfThree) {
-  TaxData_MB_Credit credit;
-  QWidget parent;
-  std::list<BaseTaxPage *> pages;
-  credit.getUIPages(pages, &parent);
-  ASSERT_EQ(pages.size(), 5u);
-  BaseTaxPage *fourth = *std::next(pages.begin(), 3);
-  credit.fld_61255_option = 2;
-  fourth->syncData();
-  auto *partYear =
-      fourth->findChild<QRadioButton *>(QStringLiteral("fld_61255_option_2"));
-  ASSERT_TRUE(partYear);
-  EXPECT_TRUE(partYear->isChecked());
-  // Choosing another answer writes it to the form.
-  auto *none =
-      fourth->findChild<QRadioButton *>(QStringLiteral("fld_61255_option_0"));
-  ASSERT_TRUE(none);
-  none->click();
-  EXPECT_EQ(credit.fld_61255_option.value, 0);
-}
-
-TEST(MBPages, MB428LinesOpenTheirWorksheets) {
-  TaxData_MB_Tax mb;
-  Pages pages = pagesOf(mb);
-  BaseTaxPage *first = pages[0].get();
-  BaseTaxPage *second = pages[1].get();
-  const std::tuple<BaseTaxPage *, const char *, int> lineIds[] = {
-      {first, "fld_age_amount", 58080},
-      {first, "fld_infirmdep_amount", 58200},
-      {first, "fld_adoption", 58330},
-      {second, "fld_caregiver", 58400},
-      {second, "fld_disability", 58440},
-      {second, "fld_disability_transfer", 58480},
-      {second, "fld_5860", 58600}};
-  for (const auto &[page, name, line] : lineIds) {
-    auto *edit = page->findChild<DoubleLineEdit *>(QString::fromLatin1(name));
-    ASSERT_TRUE(edit) << name;
-    EXPECT_EQ(edit->lineId(), line) << name;
-  }
-
-  struct Single {
-    BaseTaxPage *page;
-    int line;
-    const char *className;
-  } singles[] = {{first, 58080, "WSAgeAmount_tab1"},
-                 {first, 58330, "WSAdoptionExpense_tab1"},
-                 {second, 58440, "WS58440_DisabilitySelf_tab1"},
-                 {second, 58600, "WS58600_tab1"}};
-  for (const Single &s : singles) {
-    QString title = QStringLiteral("untouched");
-    std::unique_ptr<PpgWizardPage> ws(
-        s.page->getWorksheetEditDlg(s.line, 0, title));
-    ASSERT_TRUE(ws) << s.line;
-    EXPECT_STREQ(ws->metaObject()->className(), s.className);
-    EXPECT_EQ(title, QStringLiteral("untouched"));
-  }
-  // The lines of one page per dependant, and a line without a worksheet, give
-  // no single page.
-  for (const auto &[page, line] : {std::pair<BaseTaxPage *, int>{first, 58200},
-                                   {second, 58400},
-                                   {second, 58480},
-                                   {first, 58160}}) {
-    QString title = QStringLiteral("untouched");
-    EXPECT_FALSE(page->getWorksheetEditDlg(line, 0, title)) << line;
-  }
-
-  QString title;
-  // The infirm dependants on a list that already holds two pages: three more.
-  std::list<PpgWizardPage *> group;
-  for (int i = 0; i < 2; ++i)
-    group.push_back(first->getWorksheetEditDlg(58080, 0, title));
-  EXPECT_EQ(first->getWorksheetEditDlg(58200, 0, title, group), 5);
-  EXPECT_EQ(group.size(), 5u);
-  for (PpgWizardPage *p : group)
-    delete p;
-  // The single-page lines add nothing to a list.
-  group.clear();
-  for (const auto &[page, line] : {std::pair<BaseTaxPage *, int>{first, 58080},
-                                   {first, 58330},
-                                   {second, 58440},
-                                   {second, 58600}}) {
-    EXPECT_EQ(page->getWorksheetEditDlg(line, 0, title, group), 0) << line;
-    EXPECT_TRUE(group.empty());
-  }
-  // Three caregiver dependants and three disability transfers, each on a page
-  // of its own.
-  const std::pair<int, const char *> lists[] = {
-      {58400, "WSCaregiverAmt_Dep"},
-      {58480, "WS58480_DisabilityDepTransfer_tab1"}};
-  for (const auto &[line, className] : lists) {
-    std::list<PpgWizardPage *> pagesOfLine;
-    EXPECT_EQ(second->getWorksheetEditDlg(line, 0, title, pagesOfLine), 3)
-        << line;
-    ASSERT_EQ(pagesOfLine.size(), 3u);
-    for (PpgWizardPage *p : pagesOfLine) {
-      EXPECT_STREQ(p->metaObject()->className(), className);
-      delete p;
-    }
-  }
-}
-
-TEST(MBPages, AdoptionHintOnlyWithoutSpouse) {
-  const QString hint = QStringLiteral(
-      "Please enter adoption expenses from federal field 31300.");
-  for (bool spouse : {false, true}) {
+TEST(MBPages, OwnFieldsWithACopyLikeNameAreEntries)
+{
+    // Line 2 of MB428, line 30 and line 61 are fields of their own: bound to
+    // themselves and written when typed into.
     TaxData_MB_Tax mb;
-    mb.m_bHasSpouse = spouse;
-    TaxForm_MB_Tax_tab1 page(1, &mb, nullptr);
+    Pages pages = pagesOf(mb);
+    const std::pair<int, const char*> own[] = {{0, "fld_t1_260_1"}, {1, "fld_b4_58360_1"}, {2, "fld_nonref_credit_1"}};
+    for (const auto& [index, name] : own) {
+        auto* edit = pages[size_t(index)]->findChild<DoubleLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit) << name;
+        const PageBindings::Binding* b = pages[size_t(index)]->bindings().find(edit);
+        ASSERT_TRUE(b) << name;
+        EXPECT_EQ(b->field->name(), CString(name));
+    }
+    pagetest::expectEditReachesField(*pages[0], QStringLiteral("fld_t1_260_1"), mb.fld_t1_260_1);
+}
+
+TEST(MBPages, RatesShowFourDecimalsAndCountsNone)
+{
+    TaxData_MB_Tax mb;
+    Pages pages = pagesOf(mb);
+    mb.fld_rate = 0.1275;
+    mb.fld_nonref_rate = 0.108;
+    for (auto& page : pages)
+        page->GetDataFromDoc();
+    EXPECT_EQ(pages[0]->findChild<DoubleLineEdit*>("fld_rate")->text(), QStringLiteral("0.1275"));
+    EXPECT_EQ(pages[1]->findChild<DoubleLineEdit*>("fld_nonref_rate")->text(), QStringLiteral("0.1080"));
+    EXPECT_EQ(pages[0]->findChild<DoubleLineEdit*>("fld_basic_inc")->text(), QStringLiteral("0.00"));
+
+    TaxData_MB_428A a;
+    Pages aPages = pagesOf(a);
+    a.fld_60720 = 1.0;
+    a.fld_60740 = 2.0;
+    a.fld_60760 = 3.0;
+    a.fld_60760_credit = 8256.0;
+    aPages[0]->GetDataFromDoc();
+    EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit*>("fld_60720")->text(), QStringLiteral("1"));
+    EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit*>("fld_60740")->text(), QStringLiteral("2"));
+    EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit*>("fld_60760")->text(), QStringLiteral("3"));
+    EXPECT_EQ(aPages[0]->findChild<DoubleLineEdit*>("fld_60760_credit")->text(), QStringLiteral("8,256.00"));
+    // The chart's relationships take 40 characters, the insurance numbers 20, the
+    // names any.
+    EXPECT_EQ(aPages[0]->findChild<QLineEdit*>("fld_relation_1")->maxLength(), 40);
+    EXPECT_EQ(aPages[0]->findChild<QLineEdit*>("fld_sin_5")->maxLength(), 20);
+    EXPECT_EQ(aPages[0]->findChild<QLineEdit*>("fld_childname_3")->maxLength(), 32767);
+}
+
+TEST(MBPages, TheAssistanceAnswerIsAChoiceOfThree)
+{
+    TaxData_MB_Credit credit;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    credit.getUIPages(pages, &parent);
+    ASSERT_EQ(pages.size(), 5u);
+    BaseTaxPage* fourth = *std::next(pages.begin(), 3);
+    credit.fld_61255_option = 2;
+    fourth->syncData();
+    auto* partYear = fourth->findChild<QRadioButton*>(QStringLiteral("fld_61255_option_2"));
+    ASSERT_TRUE(partYear);
+    EXPECT_TRUE(partYear->isChecked());
+    // Choosing another answer writes it to the form.
+    auto* none = fourth->findChild<QRadioButton*>(QStringLiteral("fld_61255_option_0"));
+    ASSERT_TRUE(none);
+    none->click();
+    EXPECT_EQ(credit.fld_61255_option.value, 0);
+}
+
+TEST(MBPages, MB428LinesOpenTheirWorksheets)
+{
+    TaxData_MB_Tax mb;
+    Pages pages = pagesOf(mb);
+    BaseTaxPage* first = pages[0].get();
+    BaseTaxPage* second = pages[1].get();
+    const std::tuple<BaseTaxPage*, const char*, int> lineIds[]
+        = {{first, "fld_age_amount", 58080},  {first, "fld_infirmdep_amount", 58200},
+           {first, "fld_adoption", 58330},    {second, "fld_caregiver", 58400},
+           {second, "fld_disability", 58440}, {second, "fld_disability_transfer", 58480},
+           {second, "fld_5860", 58600}};
+    for (const auto& [page, name, line] : lineIds) {
+        auto* edit = page->findChild<DoubleLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit) << name;
+        EXPECT_EQ(edit->lineId(), line) << name;
+    }
+
+    struct Single {
+        BaseTaxPage* page;
+        int line;
+        const char* className;
+    } singles[] = {{first, 58080, "WSAgeAmount_tab1"},
+                   {first, 58330, "WSAdoptionExpense_tab1"},
+                   {second, 58440, "WS58440_DisabilitySelf_tab1"},
+                   {second, 58600, "WS58600_tab1"}};
+    for (const Single& s : singles) {
+        QString title = QStringLiteral("untouched");
+        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
+        ASSERT_TRUE(ws) << s.line;
+        EXPECT_STREQ(ws->metaObject()->className(), s.className);
+        EXPECT_EQ(title, QStringLiteral("untouched"));
+    }
+    // The lines of one page per dependant, and a line without a worksheet, give
+    // no single page.
+    for (const auto& [page, line] :
+         {std::pair<BaseTaxPage*, int>{first, 58200}, {second, 58400}, {second, 58480}, {first, 58160}}) {
+        QString title = QStringLiteral("untouched");
+        EXPECT_FALSE(page->getWorksheetEditDlg(line, 0, title)) << line;
+    }
+
+    QString title;
+    // The infirm dependants on a list that already holds two pages: three more.
+    std::list<PpgWizardPage*> group;
+    for (int i = 0; i < 2; ++i)
+        group.push_back(first->getWorksheetEditDlg(58080, 0, title));
+    EXPECT_EQ(first->getWorksheetEditDlg(58200, 0, title, group), 5);
+    EXPECT_EQ(group.size(), 5u);
+    for (PpgWizardPage* p : group)
+        delete p;
+    // The single-page lines add nothing to a list.
+    group.clear();
+    for (const auto& [page, line] :
+         {std::pair<BaseTaxPage*, int>{first, 58080}, {first, 58330}, {second, 58440}, {second, 58600}}) {
+        EXPECT_EQ(page->getWorksheetEditDlg(line, 0, title, group), 0) << line;
+        EXPECT_TRUE(group.empty());
+    }
+    // Three caregiver dependants and three disability transfers, each on a page
+    // of its own.
+    const std::pair<int, const char*> lists[]
+        = {{58400, "WSCaregiverAmt_Dep"}, {58480, "WS58480_DisabilityDepTransfer_tab1"}};
+    for (const auto& [line, className] : lists) {
+        std::list<PpgWizardPage*> pagesOfLine;
+        EXPECT_EQ(second->getWorksheetEditDlg(line, 0, title, pagesOfLine), 3) << line;
+        ASSERT_EQ(pagesOfLine.size(), 3u);
+        for (PpgWizardPage* p : pagesOfLine) {
+            EXPECT_STREQ(p->metaObject()->className(), className);
+            delete p;
+        }
+    }
+}
+
+TEST(MBPages, AdoptionHintOnlyWithoutSpouse)
+{
+    const QString hint = QStringLiteral("Please enter adoption expenses from federal field 31300.");
+    for (bool spouse : {false, true}) {
+        TaxData_MB_Tax mb;
+        mb.m_bHasSpouse = spouse;
+        TaxForm_MB_Tax_tab1 page(1, &mb, nullptr);
+        page.syncData();
+        auto* adoption = page.findChild<DoubleLineEdit*>("fld_adoption");
+        ASSERT_TRUE(adoption);
+        EXPECT_EQ(adoption->toolTip(), spouse ? QString() : hint) << spouse;
+    }
+}
+
+TEST(MBPages, TheDisabilityClaimBoxIsTheWorksheetsFlag)
+{
+    TaxData_MB_Tax mb;
+    Pages pages = pagesOf(mb);
+    auto* box = pages[1]->findChild<StyledCheckBox*>("fld_5844_fld_ws5844_claim");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    int calcs = 0;
+    CField* asked = nullptr;
+    QObject::connect(pages[1].get(), &BaseTaxPage::signalCalc, pages[1].get(), [&](CTaxData_Form*, CField* field) {
+        ++calcs;
+        asked = field;
+    });
+    ASSERT_FALSE(mb.fld_5844.fld_bClaim.value);
+    box->click();
+    EXPECT_TRUE(mb.fld_5844.fld_bClaim.value);
+    EXPECT_EQ(calcs, 1);
+    EXPECT_EQ(asked, &mb.fld_5844.fld_bClaim);
+    // The worksheet's flag set by a calculation shows on the page without a
+    // recalculation.
+    mb.fld_5844.fld_bClaim = false;
+    pages[1]->GetDataFromDoc();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(calcs, 1);
+}
+
+TEST(MBPages, APageOverAFormOfAnotherClassBindsNothing)
+{
+    TaxData_MB_Sch11 other;
+    other.fld_1 = 77.0;
+    TaxForm_MB_Sch2_tab1 page(1, &other, nullptr);
     page.syncData();
-    auto *adoption = page.findChild<DoubleLineEdit *>("fld_adoption");
-    ASSERT_TRUE(adoption);
-    EXPECT_EQ(adoption->toolTip(), spouse ? QString() : hint) << spouse;
-  }
-}
+    EXPECT_TRUE(page.bindings().all().empty());
+    int calcs = 0;
+    QObject::connect(&page, &BaseTaxPage::signalCalc, &page, [&calcs] { ++calcs; });
+    auto* edit = page.findChild<DoubleLineEdit*>("fld_1");
+    ASSERT_TRUE(edit);
+    pagetest::typeInto(edit, QStringLiteral("500"));
+    page.PutDataToDoc();
+    EXPECT_EQ(calcs, 0);
+    EXPECT_EQ(other.fld_1.value, 77.0);
 
-TEST(MBPages, TheDisabilityClaimBoxIsTheWorksheetsFlag) {
-  TaxData_MB_Tax mb;
-  Pages pages = pagesOf(mb);
-  auto *box =
-      pages[1]->findChild<StyledCheckBox *>("fld_5844_fld_ws5844_claim");
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
-  int calcs = 0;
-  CField *asked = nullptr;
-  QObject::connect(pages[1].get(), &BaseTaxPage::signalCalc, pages[1].get(),
-                   [&](CTaxData_Form *, CField *field) {
-                     ++calcs;
-                     asked = field;
-                   });
-  ASSERT_FALSE(mb.fld_5844.fld_bClaim.value);
-  box->click();
-  EXPECT_TRUE(mb.fld_5844.fld_bClaim.value);
-  EXPECT_EQ(calcs, 1);
-  EXPECT_EQ(asked, &mb.fld_5844.fld_bClaim);
-  // The worksheet's flag set by a calculation shows on the page without a
-  // recalculation.
-  mb.fld_5844.fld_bClaim = false;
-  pages[1]->GetDataFromDoc();
-  EXPECT_FALSE(box->isChecked());
-  EXPECT_EQ(calcs, 1);
-}
-
-TEST(MBPages, APageOverAFormOfAnotherClassBindsNothing) {
-  TaxData_MB_Sch11 other;
-  other.fld_1 = 77.0;
-  TaxForm_MB_Sch2_tab1 page(1, &other, nullptr);
-  page.syncData();
-  EXPECT_TRUE(page.bindings().all().empty());
-  int calcs = 0;
-  QObject::connect(&page, &BaseTaxPage::signalCalc, &page,
-                   [&calcs] { ++calcs; });
-  auto *edit = page.findChild<DoubleLineEdit *>("fld_1");
-  ASSERT_TRUE(edit);
-  pagetest::typeInto(edit, QStringLiteral("500"));
-  page.PutDataToDoc();
-  EXPECT_EQ(calcs, 0);
-  EXPECT_EQ(other.fld_1.value, 77.0);
-
-  TaxData_MB_Sch2 notTax;
-  TaxForm_MB_Tax_tab1 taxPage(1, &notTax, nullptr);
-  taxPage.syncData();
-  EXPECT_TRUE(taxPage.bindings().all().empty());
-  QString title;
-  EXPECT_EQ(taxPage.getWorksheetEditDlg(58080, 0, title), nullptr);
-  std::list<PpgWizardPage *> group;
-  EXPECT_EQ(taxPage.getWorksheetEditDlg(58200, 0, title, group), 0);
+    TaxData_MB_Sch2 notTax;
+    TaxForm_MB_Tax_tab1 taxPage(1, &notTax, nullptr);
+    taxPage.syncData();
+    EXPECT_TRUE(taxPage.bindings().all().empty());
+    QString title;
+    EXPECT_EQ(taxPage.getWorksheetEditDlg(58080, 0, title), nullptr);
+    std::list<PpgWizardPage*> group;
+    EXPECT_EQ(taxPage.getWorksheetEditDlg(58200, 0, title, group), 0);
 }
 
 // A Manitoba resident's forms, made and calculated by the province's manager
@@ -545,99 +458,103 @@ TEST(MBPages, APageOverAFormOfAnotherClassBindsNothing) {
 // the calculation.
 class MBPagesCalc : public ::testing::Test {
 protected:
-  void SetUp() override {
-    m_manager.setDepInfo(&m_deps);
-    m_manager.setTaxFormInfo(&m_t1, nullptr);
-    // A single full-year Manitoba resident aged 40.
-    m_t1.setMainTaxProvince(PROV_MB);
-    m_t1.fld_nMaritalStatus = 5;
-    m_t1.fld_DOB = QDate(1985, 6, 1);
-    m_t1.m_dDaysInTaxYear = 365.0;
-    m_t1.m_dDaysInCanada = 365.0;
-    m_t1.m_dReturnDays = 365.0;
-    m_t1.m_dProrationDays = 365.0;
-  }
-  void TearDown() override {
-    m_pages.clear();
-    for (CTaxData_Form *form : m_forms)
-      if (!m_manager.FreeFormData(form, true))
-        delete form;
-    m_manager.FreeWizardData();
-  }
-
-  template <class Form> Form *add(ENUMTYPE_FORM id) {
-    CTaxData_Form *form = m_manager.NewFormData(id, true);
-    form->setMainTaxProvince(PROV_MB);
-    m_forms.push_back(form);
-    return qobject_cast<Form *>(form);
-  }
-
-  // The form's pages, each edit recalculating the return and refreshing every
-  // page shown.
-  BaseTaxPage &show(CTaxData_Form &form, size_t index = 0) {
-    Pages pages = pagesOf(form);
-    BaseTaxPage *wanted = pages.at(index).get();
-    for (auto &page : pages) {
-      QObject::connect(page.get(), &BaseTaxPage::signalCalc, page.get(),
-                       [this] { recalculate(); });
-      m_pages.push_back(std::move(page));
+    void SetUp() override
+    {
+        m_manager.setDepInfo(&m_deps);
+        m_manager.setTaxFormInfo(&m_t1, nullptr);
+        // A single full-year Manitoba resident aged 40.
+        m_t1.setMainTaxProvince(PROV_MB);
+        m_t1.fld_nMaritalStatus = 5;
+        m_t1.fld_DOB = QDate(1985, 6, 1);
+        m_t1.m_dDaysInTaxYear = 365.0;
+        m_t1.m_dDaysInCanada = 365.0;
+        m_t1.m_dReturnDays = 365.0;
+        m_t1.m_dProrationDays = 365.0;
     }
-    return *wanted;
-  }
+    void TearDown() override
+    {
+        m_pages.clear();
+        for (CTaxData_Form* form : m_forms)
+            if (!m_manager.FreeFormData(form, true))
+                delete form;
+        m_manager.FreeWizardData();
+    }
 
-  void recalculate() {
-    m_t1.fld_428 = 0.0;
-    m_t1.fld_479 = 0.0;
-    m_manager.CalcProvTax_BeforeExchData(&m_t1, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, {},
-                                         nullptr, nullptr);
-    m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, {}, nullptr, nullptr,
-                                        nullptr);
-    m_manager.CalcProvCredit(&m_t1, nullptr, nullptr, {});
-    for (auto &page : m_pages)
-      page->GetDataFromDoc();
-  }
+    template <class Form> Form* add(ENUMTYPE_FORM id)
+    {
+        CTaxData_Form* form = m_manager.NewFormData(id, true);
+        form->setMainTaxProvince(PROV_MB);
+        m_forms.push_back(form);
+        return qobject_cast<Form*>(form);
+    }
 
-  void type(BaseTaxPage &page, const char *name, const char *text) {
-    auto *edit = page.findChild<QLineEdit *>(QString::fromLatin1(name));
-    ASSERT_TRUE(edit) << name;
-    pagetest::typeInto(edit, QString::fromLatin1(text));
-  }
-  QString shown(BaseTaxPage &page, const char *name) {
-    auto *edit = page.findChild<QLineEdit *>(QString::fromLatin1(name));
-    return edit ? edit->text() : QStringLiteral("(none)");
-  }
+    // The form's pages, each edit recalculating the return and refreshing every
+    // page shown.
+    BaseTaxPage& show(CTaxData_Form& form, size_t index = 0)
+    {
+        Pages pages = pagesOf(form);
+        BaseTaxPage* wanted = pages.at(index).get();
+        for (auto& page : pages) {
+            QObject::connect(page.get(), &BaseTaxPage::signalCalc, page.get(), [this] { recalculate(); });
+            m_pages.push_back(std::move(page));
+        }
+        return *wanted;
+    }
 
-  DependantInfoStruct m_deps;
-  TaxData_T1New m_t1;
-  CMBTaxManager m_manager;
-  std::vector<CTaxData_Form *> m_forms;
-  Pages m_pages;
+    void recalculate()
+    {
+        m_t1.fld_428 = 0.0;
+        m_t1.fld_479 = 0.0;
+        m_manager.CalcProvTax_BeforeExchData(&m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                                             nullptr, nullptr);
+        m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr,
+                                            nullptr);
+        m_manager.CalcProvCredit(&m_t1, nullptr, nullptr, {});
+        for (auto& page : m_pages)
+            page->GetDataFromDoc();
+    }
+
+    void type(BaseTaxPage& page, const char* name, const char* text)
+    {
+        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit) << name;
+        pagetest::typeInto(edit, QString::fromLatin1(text));
+    }
+    QString shown(BaseTaxPage& page, const char* name)
+    {
+        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
+        return edit ? edit->text() : QStringLiteral("(none)");
+    }
+
+    DependantInfoStruct m_deps;
+    TaxData_T1New m_t1;
+    CMBTaxManager m_manager;
+    std::vector<CTaxData_Form*> m_forms;
+    Pages m_pages;
 };
 
-TEST_F(MBPagesCalc, VentureCapitalClaimReachesMB428) {
-  // Taxable and net income 50,000: MB428 line 8 = 5,076 + 3,000 x 12.75% =
-  // 5,458.50; credits 15,780 x 10.8% = 1,704.24 (line 57); lines 60 to 76 =
-  // 5,458.50 - 1,704.24 = 3,754.26.
-  m_t1.fld_260 = 50000.0;
-  m_t1.fld_236 = 50000.0;
-  auto *mb = add<TaxData_MB_Tax>(FORM_MB_Tax);
-  auto *t1256 = add<TaxData_T1256_1>(FORM_T1256_1);
-  BaseTaxPage &mbPage3 = show(*mb, 2);
-  BaseTaxPage &page = show(*t1256);
-  type(page, "fld_60855", "300000");
-  // Line 2 is held to 202,500; line 3 = 202,500; line 4 = min(202,500, 120,000)
-  // = 120,000; line 5 = MB428 line 76 = 3,754.26; line 6 = 3,754.26; line 9 =
-  // 202,500 - 3,754.26.
-  const std::pair<const char *, const char *> lines[] = {
-      {"fld_60855", "202,500.00"},        {"fld_totalcredit", "202,500.00"},
-      {"fld_maxallowance", "120,000.00"}, {"fld_LineFrom428", "3,754.26"},
-      {"fld_CurClaim", "3,754.26"},       {"fld_line8", "202,500.00"},
-      {"fld_line9", "3,754.26"},          {"fld_unused", "198,745.74"}};
-  for (const auto &[name, text] : lines)
-    EXPECT_EQ(shown(page, name), QString::fromLatin1(text)) << name;
-  // MB428 line 77 takes the claim, and the Manitoba tax is nil.
-  EXPECT_EQ(shown(mbPage3, "fld_60850"), QStringLiteral("3,754.26"));
-  EXPECT_EQ(shown(mbPage3, "fld_mb_tax"), QStringLiteral("0.00"));
+TEST_F(MBPagesCalc, VentureCapitalClaimReachesMB428)
+{
+    // Taxable and net income 50,000: MB428 line 8 = 5,076 + 3,000 x 12.75% =
+    // 5,458.50; credits 15,780 x 10.8% = 1,704.24 (line 57); lines 60 to 76 =
+    // 5,458.50 - 1,704.24 = 3,754.26.
+    m_t1.fld_260 = 50000.0;
+    m_t1.fld_236 = 50000.0;
+    auto* mb = add<TaxData_MB_Tax>(FORM_MB_Tax);
+    auto* t1256 = add<TaxData_T1256_1>(FORM_T1256_1);
+    BaseTaxPage& mbPage3 = show(*mb, 2);
+    BaseTaxPage& page = show(*t1256);
+    type(page, "fld_60855", "300000");
+    // Line 2 is held to 202,500; line 3 = 202,500; line 4 = min(202,500, 120,000)
+    // = 120,000; line 5 = MB428 line 76 = 3,754.26; line 6 = 3,754.26; line 9 =
+    // 202,500 - 3,754.26.
+    const std::pair<const char*, const char*> lines[]
+        = {{"fld_60855", "202,500.00"},     {"fld_totalcredit", "202,500.00"}, {"fld_maxallowance", "120,000.00"},
+           {"fld_LineFrom428", "3,754.26"}, {"fld_CurClaim", "3,754.26"},      {"fld_line8", "202,500.00"},
+           {"fld_line9", "3,754.26"},       {"fld_unused", "198,745.74"}};
+    for (const auto& [name, text] : lines)
+        EXPECT_EQ(shown(page, name), QString::fromLatin1(text)) << name;
+    // MB428 line 77 takes the claim, and the Manitoba tax is nil.
+    EXPECT_EQ(shown(mbPage3, "fld_60850"), QStringLiteral("3,754.26"));
+    EXPECT_EQ(shown(mbPage3, "fld_mb_tax"), QStringLiteral("0.00"));
 }

@@ -5,21 +5,19 @@ namespace Ui {
 class TaxForm_T1256New_tab1;
 }
 
-// T1256, the Manitoba community enterprise development tax credit: its
-// refundable part, the non-refundable claim of the year and the credit carried
-// forward.
+// T1256, the Manitoba community enterprise development tax credit: its refundable part, the
+// non-refundable claim of the year and the credit carried forward.
 class TaxForm_T1256New_tab1 : public BaseTaxPage {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  TaxForm_T1256New_tab1(int pageNumber, CTaxData_Form *form, QWidget *parent);
-  TaxForm_T1256New_tab1(const char *title, CTaxData_Form *form,
-                        QWidget *parent);
-  ~TaxForm_T1256New_tab1() override;
+    TaxForm_T1256New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T1256New_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1256New_tab1() override;
 
-  void AssociateFormData() override;
+    void AssociateFormData() override;
 
 private:
-  void setupLayout();
+    void setupLayout();
 
-  Ui::TaxForm_T1256New_tab1 *m_ui = nullptr;
+    Ui::TaxForm_T1256New_tab1* m_ui = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "TaxForm_T1299_tab1.h"
 #include "ui_TaxForm_T1299_tab1.h"
 
-TaxForm_T1299_tab1::TaxForm_T1299_tab1(int pageNumber, CTaxData_Form *form,
-                                       QWidget *parent)
-    : SameNameBindingPage(pageNumber, form, parent) {
-  Ui::TaxForm_T1299_tab1().setupUi(this);
+TaxForm_T1299_tab1::TaxForm_T1299_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_T1299_tab1().setupUi(this);
 }
