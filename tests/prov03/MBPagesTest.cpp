@@ -88,6 +88,7 @@ struct PageCase {
     // items.
     int amounts, leaders, labels, spacers;
     std::vector<const char*> copies; // disabled second displays of a field of the page
+    bool sized = true; // amounts at least 116 by 25
 };
 
 template <typename T> std::unique_ptr<CTaxData_Form> makeForm() { return std::make_unique<T>(); }
@@ -121,6 +122,40 @@ const std::vector<PageCase>& pageCases()
          {"fld_68850_1", "fld_creditavailable_1", "fld_currentclaim_1"}},
         {makeForm<TaxData_T1256New>, 0, "TaxForm_T1256New_tab1", 11, 10, 12, 30, 27, {}},
         {makeForm<TaxData_T1256_1>, 0, "TaxForm_T1256_1_tab1", 11, 10, 15, 26, 28, {}},
+        {makeForm<TaxData_MB_Credit>, 0, "TaxForm_MB_Credit_tab1", 34, 29, 18, 67, 50, {"fld_60900_1"}},
+        {makeForm<TaxData_MB_Credit>, 1, "TaxForm_MB_Credit_tab2", 34, 17, 11, 38, 29, {}},
+        {makeForm<TaxData_MB_Credit>, 2, "TaxForm_MB_Credit_tab3", 31, 19, 11, 40, 29, {}},
+        {makeForm<TaxData_MB_Credit>,
+         3,
+         "TaxForm_MB_Credit_tab4",
+         18,
+         17,
+         16,
+         50,
+         25,
+         {"fld_B4SeniorSchTaxRebate_1", "fld_SeniorSchTaxRebate_1"}},
+        {makeForm<TaxData_MB_Credit>, 4, "TaxForm_MB_Credit_tab5", 30, 28, 28, 55, 56, {"fld_after_6139_1"}},
+        {makeForm<TaxData_T1005>,
+         0,
+         "TaxForm_T1005_tab1",
+         18,
+         15,
+         17,
+         34,
+         24,
+         {"fld_6087_after_1", "fld_line11_1"},
+         false},
+        {makeForm<TaxData_T1256_2>,
+         0,
+         "TaxForm_T1256_2_tab1",
+         20,
+         19,
+         23,
+         52,
+         46,
+         {"fld_6094_1", "fld_line8_1", "fld_line11_1"}},
+        {makeForm<TaxData_T1294>, 0, "TaxForm_T1294_tab1", 7, 7, 7, 10, 21, {}},
+        {makeForm<CTaxData_T1299>, 0, "TaxForm_T1299_tab1", 22, 18, 15, 49, 31, {}},
     };
     return cases;
 }
@@ -220,7 +255,7 @@ TEST(MBPages, EveryPageBindsEachWidgetToItsField)
         EXPECT_EQ(countOf(widgets, "QLabel"), c.labels);
         EXPECT_EQ(pagetest::countSpacers(page.layout()), c.spacers);
         for (auto* edit : page.findChildren<DoubleLineEdit*>())
-            EXPECT_EQ(edit->minimumSize(), QSize(116, 25)) << edit->objectName().toStdString();
+            EXPECT_EQ(edit->minimumSize(), c.sized ? QSize(116, 25) : QSize(0, 0)) << edit->objectName().toStdString();
         for (auto* date : page.findChildren<QDateEdit*>())
             EXPECT_EQ(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
 
@@ -238,11 +273,12 @@ TEST(MBPages, EveryPageBindsEachWidgetToItsField)
             page.GetDataFromDoc();
             EXPECT_EQ(edit->text(), QStringLiteral("1,234.50")) << copy;
         }
-        // Line codes stand in black boxes.
+        // Line codes stand in black boxes (the address code of MB479 in a plain frame).
         for (auto* label : page.findChildren<QLabel*>()) {
             const QString text = label->text();
             if (text.size() >= 5 && text.left(5).toInt() >= 10000 && text.left(5).toInt() < 100000) {
-                EXPECT_FALSE(label->styleSheet().isEmpty()) << text.toStdString() << " is a line code without its box";
+                EXPECT_TRUE(!label->styleSheet().isEmpty() || label->frameShape() == QFrame::Box)
+                    << text.toStdString() << " is a line code without its box";
             }
         }
         pagetest::expectOneEditPerKindReachesItsField(page);
@@ -314,6 +350,33 @@ TEST(MBPages, TheAssistanceAnswerIsAChoiceOfThree)
     ASSERT_TRUE(none);
     none->click();
     EXPECT_EQ(credit.fld_61255_option.value, 0);
+}
+
+TEST(MBPages, TheThreeAssistanceAnswersStoreZeroOneAndTwo)
+{
+    TaxData_MB_Credit credit;
+    Pages pages = pagesOf(credit);
+    BaseTaxPage& fourth = *pages[3];
+    auto* group = fourth.findChild<QButtonGroup*>(QStringLiteral("fld_61255_option"));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->buttons().size(), 3);
+    int calcs = 0;
+    QObject::connect(&fourth, &BaseTaxPage::signalCalc, &fourth, [&calcs] { ++calcs; });
+    // Clicked in the order 2, 1, 0: each answer stores its number and asks for one calculation.
+    for (int answer : {2, 1, 0}) {
+        auto* button = fourth.findChild<QRadioButton*>(QStringLiteral("fld_61255_option_%1").arg(answer));
+        ASSERT_TRUE(button) << answer;
+        EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(group->id(button), answer);
+        button->click();
+        EXPECT_EQ(credit.fld_61255_option.value, answer);
+    }
+    EXPECT_EQ(calcs, 3);
+    // A stored answer shows checked after a refresh.
+    credit.fld_61255_option = 1;
+    fourth.GetDataFromDoc();
+    EXPECT_TRUE(fourth.findChild<QRadioButton*>(QStringLiteral("fld_61255_option_1"))->isChecked());
+    EXPECT_EQ(calcs, 3);
 }
 
 TEST(MBPages, MB428LinesOpenTheirWorksheets)
