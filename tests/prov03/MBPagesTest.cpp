@@ -621,3 +621,31 @@ TEST_F(MBPagesCalc, VentureCapitalClaimReachesMB428)
     EXPECT_EQ(shown(mbPage3, "fld_60850"), QStringLiteral("3,754.26"));
     EXPECT_EQ(shown(mbPage3, "fld_mb_tax"), QStringLiteral("0.00"));
 }
+
+TEST_F(MBPagesCalc, DisabilityClaimBoxGivesTheAmountAndLowersTheTax)
+{
+    // Taxable and net income 50,000: line 8 = 5,458.50 (as above). Ticking the claim box on
+    // page 2 claims the disability amount of 6,180: line 51 = 15,780 + 6,180 = 21,960; line 53 =
+    // 21,960 x 10.8% = 2,371.68; line 82 = 5,458.50 - 2,371.68 = 3,086.82.
+    m_t1.fld_260 = 50000.0;
+    m_t1.fld_236 = 50000.0;
+    auto* mb = add<TaxData_MB_Tax>(FORM_MB_Tax);
+    BaseTaxPage& page2 = show(*mb, 1);
+    BaseTaxPage& page3 = *m_pages.back();
+    recalculate();
+    EXPECT_EQ(shown(page2, "fld_5884"), QStringLiteral("1,704.24"));
+    EXPECT_EQ(shown(page3, "fld_mb_tax"), QStringLiteral("3,754.26"));
+
+    auto* box = page2.findChild<StyledCheckBox*>("fld_5844_fld_ws5844_claim");
+    ASSERT_TRUE(box);
+    box->click();
+    EXPECT_TRUE(mb->fld_5844.fld_bClaim.value);
+    EXPECT_EQ(shown(page2, "fld_disability"), QStringLiteral("6,180.00"));
+    EXPECT_EQ(shown(page2, "fld_5880"), QStringLiteral("21,960.00"));
+    EXPECT_EQ(shown(page2, "fld_5884"), QStringLiteral("2,371.68"));
+    EXPECT_EQ(shown(page3, "fld_mb_tax"), QStringLiteral("3,086.82"));
+    // Clearing the box takes the amount back off.
+    box->click();
+    EXPECT_EQ(shown(page2, "fld_disability"), QStringLiteral("0.00"));
+    EXPECT_EQ(shown(page3, "fld_mb_tax"), QStringLiteral("3,754.26"));
+}
