@@ -11,6 +11,7 @@
 #include "DoubleLineEdit.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
+#include "ProvincePagesFixture.h"
 #include "StyledCheckBox.h"
 #include "TaxData_MB_428A.h"
 #include "TaxData_MB_Credit.h"
@@ -40,20 +41,8 @@
 
 namespace {
 
-using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
-
-// The pages a form's page list gives, bound and filled.
-Pages pagesOf(CTaxData_Form& form)
-{
-    std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
-    Pages pages;
-    for (BaseTaxPage* p : list) {
-        p->syncData();
-        pages.emplace_back(p);
-    }
-    return pages;
-}
+using pagetest::Pages;
+using pagetest::pagesOf;
 
 // The widgets of the Manitoba pages bound to another field than the one their
 // name gives: the disability claim box (the flag inside the form's disability
@@ -516,84 +505,15 @@ TEST(MBPages, APageOverAFormOfAnotherClassBindsNothing)
     EXPECT_EQ(taxPage.getWorksheetEditDlg(58200, 0, title, group), 0);
 }
 
-// A Manitoba resident's forms, made and calculated by the province's manager
-// the way the driver does after every edit; each page shown is refreshed after
-// the calculation.
-class MBPagesCalc : public ::testing::Test {
+// A single full-year Manitoba resident aged 40 whose forms the province's manager makes and
+// calculates after every edit typed on a page; every page shown is refreshed.
+class MBPagesCalc : public ProvincePagesFixture<CMBTaxManager> {
 protected:
-    void SetUp() override
-    {
-        m_manager.setDepInfo(&m_deps);
-        m_manager.setTaxFormInfo(&m_t1, nullptr);
-        // A single full-year Manitoba resident aged 40.
-        m_t1.setMainTaxProvince(PROV_MB);
-        m_t1.fld_nMaritalStatus = 5;
-        m_t1.fld_DOB = QDate(1985, 6, 1);
-        m_t1.m_dDaysInTaxYear = 365.0;
-        m_t1.m_dDaysInCanada = 365.0;
-        m_t1.m_dReturnDays = 365.0;
-        m_t1.m_dProrationDays = 365.0;
-    }
     void TearDown() override
     {
-        m_pages.clear();
-        for (CTaxData_Form* form : m_forms)
-            if (!m_manager.FreeFormData(form, true))
-                delete form;
+        ProvincePagesFixture<CMBTaxManager>::TearDown();
         m_manager.FreeWizardData();
     }
-
-    template <class Form> Form* add(ENUMTYPE_FORM id)
-    {
-        CTaxData_Form* form = m_manager.NewFormData(id, true);
-        form->setMainTaxProvince(PROV_MB);
-        m_forms.push_back(form);
-        return qobject_cast<Form*>(form);
-    }
-
-    // The form's pages, each edit recalculating the return and refreshing every
-    // page shown.
-    BaseTaxPage& show(CTaxData_Form& form, size_t index = 0)
-    {
-        Pages pages = pagesOf(form);
-        BaseTaxPage* wanted = pages.at(index).get();
-        for (auto& page : pages) {
-            QObject::connect(page.get(), &BaseTaxPage::signalCalc, page.get(), [this] { recalculate(); });
-            m_pages.push_back(std::move(page));
-        }
-        return *wanted;
-    }
-
-    void recalculate()
-    {
-        m_t1.fld_428 = 0.0;
-        m_t1.fld_479 = 0.0;
-        m_manager.CalcProvTax_BeforeExchData(&m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
-                                             nullptr, nullptr);
-        m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr,
-                                            nullptr);
-        m_manager.CalcProvCredit(&m_t1, nullptr, nullptr, {});
-        for (auto& page : m_pages)
-            page->GetDataFromDoc();
-    }
-
-    void type(BaseTaxPage& page, const char* name, const char* text)
-    {
-        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_TRUE(edit) << name;
-        pagetest::typeInto(edit, QString::fromLatin1(text));
-    }
-    QString shown(BaseTaxPage& page, const char* name)
-    {
-        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
-        return edit ? edit->text() : QStringLiteral("(none)");
-    }
-
-    DependantInfoStruct m_deps;
-    TaxData_T1New m_t1;
-    CMBTaxManager m_manager;
-    std::vector<CTaxData_Form*> m_forms;
-    Pages m_pages;
 };
 
 TEST_F(MBPagesCalc, VentureCapitalClaimReachesMB428)
@@ -601,8 +521,7 @@ TEST_F(MBPagesCalc, VentureCapitalClaimReachesMB428)
     // Taxable and net income 50,000: MB428 line 8 = 5,076 + 3,000 x 12.75% =
     // 5,458.50; credits 15,780 x 10.8% = 1,704.24 (line 57); lines 60 to 76 =
     // 5,458.50 - 1,704.24 = 3,754.26.
-    m_t1.fld_260 = 50000.0;
-    m_t1.fld_236 = 50000.0;
+    income(50000.0);
     auto* mb = add<TaxData_MB_Tax>(FORM_MB_Tax);
     auto* t1256 = add<TaxData_T1256_1>(FORM_T1256_1);
     BaseTaxPage& mbPage3 = show(*mb, 2);
@@ -627,8 +546,7 @@ TEST_F(MBPagesCalc, DisabilityClaimBoxGivesTheAmountAndLowersTheTax)
     // Taxable and net income 50,000: line 8 = 5,458.50 (as above). Ticking the claim box on
     // page 2 claims the disability amount of 6,180: line 51 = 15,780 + 6,180 = 21,960; line 53 =
     // 21,960 x 10.8% = 2,371.68; line 82 = 5,458.50 - 2,371.68 = 3,086.82.
-    m_t1.fld_260 = 50000.0;
-    m_t1.fld_236 = 50000.0;
+    income(50000.0);
     auto* mb = add<TaxData_MB_Tax>(FORM_MB_Tax);
     BaseTaxPage& page2 = show(*mb, 1);
     BaseTaxPage& page3 = *m_pages.back();
