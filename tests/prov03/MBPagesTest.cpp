@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLayout>
 #include <QRadioButton>
 #include <QWidget>
@@ -271,6 +272,51 @@ TEST(MBPages, EveryPageBindsEachWidgetToItsField)
             }
         }
         pagetest::expectOneEditPerKindReachesItsField(page);
+    }
+}
+
+TEST(MBPages, AmountsAreEditableReadOnlyOrDisabledAsTheFormsAre)
+{
+    // Per page: the read-only amounts (calculated lines the user may still select) and the
+    // disabled ones (display copies and lines that take neither typing nor focus).
+    const std::map<std::string, std::pair<int, int>> states = {
+        {"TaxForm_MB_Tax_tab1", {8, 3}},     {"TaxForm_MB_Tax_tab2", {14, 2}},    {"TaxForm_MB_Tax_tab3", {14, 1}},
+        {"TaxForm_MB_428A_tab1", {0, 7}},    {"TaxForm_MB_Sch2_tab1", {5, 2}},    {"TaxForm_MB_Sch11_tab1", {18, 2}},
+        {"TaxForm_T1241New_tab1", {0, 9}},   {"TaxForm_T1256New_tab1", {0, 7}},   {"TaxForm_T1256_1_tab1", {0, 5}},
+        {"TaxForm_MB_Credit_tab1", {13, 1}}, {"TaxForm_MB_Credit_tab2", {7, 0}},  {"TaxForm_MB_Credit_tab3", {5, 0}},
+        {"TaxForm_MB_Credit_tab4", {13, 2}}, {"TaxForm_MB_Credit_tab5", {16, 1}}, {"TaxForm_T1005_tab1", {0, 10}},
+        {"TaxForm_T1256_2_tab1", {0, 15}},   {"TaxForm_T1294_tab1", {1, 0}},      {"TaxForm_T1299_tab1", {0, 5}},
+    };
+    ASSERT_EQ(states.size(), pageCases().size());
+    for (const PageCase& c : pageCases()) {
+        std::unique_ptr<CTaxData_Form> form = c.make();
+        Pages pages = pagesOf(*form);
+        const BaseTaxPage& page = *pages[size_t(c.page)];
+        int readOnly = 0, disabled = 0;
+        for (auto* edit : page.findChildren<DoubleLineEdit*>()) {
+            if (!edit->isEnabled()) {
+                ++disabled;
+            } else if (edit->isReadOnly()) {
+                ++readOnly;
+            }
+        }
+        const auto it = states.find(c.className);
+        ASSERT_NE(it, states.end()) << c.className;
+        EXPECT_EQ(readOnly, it->second.first) << c.className;
+        EXPECT_EQ(disabled, it->second.second) << c.className;
+        // Each grid ends in one filler that takes the spare height, and no other spacer does.
+        int grids = 0, fillers = 0;
+        for (int i = 0; i < page.layout()->count(); ++i) {
+            auto* grid = qobject_cast<QGridLayout*>(page.layout()->itemAt(i)->layout());
+            if (!grid)
+                continue;
+            ++grids;
+            for (int j = 0; j < grid->count(); ++j)
+                if (QSpacerItem* spacer = grid->itemAt(j)->spacerItem())
+                    fillers += spacer->sizePolicy().verticalPolicy() == QSizePolicy::Expanding ? 1 : 0;
+        }
+        EXPECT_GE(grids, 1) << c.className;
+        EXPECT_EQ(fillers, grids) << c.className;
     }
 }
 
