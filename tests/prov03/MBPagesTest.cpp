@@ -320,6 +320,44 @@ TEST(MBPages, AmountsAreEditableReadOnlyOrDisabledAsTheFormsAre)
     }
 }
 
+TEST(MBPages, TextsStandAsTheFormsPrintThem)
+{
+    // Leading blanks, missing blanks and odd capitals are the forms' own.
+    const std::map<std::string, std::vector<const char*>> texts = {
+        {"TaxForm_MB_Tax_tab1",
+         {"Line 2 minus line 3(cannot be negative)", "Basic personal amount (use Worksheet MB428)",
+          "Add lines 9, 10, 13, 16, and 17.", "Result: (if negative, enter '0')", "58040", "58080+", "=>"}},
+        {"TaxForm_MB_Tax_tab2", {" x 10.8% =", " x 17.4% =", "Add Lines 30 to 32", "58689", "58800=", "X 3%"}},
+        {"TaxForm_MB_Tax_tab3", {" X 50% =", "Add lines 61 to 63.", "61794", "60920-", "Manitoba tax"}},
+        {"TaxForm_MB_428A_tab1", {" X $2,752 =", " X 9% =", "S.I.Number", "Add lines 1 to 9."}},
+        {"TaxForm_MB_Sch2_tab1",
+         {"/ 10.8% =", "Enter the amount from line 58360 of his or her Form MB428.(maximum $1,000)", "59120-"}},
+        {"TaxForm_MB_Sch11_tab1",
+         {" X $120 =", " X $400 =", " line 32020 of your federal Schedule 11 (up to a maximum of 12 months)."}},
+        {"TaxForm_T1241New_tab1",
+         {"Enter the amount from line 80 of Form MB428,  Manitoba Tax, or, if you have to pay tax",
+          "Enter this amount on line 60920 of Form MB428 or Form MB328MJ"}},
+        {"TaxForm_T1256New_tab1", {"Part 1 - Manitoba community enterprise development(CED) tax credit"}},
+        {"TaxForm_T1256_1_tab1", {"issued before Apr.7, 2021(max $202,500)", "2A"}},
+        {"TaxForm_MB_Credit_tab3", {"Rental ", "61167 X", "825.00"}},
+        {"TaxForm_MB_Credit_tab4", {" 40,000.00", " 1.00%", "61255 X"}},
+        {"TaxForm_T1256_2_tab1", {" employment in Manitoba.", "67,500.00", "60940="}},
+        {"TaxForm_T1294_tab1", {"Enter this amount on lie 61380 of your Form MB479, Manitoba Credits"}},
+    };
+    for (const PageCase& c : pageCases()) {
+        const auto it = texts.find(c.className);
+        if (it == texts.end())
+            continue;
+        std::unique_ptr<CTaxData_Form> form = c.make();
+        Pages pages = pagesOf(*form);
+        QStringList shown;
+        for (auto* label : pages[size_t(c.page)]->findChildren<QLabel*>())
+            shown << label->text();
+        for (const char* text : it->second)
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << c.className << ": \"" << text << "\"";
+    }
+}
+
 TEST(MBPages, OwnFieldsWithACopyLikeNameAreEntries)
 {
     // Line 2 of MB428, line 30 and line 61 are fields of their own: bound to
