@@ -143,24 +143,28 @@ int PostT1013OrPad(bool forT1013, const TemplateKeyMap& keys, const QString& xml
     // An answer may echo the request: its password elements are masked like the request's.
     file.Write(MaskPasswordElements(answer) + "\n\n");
 
-    if (code == 0) {
-        const std::string part = xmlPartOf(answer);
-        TiXmlDocument doc;
-        if (!part.empty())
-            file.Write("xml=>\n" + MaskPasswordElements(QByteArray::fromStdString(part)));
-        if (part.empty() || !parseXmlDocument(doc, part)) {
-            file.Write("cannot parse returned response.\n");
-            result.responseText = "response parse failed.";
-            code = -100;
-        } else if (forT1013) {
-            ParseTrisResponse(&file, doc.RootElement(), result);
-        } else {
-            ParsePadResponse(&file, doc.RootElement(), result);
-        }
-    }
+    if (code == 0)
+        code = ReadT1013OrPadAnswer(&file, forT1013, answer, result);
     file.Write(bytes(result.responseText) + "\n\n");
     file.Close();
     return code;
+}
+
+int ReadT1013OrPadAnswer(FilingResultFile* file, bool forT1013, const QByteArray& answer, FormFilingResult& result)
+{
+    const std::string part = xmlPartOf(answer);
+    TiXmlDocument doc;
+    if (file && !part.empty())
+        file->Write("xml=>\n" + MaskPasswordElements(QByteArray::fromStdString(part)));
+    if (part.empty() || !parseXmlDocument(doc, part)) {
+        if (file)
+            file->Write("cannot parse returned response.\n");
+        result.responseText = "response parse failed.";
+        return -100;
+    }
+    if (forT1013)
+        return ParseTrisResponse(file, doc.RootElement(), result);
+    return ParsePadResponse(file, doc.RootElement(), result);
 }
 
 int ParseTrisResponse(FilingResultFile*, const TiXmlElement* root, FormFilingResult& result)

@@ -27,6 +27,10 @@ int PostT1013OrPad(bool forT1013, const TemplateKeyMap& keys, const QString& xml
 // 0, or the first template's failure.
 int AssembleT1013OrPadRequest(bool forT1013, const TemplateKeyMap& keys, const QString& xml, CString& request);
 
+// The answer of the T1013 (forT1013) or pre-authorised debit service as it came: its XML part
+// (from the declaration through the envelope's end) read into the result. 0, or -100 when the
+// answer holds no readable XML. file may be null.
+int ReadT1013OrPadAnswer(FilingResultFile* file, bool forT1013, const QByteArray& answer, FormFilingResult& result);
 // Readers of the two services' answers, given the root element (may be null); both return 0.
 int ParseTrisResponse(FilingResultFile* file, const TiXmlElement* root, FormFilingResult& result);
 int ParsePadResponse(FilingResultFile* file, const TiXmlElement* root, FormFilingResult& result);

@@ -198,30 +198,87 @@ void upload(Form_Return* tab, bool signature, int formId, bool dateFlag, const Q
     if (!answered) {
         text = tr(kNetworkFailed);
     } else {
-        JsonHelper json;
-        json.Parse(answer);
-        json.GetString(QStringLiteral("message"), text);
-        const QString invalid = tr(kInvalidResult) + QLatin1Char('\n') + answer;
-        if (!signature) {
-            if (text.isEmpty())
-                text = invalid;
-        } else {
-            const QString requestId = requestIdOf(json.Object());
-            if (requestId.isEmpty() || text.isEmpty()) {
-                text = invalid;
-            } else {
-                qInfo().noquote() << QStringLiteral("send esign, returns srcID: ") + requestId;
-                if (formId == 96)
-                    tab->ReturnData()->SetInfoString(10002, CString(requestId));
-                else if (formId == 53)
-                    tab->ReturnData()->SetInfoString(10005, CString(requestId));
-                tab->UpdatePagesFromDoc();
-            }
+        QString requestId;
+        if (ReadVelmoraUploadAnswer(answer, signature, text, requestId) && signature) {
+            qInfo().noquote() << QStringLiteral("send esign, returns srcID: ") + requestId;
+            if (formId == 96)
+                tab->ReturnData()->SetInfoString(10002, CString(requestId));
+            else if (formId == 53)
+                tab->ReturnData()->SetInfoString(10005, CString(requestId));
+            tab->UpdatePagesFromDoc();
         }
     }
     AppMsgInformationPlain(text, tab);
 }
 } // namespace
+
+bool ReadVelmoraUploadAnswer(const QString& answer, bool signature, QString& message, QString& requestId)
+{
+    JsonHelper json;
+    json.Parse(answer);
+    message.clear();
+    requestId.clear();
+    json.GetString(QStringLiteral("message"), message);
+    if (signature)
+        requestId = requestIdOf(json.Object());
+    if (message.isEmpty() || (signature && requestId.isEmpty())) {
+        message = tr(kInvalidResult) + QLatin1Char('\n') + answer;
+        requestId.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ReadVelmoraLoginAnswer(const QString& answer, QString& token)
+{
+    JsonHelper json;
+    QString value;
+    if (json.Parse(answer) != JsonHelper::kOk || json.GetString(QStringLiteral("access_token"), value) != 0
+        || value.isEmpty())
+        return false;
+    token = value;
+    return true;
+}
+
+QString ReadVelmoraStatusAnswer(const QString& answer, QDateTime& signedAt)
+{
+    signedAt = QDateTime();
+    JsonHelper json;
+    json.Parse(answer);
+    QString value;
+    QString text = QStringLiteral("Status: ");
+    if (json.GetString(QStringLiteral("sr_id"), value) != 0)
+        return tr(kInvalidResult) + QLatin1Char('\n') + answer;
+    if (json.GetString(QStringLiteral("status"), value) != 0)
+        return text + QLatin1String(kNoSignTime);
+    text += value;
+    if (value.compare(QLatin1String("completed"), Qt::CaseInsensitive) != 0)
+        return text + QLatin1String(kNoSignTime);
+    if (json.GetString(QStringLiteral("completed_at_utc"), value) != 0)
+        return text + QStringLiteral(" No signed time is returned.");
+    text += QStringLiteral(" Signed time: %1").arg(value);
+    signedAt = utcDateTime(value);
+    if (!signedAt.isValid())
+        text += tr(" The signed time cannot be read; the form is not changed.");
+    return text;
+}
+
+int ReadVelmoraTemplateAnswer(const QString& answer, VelmoraTemplateInfo& info)
+{
+    info = VelmoraTemplateInfo();
+    JsonHelper json;
+    if (json.Parse(answer) != JsonHelper::kOk || !json.GetBool(QStringLiteral("success")))
+        return kVelmoraInvalidAnswer;
+    const QJsonArray data = json.GetArray(QStringLiteral("data"));
+    if (data.isEmpty())
+        return kVelmoraOk;
+    const QJsonObject latest = data.first().toObject();
+    info.present = true;
+    info.version = latest.value(QStringLiteral("template_version")).toInt();
+    info.pdfUrl = QUrl(latest.value(QStringLiteral("template_pdf_url")).toString(), QUrl::StrictMode);
+    info.xmlUrl = QUrl(latest.value(QStringLiteral("template_xml_url")).toString(), QUrl::StrictMode);
+    return kVelmoraOk;
+}
 
 QString VelmoraBaseAddress(const CT1AppConfig& config)
 {
@@ -268,15 +325,8 @@ int LoginVelmora(const CT1AppConfig& config, QWidget* parent, QString& token)
         client.addQueryItem(QStringLiteral("password"), config.m_VelmoraPswd);
         answered = client.post(answer);
     }
-    QString value;
-    if (answered) {
-        JsonHelper json;
-        if (json.Parse(answer) == JsonHelper::kOk && json.GetString(QStringLiteral("access_token"), value) == 0
-            && !value.isEmpty()) {
-            token = value;
-            return kVelmoraOk;
-        }
-    }
+    if (answered && ReadVelmoraLoginAnswer(answer, token))
+        return kVelmoraOk;
     AppMsgInformation(tr("Login to the E-Signature service failed. Please check the service's email and password "
                          "setting in Start | Preference."),
                       parent);
@@ -335,34 +385,16 @@ void CheckESignatureStatus(Form_Return* tab, int formId)
         answered = client.post(answer, token, "Bearer");
     }
 
-    QString text = QStringLiteral("Status: ");
+    QString text;
     if (!answered) {
         text = tr(kNetworkFailed);
     } else {
-        JsonHelper json;
-        json.Parse(answer);
-        QString value;
-        if (json.GetString(QStringLiteral("sr_id"), value) != 0) {
-            text = tr(kInvalidResult) + QLatin1Char('\n') + answer;
-        } else if (json.GetString(QStringLiteral("status"), value) != 0) {
-            text += QLatin1String(kNoSignTime);
-        } else {
-            text += value;
-            if (value.compare(QLatin1String("completed"), Qt::CaseInsensitive) != 0) {
-                text += QLatin1String(kNoSignTime);
-            } else if (json.GetString(QStringLiteral("completed_at_utc"), value) != 0) {
-                text += QStringLiteral(" No signed time is returned.");
-            } else {
-                text += QStringLiteral(" Signed time: %1").arg(value);
-                const QDateTime when = utcDateTime(value);
-                if (!when.isValid()) {
-                    text += tr(" The signed time cannot be read; the form is not changed.");
-                } else {
-                    if (auto* t183 = qobject_cast<TaxData_T183New*>(form))
-                        t183->setSigningDateTime(when.toLocalTime());
-                    tab->UpdatePagesFromDoc();
-                }
-            }
+        QDateTime when;
+        text = ReadVelmoraStatusAnswer(answer, when);
+        if (when.isValid()) {
+            if (auto* t183 = qobject_cast<TaxData_T183New*>(form))
+                t183->setSigningDateTime(when.toLocalTime());
+            tab->UpdatePagesFromDoc();
         }
     }
     AppMsgInformationPlain(text, tab);
@@ -439,17 +471,15 @@ int fetchCustomizedClientLetter(ShellContext& context, QWidget* parent, const QS
         if (!client.post(answer, token, "Bearer"))
             return kVelmoraExchangeFailed;
     }
-    JsonHelper json;
-    if (json.Parse(answer) != JsonHelper::kOk || !json.GetBool(QStringLiteral("success")))
+    VelmoraTemplateInfo latest;
+    if (ReadVelmoraTemplateAnswer(answer, latest) != kVelmoraOk)
         return kVelmoraInvalidAnswer;
-    const QJsonArray data = json.GetArray(QStringLiteral("data"));
-    if (data.isEmpty())
+    if (!latest.present)
         return 0;
-    const QJsonObject latest = data.first().toObject();
-    const int version = latest.value(QStringLiteral("template_version")).toInt();
+    const int version = latest.version;
     qInfo().noquote() << QStringLiteral("tempVer:") << version;
-    const QUrl pdfUrl(latest.value(QStringLiteral("template_pdf_url")).toString(), QUrl::StrictMode);
-    const QUrl xmlUrl(latest.value(QStringLiteral("template_xml_url")).toString(), QUrl::StrictMode);
+    const QUrl& pdfUrl = latest.pdfUrl;
+    const QUrl& xmlUrl = latest.xmlUrl;
 
     const QString pdfTarget = QDir::toNativeSeparators(pdfFolder + QLatin1Char('/') + QLatin1String(kClientLetterPdf));
     const QString xmlTarget = QDir::toNativeSeparators(xmlFolder + QLatin1Char('/') + QLatin1String(kClientLetterXml));

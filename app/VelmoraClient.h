@@ -1,6 +1,8 @@
 #pragma once
 #include "CString.h"
+#include <QDateTime>
 #include <QString>
+#include <QUrl>
 
 class CT1AppConfig;
 class Form_Return;
@@ -51,6 +53,27 @@ int SendVelmoraFilingReport(ShellContext& context, ReturnFileData& data, QWidget
 // only those of the login.
 int fetchCustomizedClientLetter(ShellContext& context, QWidget* parent, const QString& pdfFolder,
                                 const QString& xmlFolder);
+
+// Readers of the service's answers (JSON), apart from the calls that get them.
+// An upload's answer: its "message" and, for a signature, the request id "sr_id" as decimal
+// text. False, with message the "Invalid result returned." text and the answer, when one is
+// missing.
+bool ReadVelmoraUploadAnswer(const QString& answer, bool signature, QString& message, QString& requestId);
+// The login's "access_token"; false (token unchanged) when the answer holds none.
+bool ReadVelmoraLoginAnswer(const QString& answer, QString& token);
+// The text shown for a status answer; signedAt is the signing time of a completed request
+// (UTC when the answer names no zone), invalid otherwise.
+QString ReadVelmoraStatusAnswer(const QString& answer, QDateTime& signedAt);
+// The latest client letter template of a template answer.
+struct VelmoraTemplateInfo {
+    bool present = false;  // the answer lists a template
+    int version = 0;
+    QUrl pdfUrl;
+    QUrl xmlUrl;
+};
+// 0 (present false when no template is listed) or kVelmoraInvalidAnswer when the answer is no
+// JSON object with "success" true.
+int ReadVelmoraTemplateAnswer(const QString& answer, VelmoraTemplateInfo& info);
 
 // The service's base address when it is an https address, else empty.
 QString VelmoraBaseAddress(const CT1AppConfig& config);

@@ -42,6 +42,31 @@ bool loopbackHost(const QByteArray& request)
 
 } // namespace
 
+TddCallbackRequest ReadTddCallbackRequest(const QByteArray& request)
+{
+    TddCallbackRequest read;
+    // The request line alone decides; headers (a Referer naming a route) change nothing.
+    const int end = request.indexOf('\n');
+    const QByteArray line = (end < 0 ? request : request.left(end)).trimmed();
+    const QList<QByteArray> parts = line.split(' ');
+    const QByteArray path =
+        parts.size() == 3 && parts[0] == "GET" && parts[2].startsWith("HTTP/") ? parts[1] : QByteArray();
+    if (path.contains("offline2468")) {
+        read.kind = TddCallbackRequest::Offline;
+        return read;
+    }
+    if (callbackToken(path, "/taxdata", read.token) || callbackToken(path, "/TAXDATA", read.token)
+        || callbackToken(path, "/pwnoa", read.token)) {
+        read.kind = TddCallbackRequest::Callback;
+        const QByteArray decoded = QByteArray::fromPercentEncoding(read.token);
+        read.validToken =
+            loopbackHost(request) && decoded.size() >= 6 && decoded.size() <= TddWebService::kMaxTokenLength;
+    } else if (path == "/logout") {
+        read.kind = TddCallbackRequest::Logout;
+    }
+    return read;
+}
+
 TddHttpServer* TddHttpServer::instance(TddProgressSink* sink)
 {
     static TddHttpServer* server = nullptr;
@@ -161,27 +186,14 @@ void TddHttpServer::dataReceived(QTcpSocket* socket, QByteArray arrData)
 {
     try {
         m_client.reportStatus(25);
-        bool accepted = false;
-        bool signedOut = false;
-        // The request line alone decides; headers (a Referer naming a route) change nothing.
-        int end = arrData.indexOf('\n');
-        const QByteArray line = (end < 0 ? arrData : arrData.left(end)).trimmed();
-        const QList<QByteArray> parts = line.split(' ');
-        const QByteArray path = parts.size() == 3 && parts[0] == "GET" && parts[2].startsWith("HTTP/") ? parts[1]
-                                                                                                        : QByteArray();
-        if (path.contains("offline2468"))
+        const TddCallbackRequest read = ReadTddCallbackRequest(arrData);
+        if (read.kind == TddCallbackRequest::Offline)
             return;
-        QByteArray token;
-        const bool isCallback = callbackToken(path, "/taxdata", token) || callbackToken(path, "/TAXDATA", token)
-                                || callbackToken(path, "/pwnoa", token);
-        bool validToken = false;
-        if (isCallback) {
+        if (read.kind == TddCallbackRequest::Callback)
             m_client.reportStatus(30);
-            const QByteArray decoded = QByteArray::fromPercentEncoding(token);
-            validToken = loopbackHost(arrData) && decoded.size() >= 6 && decoded.size() <= TddWebService::kMaxTokenLength;
-        } else if (path == "/logout") {
-            signedOut = true;
-        }
+        const bool validToken = read.validToken;
+        const bool signedOut = read.kind == TddCallbackRequest::Logout;
+        bool accepted = false;
         bool startFetch = false;
         if (validToken) {
             accepted = true;
@@ -190,7 +202,7 @@ void TddHttpServer::dataReceived(QTcpSocket* socket, QByteArray arrData)
             bool waiting = true;
             if (m_client.progressSink() && m_client.awaitingCallback.compare_exchange_strong(waiting, false)) {
                 if (m_client.busy.compare_exchange_strong(idle, true)) {
-                    m_client.setCallbackToken(token.constData());
+                    m_client.setCallbackToken(read.token.constData());
                     startFetch = true;
                 } else {
                     m_client.awaitingCallback = true;

@@ -9,6 +9,18 @@ class QServerSocket;
 class QTcpSocket;
 class QThread;
 
+// What one request to the local listener asks, from its request line "GET <path> HTTP/x"
+// alone (and its Host header for a call-back): a call-back of the sign-in with its token
+// (still percent-encoded), the sign-out page, the offline probe (no answer) or nothing known.
+struct TddCallbackRequest {
+    enum Kind { Other, Callback, Logout, Offline };
+    Kind kind = Other;
+    QByteArray token;
+    // A call-back from this computer with a token of 6 to kMaxTokenLength characters decoded.
+    bool validToken = false;
+};
+TddCallbackRequest ReadTddCallbackRequest(const QByteArray& request);
+
 // The local listener that the browser calls back after the user signed in at the tax
 // authority, and the holder of the program's one auto-fill client. It listens on 127.0.0.1
 // only, reads the request line alone, and accepts one call-back per sign-in, only while a
