@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     TddWebService client;
     client.setCallbackToken(read.token.constData());
-    if (client.callbackToken.size() > size_t(TddWebService::kMaxTokenLength))
-        fuzzsupport::broken("tdd_callback", "the client kept a token longer than the listener accepts");
+    // The fetch goes on with the token the listener accepted, as it was sent.
+    if (client.callbackToken != QByteArray::fromPercentEncoding(read.token).toStdString())
+        fuzzsupport::broken("tdd_callback", "the client kept another token than the listener accepted");
     return 0;
 }
