@@ -518,3 +518,107 @@ TEST(ScheduleWorksheetPages, TheEmailPageWantsTheSameAddressTwice)
     }
     EXPECT_TRUE(TestMessages::seen().empty());
 }
+
+namespace {
+
+// A worksheet page of the return form or of a T2209 or T778 form, for the table tests below.
+struct OpenedWorksheet {
+    explicit OpenedWorksheet(int line)
+    {
+        QString title;
+        switch (line) {
+        case 43100: page.reset(new WST2209F431_tab1(&t2209.fld_ws431, &t2209, &tab)); break;
+        case 43300: page.reset(new WST2209F433_tab1(&t2209.fld_ws433, &t2209, &tab)); break;
+        case 43400: page.reset(new WST2209F434_tab1(&t2209.fld_ws_434, &t2209, &tab)); break;
+        case 43900: page.reset(new WST2209F439_tab1(&t2209.fld_ws_439, &t2209, &tab)); break;
+        case 600: page.reset(new WST778EarnedIncome_tab1(&t778.m_wsEarnedIncome, &t778, &tab)); break;
+        default: page.reset(T1WorksheetPages::create(line, t1.t1, t1.page<TaxForm_T1New_Sch1_FedTax>(), title));
+        }
+        if (page)
+            page->syncData();
+    }
+    T1Pages t1{PROV_ON};
+    TaxData_T2209_2036 t2209;
+    TaxData_T778New t778;
+    TabStandIn tab;
+    std::unique_ptr<PpgWizardPage> page;
+};
+
+} // namespace
+
+// Which entries of each worksheet take typing; every other amount of the page is shown only.
+TEST(ScheduleWorksheetPages, OnlyTheWorksheetsEntriesTakeTyping)
+{
+    const std::pair<int, QStringList> cases[] = {
+        {24900, {"fld_ws_249_from5570", "fld_ws_249_other", "fld_ws_249_total"}},
+        {25100, {"fld_ws_5353", "fld_ws_6810_from251", "fld_ws_6792", "fld_251_fromslip", "fld_251_other"}},
+        {25200, {"fld_ws_5492", "fld_ws_5496", "fld_ws_252_other"}},
+        {25600, {"fld_ws256_foreignpension", "fld_ws256_foreigninc_undertreaty", "fld_ws256_other"}},
+        {31400, {"fld_ws314_4", "fld_ws314_7"}},
+        {31600, {"fld_ws316_2", "fld_ws316_3"}},
+        {32400, {"fld_324"}},
+        {41300, {"fld_413_fromT5006", "fld_413_other"}},
+        {43700, {"fld_ws437_otherthan_quebec", "fld_ws_5349", "fld_ws_5350", "fld_ws437_other"}},
+        {45200, {"fld_ws452_Line20A"}},
+        {1000, {"fld_loggingincome", "fld_loggingtax"}},
+        {236, {"fld_SpouseIncomeLine236", "fld_5230", "fld_5368", "fld_5263", "fld_5267", "fld_SpouseIncomeLine260"}},
+        {43100, {"fld_ws_1_fromslip", "fld_ws_1_other"}},
+        {43300, {"fld_ws_nbincome_other"}},
+        {43400, {"fld_ws_4_other"}},
+        {43900, {"fld_ws_bsincome_other"}},
+        {600, {"fld_ws_adjustment"}},
+    };
+    for (const auto& [line, entries] : cases) {
+        SCOPED_TRACE(line);
+        OpenedWorksheet w(line);
+        ASSERT_TRUE(w.page);
+        QStringList typed;
+        for (const PageBindings::Binding& b : w.page->bindings().all())
+            if (b.kind == Kind::Amount)
+                typed << b.name;
+        typed.sort();
+        QStringList expected = entries;
+        expected.sort();
+        EXPECT_EQ(typed, expected);
+    }
+}
+
+// Amounts typed on the worksheet pages as a user does; each edit recalculates the worksheet.
+TEST(ScheduleWorksheetPages, TypedAmountsMakeTheTotals)
+{
+    struct Case {
+        int line;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* total;
+        const char* shows;
+    };
+    const Case cases[] = {
+        // 100 - 300 = -200: the credit's total is never below 0.
+        {41300, {{"fld_413_fromT5006", "100"}, {"fld_413_other", "-300"}}, "fld_total", "0.00"},
+        // 1000 + 200 + 50; the 5000 of income on which Quebec tax was withheld is not added.
+        {43700, {{"fld_ws437_otherthan_quebec", "1000"}, {"fld_ws_5349", "200"}, {"fld_ws_5350", "5000"}, {"fld_ws437_other", "50"}},
+         "fld_ws437", "1,250.00"},
+        // 100 + 20.
+        {25100, {{"fld_ws_5353", "100"}, {"fld_251_other", "20"}}, "fld_ws_251", "120.00"},
+        // 10 + 5.
+        {24900, {{"fld_ws_249_from5570", "10"}, {"fld_ws_249_other", "5"}}, "fld_ws_249_total", "15.00"},
+        // 0 from slips and -500: 43300 never below 0, 43100 keeps the loss.
+        {43300, {{"fld_ws_nbincome_other", "-500"}}, "fld_nbincome_total", "0.00"},
+        {43100, {{"fld_ws_1_other", "-500"}}, "fld_nbtax_total", "-500.00"},
+        // 0 earned income + 300.
+        {600, {{"fld_ws_adjustment", "300"}}, "fld_ws_total", "300.00"},
+        // A negative adjustment counts as 0.
+        {600, {{"fld_ws_adjustment", "-50"}}, "fld_ws_total", "0.00"},
+        // Line 31400: line 4 of 300 and line 7 of 50 make line 5 300, line 6 0 - 300 held at 0 and
+        // line A 0 + 50 = 50.
+        {31400, {{"fld_ws314_4", "300"}, {"fld_ws314_7", "50"}}, "fld_ws314_A", "50.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        OpenedWorksheet w(c.line);
+        ASSERT_TRUE(w.page);
+        for (const auto& [name, text] : c.typed)
+            typeKeys(child<DoubleLineEdit>(w.page.get(), name), QString::fromLatin1(text));
+        EXPECT_EQ(shown(w.page.get(), c.total), c.shows);
+    }
+}
