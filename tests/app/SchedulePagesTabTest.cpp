@@ -172,3 +172,39 @@ TEST_F(SchedulePagesTab, Schedules2And5ShowTheirPages)
     EXPECT_FALSE(sch5[0]->findChild<QAbstractButton*>(QStringLiteral("fld_ws_303_apply"))->isEnabled());
     EXPECT_FALSE(sch5[0]->findChild<QAbstractButton*>(QStringLiteral("fld_ws_5109_apply"))->isEnabled());
 }
+
+// The line 45200 worksheet opened from the refund page of the non-resident return shows the
+// return's figures: line 1 is line 23600, 30,000 of employment income; with no spouse line 3
+// (and its copy) is 30,000, line 11 30,000, line 13 30,000 - 33,294 held at 0, and no
+// supplement (line 21 0).
+TEST_F(SchedulePagesTab, TheMedicalSupplementWorksheetShowsTheReturnsFigures)
+{
+    QList<BaseTaxPage*> pages = show(1);
+    BaseTaxPage* refund = nullptr;
+    for (BaseTaxPage* p : pages)
+        if (QLatin1String(p->metaObject()->className()) == QLatin1String("TaxForm_NonResi_T1_RefDue"))
+            refund = p;
+    ASSERT_TRUE(refund);
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        EXPECT_EQ(d->windowTitle(), "Field 45200 - Refundable Medical Expense Supplement");
+        ASSERT_EQ(d->pages().size(), 1u);
+        PpgWizardPage* ws = d->pages().front();
+        EXPECT_STREQ(ws->metaObject()->className(), "WST1F45200_tab1");
+        auto text = [ws](const char* name) {
+            auto* e = ws->findChild<DoubleLineEdit*>(QLatin1String(name));
+            EXPECT_TRUE(e) << name;
+            return e ? e->text() : QString();
+        };
+        EXPECT_EQ(text("fld_ws452_1"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_3"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_3_1"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_adjusted_family_income"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_5"), "0.00");
+        EXPECT_EQ(text("fld_F45200"), "0.00");
+        d->reject();
+    });
+    refund->openLine(45200);
+    EXPECT_TRUE(opened);
+}
