@@ -249,6 +249,17 @@ TEST(ScheduleWorksheetPages, Schedule5WithoutDependantsOffersOnlyTheEmptyEntry)
     // Also a form that has no dependant list at all.
     FormPages<TaxData_Sch5> bare;
     EXPECT_EQ(child<QComboBox>(bare.page(1), "fld_idxDep")->count(), 1);
+    // The impairment question starts unanswered (-1); Yes stores 0 and No 1.
+    auto* yes = child<QAbstractButton>(bare.page(1), "fld_eqspouse_bInfirm_0");
+    auto* no = child<QAbstractButton>(bare.page(1), "fld_eqspouse_bInfirm_1");
+    EXPECT_EQ(bare.form.fld_eqspouse_bInfirm.value, -1);
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_FALSE(no->isChecked());
+    no->click();
+    EXPECT_EQ(bare.form.fld_eqspouse_bInfirm.value, 1);
+    yes->click();
+    EXPECT_EQ(bare.form.fld_eqspouse_bInfirm.value, 0);
+    EXPECT_FALSE(no->isChecked());
 }
 
 // Schedule 5 rules: the spouse boxes follow whether the spouse amount can be claimed; ticking
@@ -291,6 +302,13 @@ TEST(ScheduleWorksheetPages, Schedule5OpensTheSpouseBoxesAndTheOverwrittenClaim)
     // Clearing the box closes the claim again.
     child<StyledCheckBox>(page, "fld_InfirmDep_overwrite_2")->click();
     EXPECT_FALSE(child<DoubleLineEdit>(page, "fld_InfirmDep_claim_2")->isEnabled());
+
+    // Choosing Ada as the eligible dependant brings her particulars; her impairment makes the
+    // question's answer Yes.
+    child<QComboBox>(page, "fld_idxDep")->setCurrentIndex(1);
+    EXPECT_EQ(s.form.fld_idxDep.value, 1);
+    EXPECT_EQ(child<QLineEdit>(page, "fld_eqspouse_first_name")->text(), "Ada");
+    EXPECT_TRUE(child<QAbstractButton>(page, "fld_eqspouse_bInfirm_0")->isChecked());
 
     // Once the spouse amount can be claimed, the next recalculation opens both spouse boxes.
     s.form.m_bCanClaimSpouse = true;
