@@ -640,3 +640,24 @@ TEST(ScheduleWorksheetPages, TypedAmountsMakeTheTotals)
         EXPECT_EQ(shown(w.page.get(), c.total), c.shows);
     }
 }
+
+// The tab key follows the reading order of a page, the disabled copies left out; on page 2 of
+// Schedule 7 the deduction of line 18 comes before its "Overwrite" box.
+TEST(ScheduleWorksheetPages, TheTabKeyFollowsTheLines)
+{
+    FormPages<TaxData_Sch7> sch7;
+    auto order = [](QWidget* page) {
+        QStringList names;
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w) && w->objectName().startsWith(QLatin1String("fld_")) && w->isEnabled()
+                && (w->focusPolicy() & Qt::TabFocus))
+                names << w->objectName();
+        return names;
+    };
+    EXPECT_EQ(order(sch7.page(2)),
+              (QStringList{"fld_TotalContr", "fld_246", "fld_262", "fld_TotalRepayment", "fld_ContriAvail", "fld_10",
+                           "fld_PRPPAmt", "fld_After_PRPPAmt", "fld_rrsp_avail1", "fld_240", "fld_rrsp_avail2",
+                           "fld_rrsp_avail3", "fld_after_240", "fld_overwrite_13", "fld_b4_20800", "fld_208"}));
+    EXPECT_EQ(order(sch7.page(3)), (QStringList{"fld_cont_avail", "fld_rrsp_dedt", "fld_Unused", "fld_247", "fld_259",
+                                                "fld_263", "fld_264", "fld_267"}));
+}
