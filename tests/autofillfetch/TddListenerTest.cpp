@@ -96,6 +96,9 @@ TEST_F(TddListener, RawRequestsGetTheirExactAnswers)
         {"route not on the request line", "POST /taxdata?t=abcdefgh HTTP/1.1\r\n\r\n", greeting, false},
         {"foreign Host", "GET /taxdata?t=abcdefgh HTTP/1.1\r\nHost: evil.example:16249\r\n\r\n", greeting, false},
         {"garbage", QByteArray("\x01\x02garbage\n\n", 11), greeting, false},
+        // The token would reach the fetch cut at its NUL: another token than the one accepted.
+        {"NUL in the token", QByteArray("GET /pwnoa?t=tok\xff\xff\xff\0alue-2 HTTP/1.1\r\n\r\n", 39), greeting, false},
+        {"encoded line break in the token", "GET /taxdata?t=abcdef%0D%0AX HTTP/1.1\r\n\r\n", greeting, false},
         {"oversized", "GET /" + QByteArray(9000, 'a') + " HTTP/1.1\r\n\r\n", QByteArray(), false},
     };
     for (const Case& c : cases) {

@@ -191,6 +191,20 @@ TEST(TddResponse, CallbackTokenNeedsSixCharactersAfterDecoding)
     EXPECT_EQ(c.setCallbackToken(std::string(3000, 'x').c_str()), 1);
 }
 
+TEST(TddResponse, CallbackTokenWithAControlCharacterOrAByteBeyondAsciiIsRefused)
+{
+    TddWebService c;
+    // An encoded NUL would cut the token short in the request that carries it; an
+    // encoded line break or DEL and raw bytes beyond ASCII break that request.
+    for (const char* token : {"abc%00defgh", "abcdef%0D%0AX", "abc%7Fdefgh", "tok\xff\xff\xffvalue", "%C3%A9abcdef"}) {
+        SCOPED_TRACE(token);
+        EXPECT_EQ(c.setCallbackToken(token), 1);
+        EXPECT_FALSE(TddWebService::isUsableToken(QByteArray::fromPercentEncoding(token)));
+    }
+    EXPECT_EQ(c.setCallbackToken("abc%20def~!"), 0);
+    EXPECT_EQ(c.callbackToken, "abc def~!");
+}
+
 TEST(TddResponse, MaskingLeavesNoSecret)
 {
     const std::string text = "<a><wsse:Password Type=\"x\">DIGEST</wsse:Password><wsse:Nonce>NONCE</wsse:Nonce>"

@@ -177,7 +177,7 @@ TEST(DamagedSeeds, DeliveredTaxDataCutShortIsNoDeliveryAndCountsStayWithinTheirL
     EXPECT_TRUE(wrong.returnCode.IsEmpty());
 }
 
-TEST(DamagedSeeds, ListenerTakesNoTokenFromACutLongOrForeignRequest)
+TEST(DamagedSeeds, ListenerTakesNoTokenFromACutLongForeignOrBinaryRequest)
 {
     const QByteArray good = seed("tdd_callback", "taxdata.txt");
     const TddCallbackRequest read = ReadTddCallbackRequest(good);
@@ -189,7 +189,10 @@ TEST(DamagedSeeds, ListenerTakesNoTokenFromACutLongOrForeignRequest)
     longToken.replace("abc%2Fdef123", QByteArray("a").repeated(TddWebService::kMaxTokenLength + 1));
     QByteArray post = good;
     post.replace("GET ", "POST ");
-    for (const QByteArray& bad : {good.left(good.indexOf(" HTTP/")), longToken, post}) {
+    // A token holding a NUL and bytes beyond ASCII (the fuzzer's find).
+    const QByteArray nul = seed("tdd_callback", "nul_in_token.txt");
+    ASSERT_TRUE(nul.contains('\0'));
+    for (const QByteArray& bad : {good.left(good.indexOf(" HTTP/")), longToken, post, nul}) {
         EXPECT_FALSE(ReadTddCallbackRequest(bad).validToken);
     }
 }

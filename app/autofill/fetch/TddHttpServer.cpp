@@ -58,9 +58,8 @@ TddCallbackRequest ReadTddCallbackRequest(const QByteArray& request)
     if (callbackToken(path, "/taxdata", read.token) || callbackToken(path, "/TAXDATA", read.token)
         || callbackToken(path, "/pwnoa", read.token)) {
         read.kind = TddCallbackRequest::Callback;
-        const QByteArray decoded = QByteArray::fromPercentEncoding(read.token);
         read.validToken =
-            loopbackHost(request) && decoded.size() >= 6 && decoded.size() <= TddWebService::kMaxTokenLength;
+            loopbackHost(request) && TddWebService::isUsableToken(QByteArray::fromPercentEncoding(read.token));
     } else if (path == "/logout") {
         read.kind = TddCallbackRequest::Logout;
     }

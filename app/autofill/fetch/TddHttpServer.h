@@ -16,7 +16,7 @@ struct TddCallbackRequest {
     enum Kind { Other, Callback, Logout, Offline };
     Kind kind = Other;
     QByteArray token;
-    // A call-back from this computer with a token of 6 to kMaxTokenLength characters decoded.
+    // A call-back from this computer with a usable token (TddWebService::isUsableToken).
     bool validToken = false;
 };
 TddCallbackRequest ReadTddCallbackRequest(const QByteArray& request);

@@ -188,7 +188,17 @@ int TddWebService::setCallbackToken(const char* token)
 {
     const QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(token ? token : ""));
     callbackToken = decoded.toStdString();
-    return decoded.size() < 6 || decoded.size() > kMaxTokenLength ? 1 : 0;
+    return isUsableToken(decoded) ? 0 : 1;
+}
+
+bool TddWebService::isUsableToken(const QByteArray& decoded)
+{
+    if (decoded.size() < 6 || decoded.size() > kMaxTokenLength)
+        return false;
+    for (const char c : decoded)
+        if (uchar(c) < 0x20 || uchar(c) > 0x7e)
+            return false;
+    return true;
 }
 
 void TddWebService::setPauseScale(int percent)

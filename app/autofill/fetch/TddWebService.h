@@ -1,5 +1,6 @@
 #pragma once
 #include "CString.h"
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <atomic>
@@ -99,10 +100,13 @@ public:
     TddProgressSink* progressSink() const;
     int reportStatus(int code, int detail = 0);
 
-    // Stores the URL-decoded token; 1 when it has fewer than 6 characters (or more than
-    // kMaxTokenLength), else 0.
+    // Stores the URL-decoded token; 1 when it is no usable token (isUsableToken), else 0.
     int setCallbackToken(const char* token);
     static constexpr int kMaxTokenLength = 2048;
+    // A URL-decoded token the fetch can send: 6 to kMaxTokenLength printable ASCII
+    // characters. A control character (a NUL would cut the token short) or a byte beyond
+    // ASCII has no place in the request that carries it.
+    static bool isUsableToken(const QByteArray& decoded);
 
     int stageRequest();
     int openSignInPage();
