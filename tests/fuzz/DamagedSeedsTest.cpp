@@ -226,12 +226,7 @@ TEST(DamagedSeeds, ESignatureAnswersCutShortOrWithAWrongIdAreInvalidResults)
 TEST(DamagedSeeds, ShareTradeFilesTakeTheirRowsUpToTheLimitAndWrongCellsAsZero)
 {
     const std::string good = seed("sch3_csv", "trades.csv").toStdString();
-    Sch3ShareImport::Columns columns;
-    columns.shares = 1;
-    columns.name = 2;
-    columns.proceeds = 3;
-    columns.costBase = 4;
-    columns.outlays = 5;
+    const Sch3ShareImport::Columns columns{1, 2, 3, 4, 5};  // shares, name, proceeds, cost base, outlays
     TaxData_Sch3 form;
     ASSERT_EQ(Sch3ShareImport::apply(form, good, columns, false), Sch3ShareImport::Imported);
     EXPECT_EQ(form.extraRowCount(), 2);

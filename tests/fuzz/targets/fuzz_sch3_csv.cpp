@@ -16,24 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string content = fuzzsupport::text(data, size);
     TaxData_Sch3 form;
-    Sch3ShareImport::Columns columns;
-    columns.shares = 1;
-    columns.name = 2;
-    columns.proceeds = 3;
-    columns.costBase = 4;
-    columns.outlays = 5;
+    // shares, name, proceeds, cost base, outlays
+    const Sch3ShareImport::Columns columns{1, 2, 3, 4, 5};
     int rows = 0;
     const Sch3ShareImport::Result first = Sch3ShareImport::apply(form, content, columns, false, &rows);
     if (first == Sch3ShareImport::Imported && (rows < 1 || rows > Sch3ShareImport::kMostRowsPerFile))
         fuzzsupport::broken("sch3_csv", "an import took no rows or more than a file may give");
     const int before = form.extraRowCount();
     const double beforeCount = form.fld_ws_moreentry_num.value;
-    Sch3ShareImport::Columns other;
-    other.shares = 3;
-    other.name = 1;
-    other.proceeds = 2;
-    other.costBase = 0;
-    other.outlays = 7;
+    const Sch3ShareImport::Columns other{3, 1, 2, 0, 7};
     const Sch3ShareImport::Result second = Sch3ShareImport::apply(form, content, other, true, &rows);
     if (second != Sch3ShareImport::Imported
         && (form.extraRowCount() != before || form.fld_ws_moreentry_num.value != beforeCount))
