@@ -99,6 +99,9 @@ TEST_F(TddListener, RawRequestsGetTheirExactAnswers)
         // The token would reach the fetch cut at its NUL: another token than the one accepted.
         {"NUL in the token", QByteArray("GET /pwnoa?t=tok\xff\xff\xff\0alue-2 HTTP/1.1\r\n\r\n", 39), greeting, false},
         {"encoded line break in the token", "GET /taxdata?t=abcdef%0D%0AX HTTP/1.1\r\n\r\n", greeting, false},
+        // Decoded "abc /ef123", but the client would keep "abc%2", cut at the NUL.
+        {"NUL inside an escape", QByteArray("GET /taxdata?t=abc%2\0/ef123 HTTP/1.1\r\n\r\n", 40), greeting, false},
+        {"tab in the token", "GET /taxdata?t=abc\tdefgh HTTP/1.1\r\n\r\n", greeting, false},
         {"oversized", "GET /" + QByteArray(9000, 'a') + " HTTP/1.1\r\n\r\n", QByteArray(), false},
     };
     for (const Case& c : cases) {

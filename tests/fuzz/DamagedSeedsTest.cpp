@@ -189,10 +189,12 @@ TEST(DamagedSeeds, ListenerTakesNoTokenFromACutLongForeignOrBinaryRequest)
     longToken.replace("abc%2Fdef123", QByteArray("a").repeated(TddWebService::kMaxTokenLength + 1));
     QByteArray post = good;
     post.replace("GET ", "POST ");
-    // A token holding a NUL and bytes beyond ASCII (the fuzzer's find).
+    // Tokens holding a NUL, with bytes beyond ASCII or inside an escape (the fuzzer's finds).
     const QByteArray nul = seed("tdd_callback", "nul_in_token.txt");
+    const QByteArray nulEscape = seed("tdd_callback", "nul_in_escape.txt");
     ASSERT_TRUE(nul.contains('\0'));
-    for (const QByteArray& bad : {good.left(good.indexOf(" HTTP/")), longToken, post, nul}) {
+    ASSERT_TRUE(nulEscape.contains('\0'));
+    for (const QByteArray& bad : {good.left(good.indexOf(" HTTP/")), longToken, post, nul, nulEscape}) {
         EXPECT_FALSE(ReadTddCallbackRequest(bad).validToken);
     }
 }

@@ -21,6 +21,16 @@ bool callbackToken(const QByteArray& path, const QByteArray& route, QByteArray& 
     return true;
 }
 
+// A token as it stands on the request line, still percent-encoded: printable ASCII alone (a
+// NUL there would cut it short on its way to the client).
+bool printableToken(const QByteArray& token)
+{
+    for (const char c : token)
+        if (uchar(c) <= 0x20 || uchar(c) > 0x7e)
+            return false;
+    return true;
+}
+
 // A browser's Host header names this computer; a request without one (HTTP/1.0) passes.
 bool loopbackHost(const QByteArray& request)
 {
@@ -58,8 +68,8 @@ TddCallbackRequest ReadTddCallbackRequest(const QByteArray& request)
     if (callbackToken(path, "/taxdata", read.token) || callbackToken(path, "/TAXDATA", read.token)
         || callbackToken(path, "/pwnoa", read.token)) {
         read.kind = TddCallbackRequest::Callback;
-        read.validToken =
-            loopbackHost(request) && TddWebService::isUsableToken(QByteArray::fromPercentEncoding(read.token));
+        read.validToken = loopbackHost(request) && printableToken(read.token)
+            && TddWebService::isUsableToken(QByteArray::fromPercentEncoding(read.token));
     } else if (path == "/logout") {
         read.kind = TddCallbackRequest::Logout;
     }

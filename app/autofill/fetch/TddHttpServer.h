@@ -16,7 +16,8 @@ struct TddCallbackRequest {
     enum Kind { Other, Callback, Logout, Offline };
     Kind kind = Other;
     QByteArray token;
-    // A call-back from this computer with a usable token (TddWebService::isUsableToken).
+    // A call-back from this computer with a token of printable ASCII whose decoding is usable
+    // (TddWebService::isUsableToken).
     bool validToken = false;
 };
 TddCallbackRequest ReadTddCallbackRequest(const QByteArray& request);
