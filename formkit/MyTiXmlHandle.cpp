@@ -80,6 +80,9 @@ int nestingDepth(const std::string& text, int limit)
     return deepest;
 }
 
+// Zero bytes behind the text: more than the three a cut UTF-8 character can step over.
+constexpr size_t kUtf8StepPadding = 4;
+
 } // namespace
 
 bool parseXmlDocument(TiXmlDocument& doc, const std::string& text, int maxDepth)
@@ -87,7 +90,14 @@ bool parseXmlDocument(TiXmlDocument& doc, const std::string& text, int maxDepth)
     doc.Clear();
     if (text.empty() || nestingDepth(text, maxDepth) > maxDepth)
         return false;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    // TinyXML steps over a UTF-8 character by the length its first byte announces, also when
+    // the text ends inside it, and so reads up to three bytes past the end. The parser reads a
+    // copy that ends in zero bytes enough for the longest step: a step lands on one of them
+    // and the text ends there.
+    std::string padded;
+    padded.reserve(text.size() + kUtf8StepPadding);
+    padded.append(text).append(kUtf8StepPadding, '\0');
+    doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
     return !doc.Error() && doc.RootElement() != nullptr;
 }
 

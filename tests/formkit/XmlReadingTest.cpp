@@ -32,6 +32,28 @@ TEST(XmlReading, TextThatIsNoDocumentIsRefused)
     }
 }
 
+TEST(XmlReading, TextEndingInsideAUtf8CharacterIsRefused)
+{
+    // Lead bytes of three- and four-byte characters up to the very end: the parser steps
+    // over each by its announced length, the last step past the end of the text (the
+    // form-filing fuzz target's find, which AddressSanitizer saw read beyond the answer).
+    const std::string cut[] = {
+        "<?xml ><nc\xd9>" + std::string(25, '\xe9'),
+        "<a>" + std::string(7, '\xf0'),
+        "<a b=\"" + std::string(1, '\xe9'),
+        "<\xf4",
+    };
+    for (const std::string& text : cut) {
+        TiXmlDocument doc;
+        EXPECT_FALSE(parseXmlDocument(doc, text)) << text;
+    }
+    // A whole character in a name and in text reads.
+    TiXmlDocument doc;
+    ASSERT_TRUE(parseXmlDocument(doc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><caf\xc3\xa9>\xe2\x82\xac</caf\xc3\xa9>"));
+    EXPECT_STREQ(doc.RootElement()->Value(), "caf\xc3\xa9");
+    EXPECT_STREQ(doc.RootElement()->GetText(), "\xe2\x82\xac");
+}
+
 TEST(XmlReading, DeepNestingIsRefusedBeforeParsing)
 {
     std::string deep;
