@@ -1,9 +1,24 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of Part C of SK428 and its chart of dependent children. Its designer layout names each widget after the field it shows.
-class TaxForm_SK_Tax_tab3 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_SK_Tax_tab3;
+}
+
+// SK428 page 3: Part C, the Saskatchewan tax, and the chart of dependent children. The button
+// "Sync from dependant information" has no action of its own: the Saskatchewan manager charts
+// the dependants 18 or younger.
+class TaxForm_SK_Tax_tab3 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_SK_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_SK_Tax_tab3(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_SK_Tax_tab3() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_SK_Tax_tab3* m_ui = nullptr;
 };
