@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -462,4 +463,42 @@ TEST(SKPages, TheChildListsFillWithoutWritingOrAskingForACalculation)
         EXPECT_EQ(owned->findChild<CT1ComboBox*>(QStringLiteral("fld_idx_child_1"))->currentIndex(), dependants);
         EXPECT_EQ(credit.fld_idx_child_2.value, 0);
     }
+}
+
+TEST(SKPages, TheSyncButtonChartsTheDependentChildren)
+{
+    // Ana (2015) and Ben (2017) are children; Cal (2000) is 25 at the end of the year.
+    DependantInfoStruct deps;
+    deps.AllocData(3);
+    const std::tuple<const char*, QDate> people[] = {
+        {"Cal", QDate(2000, 3, 1)}, {"Ana", QDate(2015, 1, 1)}, {"Ben", QDate(2017, 5, 9)}};
+    for (int i = 0; i < 3; ++i) {
+        deps.getDep(i)->fld_FirstName = std::get<0>(people[i]);
+        deps.getDep(i)->fld_DOB = std::get<1>(people[i]);
+        deps.getDep(i)->fld_Relationship = DependantInfoStruct::kRelationshipChild;
+    }
+    TaxData_SK_Tax sk;
+    sk.SetDepInfo(&deps);
+    sk.fld_sin_1 = "046454286";
+    Pages pages = pagesOf(sk);
+    BaseTaxPage& third = *pages[2];
+    int calcs = 0;
+    CField* asked = &sk.fld_SK_tax;
+    QObject::connect(&third, &BaseTaxPage::signalCalc, &third, [&](CTaxData_Form*, CField* field) {
+        ++calcs;
+        asked = field;
+    });
+    auto* sync = third.findChild<QPushButton*>(QStringLiteral("btnCOPY_DEP_INFO"));
+    ASSERT_TRUE(sync);
+    sync->click();
+    EXPECT_EQ(calcs, 1);
+    EXPECT_EQ(asked, nullptr);
+    EXPECT_EQ(third.findChild<QLineEdit*>("fld_childname_1")->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(third.findChild<QLineEdit*>("fld_relation_1")->text(), QStringLiteral("Child"));
+    EXPECT_EQ(third.findChild<QDateEdit*>("fld_date_1")->date(), QDate(2015, 1, 1));
+    EXPECT_EQ(third.findChild<QLineEdit*>("fld_childname_2")->text(), QStringLiteral("Ben"));
+    EXPECT_EQ(sk.fld_date_2.value, QDate(2017, 5, 9));
+    EXPECT_TRUE(third.findChild<QLineEdit*>("fld_childname_3")->text().isEmpty());
+    // The insurance number typed in a row stays.
+    EXPECT_EQ(third.findChild<QLineEdit*>("fld_sin_1")->text(), QStringLiteral("046454286"));
 }

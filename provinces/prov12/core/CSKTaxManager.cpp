@@ -43,31 +43,8 @@ void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5
 
 void CSKTaxManager::SyncDepInfo(int formId, DependantInfoStruct* deps)
 {
-    if (formId != FORM_SK_Tax || !m_pSKTax || !deps)
-        return;
-    TaxData_SK_Tax& sk = *m_pSKTax;
-    struct ChartRow {
-        CStringField& name;
-        CStringField& relation;
-        CDateField& birth;
-    } rows[] = {{sk.fld_childname_1, sk.fld_relation_1, sk.fld_date_1},
-                {sk.fld_childname_2, sk.fld_relation_2, sk.fld_date_2},
-                {sk.fld_childname_3, sk.fld_relation_3, sk.fld_date_3},
-                {sk.fld_childname_4, sk.fld_relation_4, sk.fld_date_4}};
-    int taken = 0;
-    for (int i = 0; i < deps->count() && taken < 4; ++i) {
-        const _OneDependantInfoStru* dep = deps->getDep(i);
-        CString name;
-        if (!dep || !dep->MakeComboBoxString(name) || !dep->fld_DOB.IsValid())
-            continue;
-        const int age = formkit::kTaxYear - dep->fld_DOB.getYear();
-        if (age < 0 || age > 18)
-            continue;
-        ChartRow& row = rows[taken++];
-        row.name = name;
-        row.relation = relationshipText(dep->fld_Relationship);
-        row.birth = dep->fld_DOB.value;
-    }
+    if (formId == FORM_SK_Tax && m_pSKTax && deps)
+        m_pSKTax->chartChildren(*deps);
 }
 
 void CSKTaxManager::SyncDepSelToSch1(int lineCode, TaxData_T1New* t1)

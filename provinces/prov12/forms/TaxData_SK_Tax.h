@@ -52,6 +52,9 @@ public:
 
     // The dependants 18 or younger at the end of the year, less the one claimed on line 58160.
     int getDependentChildrenCount() const;
+    // Charts the first four dependants 18 or younger at the end of the year: name, relationship
+    // and birth date (a row's insurance number stays as typed).
+    void chartChildren(const DependantInfoStruct& deps);
     std::vector<int> infirmSelections() const;
     std::vector<int> caregiverSelections() const;
     bool isResidentInSK() const { return getMainTaxProvince() == PROV_SK; }

@@ -82,3 +82,14 @@ void TaxForm_SK_Tax_tab3::AssociateFormData()
         bindText(child.sin, child.sinField);
     }
 }
+
+void TaxForm_SK_Tax_tab3::on_btnCOPY_DEP_INFO_clicked()
+{
+    auto* f = dynamic_cast<TaxData_SK_Tax*>(m_form);
+    if (!f || !f->GetDepInfo())
+        return;
+    f->chartChildren(*f->GetDepInfo());
+    GetDataFromDoc();
+    // The chart changes several fields at once: one recalculation for all of them.
+    CalcFormData(nullptr);
+}

@@ -5,9 +5,8 @@ namespace Ui {
 class TaxForm_SK_Tax_tab3;
 }
 
-// SK428 page 3: Part C, the Saskatchewan tax, and the chart of dependent children. The button
-// "Sync from dependant information" has no action of its own: the Saskatchewan manager charts
-// the dependants 18 or younger.
+// SK428 page 3: Part C, the Saskatchewan tax, and the chart of dependent children. "Sync from
+// dependant information" charts the return's dependants 18 or younger.
 class TaxForm_SK_Tax_tab3 : public BaseTaxPage {
     Q_OBJECT
 public:
@@ -16,6 +15,9 @@ public:
     ~TaxForm_SK_Tax_tab3() override;
 
     void AssociateFormData() override;
+
+private slots:
+    void on_btnCOPY_DEP_INFO_clicked();
 
 private:
     void setupLayout();
