@@ -6,10 +6,12 @@
 #include "DependantInfoStruct.h"
 #include "PageTestSupport.h"
 #include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
 #include "TaxData_SK_Sch12.h"
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
+#include "TaxData_T1237New.h"
 #include "TaxData_T1279.h"
 #include "CT1ComboBox.h"
 #include "DoubleLineEdit.h"
@@ -89,6 +91,7 @@ struct PageCase {
     // Read-only amounts (calculated lines the user may select) and disabled ones.
     int readOnly, disabled;
     std::vector<const char*> copies; // disabled second displays of a field of the page
+    bool framedCodes = false;        // line codes in framed labels instead of black boxes
 };
 
 // The forms' layouts, counted from the forms line by line.
@@ -107,6 +110,9 @@ const std::vector<PageCase>& pageCases()
         {makeForm<TaxData_T1279>, 0, "TaxForm_T1279_tab1", 14, 13, 16, 33, 40, 7, 1, {"fld_63600_1"}},
         {makeCreditWithDependants, 0, "TaxForm_SK_Credit_tab1", 32, 28, 5, 49, 38, 2, 6, {}},
         {makeForm<TaxData_SK_Sch12>, 0, "TaxForm_SK_Sch12_tab1", 128, 28, 6, 28, 47, 0, 3, {}},
+        {makeForm<TaxData_T1237New>, 0, "TaxForm_T1237New_tab1", 28, 28, 23, 70, 27, 0, 22,
+         {"fld_eligible_1", "fld_28_1"}},
+        {makeForm<TaxData_SK_RC360>, 0, "TaxForm_SK_RC360_tab1", 22, 19, 8, 56, 54, 0, 12, {"fld_7_1"}, true},
     };
     return cases;
 }
@@ -151,6 +157,8 @@ TEST(SKPages, EachFormHandsOutItsPagesBoundToItsFields)
     cases.push_back({std::make_unique<TaxData_SK_Sch11>(), {"TaxForm_SK_Sch11_tab1"}, {"fld_16"}});
     cases.push_back({std::make_unique<TaxData_SK_Sch12>(), {"TaxForm_SK_Sch12_tab1"}, {"fld_Amount_24"}});
     cases.push_back({std::make_unique<TaxData_T1279>(), {"TaxForm_T1279_tab1"}, {"fld_63603"}});
+    cases.push_back({std::make_unique<TaxData_T1237New>(), {"TaxForm_T1237New_tab1"}, {"fld_taxcredit"}});
+    cases.push_back({std::make_unique<TaxData_SK_RC360>(), {"TaxForm_SK_RC360_tab1"}, {"fld_unused"}});
     for (Case& c : cases) {
         CTaxData_Form& form = *c.form;
         SCOPED_TRACE(form.metaObject()->className());
@@ -242,12 +250,15 @@ TEST(SKPages, EveryPageBindsEachWidgetToItsField)
             page.GetDataFromDoc();
             EXPECT_EQ(edit->text(), QStringLiteral("1,234.50")) << copy;
         }
-        // Line codes stand in black boxes.
+        // Line codes stand in black boxes (RC360's in framed labels, as the form prints them).
         for (auto* label : page.findChildren<QLabel*>()) {
             const int code = label->text().left(5).toInt();
-            if (code >= 10000 && code < 100000) {
+            if (code >= 10000 && code < 100000 && !c.framedCodes) {
                 EXPECT_EQ(label->styleSheet(), QStringLiteral("background: black; color: white"))
                     << label->text().toStdString();
+            } else if (code >= 10000 && code < 100000) {
+                EXPECT_EQ(label->frameShape(), QFrame::Box) << label->text().toStdString();
+                EXPECT_TRUE(label->styleSheet().isEmpty()) << label->text().toStdString();
             }
         }
         pagetest::expectOneEditPerKindReachesItsField(page);
@@ -268,6 +279,12 @@ TEST(SKPages, TextsStandAsTheFormsPrintThem)
           "in Part 4 orm T2203, Provincial and Territorial Taxes \u2013 Multiple Jurisdictions."}},
         {"TaxForm_SK_Credit_tab1", {"Fertility treatemt tax credit:", "eigible activities", "59800", "61268"}},
         {"TaxForm_SK_Sch12_tab1", {"$1000.00", "GST/HST No.", "Home renovation expenses"}},
+        {"TaxForm_T1237New_tab1",
+         {"Saskatchewan Farm and Small Business Capital Gains Tax Credit", "50%", "10.50%", "=>",
+          "Enter this amount on line 61499 of your Form SK428 or Form SK428MJ in"}},
+        {"TaxForm_SK_RC360_tab1",
+         {"Saskatchewan Graduate Retention Program", "59700", "59780", "10%", "6 +", "13 =",
+          "Part 2 - Unused credit available to carry forward"}},
     };
     for (const PageCase& c : pageCases()) {
         const auto it = texts.find(c.className);
@@ -501,4 +518,70 @@ TEST(SKPages, TheSyncButtonChartsTheDependentChildren)
     EXPECT_TRUE(third.findChild<QLineEdit*>("fld_childname_3")->text().isEmpty());
     // The insurance number typed in a row stays.
     EXPECT_EQ(third.findChild<QLineEdit*>("fld_sin_1")->text(), QStringLiteral("046454286"));
+}
+
+TEST(SKPages, TheProgramTypeListsFillWithoutWritingOrAskingForACalculation)
+{
+    TaxData_SK_RC360 rc;
+    rc.fld_5973 = 3;
+    rc.fld_5976 = 9; // a value no item has
+    QWidget parent;
+    std::list<BaseTaxPage*> list;
+    ASSERT_EQ(rc.getUIPages(list, &parent), 1);
+    ASSERT_EQ(list.size(), 1u);
+    std::unique_ptr<BaseTaxPage> page(list.front());
+    const char* const names[] = {"fld_5970", "fld_5973", "fld_5976"};
+    // Before the binding the lists are empty and take focus by Tab only.
+    for (const char* name : names) {
+        auto* types = page->findChild<CT1ComboBox*>(QString::fromLatin1(name));
+        ASSERT_TRUE(types) << name;
+        EXPECT_EQ(types->count(), 0) << name;
+        EXPECT_EQ(types->focusPolicy(), Qt::TabFocus) << name;
+    }
+    int calcs = 0;
+    QObject::connect(page.get(), &BaseTaxPage::signalCalc, page.get(), [&calcs] { ++calcs; });
+    page->syncData();
+    EXPECT_EQ(calcs, 0);
+    for (const char* name : names) {
+        auto* types = page->findChild<CT1ComboBox*>(QString::fromLatin1(name));
+        // A blank for none, then the four program types.
+        ASSERT_EQ(types->count(), 5) << name;
+        for (int code = 0; code <= 4; ++code)
+            EXPECT_EQ(types->itemData(code).toInt(), code) << name;
+        EXPECT_EQ(types->focusPolicy(), Qt::StrongFocus) << name;
+    }
+    EXPECT_EQ(page->findChild<CT1ComboBox*>(QStringLiteral("fld_5973"))->currentIndex(), 3);
+    // The form's choices stay as they were, the unknown one included.
+    EXPECT_EQ(rc.fld_5970.value, 0);
+    EXPECT_EQ(rc.fld_5973.value, 3);
+    EXPECT_EQ(rc.fld_5976.value, 9);
+
+    // Choosing a type writes it and asks for one recalculation.
+    page->findChild<CT1ComboBox*>(QStringLiteral("fld_5970"))->setCurrentIndex(4);
+    EXPECT_EQ(rc.fld_5970.value, 4);
+    EXPECT_EQ(calcs, 1);
+}
+
+TEST(SKPages, LineSixOfRC360ShowsInBothColumns)
+{
+    TaxData_SK_RC360 rc;
+    Pages pages = pagesOf(rc);
+    auto* inner = pages[0]->findChild<DoubleLineEdit*>(QStringLiteral("fld_7"));
+    auto* outer = pages[0]->findChild<DoubleLineEdit*>(QStringLiteral("fld_7_1"));
+    ASSERT_TRUE(inner && outer);
+    const PageBindings::Binding* b = pages[0]->bindings().find(outer);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->field, &rc.fld_7);
+    // Type 2 (7680) against a maximum of 5000: 5000 x 10 % = 500 on line 6.
+    for (const auto& [type, most, shown] : {std::tuple<int, double, const char*>{2, 5000.0, "500.00"},
+                                            {4, 30000.0, "2,400.00"}, {0, 0.0, "0.00"}}) {
+        rc.fld_5970 = type;
+        rc.fld_5971 = most;
+        rc.Calculate01();
+        pages[0]->GetDataFromDoc();
+        EXPECT_EQ(inner->text(), QString::fromLatin1(shown));
+        EXPECT_EQ(outer->text(), inner->text());
+        EXPECT_FALSE(inner->isEnabled());
+        EXPECT_FALSE(outer->isEnabled());
+    }
 }

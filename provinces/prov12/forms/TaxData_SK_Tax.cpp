@@ -222,6 +222,15 @@ void TaxData_SK_Tax::chartChildren(const DependantInfoStruct& deps)
     }
 }
 
+void TaxData_SK_Tax::loadTaxStairs(STRUCT_TAX_STAIRS_JURISDICTION& stairs)
+{
+    // The taxes on the thresholds are the published figures, not recomputed.
+    stairs.clear();
+    stairs.addLevel(0.0, kRate, 0.0);
+    stairs.addLevel(kFirstBracketTop, 0.125, 5613.62);
+    stairs.addLevel(152750.0, 0.145, 18024.49);
+}
+
 // Stage 4 --------------------------------------------------------------------------------------
 
 int TaxData_SK_Tax::CalculateBeforeS11()

@@ -13,6 +13,7 @@
 #include "CWSDividendTaxCreditData.h"
 #include "CWSInfirmDepAmtData.h"
 #include "CWSMedicalExpAdjustmentData.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include <list>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
+
+    // The Saskatchewan brackets: thresholds, rates and the published taxes on the thresholds.
+    static void loadTaxStairs(STRUCT_TAX_STAIRS_JURISDICTION& stairs);
 
     int CalculateBeforeS11();
     int CalculateBeforeForeignTaxCredit();
