@@ -1,14 +1,24 @@
 // The Saskatchewan form pages in the return tab of a spouse who lives in Saskatchewan: SK428
 // shows its designed pages with the calculated return, and a tick on its second page
-// recalculates the return and refreshes what the pages show.
+// recalculates the return and refreshes what the pages show; Schedule 12, added through the add
+// dialog, carries its receipts to line 58340, F2 on that line goes back to it, and saving keeps it.
+#include "AddTaxFormDlg.h"
 #include "CMultiProvsTaxMgr.h"
+#include "GlobalTables.h"
+#include "TestMessages.h"
 #include "FormReturnTestSupport.h"
 #include "IndividualTaxData.h"
 #include "ReturnFileData.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T1New.h"
+#include "CFloatField.h"
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
 
 using tabtest::TabFixture;
 
@@ -18,15 +28,17 @@ QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).abs
 
 struct SaskatchewanPagesTab : TabFixture {
     Form_Return* tab = nullptr;
+    QString file;
 
     void SetUp() override
     {
         TabFixture::SetUp();
         CMultiProvsTaxMgr::SetPluginFolder(programFolder());
-        const QString file = makeReturn(QStringLiteral("saskatchewan.r25"),
-                                        {"new", "--juris", "14", "--spouse-juris", "12", "--plugins", programFolder(),
-                                         "--set", "fld_FirstName=Ann", "--set2", "fld_FirstName=Bob", "--set2",
-                                         "fld_DOB=1985-06-01", "--set2", "fld_121=60000"});
+        AddTaxFormDlg::ResetFilter();
+        file = makeReturn(QStringLiteral("saskatchewan.r25"),
+                          {"new", "--juris", "14", "--spouse-juris", "12", "--plugins", programFolder(), "--set",
+                           "fld_FirstName=Ann", "--set2", "fld_FirstName=Bob", "--set2", "fld_DOB=1985-06-01",
+                           "--set2", "fld_121=60000"});
         tab = open(file);
         ASSERT_TRUE(tab);
         // The spouse's side.
@@ -39,6 +51,18 @@ struct SaskatchewanPagesTab : TabFixture {
     {
         TabFixture::TearDown();
         CMultiProvsTaxMgr::SetPluginFolder(QString());
+    }
+
+    // Adds a form by filtering the add dialog's list down to it and pressing OK, as a user does.
+    void addByFilter(const QString& filter)
+    {
+        shelltest::whenModalOpens<AddTaxFormDlg>([filter](AddTaxFormDlg* dialog) {
+            shelltest::child<QLineEdit>(dialog, QStringLiteral("edtFilter"))->setText(filter);
+            shelltest::child<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        action("actionAdd_a_Tax_Form")->trigger();
     }
 
     template <class W> W* widget(BaseTaxPage* page, const char* name)
@@ -85,4 +109,52 @@ TEST_F(SaskatchewanPagesTab, TickingTheDisabilityClaimLowersTheSaskatchewanTax)
     EXPECT_EQ(widget<DoubleLineEdit>(pages[1], "fld_5884")->text(), QStringLiteral("5,561.64"));
     EXPECT_EQ(tax->text(), QStringLiteral("869.11"));
     EXPECT_TRUE(tab->IsChanged());
+}
+
+TEST_F(SaskatchewanPagesTab, ScheduleTwelveAddedByTheUserReachesLine58340AndIsSaved)
+{
+    addByFilter(QStringLiteral("SK(S12)"));
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, FORM_SK_Sch12);
+    ASSERT_EQ(classesOf(pages), QStringList{"TaxForm_SK_Sch12_tab1"});
+    auto* first = widget<DoubleLineEdit>(pages[0], "fld_Amount_1");
+    ASSERT_TRUE(first);
+    tabtest::typeAmount(first, QStringLiteral("3000"));
+    // Receipts of 3,000, less the first 1,000: 2,000 on line 5 of the schedule.
+    EXPECT_EQ(widget<DoubleLineEdit>(pages[0], "fld_RenoExpense")->text(), QStringLiteral("2,000.00"));
+
+    pages = tabtest::showForm(tab, FORM_SK_Tax);
+    ASSERT_EQ(pages.size(), 3);
+    auto* renovation = widget<DoubleLineEdit>(pages[1], "fld_58340");
+    ASSERT_TRUE(renovation);
+    EXPECT_EQ(renovation->text(), QStringLiteral("2,000.00"));
+    // Line 51: 38,982 + 2,000 = 40,982; line 53 = 40,982 x 10.5% = 4,303.11; line 82 = 6,430.745 -
+    // 4,303.11 = 2,127.635.
+    EXPECT_EQ(widget<DoubleLineEdit>(pages[1], "fld_5880")->text(), QStringLiteral("40,982.00"));
+    EXPECT_EQ(widget<DoubleLineEdit>(pages[1], "fld_5884")->text(), QStringLiteral("4,303.11"));
+    EXPECT_EQ(widget<DoubleLineEdit>(pages[2], "fld_SK_tax")->text(), QStringLiteral("2,127.64"));
+
+    // F2 on the line offers to go to the schedule that supplies it; yes shows it.
+    TestMessages::clear();
+    TestMessages::queueAnswer(true);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(renovation, &f2);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(TestMessages::seen().size(), 1u);
+    EXPECT_EQ(QString(TestMessages::seen()[0].text),
+              QStringLiteral("Do you want to go to form [%1]").arg(GlobalTables::formCaption(FORM_SK_Sch12)));
+    EXPECT_EQ(classesOf(tab->Pages()), QStringList{"TaxForm_SK_Sch12_tab1"});
+
+    ASSERT_EQ(tab->SaveReturnFile(false), Form_Return::kSaved);
+    int error = -1;
+    std::unique_ptr<ReturnFileData> again(ReadReturnFile(file, error));
+    ASSERT_EQ(error, ReturnFileData::kDone);
+    ASSERT_TRUE(again);
+    IndividualTaxData* spouse = again->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    ASSERT_TRUE(spouse);
+    auto* saved = spouse->GetTaxForm(FORM_SK_Sch12, 0, false);
+    ASSERT_TRUE(saved);
+    auto* amount = dynamic_cast<CFloatField*>(saved->findField("fld_Amount_1"));
+    ASSERT_TRUE(amount);
+    EXPECT_DOUBLE_EQ(amount->value, 3000.0);
 }

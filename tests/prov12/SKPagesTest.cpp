@@ -92,6 +92,7 @@ struct PageCase {
     int readOnly, disabled;
     std::vector<const char*> copies; // disabled second displays of a field of the page
     bool framedCodes = false;        // line codes in framed labels instead of black boxes
+    int dates = 0;                   // date entries, each opening a calendar
 };
 
 // The forms' layouts, counted from the forms line by line.
@@ -103,13 +104,13 @@ const std::vector<PageCase>& pageCases()
         {makeForm<TaxData_SK_Tax>, 1, "TaxForm_SK_Tax_tab2", 44, 40, 34, 86, 57, 14, 3,
          {"fld_after_58357_1", "fld_5876_1", "fld_5896_1"}},
         {makeForm<TaxData_SK_Tax>, 2, "TaxForm_SK_Tax_tab3", 45, 29, 28, 65, 29, 13, 2,
-         {"fld_after_6154_1", "fld_63557_1"}},
+         {"fld_after_6154_1", "fld_63557_1"}, false, 4},
         {makeForm<TaxData_SK_Sch2>, 0, "TaxForm_SK_Sch2_tab1", 18, 16, 15, 41, 26, 5, 2,
          {"fld_b4F59120_1", "fld_59120_1"}},
         {makeForm<TaxData_SK_Sch11>, 0, "TaxForm_SK_Sch11_tab1", 9, 9, 9, 19, 23, 8, 0, {}},
-        {makeForm<TaxData_T1279>, 0, "TaxForm_T1279_tab1", 14, 13, 16, 33, 40, 7, 1, {"fld_63600_1"}},
+        {makeForm<TaxData_T1279>, 0, "TaxForm_T1279_tab1", 14, 13, 16, 33, 40, 7, 1, {"fld_63600_1"}, false, 1},
         {makeCreditWithDependants, 0, "TaxForm_SK_Credit_tab1", 32, 28, 5, 49, 38, 2, 6, {}},
-        {makeForm<TaxData_SK_Sch12>, 0, "TaxForm_SK_Sch12_tab1", 128, 28, 6, 28, 47, 0, 3, {}},
+        {makeForm<TaxData_SK_Sch12>, 0, "TaxForm_SK_Sch12_tab1", 128, 28, 6, 28, 47, 0, 3, {}, false, 24},
         {makeForm<TaxData_T1237New>, 0, "TaxForm_T1237New_tab1", 28, 28, 23, 70, 27, 0, 22,
          {"fld_eligible_1", "fld_28_1"}},
         {makeForm<TaxData_SK_RC360>, 0, "TaxForm_SK_RC360_tab1", 22, 19, 8, 56, 54, 0, 12, {"fld_7_1"}, true},
@@ -232,6 +233,7 @@ TEST(SKPages, EveryPageBindsEachWidgetToItsField)
         }
         EXPECT_EQ(readOnly, c.readOnly);
         EXPECT_EQ(disabled, c.disabled);
+        EXPECT_EQ(int(page.findChildren<QDateEdit*>().size()), c.dates);
         for (auto* date : page.findChildren<QDateEdit*>()) {
             EXPECT_EQ(date->displayFormat(), QStringLiteral("yyyy/MM/dd"));
             EXPECT_TRUE(date->calendarPopup()) << date->objectName().toStdString();
