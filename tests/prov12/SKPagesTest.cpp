@@ -587,3 +587,35 @@ TEST(SKPages, LineSixOfRC360ShowsInBothColumns)
         EXPECT_FALSE(outer->isEnabled());
     }
 }
+
+TEST(SKPages, T1237ShowsTheCalculatedLinesAndTheBracketsRate)
+{
+    // Taxable income 100000, Schedule 3 gains 20000, taxable capital gains 10000: line 12 = 10000
+    // in both columns, line 17 the second bracket's 12.5 %, line 24 = 10000 x 10.5 % = 1050 in both
+    // columns, the credit 11430.745 - 11230.745 = 200.
+    TaxData_T1237New t;
+    t.fld_t1_260 = 100000.0;
+    t.fld_FromSch3 = 20000.0;
+    t.fld_t1_127 = 10000.0;
+    t.fld_30 = 11430.745;
+    t.Calculate();
+    Pages pages = pagesOf(t);
+    auto shown = [&](const char* name) {
+        auto* edit = pages[0]->findChild<DoubleLineEdit*>(QString::fromLatin1(name));
+        EXPECT_TRUE(edit) << name;
+        return edit ? edit->text() : QString();
+    };
+    EXPECT_EQ(shown("fld_eligible"), QStringLiteral("10,000.00"));
+    EXPECT_EQ(shown("fld_eligible_1"), QStringLiteral("10,000.00"));
+    EXPECT_EQ(shown("fld_rate"), QStringLiteral("0.1250"));
+    EXPECT_EQ(shown("fld_28"), QStringLiteral("1,050.00"));
+    EXPECT_EQ(shown("fld_28_1"), QStringLiteral("1,050.00"));
+    EXPECT_EQ(shown("fld_taxcredit"), QStringLiteral("200.00"));
+    // Tab runs through the six entries in the order of the lines: 2, 3, 4, 7, 8 and 17.
+    QStringList entries;
+    for (auto* edit : pages[0]->findChildren<DoubleLineEdit*>())
+        if (edit->isEnabled())
+            entries << edit->objectName();
+    EXPECT_EQ(entries, (QStringList{"fld_FromSch3", "fld_L15T2017", "fld_B4Rate50", "fld_t1_127", "fld_t1_253",
+                                    "fld_rate"}));
+}

@@ -29,6 +29,8 @@ void TaxForm_T1237New_tab1::AssociateFormData()
     auto* f = dynamic_cast<TaxData_T1237New*>(m_form);
     if (!f)
         return;
+    // The bracket's rate, 0.125 for 12.5 %, would show as 0.13 with two places.
+    m_ui->fld_rate->m_decimals = 4;
     bindShownAmount(m_ui->fld_t1_260, f->fld_t1_260);
     bindAmount(m_ui->fld_FromSch3, f->fld_FromSch3);
     bindAmount(m_ui->fld_L15T2017, f->fld_L15T2017);
