@@ -21,6 +21,8 @@ struct Province {
     std::vector<int> mandatory;        // forms every resident holds
     std::vector<int> optional;         // forms the user may add
     double taxAt60000, taxAt150000;
+    double basicPersonalAmount;        // the summary's line 58040 of a full-year resident
+    const char* name;
 };
 
 // Saskatchewan, worked by hand from its brackets and amounts:
@@ -30,8 +32,15 @@ struct Province {
 //   60000: 4800 - 22323 x 0.08 = 3014.16
 //   150000: 4800 + 90000 x 0.10 - 1785.84 = 12014.16; the supplement credit is 0 since the
 //   credits (1785.84) stay below 4800.
-const Province kSaskatchewan{12, "libprov12.so", 81, "fld_SK_tax", {81, 127}, {82, 83, 189, 206}, 4384.19, 15634.19};
-const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014.16, 12014.16};
+const Province kSaskatchewan{12,       "libprov12.so", 81,       "fld_SK_tax",   {81, 127}, {82, 83, 189, 206},
+                             4384.19,  15634.19,       19491.0,  "Saskatchewan"};
+const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014.16, 12014.16, 22323.0, "Alberta"};
+// Newfoundland and Labrador (eight brackets, basic amount 11067 at 8.7 %):
+//   60000: 3844.70 + (60000 - 44192) x 0.145 - 11067 x 0.087 = 6136.86 - 962.829 = 5174.031
+//   150000: 10252.25 + (150000 - 88382) x 0.158 - 962.829 = 19987.894 - 962.829 = 19025.065
+// The low-income reduction is 0: the family income (120000 or 210000) is far above 40460.
+const Province kNewfoundland{5,        "libprov05.so", 63,       "fld_NL_tax",  {63, 188}, {64, 65, 128, 108, 129},
+                             5174.031, 19025.065,      11067.0,  "NewfoundlandAndLabrador"};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:
@@ -100,7 +109,7 @@ TEST_P(PrairiePlugins, TaxFormDeletedThenRecalculatedLeavesNoProvincialTax)
     TaxData_T1New* t1 = spouse->GetT1();
     data->Calculate(-1, nullptr);
     EXPECT_NEAR(t1->fld_428, p.taxAt60000, kCents);
-    EXPECT_DOUBLE_EQ(spouse->GetSummary()->fld_5804, p.code == 12 ? 19491.0 : 22323.0);
+    EXPECT_DOUBLE_EQ(spouse->GetSummary()->fld_5804, p.basicPersonalAmount);
 
     spouse->DeleteForm(spouse->GetTaxForm(p.taxForm, 0, false), true, false);
     ASSERT_FALSE(spouse->HasForm(p.taxForm));
@@ -136,6 +145,6 @@ TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
-                         [](const ::testing::TestParamInfo<Province>& info) {
-                             return info.param.code == 12 ? std::string("Saskatchewan") : std::string("Alberta");
-                         });
+                         [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland),
+                         [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
