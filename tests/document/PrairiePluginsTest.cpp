@@ -41,6 +41,12 @@ const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014
 // The low-income reduction is 0: the family income (120000 or 210000) is far above 40460.
 const Province kNewfoundland{5,        "libprov05.so", 63,       "fld_NL_tax",  {63, 188}, {64, 65, 128, 108, 129},
                              5174.031, 19025.065,      11067.0,  "NewfoundlandAndLabrador"};
+// Nova Scotia (five brackets, basic amount 11744 at 8.79 %):
+//   60000: 2681.57 + (60000 - 30507) x 0.1495 - 11744 x 0.0879 = 7090.7735 - 1032.2976 = 6058.4759
+//   150000: 13055.01 + (150000 - 95883) x 0.175 - 1032.2976 = 22525.485 - 1032.2976 = 21493.1874
+// The spouse has a spouse and leaves the low-income box unticked; born 1985, no age credit.
+const Province kNovaScotia{6, "libprov06.so", 70, "fld_NS_tax", {70}, {71, 72, 73, 112}, 6058.4759, 21493.1874,
+                           11744.0, "NovaScotia"};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:
@@ -146,5 +152,5 @@ TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 
 INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland),
+INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland, kNovaScotia),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
