@@ -2,13 +2,16 @@
 #include "ProvincialTaxHelpers.h"
 
 ProvincialSpouseSchedule::ProvincialSpouseSchedule(ENUMTYPE_FORM formId, int province, double pensionCap,
-                                                   double disabilityCap, double disabilityCapMinor)
+                                                   double disabilityCap, double disabilityCapMinor,
+                                                   bool keepsAgeClaimBox)
     : CTaxData_Form(formId)
     , m_province(province)
     , m_pensionCap(pensionCap)
     , m_disabilityCap(disabilityCap)
     , m_disabilityCapMinor(disabilityCapMinor)
 {
+    if (keepsAgeClaimBox)
+        addField(fld_bclaimageamount_notused, "fld_bclaimageamount_notused");
     addField(fld_overwrite_5902, "fld_overwrite_5902");
     addField(fld_1, "fld_1");
     addField(fld_2, "fld_2");

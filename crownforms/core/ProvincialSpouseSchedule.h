@@ -21,7 +21,8 @@ public:
 
     int Calculate01();
 
-    // Fields, in registration order
+    // Fields, in registration order (the first only where the province keeps it)
+    CBoolField fld_bclaimageamount_notused{0, 0};
     CBoolField fld_overwrite_5902{0, 0};
     CFloatField fld_1{true, 0.0, 59020, false, FIELD_ATTR_NONE, 1, 65536};
     CFloatField fld_2{true, 0.0, 59050, false, FIELD_ATTR_NONE, 1, 65536};
@@ -46,9 +47,9 @@ public:
 
 protected:
     // The province's own limits of lines 2 and 3 (the disability amount of a spouse under 18
-    // includes the supplement).
+    // includes the supplement). keepsAgeClaimBox: the record starts with a box no calculation reads.
     ProvincialSpouseSchedule(ENUMTYPE_FORM formId, int province, double pensionCap, double disabilityCap,
-                             double disabilityCapMinor);
+                             double disabilityCapMinor, bool keepsAgeClaimBox);
 
 private:
     int m_province;

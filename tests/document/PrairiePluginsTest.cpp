@@ -47,6 +47,12 @@ const Province kNewfoundland{5,        "libprov05.so", 63,       "fld_NL_tax",  
 // The spouse has a spouse and leaves the low-income box unticked; born 1985, no age credit.
 const Province kNovaScotia{6, "libprov06.so", 70, "fld_NS_tax", {70}, {71, 72, 73, 112}, 6058.4759, 21493.1874,
                            11744.0, "NovaScotia"};
+// New Brunswick (four brackets, basic amount 13396 at 9.4 %):
+//   60000: 4822.76 + (60000 - 51306) x 0.14 - 13396 x 0.094 = 6039.92 - 1259.224 = 4780.696
+//   150000: 12005.88 + (150000 - 102614) x 0.16 - 1259.224 = 19587.64 - 1259.224 = 18328.416
+// The low-income box is unticked, so no reduction.
+const Province kNewBrunswick{4, "libprov04.so", 62, "fld_nbtax", {62}, {94, 95, 153, 99}, 4780.696, 18328.416,
+                             13396.0, "NewBrunswick"};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:
@@ -152,5 +158,5 @@ TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 
 INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland, kNovaScotia),
+INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland, kNovaScotia, kNewBrunswick),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });

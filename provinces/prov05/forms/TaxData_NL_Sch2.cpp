@@ -4,7 +4,7 @@
 
 TaxData_NL_Sch2::TaxData_NL_Sch2()
     : ProvincialSpouseSchedule(FORM_NL_Sch2, PROV_NL, TaxData_NL_Tax::kPensionMaximum,
-                               TaxData_NL_Tax::kDisabilityAmount, 10981.0)
+                               TaxData_NL_Tax::kDisabilityAmount, 10981.0, false)
 {
 }
 
