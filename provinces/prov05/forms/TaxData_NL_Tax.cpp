@@ -278,29 +278,20 @@ int TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
 
 int TaxData_NL_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
-    if (!fld_5844.isClaimed()) {
-        fld_disability.value = 0.0;
-        return 0;
-    }
-    fld_5844.Calculate();
-    fld_disability = kDisabilityAmount + fld_5844.getSupplement();
-    fld_disability.value *= periodFactor();
+    fld_disability = provtax::disabilityAmountForSelf(fld_5844, kDisabilityAmount, kDisabilitySupplement,
+                                                      kDisabilityCareThreshold, isAgeUnder18)
+                     * periodFactor();
     return 0;
 }
 
 int TaxData_NL_Tax::CalculateLine5848ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
-        ws->ValidateAndCorrectDepIndex(GetDepInfo());
-        ws->SetF5848Parameter(scaled(kDisabilityAmount, daysInCanada), scaled(kDisabilitySupplement, daysInCanada),
-                              scaled(kDisabilityCareThreshold, daysInCanada));
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_disability_transfer = total;
-    fld_disability_transfer.value *= periodFactor();
+    fld_disability_transfer =
+        provtax::disabilityTransfers({&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}, GetDepInfo(),
+                                     scaled(kDisabilityAmount, daysInCanada),
+                                     scaled(kDisabilitySupplement, daysInCanada),
+                                     scaled(kDisabilityCareThreshold, daysInCanada))
+        * periodFactor();
     return 0;
 }
 

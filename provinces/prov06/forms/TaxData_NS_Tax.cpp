@@ -332,27 +332,20 @@ int TaxData_NS_Tax::CalculateLine5840ByWorkSheet()
 
 int TaxData_NS_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
-    double amount = 0.0;
-    if (fld_5844.isClaimed()) {
-        fld_5844.Calculate();
-        amount = fld_5844.getSupplement() + kDisabilityAmount;
-    }
-    fld_disability = amount * periodFactor();
+    fld_disability = provtax::disabilityAmountForSelf(fld_5844, kDisabilityAmount, kDisabilitySupplement,
+                                                      kDisabilityCareThreshold, isAgeUnder18)
+                     * periodFactor();
     return 0;
 }
 
 int TaxData_NS_Tax::CalculateLine5848ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
-        ws->ValidateAndCorrectDepIndex(GetDepInfo());
-        ws->SetF5848Parameter(scaled(kDisabilityAmount, daysInCanada), scaled(kDisabilitySupplement, daysInCanada),
-                              scaled(kDisabilityCareThreshold, daysInCanada));
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_disability_transfer = total * periodFactor();
+    fld_disability_transfer =
+        provtax::disabilityTransfers({&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}, GetDepInfo(),
+                                     scaled(kDisabilityAmount, daysInCanada),
+                                     scaled(kDisabilitySupplement, daysInCanada),
+                                     scaled(kDisabilityCareThreshold, daysInCanada))
+        * periodFactor();
     return 0;
 }
 
@@ -547,7 +540,8 @@ int TaxData_NS_Tax::Validate(unsigned char, std::list<CString>& messages)
         ++added;
     }
     if (isBankrupt) {
-        for (const CFloatField* m : {&fld_month_1, &fld_month_2, &fld_month_3, &fld_month_4, &fld_month_5, &fld_month_6}) {
+        for (const CFloatField* m :
+             {&fld_month_1, &fld_month_2, &fld_month_3, &fld_month_4, &fld_month_5, &fld_month_6}) {
             if (amountrules::exceeds(*m, bankruptMonths)) {
                 messages.push_back(CString("The number of months for each child in Young Children Amount can not be "
                                            "more than the months before you claimed bankrupt in the tax year."));
