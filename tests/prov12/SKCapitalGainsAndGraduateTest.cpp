@@ -117,6 +117,11 @@ TEST(RC360, CertificatesCreditAndCarryForward)
          2868.0, 0.0},
         // Type 5 is no program type: columns 3 and 4 stay 0.
         {"unknown type", {5, 0, 0}, {4000.0, 0.0, 0.0}, 0.0, 5000.0, {0.0, 0.0, 0.0}, 0.0, 0.0, 0.0},
+        // A negative maximum counts 0 in column 4: 5000 (type 2) alone, 500 claimed.
+        {"negative maximum", {1, 2, 0}, {-3000.0, 5000.0, 0.0}, 0.0, 5000.0, {0.0, 5000.0, 0.0}, 500.0, 500.0, 0.0},
+        // A negative carried credit: line 8 = 360 - 1000 = -640; nothing claimed, nothing carried.
+        {"negative carried credit", {1, 0, 0}, {3600.0, 0.0, 0.0}, -1000.0, 5000.0, {3600.0, 0.0, 0.0}, 360.0, 0.0,
+         0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -52,15 +52,19 @@ std::list<TaxData_SK_RC360::Certificate> TaxData_SK_RC360::certificates()
 
 int TaxData_SK_RC360::Calculate01()
 {
-    // Column 3 always follows the program type, whatever was typed there.
+    // Column 3 always follows the program type, whatever was typed there. A negative amount
+    // typed in column 2 or on line 7 never turns the credit into a tax: column 4 and the claim
+    // stay at 0 or above.
     for (Certificate& c : certificates()) {
         c.owed = programTypeAmount(c.type);
         c.least.value = std::min(c.owed.value, c.most.value);
+        amountrules::floorAtZero(c.least);
     }
     fld_5 = fld_2 + fld_3 + fld_4;
     fld_7 = fld_5 * kRate;
     fld_8 = fld_7 + fld_AmtFromAssess;
     fld_GradTaxCredit.value = std::min(fld_8.value, fld_AmtFromSKTax.value);
+    amountrules::floorAtZero(fld_GradTaxCredit);
     fld_11.value = fld_8;
     fld_12.value = fld_GradTaxCredit;
     fld_unused = fld_11 - fld_12;
