@@ -22,6 +22,7 @@
 #include "TaxData_T1297.h"
 #include "TaxForm_NL_Tax_tab1.h"
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -72,6 +73,13 @@ template <class W> W* child(BaseTaxPage& page, const char* name)
     W* w = page.findChild<W*>(QLatin1String(name));
     EXPECT_TRUE(w) << name;
     return w;
+}
+
+CFloatField* floatField(CTaxData_Form& form, const char* name)
+{
+    auto* field = dynamic_cast<CFloatField*>(form.findField(CString(name)));
+    EXPECT_TRUE(field) << name;
+    return field;
 }
 
 } // namespace
@@ -207,6 +215,13 @@ TEST(NLPages, TheNL428LinesOpenTheirWorksheets)
                                                                 {"fld_disability_transfer", 58480},
                                                                 {"fld_5860", 58600}})
         EXPECT_EQ(child<DoubleLineEdit>(second, name)->lineId(), line) << name;
+    // Asked twice, a line gives two pages over the same worksheet data: the page caches nothing.
+    QString title;
+    std::unique_ptr<PpgWizardPage> once(first.getWorksheetEditDlg(58080, 0, title));
+    std::unique_ptr<PpgWizardPage> twice(first.getWorksheetEditDlg(58080, 0, title));
+    ASSERT_TRUE(once && twice);
+    EXPECT_NE(once.get(), twice.get());
+    EXPECT_EQ(once->worksheetData(), twice->worksheetData());
     EXPECT_EQ(child<DoubleLineEdit>(first, "fld_rate")->m_decimals, 4);
     EXPECT_EQ(child<DoubleLineEdit>(second, "fld_31")->m_decimals, 4);
 }
@@ -244,23 +259,142 @@ TEST(NLPages, AReceiptDateIsWrittenAtEveryChangeTextsAndAmountsWhenEditingEnds)
     QObject::connect(&page, &BaseTaxPage::signalCalc, &page, [&asked] { ++asked; });
     auto* date = child<StyledDateEdit>(page, "fld_date_3");
     date->setDate(QDate(2025, 4, 1));
-    EXPECT_EQ(nl479.fld_date_3.value, QDate(2025, 4, 1));
+    EXPECT_EQ(nl479.receipts[2].date.value, QDate(2025, 4, 1));
     date->setDate(QDate(2025, 4, 2));
-    EXPECT_EQ(nl479.fld_date_3.value, QDate(2025, 4, 2));
+    EXPECT_EQ(nl479.receipts[2].date.value, QDate(2025, 4, 2));
     EXPECT_EQ(asked, 2);
     // A row filled in part: a description typed but not yet left, then left; no amount.
     auto* description = child<StringLineEdit>(page, "fld_description_3");
     description->setText(QStringLiteral("Swimming"));
-    EXPECT_EQ(nl479.fld_description_3.value, CString(""));
+    EXPECT_EQ(nl479.receipts[2].description.value, CString(""));
     pagetest::typeInto(description, QStringLiteral("Swimming lessons"));
-    EXPECT_EQ(nl479.fld_description_3.value, CString("Swimming lessons"));
+    EXPECT_EQ(nl479.receipts[2].description.value, CString("Swimming lessons"));
     auto* amount = child<DoubleLineEdit>(page, "fld_amount_3");
     amount->setText(QStringLiteral("120"));
-    EXPECT_DOUBLE_EQ(nl479.fld_amount_3, 0.0);
+    EXPECT_DOUBLE_EQ(nl479.receipts[2].amount, 0.0);
     pagetest::typeInto(amount, QStringLiteral("120"));
-    EXPECT_DOUBLE_EQ(nl479.fld_amount_3, 120.0);
+    EXPECT_DOUBLE_EQ(nl479.receipts[2].amount, 120.0);
     EXPECT_EQ(asked, 4);
-    EXPECT_TRUE(nl479.fld_program_3.value.IsEmpty());
+    EXPECT_TRUE(nl479.receipts[2].program.value.IsEmpty());
+}
+
+TEST(NLPages, AnEditOnEveryPageReachesItsField)
+{
+    TaxData_NL_Tax nl428;
+    TaxData_NL_Sch2 sch2;
+    TaxData_NL_Sch11 sch11;
+    TaxData_NL_Credit nl479;
+    CTaxData_T1129 t1129;
+    CTaxData_T1272 t1272;
+    TaxData_T1297 t1297;
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&nl428, &sch2, &sch11, &nl479, &t1129, &t1272, &t1297}) {
+        pagetest::Pages pages = pagetest::pagesOf(*form);
+        for (auto& page : pages) {
+            SCOPED_TRACE(page->metaObject()->className());
+            pagetest::expectOneEditPerKindReachesItsField(*page);
+        }
+    }
+}
+
+TEST(NLPages, TheOpenLinesOfTheSchedulesAndTheSpouseColumnWriteTheirFields)
+{
+    // NL428 page 4: the five amounts of the spouse's column; the claim of the reduction.
+    TaxData_NL_Tax nl428;
+    pagetest::Pages pages = pagetest::pagesOf(nl428);
+    BaseTaxPage& fourth = *pages[3];
+    for (const char* name : {"fld_spouse_t1_236", "fld_spouse_t1_213", "fld_spouse_after_t1_213", "fld_spouse_UCCB",
+                             "fld_spouse_after_UCCB"})
+        pagetest::expectEditReachesField(fourth, QLatin1String(name), *floatField(nl428, name));
+    auto* claim = child<StyledCheckBox>(fourth, "fld_bClaimLowIncCredit");
+    EXPECT_EQ(claim->text(), QStringLiteral("Check to claim low-income tax reduction"));
+    claim->click();
+    EXPECT_TRUE(nl428.fld_bClaimLowIncCredit.value);
+    claim->click();
+    EXPECT_FALSE(nl428.fld_bClaimLowIncCredit.value);
+    // Schedule 2: the "overwrite" box and the open lines.
+    TaxData_NL_Sch2 sch2;
+    pagetest::Pages sch2Pages = pagetest::pagesOf(sch2);
+    BaseTaxPage& s2 = *sch2Pages[0];
+    auto* overwrite = child<StyledCheckBox>(s2, "fld_overwrite_5902");
+    EXPECT_EQ(overwrite->text(), QStringLiteral("overwrite"));
+    overwrite->click();
+    EXPECT_TRUE(sch2.fld_overwrite_5902.value);
+    for (const char* name :
+         {"fld_1", "fld_2", "fld_3", "fld_4", "fld_SpF26000", "fld_SpF58040", "fld_SpLine24", "fld_SpF58560"})
+        pagetest::expectEditReachesField(s2, QLatin1String(name), *floatField(sch2, name));
+    // Schedule 11: the month counts go through the amount slot like the amounts.
+    TaxData_NL_Sch11 sch11;
+    pagetest::Pages sch11Pages = pagetest::pagesOf(sch11);
+    for (const char* name : {"fld_1", "fld_2", "fld_ColB_Edu_Month", "fld_ColC_Edu_Month", "fld_20"})
+        pagetest::expectEditReachesField(*sch11Pages[0], QLatin1String(name), *floatField(sch11, name));
+}
+
+TEST(NLPages, TheEquityAndResortCreditPagesShowTheFormsWorking)
+{
+    // Each page over its form, recalculated by the form itself after every edit; line 5 stands
+    // for the amount the manager takes from the NL428.
+    struct Case {
+        std::unique_ptr<CTaxData_Form> form;
+        std::function<int()> calculate;
+        CFloatField* line5;
+        const char *line1, *back1, *back2;
+    };
+    auto t1272 = std::make_unique<CTaxData_T1272>();
+    auto t1297 = std::make_unique<TaxData_T1297>();
+    CTaxData_T1272* a = t1272.get();
+    TaxData_T1297* b = t1297.get();
+    Case cases[] = {{std::move(t1272), [a] { return a->Calculate01(); }, &a->fld_line57_NLtax, "fld_6177", "fld_6178", "fld_6179"},
+                    {std::move(t1297), [b] { return b->Calculate01(); }, &b->fld_line57_NLtax, "fld_61740", "fld_6183", "fld_6184"}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        pagetest::Pages pages = pagetest::pagesOf(*c.form);
+        BaseTaxPage& page = *pages[0];
+        QObject::connect(&page, &BaseTaxPage::signalCalc, &page, [&c, &page] {
+            *c.line5 = 30000.0;
+            c.calculate();
+            page.GetDataFromDoc();
+        });
+        auto shown = [&page](const char* name) { return child<DoubleLineEdit>(page, name)->text(); };
+        pagetest::typeInto(child<DoubleLineEdit>(page, c.line1), QStringLiteral("40000"));
+        pagetest::typeInto(child<DoubleLineEdit>(page, "fld_unused_credit"), QStringLiteral("20000"));
+        // Line 3 = 40,000 + 20,000 = 60,000, shown again on line 7; line 4 = 60,000 held to 50,000;
+        // line 6 = the lesser of 50,000 and 30,000 on line 5 = 30,000, again on line 8; line 9 =
+        // 60,000 - 30,000 = 30,000.
+        EXPECT_EQ(shown("fld_total_credit"), QStringLiteral("60,000.00"));
+        EXPECT_EQ(shown("fld_total_credit_1"), QStringLiteral("60,000.00"));
+        EXPECT_EQ(shown("fld_maxallowable_credit"), QStringLiteral("50,000.00"));
+        EXPECT_EQ(shown("fld_current_year_claim"), QStringLiteral("30,000.00"));
+        EXPECT_EQ(shown("fld_current_year_claim_1"), QStringLiteral("30,000.00"));
+        EXPECT_EQ(shown("fld_unused_credit_available"), QStringLiteral("30,000.00"));
+        // 10,000 to the first year back, 25,000 to the second lowered to 30,000 - 10,000 = 20,000;
+        // line 13 = 30,000 in both places, line 14 = 30,000 - 30,000 = 0.
+        pagetest::typeInto(child<DoubleLineEdit>(page, c.back1), QStringLiteral("10000"));
+        pagetest::typeInto(child<DoubleLineEdit>(page, c.back2), QStringLiteral("25000"));
+        EXPECT_EQ(shown(c.back1), QStringLiteral("10,000.00"));
+        EXPECT_EQ(shown(c.back2), QStringLiteral("20,000.00"));
+        EXPECT_EQ(shown("fld_total_credit_applied"), QStringLiteral("30,000.00"));
+        EXPECT_EQ(shown("fld_total_credit_applied_1"), QStringLiteral("30,000.00"));
+        EXPECT_EQ(shown("fld_unused_credit_forward"), QStringLiteral("0.00"));
+    }
+}
+
+TEST(NLPages, ADescriptionOfT1129WritesOnlyItsOwnField)
+{
+    CTaxData_T1129 t1129;
+    t1129.expenditures[2].amount = 700.0;
+    t1129.Calculate01();
+    pagetest::Pages pages = pagetest::pagesOf(t1129);
+    BaseTaxPage& page = *pages[0];
+    pagetest::typeInto(child<StringLineEdit>(page, "fld_expdetail_3"), QStringLiteral("Prototype parts"));
+    EXPECT_EQ(t1129.expenditures[2].detail.value, CString("Prototype parts"));
+    for (int row = 0; row < CTaxData_T1129::kExpenditures; ++row) {
+        if (row != 2) {
+            EXPECT_TRUE(t1129.expenditures[row].detail.value.IsEmpty()) << row;
+        }
+    }
+    // Line 1 = 700, line 2 = 700 x 15 % = 105, untouched by the description.
+    EXPECT_DOUBLE_EQ(t1129.fld_totalexp, 700.0);
+    EXPECT_DOUBLE_EQ(t1129.fld_totalexpafterrate, 105.0);
 }
 
 using NLPageEdits = ProvincePagesFixture<NLTaxManager>;
