@@ -358,6 +358,28 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& wanted,
+                         const std::map<QString, CField*>& boundTo)
+{
+    Pages pages = pagesOf(form);
+    ASSERT_EQ(pages.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        BaseTaxPage& page = *pages[i];
+        SCOPED_TRACE(wanted[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), wanted[i].cls);
+        EXPECT_EQ(page.pageNumber(), int(i) + 1);
+        PageSpec spec;
+        spec.objectName = QLatin1String(wanted[i].cls);
+        spec.boundTo = boundTo;
+        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), wanted[i].kinds);
+        std::set<std::string> copies;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
+                copies.insert(b.name.toStdString());
+        EXPECT_EQ(copies, wanted[i].copies);
+    }
+}
+
 Pages pagesOf(CTaxData_Form& form)
 {
     std::list<BaseTaxPage*> list;
