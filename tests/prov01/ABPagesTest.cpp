@@ -138,12 +138,7 @@ TEST(ABPages, APageOverAnotherFormBindsNothing)
     QWidget parent;
     TaxData_RC383 other;
     TaxForm_AB_Tax_tab1 page(1, &other, &parent);
-    page.syncData();
-    EXPECT_TRUE(page.bindings().all().empty());
-    std::list<PpgWizardPage*> list;
-    QString title;
-    EXPECT_EQ(page.getWorksheetEditDlg(58200, 0, title, list), 0);
-    EXPECT_EQ(page.getWorksheetEditDlg(58080, 0, title), nullptr);
+    pagetest::expectNothingBoundOverAnotherForm(page, 58080, 58200);
 }
 
 using ABPageEdits = ProvincePagesFixture<CABTaxManager>;

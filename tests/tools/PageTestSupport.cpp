@@ -6,6 +6,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
 #include "WorksheetDialog.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <set>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <list>
 
 namespace pagetest {
 
@@ -378,6 +380,18 @@ void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& w
                 copies.insert(b.name.toStdString());
         EXPECT_EQ(copies, wanted[i].copies);
     }
+}
+
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed)
+{
+    page.syncData();
+    EXPECT_TRUE(page.bindings().all().empty());
+    std::list<PpgWizardPage*> list;
+    QString title;
+    EXPECT_EQ(page.getWorksheetEditDlg(listed, 0, title, list), 0);
+    EXPECT_TRUE(list.empty());
+    std::unique_ptr<PpgWizardPage> none(page.getWorksheetEditDlg(single, 0, title));
+    EXPECT_EQ(none, nullptr);
 }
 
 Pages pagesOf(CTaxData_Form& form)

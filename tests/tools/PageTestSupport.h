@@ -84,6 +84,10 @@ struct DesignedPage {
 void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
                          const std::map<QString, CField*>& boundTo);
 
+// A page built over a form of another class: filled, it binds nothing, and neither worksheet
+// overload answers its lines (`single` of the title overload, `listed` of the list overload).
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
+
 // Edits one enabled input widget of each bound kind as a user does: its field takes the value
 // and the page asks once for a recalculation naming the form and the field. Then each field
 // is changed as a calculation would, and the page's refresh shows the new value.
