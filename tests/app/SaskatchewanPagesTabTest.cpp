@@ -3,54 +3,26 @@
 // recalculates the return and refreshes what the pages show; Schedule 12, added through the add
 // dialog, carries its receipts to line 58340, F2 on that line goes back to it, and saving keeps it.
 #include "AddTaxFormDlg.h"
-#include "CMultiProvsTaxMgr.h"
-#include "GlobalTables.h"
-#include "TestMessages.h"
-#include "FormReturnTestSupport.h"
-#include "IndividualTaxData.h"
-#include "ReturnFileData.h"
-#include "StyledCheckBox.h"
-#include "TaxData_T1New.h"
 #include "CFloatField.h"
-#include <QComboBox>
+#include "CTaxData_Form.h"
+#include "GlobalTables.h"
+#include "ReturnFileData.h"
+#include "SpouseProvinceTab.h"
+#include "TestMessages.h"
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
-using tabtest::TabFixture;
-
 namespace {
 
-QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
-
-struct SaskatchewanPagesTab : TabFixture {
-    Form_Return* tab = nullptr;
-    QString file;
-
+struct SaskatchewanPagesTab : tabtest::SpouseProvinceTab {
     void SetUp() override
     {
-        TabFixture::SetUp();
-        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
+        SpouseProvinceTab::SetUp();
         AddTaxFormDlg::ResetFilter();
-        file = makeReturn(QStringLiteral("saskatchewan.r25"),
-                          {"new", "--juris", "14", "--spouse-juris", "12", "--plugins", programFolder(), "--set",
-                           "fld_FirstName=Ann", "--set2", "fld_FirstName=Bob", "--set2", "fld_DOB=1985-06-01",
-                           "--set2", "fld_121=60000"});
-        tab = open(file);
-        ASSERT_TRUE(tab);
-        // The spouse's side.
-        auto* persons = shelltest::child<QComboBox>(tab, QStringLiteral("comboBox"));
-        ASSERT_EQ(persons->count(), 2);
-        persons->setCurrentIndex(1);
-        ASSERT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetProvince(), PROV_SK);
-    }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        CMultiProvsTaxMgr::SetPluginFolder(QString());
+        openSpouseIn(QStringLiteral("saskatchewan.r25"), "12", PROV_SK);
     }
 
     // Adds a form by filtering the add dialog's list down to it and pressing OK, as a user does.
@@ -63,13 +35,6 @@ struct SaskatchewanPagesTab : TabFixture {
                 ->click();
         });
         action("actionAdd_a_Tax_Form")->trigger();
-    }
-
-    template <class W> W* widget(BaseTaxPage* page, const char* name)
-    {
-        W* w = page->findChild<W*>(QLatin1String(name));
-        EXPECT_TRUE(w) << name;
-        return w;
     }
 };
 
@@ -147,7 +112,7 @@ TEST_F(SaskatchewanPagesTab, ScheduleTwelveAddedByTheUserReachesLine58340AndIsSa
 
     ASSERT_EQ(tab->SaveReturnFile(false), Form_Return::kSaved);
     int error = -1;
-    std::unique_ptr<ReturnFileData> again(ReadReturnFile(file, error));
+    std::unique_ptr<ReturnFileData> again(ReadReturnFile(path(QStringLiteral("saskatchewan.r25")), error));
     ASSERT_EQ(error, ReturnFileData::kDone);
     ASSERT_TRUE(again);
     IndividualTaxData* spouse = again->GetTaxDataByIndex(ReturnFileData::kPerson2);
