@@ -21,8 +21,12 @@
 #include "StyledDateEdit.h"
 #include "CWSBaseData.h"
 #include "TaxForm_SK_Credit_tab1.h"
+#include "TaxForm_SK_RC360_tab1.h"
 #include "TaxForm_SK_Tax_tab1.h"
 #include "TaxForm_SK_Tax_tab2.h"
+#include "TaxForm_SK_Tax_tab3.h"
+#include "TaxForm_T1237New_tab1.h"
+#include "TaxForm_T1279_tab1.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QCoreApplication>
@@ -618,4 +622,35 @@ TEST(SKPages, T1237ShowsTheCalculatedLinesAndTheBracketsRate)
             entries << edit->objectName();
     EXPECT_EQ(entries, (QStringList{"fld_FromSch3", "fld_L15T2017", "fld_B4Rate50", "fld_t1_127", "fld_t1_253",
                                     "fld_rate"}));
+}
+
+TEST(SKPages, APageOverAnotherFormBindsNothing)
+{
+    // Each page over a form that is not its own: no binding, no worksheet, no fault; the child
+    // lists of SK479 and the program-type lists of RC360 stay empty.
+    QWidget parent;
+    TaxData_T1279 other;
+    TaxForm_SK_Tax_tab1 first(1, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(first, 58080, 58200);
+    TaxForm_SK_Tax_tab2 second(2, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(second, 58440, 58400);
+    EXPECT_TRUE(second.lineLinks().empty());
+    TaxData_SK_Tax sk;
+    TaxForm_T1279_tab1 t1279(1, &sk, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(t1279, 58080, 58200);
+    TaxForm_T1237New_tab1 t1237(1, &sk, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(t1237, 58080, 58200);
+    TaxForm_SK_Credit_tab1 credit(1, &sk, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(credit, 58080, 58200);
+    EXPECT_EQ(credit.findChild<CT1ComboBox*>(QStringLiteral("fld_idx_child_1"))->count(), 0);
+    TaxForm_SK_RC360_tab1 rc360(1, &sk, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(rc360, 58080, 58200);
+    EXPECT_EQ(rc360.findChild<CT1ComboBox*>(QStringLiteral("fld_5970"))->count(), 0);
+    // Page 3's sync button over another form charts nothing and asks for nothing.
+    TaxForm_SK_Tax_tab3 third(3, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(third, 58080, 58200);
+    int calcs = 0;
+    QObject::connect(&third, &BaseTaxPage::signalCalc, &third, [&calcs] { ++calcs; });
+    third.findChild<QPushButton*>(QStringLiteral("btnCOPY_DEP_INFO"))->click();
+    EXPECT_EQ(calcs, 0);
 }
