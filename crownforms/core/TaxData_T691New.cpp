@@ -1,4 +1,12 @@
 #include "TaxData_T691New.h"
+#include "TaxForm_T691New_tab1.h"
+#include "TaxForm_T691New_tab2.h"
+#include "TaxForm_T691New_tab3.h"
+#include "TaxForm_T691New_tab4.h"
+#include "TaxForm_T691New_tab5.h"
+#include "TaxForm_T691New_tab6.h"
+#include "TaxForm_T691New_tab7.h"
+#include "TaxForm_T691New_tab8.h"
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
@@ -713,4 +721,17 @@ void TaxData_T691New::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
         {67926, &fld_t1con_67926}, {67930, &fld_67930},       {67940, &fld_67940}};
     for (const auto& r : records)
         NETFILE_DOLLAR_FIELD_Func(r.first, *r.second, param);
+}
+
+int TaxData_T691New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T691New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T691New_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T691New_tab3(3, this, parent));
+    pages.push_back(new TaxForm_T691New_tab4(4, this, parent));
+    pages.push_back(new TaxForm_T691New_tab5(5, this, parent));
+    pages.push_back(new TaxForm_T691New_tab6(6, this, parent));
+    pages.push_back(new TaxForm_T691New_tab7(7, this, parent));
+    pages.push_back(new TaxForm_T691New_tab8(8, this, parent));
+    return 1;
 }

@@ -1,0 +1,59 @@
+#include "TaxForm_T2209_2036_tab1.h"
+#include "TaxData_T2209_2036.h"
+#include "GenericWorksheetPage.h"
+#include <QCoreApplication>
+#include "ui_TaxForm_T2209_2036_tab1.h"
+#include <memory>
+
+TaxForm_T2209_2036_tab1::TaxForm_T2209_2036_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    setupLayout();
+}
+
+TaxForm_T2209_2036_tab1::TaxForm_T2209_2036_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    setupLayout();
+}
+
+void TaxForm_T2209_2036_tab1::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_T2209_2036_tab1>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    setLineIds({{"fld_1", 43100}, {"fld_2a", 43300}, {"fld_4", 43400}, {"fld_5a", 43900}});
+}
+
+TaxForm_T2209_2036_tab1::~TaxForm_T2209_2036_tab1() { delete m_ui; }
+
+PpgWizardPage* TaxForm_T2209_2036_tab1::getWorksheetEditDlg(int line, long, QString& title)
+{
+    auto* form = dynamic_cast<TaxData_T2209_2036*>(m_form);
+    if (!form)
+        return nullptr;
+    CWSBaseData* worksheet = nullptr;
+    const char* caption = nullptr;
+    switch (line) {
+    case kNonBusinessTaxLine:
+        worksheet = &form->fld_ws431;
+        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Non-Business Tax Paid Worksheet");
+        break;
+    case kNonBusinessIncomeLine:
+        worksheet = &form->fld_ws433;
+        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Non-Business Income Worksheet");
+        break;
+    case kBusinessTaxLine:
+        worksheet = &form->fld_ws_434;
+        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Business Tax Paid Worksheet");
+        break;
+    case kBusinessIncomeLine:
+        worksheet = &form->fld_ws_439;
+        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Business Income Worksheet");
+        break;
+    default:
+        return nullptr;
+    }
+    title = QCoreApplication::translate("TaxForm_T2209_2036_tab1", caption);
+    return new GenericWorksheetPage(worksheet, form, this);
+}
