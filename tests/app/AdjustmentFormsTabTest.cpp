@@ -1,0 +1,165 @@
+// The pages of T1206, T2203 and WS-D1 in the return tab of a return made by rstool, as a user
+// works them: an amount typed on a page recalculates the return and every shown page shows the
+// form's new lines; an amount typed into a line the form works out lasts only until that
+// recalculation; what was typed is saved with the return.
+#include "FormReturnTestSupport.h"
+#include "IndividualTaxData.h"
+#include "PageTestSupport.h"
+#include "PpgWizardPage.h"
+#include "ReturnFileData.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T2203.h"
+#include "TaxData_WS_D1.h"
+#include "WorksheetDialog.h"
+#include <memory>
+
+using tabtest::TabFixture;
+
+namespace {
+
+constexpr int kT1206 = 29;
+constexpr int kT2203 = 156;
+constexpr int kWSD1 = 210;
+
+struct AdjustmentFormsTab : TabFixture {
+    Form_Return* tab = nullptr;
+
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        // A non-resident with a split-income form, a multiple-jurisdiction form and a dividend
+        // worksheet, each made as a user's return makes it.
+        const QString file = makeReturn(
+            QStringLiteral("split.r25"),
+            {"new", "--juris", "14", "--set", "fld_FirstName=Ann", "--set", "29:fld_NetInc=50000", "--set",
+             "156:fld_bAllocOverwrite=0", "--set", "210:fld_OtherNonElgDiv=0"});
+        tab = open(file);
+        ASSERT_TRUE(tab);
+    }
+
+    static QString shown(const QList<BaseTaxPage*>& pages, const char* name)
+    {
+        for (BaseTaxPage* p : pages)
+            if (auto* e = p->findChild<DoubleLineEdit*>(QLatin1String(name)))
+                return e->text();
+        ADD_FAILURE() << name << " is on no page";
+        return {};
+    }
+
+    static void type(const QList<BaseTaxPage*>& pages, const char* name, const char* text)
+    {
+        for (BaseTaxPage* p : pages)
+            if (auto* e = p->findChild<DoubleLineEdit*>(QLatin1String(name))) {
+                tabtest::typeAmount(e, QLatin1String(text));
+                return;
+            }
+        ADD_FAILURE() << name << " is on no page";
+    }
+};
+
+} // namespace
+
+// Private-corporation dividends 10,000 of which 4,000 other than eligible, other split income
+// 1,000, typed on page 1:
+//   line 4  = 10,000 + 1,000 = 11,000; line 8 = 11,000 x 33 % = 3,630
+//   line 19 = 4,000 x 9.0301 % = 361.20; line 20 = 6,000 x 15.0198 % = 901.19
+//   line 22 = 3,630 - (361.204 + 901.188) = 2,367.608, shown 2,367.61
+TEST_F(AdjustmentFormsTab, SplitIncomeTypedOnThePagesReachesTheTaxOfLine22AndIsSaved)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT1206);
+    ASSERT_EQ(tabtest::classesOf(pages),
+              (QStringList{"TaxForm_T1206New_tab1", "TaxForm_T1206New_tab2", "TaxForm_T1206New_tab3"}));
+    type(pages, "fld_6835", "10000");
+    type(tab->Pages(), "fld_6834", "4000");
+    type(tab->Pages(), "fld_other_split_income", "1000");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_6836"), "11,000.00");
+    EXPECT_EQ(shown(pages, "fld_taxonsplitincome"), "3,630.00");
+    EXPECT_EQ(shown(pages, "fld_Line8"), "3,630.00");
+    EXPECT_EQ(shown(pages, "fld_noneligible_credit"), "361.20");
+    EXPECT_EQ(shown(pages, "fld_eligible_credit"), "901.19");
+    EXPECT_EQ(shown(pages, "fld_total_credit_1"), "1,262.39");
+    EXPECT_EQ(shown(pages, "fld_tax_aftercredit"), "2,367.61");
+    EXPECT_TRUE(tab->IsChanged());
+
+    // A line 2 above line 1 is lowered to line 1 by the recalculation.
+    type(pages, "fld_6834", "12000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_6834"), "10,000.00");
+    type(tab->Pages(), "fld_6834", "4000");
+
+    QString saved;
+    ASSERT_EQ(tab->SaveToFile(saved, false), 0);
+    int error = 0;
+    std::unique_ptr<ReturnFileData> reread(ReadReturnFile(saved, error));
+    ASSERT_EQ(error, 0);
+    auto* again = dynamic_cast<TaxData_T1206New*>(
+        reread->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetTaxForm(kT1206, 0, false));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->fld_6835.value, 10000.0);
+    EXPECT_EQ(again->fld_6834.value, 4000.0);
+    EXPECT_EQ(again->fld_other_split_income.value, 1000.0);
+    EXPECT_NEAR(again->fld_tax_aftercredit.value, 2367.608, 1e-6);
+    reread->FreeData();
+}
+
+// With no province manager loaded all thirteen provincial lines show 0 after a recalculation,
+// and none takes input; a basic federal tax typed on page 2 is set again from the return.
+TEST_F(AdjustmentFormsTab, TheProvincialTaxesShowZeroAndTypedLinesAreWorkedOutAgain)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT2203);
+    ASSERT_EQ(tabtest::classesOf(pages),
+              (QStringList{"TaxForm_T2203_tab1", "TaxForm_T2203_tab2", "TaxForm_T2203_LastPage"}));
+    auto* form = dynamic_cast<TaxData_T2203*>(pages[0]->form());
+    ASSERT_TRUE(form);
+    const double basicTax = form->fld_BasicFedTax.value;
+    // Something left in line 5 from an older calculation is cleared by the next one.
+    form->fld_on_tax = 123.0;
+    type(pages, "fld_BasicFedTax", "777");
+    pages = tab->Pages();
+    EXPECT_EQ(form->fld_BasicFedTax.value, basicTax);
+    EXPECT_EQ(shown(pages, "fld_BasicFedTax"), DoubleLineEdit::formatAmount(basicTax, 2));
+    BaseTaxPage* last = pages[2];
+    const QList<DoubleLineEdit*> lines = last->findChildren<DoubleLineEdit*>();
+    ASSERT_EQ(lines.size(), 13);
+    for (DoubleLineEdit* line : lines) {
+        EXPECT_EQ(line->text(), "0.00") << line->objectName().toStdString();
+        EXPECT_FALSE(line->isEnabled()) << line->objectName().toStdString();
+    }
+    EXPECT_EQ(form->fld_total_tax.value, 0.0);
+}
+
+// An amount typed into the carrying charges is replaced by the worksheet's total (never below
+// 0) at the recalculation; the worksheet opened from the line sets it.
+TEST_F(AdjustmentFormsTab, TheCarryingChargesComeFromTheirWorksheet)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kWSD1);
+    ASSERT_EQ(tabtest::classesOf(pages), (QStringList{"TaxForm_WS_D1_tab1", "TaxForm_WS_D1_tab2"}));
+    type(pages, "fld_charge_1", "500");
+    EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "0.00");
+    EXPECT_EQ(shown(tab->Pages(), "fld_22100"), "0.00");
+
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        EXPECT_EQ(d->windowTitle(), "Field 22100 - Carrying Charges Worksheet");
+        ASSERT_EQ(d->pages().size(), 1u);
+        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_carrycharge_other"));
+        ASSERT_TRUE(other);
+        tabtest::typeAmount(other, QStringLiteral("120"));
+        d->accept();
+    });
+    tab->Pages()[1]->openLine(22100);
+    EXPECT_TRUE(opened);
+    // 120 from the worksheet plus 30 of interest expenses typed on the page: 22100 = 150.
+    type(tab->Pages(), "fld_charge_2", "30");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_charge_1"), "120.00");
+    EXPECT_EQ(shown(pages, "fld_22100"), "150.00");
+    type(pages, "fld_charge_1", "999");
+    EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "120.00");
+    // No line of the social benefits repayment worksheet takes input.
+    for (DoubleLineEdit* e : tab->Pages()[1]->findChildren<DoubleLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("fld_ws235_"))) {
+            EXPECT_TRUE(!e->isEnabled() || e->isReadOnly()) << e->objectName().toStdString();
+        }
+}
