@@ -32,28 +32,23 @@ PpgWizardPage* TaxForm_T2209_2036_tab1::getWorksheetEditDlg(int line, long, QStr
     auto* form = dynamic_cast<TaxData_T2209_2036*>(m_form);
     if (!form)
         return nullptr;
-    CWSBaseData* worksheet = nullptr;
-    const char* caption = nullptr;
-    switch (line) {
-    case kNonBusinessTaxLine:
-        worksheet = &form->fld_ws431;
-        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Non-Business Tax Paid Worksheet");
-        break;
-    case kNonBusinessIncomeLine:
-        worksheet = &form->fld_ws433;
-        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Non-Business Income Worksheet");
-        break;
-    case kBusinessTaxLine:
-        worksheet = &form->fld_ws_434;
-        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Business Tax Paid Worksheet");
-        break;
-    case kBusinessIncomeLine:
-        worksheet = &form->fld_ws_439;
-        caption = QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Business Income Worksheet");
-        break;
-    default:
-        return nullptr;
+    const struct {
+        int line;
+        CWSBaseData* worksheet;
+        const char* title;
+    } worksheets[] = {
+        {kNonBusinessTaxLine, &form->fld_ws431,
+         QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Non-Business Tax Paid Worksheet")},
+        {kNonBusinessIncomeLine, &form->fld_ws433,
+         QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Non-Business Income Worksheet")},
+        {kBusinessTaxLine, &form->fld_ws_434, QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Business Tax Paid Worksheet")},
+        {kBusinessIncomeLine, &form->fld_ws_439, QT_TRANSLATE_NOOP("TaxForm_T2209_2036_tab1", "Foreign Business Income Worksheet")},
+    };
+    for (const auto& w : worksheets) {
+        if (w.line != line)
+            continue;
+        title = QCoreApplication::translate("TaxForm_T2209_2036_tab1", w.title);
+        return new GenericWorksheetPage(w.worksheet, form, this);
     }
-    title = QCoreApplication::translate("TaxForm_T2209_2036_tab1", caption);
-    return new GenericWorksheetPage(worksheet, form, this);
+    return nullptr;
 }

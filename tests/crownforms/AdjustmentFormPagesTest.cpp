@@ -132,6 +132,25 @@ std::set<QString> inputs(const QWidget& page)
 
 BaseTaxPage* pageAt(std::list<BaseTaxPage*>& pages, int index) { return *std::next(pages.begin(), index); }
 
+// A form with the pages it makes when it is shown, freed with it.
+template <typename T>
+struct ShownForm {
+    QWidget parent;
+    T form;
+    std::list<BaseTaxPage*> pages;
+    explicit ShownForm(size_t expected)
+    {
+        form.getUIPages(pages, &parent);
+        EXPECT_EQ(pages.size(), expected);
+        for (BaseTaxPage* p : pages)
+            p->syncData();
+    }
+    ~ShownForm() { qDeleteAll(pages); }
+    ShownForm(const ShownForm&) = delete;
+    ShownForm& operator=(const ShownForm&) = delete;
+    BaseTaxPage* page(int index) { return pageAt(pages, index); }
+};
+
 } // namespace
 
 TEST_P(AdjustmentFormPages, ThePagesComeInOrderEachBoundAsItsFormShowsIt)
@@ -210,29 +229,23 @@ TEST(AdjustmentFormPageDetails, PercentagesRatesAndCountsShowTheirDecimals)
 // T2209: only the country, the two check boxes and the nine amounts take input.
 TEST(AdjustmentFormPageDetails, OnlyTheForeignTaxCreditEntriesTakeInput)
 {
-    QWidget parent;
-    TaxData_T2209_2036 form;
-    std::list<BaseTaxPage*> pages;
-    form.getUIPages(pages, &parent);
+    ShownForm<TaxData_T2209_2036> shown(2);
+    auto& pages = shown.pages;
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(inputs(*pageAt(pages, 0)), (std::set<QString>{"fld_Country", "fld_bFromNonRealProperty", "fld_overwrite_2b",
                                                             "fld_1", "fld_2a", "fld_2b", "fld_4", "fld_5a", "fld_5b",
                                                             "fld_6"}));
     EXPECT_EQ(inputs(*pageAt(pages, 1)), (std::set<QString>{"fld_t2036_4a", "fld_t2036_4b"}));
     EXPECT_EQ(pageAt(pages, 0)->findChild<StringLineEdit*>("fld_Country")->maxLength(), 40);
-    qDeleteAll(pages);
 }
 
 // The four foreign-income lines open their worksheets over the form's own worksheet data, under
 // their titles; any other line id opens nothing and leaves the title as it was.
 TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
 {
-    QWidget parent;
-    TaxData_T2209_2036 form;
-    std::list<BaseTaxPage*> pages;
-    form.getUIPages(pages, &parent);
-    BaseTaxPage* page = pageAt(pages, 0);
-    page->syncData();
+    ShownForm<TaxData_T2209_2036> shown(2);
+    TaxData_T2209_2036& form = shown.form;
+    BaseTaxPage* page = shown.page(0);
     struct Case {
         const char* widget;
         int line;
@@ -273,19 +286,17 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
     }
     // The T2036 page opens nothing.
     QString title = QStringLiteral("unchanged");
-    EXPECT_EQ(pageAt(pages, 1)->getWorksheetEditDlg(43100, 0, title), nullptr);
+    EXPECT_EQ(shown.page(1)->getWorksheetEditDlg(43100, 0, title), nullptr);
     EXPECT_EQ(title, QStringLiteral("unchanged"));
-    qDeleteAll(pages);
 }
 
 // WS-D1: 12100 and 12105 open their worksheets from page 1 under one title, 22100 from page 2;
 // each page answers only its own lines.
 TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
 {
-    QWidget parent;
-    TaxData_WS_D1 form;
-    std::list<BaseTaxPage*> pages;
-    form.getUIPages(pages, &parent);
+    ShownForm<TaxData_WS_D1> shown(2);
+    TaxData_WS_D1& form = shown.form;
+    auto& pages = shown.pages;
     ASSERT_EQ(pages.size(), 2u);
     struct Case {
         int page;
@@ -324,32 +335,26 @@ TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
               (std::set<QString>{"fld_charge_specify_1", "fld_charge_1", "fld_charge_specify_2", "fld_charge_2",
                                  "fld_charge_specify_3", "fld_charge_3", "fld_review_221", "fld_221_6782",
                                  "fld_221_6784", "fld_221_6786", "fld_221_6765"}));
-    qDeleteAll(pages);
 }
 
 // T1206: the user types lines 1, 2, 3 and 5, the foreign amounts 68370 and 68380 and the parts a
 // and b with their overwrite boxes; everything else is the form's.
 TEST(AdjustmentFormPageDetails, OnlyTheSplitIncomeEntriesTakeInput)
 {
-    QWidget parent;
-    TaxData_T1206New form;
-    std::list<BaseTaxPage*> pages;
-    form.getUIPages(pages, &parent);
+    ShownForm<TaxData_T1206New> shown(3);
+    auto& pages = shown.pages;
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(inputs(*pageAt(pages, 0)), (std::set<QString>{"fld_6835", "fld_6834", "fld_other_split_income", "fld_NetInc"}));
     EXPECT_EQ(inputs(*pageAt(pages, 1)), (std::set<QString>{"fld_6837", "fld_6838"}));
     EXPECT_EQ(inputs(*pageAt(pages, 2)), (std::set<QString>{"fld_6837_1", "fld_6837_1_overwrite", "fld_6838_1",
                                                             "fld_6838_1_overwrite"}));
-    qDeleteAll(pages);
 }
 
 // The T2203 last page and the minimum tax amounts the form works out take no input.
 TEST(AdjustmentFormPageDetails, TheProvincialTaxesOfT2203TakeNoInput)
 {
-    QWidget parent;
-    TaxData_T2203 form;
-    std::list<BaseTaxPage*> pages;
-    form.getUIPages(pages, &parent);
+    ShownForm<TaxData_T2203> shown(3);
+    auto& pages = shown.pages;
     ASSERT_EQ(pages.size(), 3u);
     BaseTaxPage* last = pageAt(pages, 2);
     EXPECT_TRUE(inputs(*last).empty());
@@ -361,5 +366,4 @@ TEST(AdjustmentFormPageDetails, TheProvincialTaxesOfT2203TakeNoInput)
     EXPECT_TRUE(chart.count("fld_AlocBusiInc_OT"));
     EXPECT_TRUE(chart.count("fld_ExcessInc_OT"));
     EXPECT_EQ(inputs(*pageAt(pages, 1)), (std::set<QString>{"fld_BasicFedTax", "fld_SplitIncTax", "fld_part2_11"}));
-    qDeleteAll(pages);
 }
