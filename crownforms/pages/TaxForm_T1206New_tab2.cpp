@@ -21,6 +21,7 @@ void TaxForm_T1206New_tab2::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T1206New_tab2>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T1206New>();
     setEntryDecimals(this, {"fld_ws_7a"}, 4);
 }
 

@@ -1,4 +1,5 @@
 #include "TaxForm_T1206New_tab3.h"
+#include "TaxData_T1206New.h"
 #include "PageDecimals.h"
 #include "ui_TaxForm_T1206New_tab3.h"
 #include <memory>
@@ -20,6 +21,7 @@ void TaxForm_T1206New_tab3::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T1206New_tab3>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T1206New>();
     setEntryDecimals(this, {"fld_prov_taxrate", "fld_Temp32Rate", "fld_ProvDTCRate", "fld_eligible_prov_credit_rate", "fld_noneligible_prov_credit_rate"}, 6);
     setEntryDecimals(this, {"fld_ws_rate46"}, 4);
 }

@@ -1,4 +1,5 @@
 #include "TaxForm_T2203_LastPage.h"
+#include "TaxData_T2203.h"
 #include "ui_TaxForm_T2203_LastPage.h"
 #include <memory>
 
@@ -19,6 +20,7 @@ void TaxForm_T2203_LastPage::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T2203_LastPage>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T2203>();
 }
 
 TaxForm_T2203_LastPage::~TaxForm_T2203_LastPage() { delete m_ui; }

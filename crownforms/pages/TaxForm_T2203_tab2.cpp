@@ -1,4 +1,5 @@
 #include "TaxForm_T2203_tab2.h"
+#include "TaxData_T2203.h"
 #include "PageDecimals.h"
 #include "ui_TaxForm_T2203_tab2.h"
 #include <memory>
@@ -20,6 +21,7 @@ void TaxForm_T2203_tab2::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T2203_tab2>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T2203>();
     setEntryDecimals(this, {"fld_pcnt_QC"}, 4);
 }
 

@@ -22,6 +22,7 @@ void TaxForm_T2209_2036_tab1::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T2209_2036_tab1>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T2209_2036>();
     setLineIds({{"fld_1", 43100}, {"fld_2a", 43300}, {"fld_4", 43400}, {"fld_5a", 43900}});
 }
 

@@ -1,4 +1,5 @@
 #include "TaxForm_T2209_2036_tab2.h"
+#include "TaxData_T2209_2036.h"
 #include "ui_TaxForm_T2209_2036_tab2.h"
 #include <memory>
 
@@ -19,6 +20,7 @@ void TaxForm_T2209_2036_tab2::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T2209_2036_tab2>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T2209_2036>();
 }
 
 TaxForm_T2209_2036_tab2::~TaxForm_T2209_2036_tab2() { delete m_ui; }

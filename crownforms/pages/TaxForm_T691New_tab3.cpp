@@ -1,4 +1,5 @@
 #include "TaxForm_T691New_tab3.h"
+#include "TaxData_T691New.h"
 #include "ui_TaxForm_T691New_tab3.h"
 #include <memory>
 
@@ -19,6 +20,7 @@ void TaxForm_T691New_tab3::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T691New_tab3>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T691New>();
 }
 
 TaxForm_T691New_tab3::~TaxForm_T691New_tab3() { delete m_ui; }

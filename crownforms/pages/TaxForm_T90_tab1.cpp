@@ -1,4 +1,5 @@
 #include "TaxForm_T90_tab1.h"
+#include "TaxData_T90.h"
 #include "ui_TaxForm_T90_tab1.h"
 #include <memory>
 
@@ -19,6 +20,7 @@ void TaxForm_T90_tab1::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T90_tab1>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T90>();
 }
 
 TaxForm_T90_tab1::~TaxForm_T90_tab1() { delete m_ui; }

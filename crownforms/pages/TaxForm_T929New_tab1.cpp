@@ -1,4 +1,5 @@
 #include "TaxForm_T929New_tab1.h"
+#include "TaxData_T929New.h"
 #include "PageDecimals.h"
 #include "ui_TaxForm_T929New_tab1.h"
 #include <memory>
@@ -20,6 +21,7 @@ void TaxForm_T929New_tab1::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_T929New_tab1>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_T929New>();
     setEntryDecimals(this, {"fld_8a"}, 0);
 }
 

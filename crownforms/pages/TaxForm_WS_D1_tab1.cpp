@@ -23,6 +23,7 @@ void TaxForm_WS_D1_tab1::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_WS_D1_tab1>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_WS_D1>();
     m_ui->fld_interest_2->setLineId(kOtherInterestLine);
     m_ui->fld_foreign_source->setLineId(kForeignSourceLine);
 }

@@ -27,6 +27,7 @@ void TaxForm_WS_D1_tab2::setupLayout()
     auto ui = std::make_unique<Ui::TaxForm_WS_D1_tab2>();
     ui->setupUi(this);
     m_ui = ui.release();
+    bindOnlyTo<TaxData_WS_D1>();
     m_ui->fld_charge_1->setLineId(kCarryingChargesLine);
 }
 

@@ -15,6 +15,10 @@
 #include "TaxData_T90.h"
 #include "TaxData_T929New.h"
 #include "TaxData_WS_D1.h"
+#include "TaxForm_T2209_2036_tab1.h"
+#include "TaxForm_T691New_tab1.h"
+#include "TaxForm_T929New_tab1.h"
+#include "TaxForm_WS_D1_tab2.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,26 +134,7 @@ std::set<QString> inputs(const QWidget& page)
     return names;
 }
 
-BaseTaxPage* pageAt(std::list<BaseTaxPage*>& pages, int index) { return *std::next(pages.begin(), index); }
-
-// A form with the pages it makes when it is shown, freed with it.
-template <typename T>
-struct ShownForm {
-    QWidget parent;
-    T form;
-    std::list<BaseTaxPage*> pages;
-    explicit ShownForm(size_t expected)
-    {
-        form.getUIPages(pages, &parent);
-        EXPECT_EQ(pages.size(), expected);
-        for (BaseTaxPage* p : pages)
-            p->syncData();
-    }
-    ~ShownForm() { qDeleteAll(pages); }
-    ShownForm(const ShownForm&) = delete;
-    ShownForm& operator=(const ShownForm&) = delete;
-    BaseTaxPage* page(int index) { return pageAt(pages, index); }
-};
+std::set<QString> inputs(const std::unique_ptr<BaseTaxPage>& page) { return inputs(*page); }
 
 } // namespace
 
@@ -200,7 +185,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, AdjustmentFormPages, ::testing::ValuesIn(kForms)
 // six for the provincial rates of T1206, none for the T929 weeks.
 TEST(AdjustmentFormPageDetails, PercentagesRatesAndCountsShowTheirDecimals)
 {
-    QWidget parent;
     struct Case {
         std::function<std::unique_ptr<CTaxData_Form>()> make;
         int page;
@@ -217,35 +201,34 @@ TEST(AdjustmentFormPageDetails, PercentagesRatesAndCountsShowTheirDecimals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget);
         std::unique_ptr<CTaxData_Form> form = c.make();
-        std::list<BaseTaxPage*> pages;
-        form->getUIPages(pages, &parent);
-        auto* edit = pageAt(pages, c.page)->findChild<DoubleLineEdit*>(QLatin1String(c.widget));
+        pagetest::Pages pages = pagetest::pagesOf(*form);
+        auto* edit = pages[c.page]->findChild<DoubleLineEdit*>(QLatin1String(c.widget));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->m_decimals, c.decimals);
-        qDeleteAll(pages);
     }
 }
 
 // T2209: only the country, the two check boxes and the nine amounts take input.
 TEST(AdjustmentFormPageDetails, OnlyTheForeignTaxCreditEntriesTakeInput)
 {
-    ShownForm<TaxData_T2209_2036> shown(2);
-    auto& pages = shown.pages;
+    TaxData_T2209_2036 form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(inputs(*pageAt(pages, 0)), (std::set<QString>{"fld_Country", "fld_bFromNonRealProperty", "fld_overwrite_2b",
+    EXPECT_EQ(inputs(pages[0]), (std::set<QString>{"fld_Country", "fld_bFromNonRealProperty", "fld_overwrite_2b",
                                                             "fld_1", "fld_2a", "fld_2b", "fld_4", "fld_5a", "fld_5b",
                                                             "fld_6"}));
-    EXPECT_EQ(inputs(*pageAt(pages, 1)), (std::set<QString>{"fld_t2036_4a", "fld_t2036_4b"}));
-    EXPECT_EQ(pageAt(pages, 0)->findChild<StringLineEdit*>("fld_Country")->maxLength(), 40);
+    EXPECT_EQ(inputs(pages[1]), (std::set<QString>{"fld_t2036_4a", "fld_t2036_4b"}));
+    EXPECT_EQ(pages[0]->findChild<StringLineEdit*>("fld_Country")->maxLength(), 40);
 }
 
 // The four foreign-income lines open their worksheets over the form's own worksheet data, under
 // their titles; any other line id opens nothing and leaves the title as it was.
 TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
 {
-    ShownForm<TaxData_T2209_2036> shown(2);
-    TaxData_T2209_2036& form = shown.form;
-    BaseTaxPage* page = shown.page(0);
+    TaxData_T2209_2036 form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    ASSERT_EQ(pages.size(), 2u);
+    BaseTaxPage* page = pages[0].get();
     struct Case {
         const char* widget;
         int line;
@@ -286,7 +269,7 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
     }
     // The T2036 page opens nothing.
     QString title = QStringLiteral("unchanged");
-    EXPECT_EQ(shown.page(1)->getWorksheetEditDlg(43100, 0, title), nullptr);
+    EXPECT_EQ(pages[1]->getWorksheetEditDlg(43100, 0, title), nullptr);
     EXPECT_EQ(title, QStringLiteral("unchanged"));
 }
 
@@ -294,9 +277,8 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
 // each page answers only its own lines.
 TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
 {
-    ShownForm<TaxData_WS_D1> shown(2);
-    TaxData_WS_D1& form = shown.form;
-    auto& pages = shown.pages;
+    TaxData_WS_D1 form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
     ASSERT_EQ(pages.size(), 2u);
     struct Case {
         int page;
@@ -312,26 +294,26 @@ TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
     for (const Case& c : opened) {
         SCOPED_TRACE(c.line);
         QString title;
-        std::unique_ptr<PpgWizardPage> ws(pageAt(pages, c.page)->getWorksheetEditDlg(c.line, 0, title));
+        std::unique_ptr<PpgWizardPage> ws(pages[c.page].get()->getWorksheetEditDlg(c.line, 0, title));
         ASSERT_NE(ws, nullptr);
         EXPECT_EQ(title, QLatin1String(c.title));
         EXPECT_STREQ(ws->metaObject()->className(), c.pageClass);
-        EXPECT_EQ(ws->parent(), pageAt(pages, c.page));
+        EXPECT_EQ(ws->parent(), pages[c.page].get());
         // The other page does not answer it.
         QString other = QStringLiteral("unchanged");
-        EXPECT_EQ(pageAt(pages, 1 - c.page)->getWorksheetEditDlg(c.line, 0, other), nullptr);
+        EXPECT_EQ(pages[1 - c.page]->getWorksheetEditDlg(c.line, 0, other), nullptr);
         EXPECT_EQ(other, QStringLiteral("unchanged"));
     }
-    EXPECT_EQ(pageAt(pages, 0)->findChild<DoubleLineEdit*>("fld_interest_2")->lineId(), 12100);
-    EXPECT_EQ(pageAt(pages, 0)->findChild<DoubleLineEdit*>("fld_foreign_source")->lineId(), 12105);
-    EXPECT_EQ(pageAt(pages, 1)->findChild<DoubleLineEdit*>("fld_charge_1")->lineId(), 22100);
+    EXPECT_EQ(pages[0]->findChild<DoubleLineEdit*>("fld_interest_2")->lineId(), 12100);
+    EXPECT_EQ(pages[0]->findChild<DoubleLineEdit*>("fld_foreign_source")->lineId(), 12105);
+    EXPECT_EQ(pages[1]->findChild<DoubleLineEdit*>("fld_charge_1")->lineId(), 22100);
     // Page 1: the nine amounts its users type; page 2: the line 22100 entries and nothing of
     // the line 23500 worksheet.
-    EXPECT_EQ(inputs(*pageAt(pages, 0)),
+    EXPECT_EQ(inputs(pages[0]),
               (std::set<QString>{"fld_OtherElgDiv", "fld_OtherNonElgDiv", "fld_12100_Credit", "fld_12100_FromNOA",
                                  "fld_foreign_source", "fld_interest_2", "fld_interest_Royalty", "fld_interest_LastYear",
                                  "fld_interest_jointacct"}));
-    EXPECT_EQ(inputs(*pageAt(pages, 1)),
+    EXPECT_EQ(inputs(pages[1]),
               (std::set<QString>{"fld_charge_specify_1", "fld_charge_1", "fld_charge_specify_2", "fld_charge_2",
                                  "fld_charge_specify_3", "fld_charge_3", "fld_review_221", "fld_221_6782",
                                  "fld_221_6784", "fld_221_6786", "fld_221_6765"}));
@@ -341,29 +323,48 @@ TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
 // and b with their overwrite boxes; everything else is the form's.
 TEST(AdjustmentFormPageDetails, OnlyTheSplitIncomeEntriesTakeInput)
 {
-    ShownForm<TaxData_T1206New> shown(3);
-    auto& pages = shown.pages;
+    TaxData_T1206New form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(inputs(*pageAt(pages, 0)), (std::set<QString>{"fld_6835", "fld_6834", "fld_other_split_income", "fld_NetInc"}));
-    EXPECT_EQ(inputs(*pageAt(pages, 1)), (std::set<QString>{"fld_6837", "fld_6838"}));
-    EXPECT_EQ(inputs(*pageAt(pages, 2)), (std::set<QString>{"fld_6837_1", "fld_6837_1_overwrite", "fld_6838_1",
+    EXPECT_EQ(inputs(pages[0]), (std::set<QString>{"fld_6835", "fld_6834", "fld_other_split_income", "fld_NetInc"}));
+    EXPECT_EQ(inputs(pages[1]), (std::set<QString>{"fld_6837", "fld_6838"}));
+    EXPECT_EQ(inputs(pages[2]), (std::set<QString>{"fld_6837_1", "fld_6837_1_overwrite", "fld_6838_1",
                                                             "fld_6838_1_overwrite"}));
 }
 
 // The T2203 last page and the minimum tax amounts the form works out take no input.
 TEST(AdjustmentFormPageDetails, TheProvincialTaxesOfT2203TakeNoInput)
 {
-    ShownForm<TaxData_T2203> shown(3);
-    auto& pages = shown.pages;
+    TaxData_T2203 form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
     ASSERT_EQ(pages.size(), 3u);
-    BaseTaxPage* last = pageAt(pages, 2);
+    BaseTaxPage* last = pages[2].get();
     EXPECT_TRUE(inputs(*last).empty());
     EXPECT_EQ(last->findChildren<DoubleLineEdit*>().size(), 13);
     // Page 1: the overwrite box and columns 2 and 3 of the fourteen jurisdictions.
-    std::set<QString> chart = inputs(*pageAt(pages, 0));
+    std::set<QString> chart = inputs(pages[0]);
     EXPECT_EQ(chart.size(), 29u);
     EXPECT_TRUE(chart.count("fld_bAllocOverwrite"));
     EXPECT_TRUE(chart.count("fld_AlocBusiInc_OT"));
     EXPECT_TRUE(chart.count("fld_ExcessInc_OT"));
-    EXPECT_EQ(inputs(*pageAt(pages, 1)), (std::set<QString>{"fld_BasicFedTax", "fld_SplitIncTax", "fld_part2_11"}));
+    EXPECT_EQ(inputs(pages[1]), (std::set<QString>{"fld_BasicFedTax", "fld_SplitIncTax", "fld_part2_11"}));
+}
+
+// A page made over another form than its own binds nothing, whatever names the two share.
+TEST(AdjustmentFormPageDetails, APageOverAnotherFormBindsNothing)
+{
+    TaxData_T90 exempt;  // shares "fld_1" and more with the minimum tax and T2209 pages
+    TaxData_T929New supports;
+    std::vector<std::unique_ptr<BaseTaxPage>> pages;
+    pages.emplace_back(new TaxForm_T691New_tab1(1, &exempt, nullptr));
+    pages.emplace_back(new TaxForm_T2209_2036_tab1(1, &supports, nullptr));
+    pages.emplace_back(new TaxForm_T929New_tab1(1, &exempt, nullptr));
+    pages.emplace_back(new TaxForm_WS_D1_tab2(2, &supports, nullptr));
+    for (auto& page : pages) {
+        page->syncData();
+        EXPECT_TRUE(page->bindings().all().empty()) << page->metaObject()->className();
+    }
+    QString title = QStringLiteral("unchanged");
+    EXPECT_EQ(pages[1]->getWorksheetEditDlg(43100, 0, title), nullptr);
+    EXPECT_EQ(title, QStringLiteral("unchanged"));
 }
