@@ -11,6 +11,7 @@
 #include "TaxData_T2203.h"
 #include "TaxData_WS_D1.h"
 #include "WorksheetDialog.h"
+#include <QCheckBox>
 #include <memory>
 
 using tabtest::TabFixture;
@@ -20,6 +21,8 @@ namespace {
 constexpr int kT1206 = 29;
 constexpr int kT2203 = 156;
 constexpr int kWSD1 = 210;
+constexpr int kT691 = 31;
+constexpr int kT2209 = 35;
 
 struct AdjustmentFormsTab : TabFixture {
     Form_Return* tab = nullptr;
@@ -32,7 +35,7 @@ struct AdjustmentFormsTab : TabFixture {
         const QString file = makeReturn(
             QStringLiteral("split.r25"),
             {"new", "--juris", "14", "--set", "fld_FirstName=Ann", "--set", "29:fld_NetInc=50000", "--set",
-             "156:fld_bAllocOverwrite=0", "--set", "210:fld_OtherNonElgDiv=0"});
+             "156:fld_bAllocOverwrite=0", "--set", "210:fld_OtherNonElgDiv=0", "--set", "31:fld_2=0", "--set", "35:fld_Country=France"});
         tab = open(file);
         ASSERT_TRUE(tab);
     }
@@ -162,4 +165,55 @@ TEST_F(AdjustmentFormsTab, TheCarryingChargesComeFromTheirWorksheet)
         if (e->objectName().startsWith(QLatin1String("fld_ws235_"))) {
             EXPECT_TRUE(!e->isEnabled() || e->isReadOnly()) << e->objectName().toStdString();
         }
+}
+
+// Minimum tax: lines 2 and 3 typed on page 1 give line 4 (67820) in both of its boxes; on
+// page 2 a capital gain typed on line 15 is replaced by the Schedule 3 amount (none here) until
+// "overwrite" is ticked, after which it stands.
+//   line 4 = 300 - 100 = 200
+TEST_F(AdjustmentFormsTab, MinimumTaxLinesTypedOnThePagesAndTheOverwrittenCapitalGain)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT691);
+    ASSERT_EQ(pages.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(QString::fromLatin1(pages[i]->metaObject()->className()), QStringLiteral("TaxForm_T691New_tab%1").arg(i + 1));
+    type(pages, "fld_2", "300");
+    type(tab->Pages(), "fld_3", "100");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_6782"), "200.00");
+    EXPECT_EQ(shown(pages, "fld_6782_1"), "200.00");
+
+    type(pages, "fld_CapGain", "5000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_CapGain"), "0.00");
+    QCheckBox* overwrite = nullptr;
+    for (BaseTaxPage* p : tab->Pages())
+        if (auto* box = p->findChild<QCheckBox*>(QStringLiteral("fld_CapGain_overwrite")))
+            overwrite = box;
+    ASSERT_TRUE(overwrite);
+    overwrite->click();
+    type(tab->Pages(), "fld_CapGain", "5000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_CapGain"), "5,000.00");
+}
+
+// T2209: the net foreign non-business income comes from its worksheet, opened from line 43300
+// of the page; an amount typed on the line itself gives way to the worksheet's total.
+TEST_F(AdjustmentFormsTab, TheForeignIncomeLineComesFromItsWorksheet)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT2209);
+    ASSERT_EQ(tabtest::classesOf(pages), (QStringList{"TaxForm_T2209_2036_tab1", "TaxForm_T2209_2036_tab2"}));
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        EXPECT_EQ(d->windowTitle(), "Foreign Non-Business Income Worksheet");
+        ASSERT_EQ(d->pages().size(), 1u);
+        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_nbincome_other"));
+        ASSERT_TRUE(other);
+        tabtest::typeAmount(other, QStringLiteral("800"));
+        d->accept();
+    });
+    pages[0]->openLine(43300);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown(tab->Pages(), "fld_2a"), "800.00");
+    type(tab->Pages(), "fld_2a", "50");
+    EXPECT_EQ(shown(tab->Pages(), "fld_2a"), "800.00");
 }
