@@ -368,3 +368,29 @@ TEST(AdjustmentFormPageDetails, APageOverAnotherFormBindsNothing)
     EXPECT_EQ(pages[1]->getWorksheetEditDlg(43100, 0, title), nullptr);
     EXPECT_EQ(title, QStringLiteral("unchanged"));
 }
+
+// T1206 part a: with its "overwrite" box clear the provincial calculation sets the non-business
+// part of 68370 to 68370; ticked, a smaller amount typed there stands and a larger one is
+// lowered to 68370.
+TEST(AdjustmentFormPageDetails, ThePartAOfTheForeignSplitIncomeFollowsItsOverwriteBox)
+{
+    TaxData_T1206New form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    ASSERT_EQ(pages.size(), 3u);
+    auto typeAndRecalculate = [&](int page, const char* name, const char* text) {
+        pagetest::typeInto(pages[page]->findChild<DoubleLineEdit*>(QLatin1String(name)), QLatin1String(text));
+        form.CalculateProvincial();
+        for (auto& p : pages)
+            p->GetDataFromDoc();
+    };
+    auto shownA = [&] { return pages[2]->findChild<DoubleLineEdit*>(QStringLiteral("fld_6837_1"))->text(); };
+    typeAndRecalculate(1, "fld_6837", "500");
+    typeAndRecalculate(2, "fld_6837_1", "200");
+    EXPECT_EQ(shownA(), "500.00");
+    pages[2]->findChild<QCheckBox*>(QStringLiteral("fld_6837_1_overwrite"))->click();
+    EXPECT_TRUE(form.fld_6837_1_overwrite.value);
+    typeAndRecalculate(2, "fld_6837_1", "200");
+    EXPECT_EQ(shownA(), "200.00");
+    typeAndRecalculate(2, "fld_6837_1", "900");
+    EXPECT_EQ(shownA(), "500.00");
+}
