@@ -129,6 +129,11 @@ TEST_F(AdjustmentFormsTab, TheProvincialTaxesShowZeroAndTypedLinesAreWorkedOutAg
         EXPECT_FALSE(line->isEnabled()) << line->objectName().toStdString();
     }
     EXPECT_EQ(form->fld_total_tax.value, 0.0);
+    // With "overwrite" clear the chart is the form's own: a business income typed for Ontario
+    // gives way to the allocation of no business income at all.
+    type(pages, "fld_AlocBusiInc_ON", "1000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_AlocBusiInc_ON"), "0.00");
+    EXPECT_EQ(form->fld_AlocBusiInc_ON.value, 0.0);
 }
 
 // An amount typed into the carrying charges is replaced by the worksheet's total (never below

@@ -4,7 +4,6 @@
 // lines with a worksheet open it, and only the entries of the forms' users take input.
 #include "BaseTaxPage.h"
 #include "DoubleLineEdit.h"
-#include "GenericWorksheetPage.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
 #include "StringLineEdit.h"
@@ -249,14 +248,11 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(title, QLatin1String(c.title));
         EXPECT_EQ(first->parent(), page);
-        auto* shown = dynamic_cast<GenericWorksheetPage*>(first.get());
-        ASSERT_NE(shown, nullptr);
-        // The page edits the form's worksheet: its entries are that worksheet's fields.
-        ASSERT_FALSE(shown->rows().empty());
-        for (const auto& row : shown->rows())
-            EXPECT_EQ(c.data->findField(row.field->name()), row.field);
+        // The page edits the form's own worksheet of the line.
+        EXPECT_EQ(first->worksheetData(), c.data);
+        EXPECT_EQ(first->form(), &form);
         if (c.entry) {
-            EXPECT_NE(shown->editorOf(QLatin1String(c.entry)), nullptr);
+            EXPECT_NE(first->findChild<DoubleLineEdit*>(QLatin1String(c.entry)), nullptr);
         }
         // A new page each time.
         std::unique_ptr<PpgWizardPage> second(page->getWorksheetEditDlg(c.line, 0, title));
