@@ -233,12 +233,14 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
         int line;
         const char* title;
         const CWSBaseData* data;
+        const char* pageClass;
         const char* entry;
     } cases[] = {
-        {"fld_1", 43100, "Foreign Non-Business Tax Paid Worksheet", &form.fld_ws431, nullptr},
-        {"fld_2a", 43300, "Foreign Non-Business Income Worksheet", &form.fld_ws433, "fld_ws_nbincome_other"},
-        {"fld_4", 43400, "Foreign Business Tax Paid Worksheet", &form.fld_ws_434, nullptr},
-        {"fld_5a", 43900, "Foreign Business Income Worksheet", &form.fld_ws_439, nullptr},
+        {"fld_1", 43100, "Foreign Non-Business Tax Paid Worksheet", &form.fld_ws431, "WST2209F431_tab1", nullptr},
+        {"fld_2a", 43300, "Foreign Non-Business Income Worksheet", &form.fld_ws433, "WST2209F433_tab1",
+         "fld_ws_nbincome_other"},
+        {"fld_4", 43400, "Foreign Business Tax Paid Worksheet", &form.fld_ws_434, "WST2209F434_tab1", nullptr},
+        {"fld_5a", 43900, "Foreign Business Income Worksheet", &form.fld_ws_439, "WST2209F439_tab1", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -248,6 +250,7 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(title, QLatin1String(c.title));
         EXPECT_EQ(first->parent(), page);
+        EXPECT_STREQ(first->metaObject()->className(), c.pageClass);
         // The page edits the form's own worksheet of the line.
         EXPECT_EQ(first->worksheetData(), c.data);
         EXPECT_EQ(first->form(), &form);
