@@ -1,4 +1,4 @@
-// The pages of T1206, T2203 and WS-D1 in the return tab of a return made by rstool, as a user
+// The pages of T1206, T2203, WS-D1, T691, T2209/T2036, T929 and T90 in the return tab of a return made by rstool, as a user
 // works them: an amount typed on a page recalculates the return and every shown page shows the
 // form's new lines; an amount typed into a line the form works out lasts only until that
 // recalculation; what was typed is saved with the return.
@@ -8,10 +8,12 @@
 #include "PpgWizardPage.h"
 #include "ReturnFileData.h"
 #include "TaxData_T1206New.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
 #include "TaxData_WS_D1.h"
 #include "WorksheetDialog.h"
 #include <QCheckBox>
+#include <QLineEdit>
 #include <memory>
 
 using tabtest::TabFixture;
@@ -23,6 +25,29 @@ constexpr int kT2203 = 156;
 constexpr int kWSD1 = 210;
 constexpr int kT691 = 31;
 constexpr int kT2209 = 35;
+constexpr int kT929 = 14;
+constexpr int kT90 = 171;
+
+// The amount shown in the entry of that name on any of the pages.
+QString shown(const QList<BaseTaxPage*>& pages, const char* name)
+{
+    for (BaseTaxPage* p : pages)
+        if (auto* e = p->findChild<DoubleLineEdit*>(QLatin1String(name)))
+            return e->text();
+    ADD_FAILURE() << name << " is on no page";
+    return {};
+}
+
+// Types an amount into the entry of that name on any of the pages, as a user does.
+void type(const QList<BaseTaxPage*>& pages, const char* name, const char* text)
+{
+    for (BaseTaxPage* p : pages)
+        if (auto* e = p->findChild<DoubleLineEdit*>(QLatin1String(name))) {
+            tabtest::typeAmount(e, QLatin1String(text));
+            return;
+        }
+    ADD_FAILURE() << name << " is on no page";
+}
 
 struct AdjustmentFormsTab : TabFixture {
     Form_Return* tab = nullptr;
@@ -39,24 +64,21 @@ struct AdjustmentFormsTab : TabFixture {
         tab = open(file);
         ASSERT_TRUE(tab);
     }
+};
 
-    static QString shown(const QList<BaseTaxPage*>& pages, const char* name)
-    {
-        for (BaseTaxPage* p : pages)
-            if (auto* e = p->findChild<DoubleLineEdit*>(QLatin1String(name)))
-                return e->text();
-        ADD_FAILURE() << name << " is on no page";
-        return {};
-    }
+// A deemed resident with 20,000 of employment income, a disability supports deduction and an
+// exempt income form, both made as a user's return makes them.
+struct SupportFormsTab : TabFixture {
+    Form_Return* tab = nullptr;
 
-    static void type(const QList<BaseTaxPage*>& pages, const char* name, const char* text)
+    void SetUp() override
     {
-        for (BaseTaxPage* p : pages)
-            if (auto* e = p->findChild<DoubleLineEdit*>(QLatin1String(name))) {
-                tabtest::typeAmount(e, QLatin1String(text));
-                return;
-            }
-        ADD_FAILURE() << name << " is on no page";
+        TabFixture::SetUp();
+        const QString file = makeReturn(QStringLiteral("supports.r25"),
+                                        {"new", "--juris", "14", "--set", "fld_FirstName=Ben", "--set", "fld_ws_101=20000",
+                                         "--set", "14:fld_amount_1=0", "--set", "171:fld_OtherEmpInc=0"});
+        tab = open(file);
+        ASSERT_TRUE(tab);
     }
 };
 
@@ -165,6 +187,17 @@ TEST_F(AdjustmentFormsTab, TheCarryingChargesComeFromTheirWorksheet)
     EXPECT_EQ(shown(pages, "fld_22100"), "150.00");
     type(pages, "fld_charge_1", "999");
     EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "120.00");
+    // A worksheet total below 0 (other charges -300, nothing from slips) gives 0, never less:
+    // 22100 = 0 + 30 = 30.
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_carrycharge_other"));
+        ASSERT_TRUE(other);
+        tabtest::typeAmount(other, QStringLiteral("-300"));
+        d->accept();
+    });
+    tab->Pages()[1]->openLine(22100);
+    EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "0.00");
+    EXPECT_EQ(shown(tab->Pages(), "fld_22100"), "30.00");
     // No line of the social benefits repayment worksheet takes input.
     for (DoubleLineEdit* e : tab->Pages()[1]->findChildren<DoubleLineEdit*>())
         if (e->objectName().startsWith(QLatin1String("fld_ws235_"))) {
@@ -221,4 +254,85 @@ TEST_F(AdjustmentFormsTab, TheForeignIncomeLineComesFromItsWorksheet)
     EXPECT_EQ(shown(tab->Pages(), "fld_2a"), "800.00");
     type(tab->Pages(), "fld_2a", "50");
     EXPECT_EQ(shown(tab->Pages(), "fld_2a"), "800.00");
+}
+
+// Disability supports typed on the T929 page, with line 4 the employment income of the return:
+//   line 1 = 30,000 + 2,500 = 32,500; line 2 = 1,000; line 3 = 32,500 - 1,000 = 31,500
+//   line 4 = 20,000 (line 10100); line 6 = line 4 = 20,000; line 5 typed 26,000
+//   line 7 = 26,000 - 20,000 = 6,000; weeks 8: line 9 = 8 x 375 = 3,000
+//   line 10 = least of 6,000, 3,000 and 15,000 = 3,000; line 11 = 3,000 + 20,000 = 23,000
+//   line 12 = lesser of 31,500 and 23,000 = 23,000, the deduction of line 21500
+// Amounts typed into lines 6 and 10, which the form works out, give way at the recalculation.
+TEST_F(SupportFormsTab, DisabilitySupportsTypedOnThePageGiveTheDeductionOfLine21500)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT929);
+    ASSERT_EQ(tabtest::classesOf(pages), QStringList{"TaxForm_T929New_tab1"});
+    auto* device = pages[0]->findChild<QLineEdit*>(QStringLiteral("fld_device_1"));
+    ASSERT_TRUE(device);
+    tabtest::typeText(device, QStringLiteral("Sign language interpretation"));
+    emit device->editingFinished();
+    type(tab->Pages(), "fld_amount_1", "30000");
+    type(tab->Pages(), "fld_reimbursed_amount_1", "1000");
+    type(tab->Pages(), "fld_amount_2", "2500");
+    type(tab->Pages(), "fld_5", "26000");
+    type(tab->Pages(), "fld_8a", "8");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_1"), "32,500.00");
+    EXPECT_EQ(shown(pages, "fld_2"), "1,000.00");
+    EXPECT_EQ(shown(pages, "fld_3"), "31,500.00");
+    EXPECT_EQ(shown(pages, "fld_4"), "20,000.00");
+    EXPECT_EQ(shown(pages, "fld_6"), "20,000.00");
+    EXPECT_EQ(shown(pages, "fld_7"), "6,000.00");
+    EXPECT_EQ(shown(pages, "fld_8a"), "8");
+    EXPECT_EQ(shown(pages, "fld_8"), "3,000.00");
+    EXPECT_EQ(shown(pages, "fld_9"), "3,000.00");
+    EXPECT_EQ(shown(pages, "fld_10"), "23,000.00");
+    EXPECT_EQ(shown(pages, "fld_11"), "23,000.00");
+    auto* t1 = tab->ReturnData()->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(t1->fld_215.value, 23000.0);
+
+    type(pages, "fld_6", "9999");
+    EXPECT_EQ(shown(tab->Pages(), "fld_6"), "20,000.00");
+    type(tab->Pages(), "fld_9", "100");
+    EXPECT_EQ(shown(tab->Pages(), "fld_9"), "3,000.00");
+    EXPECT_EQ(shown(tab->Pages(), "fld_11"), "23,000.00");
+    EXPECT_EQ(tab->Pages()[0]->findChild<QLineEdit*>(QStringLiteral("fld_device_1"))->text(),
+              "Sign language interpretation");
+}
+
+// Exempt income typed on the T90 page; no slip shows exempt EI benefits here:
+//   line 4 (10000) = 0 + 12,000 + 3,000 = 15,000
+//   line 9: overwrite clear, the slips' 0; ticked, the 500 typed stands (the slips show less)
+//   10019 typed 800 is lowered to line 9, 500
+//   line 14 = 15,000 + 500 + 200 (line 10) = 15,700; lines 16 and 18 = 15,700
+//   line 20 (10026) = 15,700 - 700 = 15,000
+// An amount typed into line 1, which the slips fill, gives way at the recalculation.
+TEST_F(SupportFormsTab, ExemptIncomeTypedOnThePageAndTheOverwrittenBenefits)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT90);
+    ASSERT_EQ(tabtest::classesOf(pages), QStringList{"TaxForm_T90_tab1"});
+    type(pages, "fld_OtherEmpInc", "12000");
+    type(tab->Pages(), "fld_NetSelfInc", "3000");
+    type(tab->Pages(), "fld_Box71T4", "4000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_Box71T4"), "0.00");
+    EXPECT_EQ(shown(tab->Pages(), "fld_10000"), "15,000.00");
+
+    type(tab->Pages(), "fld_EIBenefit", "500");
+    EXPECT_EQ(shown(tab->Pages(), "fld_EIBenefit"), "0.00");
+    auto* overwrite = tab->Pages()[0]->findChild<QCheckBox*>(QStringLiteral("fld_7_overwrite"));
+    ASSERT_TRUE(overwrite);
+    overwrite->click();
+    type(tab->Pages(), "fld_EIBenefit", "500");
+    type(tab->Pages(), "fld_10019", "800");
+    type(tab->Pages(), "fld_Interest", "200");
+    type(tab->Pages(), "fld_Deduction", "700");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_EIBenefit"), "500.00");
+    EXPECT_EQ(shown(pages, "fld_10019"), "500.00");
+    EXPECT_EQ(shown(pages, "fld_SubTotal"), "15,700.00");
+    EXPECT_EQ(shown(pages, "fld_line15"), "15,700.00");
+    EXPECT_EQ(shown(pages, "fld_TotalExemptIncome"), "15,700.00");
+    EXPECT_EQ(shown(pages, "fld_10026"), "15,000.00");
+    EXPECT_TRUE(tab->Pages()[0]->findChild<QCheckBox*>(QStringLiteral("fld_7_overwrite"))->isChecked());
 }
