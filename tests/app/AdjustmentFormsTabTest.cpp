@@ -10,6 +10,7 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
+#include "TaxData_T691New.h"
 #include "TaxData_WS_D1.h"
 #include "WorksheetDialog.h"
 #include <QCheckBox>
@@ -81,6 +82,9 @@ struct SupportFormsTab : TabFixture {
         ASSERT_TRUE(tab);
     }
 };
+
+// A return that the test makes itself.
+using MinimumTaxTab = TabFixture;
 
 } // namespace
 
@@ -335,4 +339,41 @@ TEST_F(SupportFormsTab, ExemptIncomeTypedOnThePageAndTheOverwrittenBenefits)
     EXPECT_EQ(shown(pages, "fld_TotalExemptIncome"), "15,700.00");
     EXPECT_EQ(shown(pages, "fld_10026"), "15,000.00");
     EXPECT_TRUE(tab->Pages()[0]->findChild<QCheckBox*>(QStringLiteral("fld_7_overwrite"))->isChecked());
+}
+
+// Part 8 of the minimum tax form: a carryover of 100 from earlier years against the tax of
+// 60,000 of employment income (line 11, the tax before the carryover less a minimum amount of
+// 0, is far above 100), so line 12 may take up to the lesser of 100 and line 11, 100:
+//   "overwrite" clear: 40 typed on line 12 gives way to 100
+//   ticked: 40 stands, carried forward 100 - 40 = 60; 250 is cut down to 100
+TEST_F(MinimumTaxTab, TheCarryoverAppliedFollowsItsOverwriteBox)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("carryover.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "31:fld_CarryOverLastY=100"}));
+    ASSERT_TRUE(tab);
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT691);
+    ASSERT_EQ(pages.size(), 8);
+    EXPECT_EQ(shown(pages, "fld_CarryOverLastY"), "100.00");
+    EXPECT_EQ(shown(pages, "fld_MinAmt_2"), "0.00");
+    EXPECT_EQ(shown(pages, "fld_CarryOverApplied"), "100.00");
+    auto* form = dynamic_cast<TaxData_T691New*>(pages[7]->form());
+    ASSERT_TRUE(form);
+    const double before = form->fld_TaxB4MTCarryOver.value;
+    EXPECT_GT(form->fld_MaxCarryOver.value, 100.0);
+    EXPECT_NEAR(form->fld_BasicFedTax.value, before - 100.0, 1e-9);
+
+    type(pages, "fld_CarryOverApplied", "40");
+    EXPECT_EQ(shown(tab->Pages(), "fld_CarryOverApplied"), "100.00");
+    auto* overwrite = tab->Pages()[7]->findChild<QCheckBox*>(QStringLiteral("fld_ws_overwrite_CarryOverApplied"));
+    ASSERT_TRUE(overwrite);
+    EXPECT_EQ(overwrite->focusPolicy(), Qt::StrongFocus);
+    overwrite->click();
+    EXPECT_TRUE(form->fld_ws_overwrite_CarryOverApplied.isChecked());
+    type(tab->Pages(), "fld_CarryOverApplied", "40");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_CarryOverApplied"), "40.00");
+    EXPECT_EQ(shown(pages, "fld_125"), "60.00");
+    EXPECT_NEAR(form->fld_BasicFedTax.value, before - 40.0, 1e-9);
+    type(pages, "fld_CarryOverApplied", "250");
+    EXPECT_EQ(shown(tab->Pages(), "fld_CarryOverApplied"), "100.00");
 }

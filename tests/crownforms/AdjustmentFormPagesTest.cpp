@@ -14,9 +14,25 @@
 #include "TaxData_T90.h"
 #include "TaxData_T929New.h"
 #include "TaxData_WS_D1.h"
+#include "TaxForm_T1206New_tab1.h"
+#include "TaxForm_T1206New_tab2.h"
+#include "TaxForm_T1206New_tab3.h"
+#include "TaxForm_T2203_LastPage.h"
+#include "TaxForm_T2203_tab1.h"
+#include "TaxForm_T2203_tab2.h"
 #include "TaxForm_T2209_2036_tab1.h"
+#include "TaxForm_T2209_2036_tab2.h"
 #include "TaxForm_T691New_tab1.h"
+#include "TaxForm_T691New_tab2.h"
+#include "TaxForm_T691New_tab3.h"
+#include "TaxForm_T691New_tab4.h"
+#include "TaxForm_T691New_tab5.h"
+#include "TaxForm_T691New_tab6.h"
+#include "TaxForm_T691New_tab7.h"
+#include "TaxForm_T691New_tab8.h"
+#include "TaxForm_T90_tab1.h"
 #include "TaxForm_T929New_tab1.h"
+#include "TaxForm_WS_D1_tab1.h"
 #include "TaxForm_WS_D1_tab2.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -26,6 +42,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -392,4 +409,55 @@ TEST(AdjustmentFormPageDetails, ThePartAOfTheForeignSplitIncomeFollowsItsOverwri
     EXPECT_EQ(shownA(), "200.00");
     typeAndRecalculate(2, "fld_6837_1", "900");
     EXPECT_EQ(shownA(), "500.00");
+}
+
+namespace {
+using Make = BaseTaxPage* (*)(CTaxData_Form*);
+template <class Page>
+BaseTaxPage* titled(CTaxData_Form* form)
+{
+    return new Page("Page", form, nullptr);
+}
+} // namespace
+
+// A page made with the title constructor binds the same widgets to the same fields, in the same
+// kinds, as the page the form makes with its page number.
+TEST(AdjustmentFormPageDetails, ATitledPageBindsAsTheNumberedOne)
+{
+    const std::vector<std::pair<FormCase, std::vector<Make>>> cases = {
+        {kForms[0],
+         {titled<TaxForm_T2203_tab1>, titled<TaxForm_T2203_tab2>,
+          titled<TaxForm_T2203_LastPage>}},
+        {kForms[1], {titled<TaxForm_WS_D1_tab1>, titled<TaxForm_WS_D1_tab2>}},
+        {kForms[2],
+         {titled<TaxForm_T1206New_tab1>, titled<TaxForm_T1206New_tab2>,
+          titled<TaxForm_T1206New_tab3>}},
+        {kForms[3], {titled<TaxForm_T2209_2036_tab1>, titled<TaxForm_T2209_2036_tab2>}},
+        {kForms[4],
+         {titled<TaxForm_T691New_tab1>, titled<TaxForm_T691New_tab2>,
+          titled<TaxForm_T691New_tab3>, titled<TaxForm_T691New_tab4>,
+          titled<TaxForm_T691New_tab5>, titled<TaxForm_T691New_tab6>,
+          titled<TaxForm_T691New_tab7>, titled<TaxForm_T691New_tab8>}},
+        {kForms[5], {titled<TaxForm_T90_tab1>}},
+        {kForms[6], {titled<TaxForm_T929New_tab1>}},
+    };
+    auto bindingsOf = [](const BaseTaxPage& page) {
+        std::set<std::tuple<QString, int, const CField*>> out;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            out.insert({b.name, int(b.kind), b.field});
+        return out;
+    };
+    for (const auto& [formCase, makers] : cases) {
+        std::unique_ptr<CTaxData_Form> form = formCase.make();
+        pagetest::Pages numbered = pagetest::pagesOf(*form);
+        ASSERT_EQ(numbered.size(), makers.size()) << formCase.name;
+        for (size_t i = 0; i < makers.size(); ++i) {
+            std::unique_ptr<BaseTaxPage> page(makers[i](form.get()));
+            SCOPED_TRACE(page->metaObject()->className());
+            EXPECT_STREQ(page->metaObject()->className(), numbered[i]->metaObject()->className());
+            page->syncData();
+            EXPECT_FALSE(page->bindings().all().empty());
+            EXPECT_EQ(bindingsOf(*page), bindingsOf(*numbered[i]));
+        }
+    }
 }
