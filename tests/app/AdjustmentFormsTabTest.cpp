@@ -83,8 +83,9 @@ struct SupportFormsTab : TabFixture {
     }
 };
 
-// A return that the test makes itself.
+// Returns that each test makes itself.
 using MinimumTaxTab = TabFixture;
+using MultipleJurisdictionsTab = TabFixture;
 
 } // namespace
 
@@ -376,4 +377,54 @@ TEST_F(MinimumTaxTab, TheCarryoverAppliedFollowsItsOverwriteBox)
     EXPECT_NEAR(form->fld_BasicFedTax.value, before - 40.0, 1e-9);
     type(pages, "fld_CarryOverApplied", "250");
     EXPECT_EQ(shown(tab->Pages(), "fld_CarryOverApplied"), "100.00");
+}
+
+// 60,000 of employment income spread by hand over Quebec, Ontario and Other with "overwrite"
+// ticked: line 1 = 60,000, line 2 = 0, line 3 = 60,000.
+//   column 5: Quebec 15,000 / 60,000 = 25.0000 %, Ontario 20,000 / 60,000 = 33.3333 %,
+//             Other 25,000 / 60,000 = 41.6667 %
+//   page 2, no split income (line 5 = 0): lines 6 and 11 = line 4
+//   line 7 = 0.416667 (shown 0.42); line 10 = line 4 x 25,000 / 60,000 x 48 % = line 4 x 20 %
+//   line 12 = 25 % / 100 = 0.2500; line 15 = line 4 x 25 % x 16.5 % = line 4 x 4.125 %
+// An amount above what line 3 leaves is lowered in chart order: Other, last, typed 50,000
+// after Quebec and Ontario took 35,000, keeps 25,000.
+TEST_F(MultipleJurisdictionsTab, TheChartTypedWithOverwriteTickedGivesTheSurtaxAndTheAbatement)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("chart.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "156:fld_bAllocOverwrite=1"}));
+    ASSERT_TRUE(tab);
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT2203);
+    ASSERT_EQ(pages.size(), 3);
+    auto* form = dynamic_cast<TaxData_T2203*>(pages[0]->form());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(shown(pages, "fld_line236"), "60,000.00");
+    EXPECT_EQ(shown(pages, "fld_BusiInc"), "0.00");
+    EXPECT_EQ(shown(pages, "fld_ExcessInc"), "60,000.00");
+    type(pages, "fld_ExcessInc_QC", "15000");
+    type(tab->Pages(), "fld_ExcessInc_ON", "20000");
+    type(tab->Pages(), "fld_ExcessInc_OT", "25000");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_5214_QC"), "15,000.00");
+    EXPECT_EQ(shown(pages, "fld_5215_ON"), "20,000.00");
+    EXPECT_EQ(shown(pages, "fld_5222_OT"), "25,000.00");
+    EXPECT_EQ(shown(pages, "fld_AlocIncPercent_QC"), "25.0000");
+    EXPECT_EQ(shown(pages, "fld_AlocIncPercent_ON"), "33.3333");
+    EXPECT_EQ(shown(pages, "fld_AlocIncPercent_OT"), "41.6667");
+    EXPECT_EQ(shown(pages, "fld_ExcessInc_Total"), "60,000.00");
+    EXPECT_EQ(shown(pages, "fld_Inc_Total"), "60,000.00");
+
+    const double line4 = form->fld_BasicFedTax.value;
+    EXPECT_GT(line4, 0.0);
+    EXPECT_EQ(shown(pages, "fld_SplitIncTax"), "0.00");
+    EXPECT_EQ(shown(pages, "fld_part2_6"), DoubleLineEdit::formatAmount(line4, 2));
+    EXPECT_EQ(shown(pages, "fld_part2_7"), "0.42");
+    EXPECT_NEAR(form->fld_SurTaxOutCAN.value, line4 * 0.20, 1e-6);
+    EXPECT_EQ(shown(pages, "fld_part2_11"), DoubleLineEdit::formatAmount(line4, 2));
+    EXPECT_EQ(shown(pages, "fld_pcnt_QC"), "0.2500");
+    EXPECT_NEAR(form->fld_RefQCAbate.value, line4 * 0.04125, 1e-6);
+    EXPECT_EQ(shown(pages, "fld_RefQCAbate"), DoubleLineEdit::formatAmount(line4 * 0.04125, 2));
+
+    type(pages, "fld_ExcessInc_OT", "50000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_ExcessInc_OT"), "25,000.00");
+    EXPECT_EQ(shown(tab->Pages(), "fld_ExcessInc_Total"), "60,000.00");
 }
