@@ -428,3 +428,76 @@ TEST_F(MultipleJurisdictionsTab, TheChartTypedWithOverwriteTickedGivesTheSurtaxA
     EXPECT_EQ(shown(tab->Pages(), "fld_ExcessInc_OT"), "25,000.00");
     EXPECT_EQ(shown(tab->Pages(), "fld_ExcessInc_Total"), "60,000.00");
 }
+
+// WS-D1 page 1, dividends received without a slip and interest, as a user types them:
+//   eligible 100 x 1.38 = 138 (line 13 and its repeat); other than eligible 100 x 1.15 = 115
+//   (line 16 and its repeat); line 17 = 138 + 115 = 253 = line 12000; line 12010 = 115
+//   other interest worksheet: 300 and -50 (taken as 0) give 300 on line 7
+//   line 10 = 300 + 200 royalties = 500; line 11 = 500 - 100 reported last year = 400, the
+//   return's line 12100; the joint account amount takes no part
+// 999 typed on line 7 itself gives way to the worksheet's 300.
+TEST_F(AdjustmentFormsTab, DividendsAndInterestTypedOnTheFirstWorksheetPage)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kWSD1);
+    ASSERT_EQ(pages.size(), 2);
+    type(pages, "fld_OtherElgDiv", "100");
+    type(tab->Pages(), "fld_OtherNonElgDiv", "100");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_OtherElgDivGrossup"), "138.00");
+    EXPECT_EQ(shown(pages, "fld_OtherElgDivGrossup_1"), "138.00");
+    EXPECT_EQ(shown(pages, "fld_OtherNonElgDivGrossup"), "115.00");
+    EXPECT_EQ(shown(pages, "fld_OtherNonElgDivGrossup_1"), "115.00");
+    EXPECT_EQ(shown(pages, "fld_DivTotal2"), "253.00");
+    EXPECT_EQ(shown(pages, "fld_ws_F12000"), "253.00");
+    EXPECT_EQ(shown(pages, "fld_ws_F12010"), "115.00");
+
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        EXPECT_EQ(d->windowTitle(), "Other Interest Worksheet");
+        ASSERT_EQ(d->pages().size(), 1u);
+        auto* first = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_9909_2"));
+        auto* second = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_9910_2"));
+        ASSERT_TRUE(first && second);
+        tabtest::typeAmount(first, QStringLiteral("300"));
+        tabtest::typeAmount(second, QStringLiteral("-50"));
+        d->accept();
+    });
+    tab->Pages()[0]->openLine(12100);
+    type(tab->Pages(), "fld_interest_Royalty", "200");
+    type(tab->Pages(), "fld_interest_LastYear", "100");
+    type(tab->Pages(), "fld_interest_jointacct", "1000");
+    type(tab->Pages(), "fld_interest_2", "999");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_interest_2"), "300.00");
+    EXPECT_EQ(shown(pages, "fld_interest_SubTotal"), "500.00");
+    EXPECT_EQ(shown(pages, "fld_interest"), "400.00");
+    EXPECT_EQ(shown(pages, "fld_interest_jointacct"), "1,000.00");
+    auto* t1 = tab->ReturnData()->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetT1();
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(t1->fld_121.value, 400.0);
+    EXPECT_EQ(t1->fld_12000.value, 253.0);
+}
+
+// WS-D1 page 2: a negative amount typed on line 2 of the carrying charges becomes 0; with
+// 22100 at 75 the form asks for the review box until it is ticked on the page.
+TEST_F(AdjustmentFormsTab, TheReviewBoxOfTheCarryingChargesAnswersTheFormsMessage)
+{
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kWSD1);
+    ASSERT_EQ(pages.size(), 2);
+    auto* form = dynamic_cast<TaxData_WS_D1*>(pages[1]->form());
+    ASSERT_TRUE(form);
+    type(pages, "fld_charge_2", "-30");
+    EXPECT_EQ(shown(tab->Pages(), "fld_charge_2"), "0.00");
+    type(tab->Pages(), "fld_charge_3", "75");
+    EXPECT_EQ(shown(tab->Pages(), "fld_22100"), "75.00");
+    const CString message("Please review the supporting fields for line 22100, check the review checkbox.");
+    std::list<CString> messages;
+    EXPECT_EQ(form->Validate(0, messages), 1);
+    EXPECT_EQ(messages, std::list<CString>{message});
+    auto* review = tab->Pages()[1]->findChild<QCheckBox*>(QStringLiteral("fld_review_221"));
+    ASSERT_TRUE(review);
+    review->click();
+    EXPECT_TRUE(form->fld_review_221.value);
+    messages.clear();
+    EXPECT_EQ(form->Validate(0, messages), 0);
+    EXPECT_TRUE(messages.empty());
+}
