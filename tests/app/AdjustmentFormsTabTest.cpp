@@ -10,6 +10,7 @@
 #include "TaxData_T1206New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
+#include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 #include "TaxData_WS_D1.h"
 #include "WorksheetDialog.h"
@@ -86,6 +87,7 @@ struct SupportFormsTab : TabFixture {
 // Returns that each test makes itself.
 using MinimumTaxTab = TabFixture;
 using MultipleJurisdictionsTab = TabFixture;
+using ForeignTaxCreditTab = TabFixture;
 
 } // namespace
 
@@ -500,4 +502,57 @@ TEST_F(AdjustmentFormsTab, TheReviewBoxOfTheCarryingChargesAnswersTheFormsMessag
     messages.clear();
     EXPECT_EQ(form->Validate(0, messages), 0);
     EXPECT_TRUE(messages.empty());
+}
+
+// T2209 and T2036 for one country, on a return of 60,000 of employment income (line 23600):
+//   tax paid 150 and income 2,000 from their worksheets (lines 43100 and 43300)
+//   line 2b, net income: 60,000 from the return while "overwrite" is clear; 40,000 typed with
+//   it ticked stands, and line 5b and T2036 line 4b follow it
+//   line 2 = 2,000 / 40,000 x line 2c = 5 % of line 2c
+//   T2036: line 1 = 150, line 4a = 2,000 (a typed 5,000 gives way to line 2a), line 4b = 40,000
+TEST_F(ForeignTaxCreditTab, TheNetIncomeOfTheRatioFollowsItsOverwriteBoxOnBothPages)
+{
+    Form_Return* tab = open(
+        makeReturn(QStringLiteral("foreign.r25"), tabtest::owingReturn() + QStringList{"--set", "35:fld_Country=France"}));
+    ASSERT_TRUE(tab);
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT2209);
+    ASSERT_EQ(pages.size(), 2);
+    auto* form = dynamic_cast<TaxData_T2209_2036*>(pages[0]->form());
+    ASSERT_TRUE(form);
+    auto typeInWorksheet = [&](int line, const char* entry, const char* amount) {
+        bool opened = false;
+        pagetest::whenDialogShows([&](WorksheetDialog* d) {
+            opened = true;
+            ASSERT_EQ(d->pages().size(), 1u);
+            auto* e = d->pages().front()->findChild<DoubleLineEdit*>(QLatin1String(entry));
+            ASSERT_TRUE(e);
+            tabtest::typeAmount(e, QLatin1String(amount));
+            d->accept();
+        });
+        tab->Pages()[0]->openLine(line);
+        EXPECT_TRUE(opened) << line;
+    };
+    typeInWorksheet(43100, "fld_ws_1_other", "150");
+    typeInWorksheet(43300, "fld_ws_nbincome_other", "2000");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_1"), "150.00");
+    EXPECT_EQ(shown(pages, "fld_2a"), "2,000.00");
+    EXPECT_EQ(shown(pages, "fld_2b"), "60,000.00");
+
+    type(pages, "fld_2b", "40000");
+    EXPECT_EQ(shown(tab->Pages(), "fld_2b"), "60,000.00");
+    auto* overwrite = tab->Pages()[0]->findChild<QCheckBox*>(QStringLiteral("fld_overwrite_2b"));
+    ASSERT_TRUE(overwrite);
+    overwrite->click();
+    EXPECT_TRUE(form->fld_overwrite_2b.isChecked());
+    type(tab->Pages(), "fld_2b", "40000");
+    type(tab->Pages(), "fld_t2036_4a", "5000");
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages, "fld_2b"), "40,000.00");
+    EXPECT_EQ(shown(pages, "fld_5b"), "40,000.00");
+    EXPECT_GT(form->fld_2c.value, 0.0);
+    EXPECT_NEAR(form->fld_2.value, 0.05 * form->fld_2c.value, 1e-6);
+    EXPECT_EQ(shown(pages, "fld_t2036_1"), "150.00");
+    EXPECT_EQ(shown(pages, "fld_t2036_4a"), "2,000.00");
+    EXPECT_EQ(shown(pages, "fld_t2036_4b"), "40,000.00");
 }
