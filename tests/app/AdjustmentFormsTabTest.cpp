@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using tabtest::TabFixture;
 
@@ -49,6 +51,26 @@ void type(const QList<BaseTaxPage*>& pages, const char* name, const char* text)
             return;
         }
     ADD_FAILURE() << name << " is on no page";
+}
+
+// Opens the worksheet of the line from the page as a user does, types each amount into the
+// worksheet's entry of that name and closes it with OK; the title the worksheet showed, empty
+// when none opened.
+QString typeInWorksheet(BaseTaxPage* page, int line, std::vector<std::pair<const char*, const char*>> amounts)
+{
+    QString title;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        title = d->windowTitle();
+        ASSERT_EQ(d->pages().size(), 1u);
+        for (const auto& [entry, amount] : amounts) {
+            auto* e = d->pages().front()->findChild<DoubleLineEdit*>(QLatin1String(entry));
+            ASSERT_TRUE(e) << entry;
+            tabtest::typeAmount(e, QLatin1String(amount));
+        }
+        d->accept();
+    });
+    page->openLine(line);
+    return title;
 }
 
 struct AdjustmentFormsTab : TabFixture {
@@ -175,18 +197,8 @@ TEST_F(AdjustmentFormsTab, TheCarryingChargesComeFromTheirWorksheet)
     EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "0.00");
     EXPECT_EQ(shown(tab->Pages(), "fld_22100"), "0.00");
 
-    bool opened = false;
-    pagetest::whenDialogShows([&](WorksheetDialog* d) {
-        opened = true;
-        EXPECT_EQ(d->windowTitle(), "Field 22100 - Carrying Charges Worksheet");
-        ASSERT_EQ(d->pages().size(), 1u);
-        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_carrycharge_other"));
-        ASSERT_TRUE(other);
-        tabtest::typeAmount(other, QStringLiteral("120"));
-        d->accept();
-    });
-    tab->Pages()[1]->openLine(22100);
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(typeInWorksheet(tab->Pages()[1], 22100, {{"fld_carrycharge_other", "120"}}),
+              "Field 22100 - Carrying Charges Worksheet");
     // 120 from the worksheet plus 30 of interest expenses typed on the page: 22100 = 150.
     type(tab->Pages(), "fld_charge_2", "30");
     pages = tab->Pages();
@@ -196,13 +208,7 @@ TEST_F(AdjustmentFormsTab, TheCarryingChargesComeFromTheirWorksheet)
     EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "120.00");
     // A worksheet total below 0 (other charges -300, nothing from slips) gives 0, never less:
     // 22100 = 0 + 30 = 30.
-    pagetest::whenDialogShows([&](WorksheetDialog* d) {
-        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_carrycharge_other"));
-        ASSERT_TRUE(other);
-        tabtest::typeAmount(other, QStringLiteral("-300"));
-        d->accept();
-    });
-    tab->Pages()[1]->openLine(22100);
+    typeInWorksheet(tab->Pages()[1], 22100, {{"fld_carrycharge_other", "-300"}});
     EXPECT_EQ(shown(tab->Pages(), "fld_charge_1"), "0.00");
     EXPECT_EQ(shown(tab->Pages(), "fld_22100"), "30.00");
     // No line of the social benefits repayment worksheet takes input.
@@ -246,18 +252,8 @@ TEST_F(AdjustmentFormsTab, TheForeignIncomeLineComesFromItsWorksheet)
 {
     QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT2209);
     ASSERT_EQ(tabtest::classesOf(pages), (QStringList{"TaxForm_T2209_2036_tab1", "TaxForm_T2209_2036_tab2"}));
-    bool opened = false;
-    pagetest::whenDialogShows([&](WorksheetDialog* d) {
-        opened = true;
-        EXPECT_EQ(d->windowTitle(), "Foreign Non-Business Income Worksheet");
-        ASSERT_EQ(d->pages().size(), 1u);
-        auto* other = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_nbincome_other"));
-        ASSERT_TRUE(other);
-        tabtest::typeAmount(other, QStringLiteral("800"));
-        d->accept();
-    });
-    pages[0]->openLine(43300);
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(typeInWorksheet(pages[0], 43300, {{"fld_ws_nbincome_other", "800"}}),
+              "Foreign Non-Business Income Worksheet");
     EXPECT_EQ(shown(tab->Pages(), "fld_2a"), "800.00");
     type(tab->Pages(), "fld_2a", "50");
     EXPECT_EQ(shown(tab->Pages(), "fld_2a"), "800.00");
@@ -453,17 +449,8 @@ TEST_F(AdjustmentFormsTab, DividendsAndInterestTypedOnTheFirstWorksheetPage)
     EXPECT_EQ(shown(pages, "fld_ws_F12000"), "253.00");
     EXPECT_EQ(shown(pages, "fld_ws_F12010"), "115.00");
 
-    pagetest::whenDialogShows([&](WorksheetDialog* d) {
-        EXPECT_EQ(d->windowTitle(), "Other Interest Worksheet");
-        ASSERT_EQ(d->pages().size(), 1u);
-        auto* first = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_9909_2"));
-        auto* second = d->pages().front()->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_9910_2"));
-        ASSERT_TRUE(first && second);
-        tabtest::typeAmount(first, QStringLiteral("300"));
-        tabtest::typeAmount(second, QStringLiteral("-50"));
-        d->accept();
-    });
-    tab->Pages()[0]->openLine(12100);
+    EXPECT_EQ(typeInWorksheet(tab->Pages()[0], 12100, {{"fld_ws_9909_2", "300"}, {"fld_ws_9910_2", "-50"}}),
+              "Other Interest Worksheet");
     type(tab->Pages(), "fld_interest_Royalty", "200");
     type(tab->Pages(), "fld_interest_LastYear", "100");
     type(tab->Pages(), "fld_interest_jointacct", "1000");
@@ -519,21 +506,9 @@ TEST_F(ForeignTaxCreditTab, TheNetIncomeOfTheRatioFollowsItsOverwriteBoxOnBothPa
     ASSERT_EQ(pages.size(), 2);
     auto* form = dynamic_cast<TaxData_T2209_2036*>(pages[0]->form());
     ASSERT_TRUE(form);
-    auto typeInWorksheet = [&](int line, const char* entry, const char* amount) {
-        bool opened = false;
-        pagetest::whenDialogShows([&](WorksheetDialog* d) {
-            opened = true;
-            ASSERT_EQ(d->pages().size(), 1u);
-            auto* e = d->pages().front()->findChild<DoubleLineEdit*>(QLatin1String(entry));
-            ASSERT_TRUE(e);
-            tabtest::typeAmount(e, QLatin1String(amount));
-            d->accept();
-        });
-        tab->Pages()[0]->openLine(line);
-        EXPECT_TRUE(opened) << line;
-    };
-    typeInWorksheet(43100, "fld_ws_1_other", "150");
-    typeInWorksheet(43300, "fld_ws_nbincome_other", "2000");
+    EXPECT_EQ(typeInWorksheet(pages[0], 43100, {{"fld_ws_1_other", "150"}}), "Foreign Non-Business Tax Paid Worksheet");
+    EXPECT_EQ(typeInWorksheet(tab->Pages()[0], 43300, {{"fld_ws_nbincome_other", "2000"}}),
+              "Foreign Non-Business Income Worksheet");
     pages = tab->Pages();
     EXPECT_EQ(shown(pages, "fld_1"), "150.00");
     EXPECT_EQ(shown(pages, "fld_2a"), "2,000.00");

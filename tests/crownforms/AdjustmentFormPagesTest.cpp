@@ -126,15 +126,12 @@ protected:
     void SetUp() override
     {
         m_form = GetParam().make();
-        EXPECT_EQ(m_form->getUIPages(m_pages, &m_parent), 1);
-        for (BaseTaxPage* p : m_pages)
-            p->syncData();
+        m_pages = pagetest::pagesOf(*m_form, &m_parent);
     }
-    void TearDown() override { qDeleteAll(m_pages); }
 
     QWidget m_parent;
     std::unique_ptr<CTaxData_Form> m_form;
-    std::list<BaseTaxPage*> m_pages;
+    pagetest::Pages m_pages;
 };
 
 // Every widget that accepts input, by object name.
@@ -152,6 +149,14 @@ std::set<QString> inputs(const QWidget& page)
 
 std::set<QString> inputs(const std::unique_ptr<BaseTaxPage>& page) { return inputs(*page); }
 
+// The page answers the line id with no worksheet and leaves the title as it was.
+void expectOpensNothing(BaseTaxPage& page, int line)
+{
+    QString title = QStringLiteral("unchanged");
+    EXPECT_EQ(page.getWorksheetEditDlg(line, 0, title), nullptr) << line;
+    EXPECT_EQ(title, QStringLiteral("unchanged")) << line;
+}
+
 } // namespace
 
 TEST_P(AdjustmentFormPages, ThePagesComeInOrderEachBoundAsItsFormShowsIt)
@@ -159,7 +164,8 @@ TEST_P(AdjustmentFormPages, ThePagesComeInOrderEachBoundAsItsFormShowsIt)
     const FormCase& c = GetParam();
     ASSERT_EQ(m_pages.size(), c.pages.size());
     int number = 1;
-    for (BaseTaxPage* page : m_pages) {
+    for (const std::unique_ptr<BaseTaxPage>& owned : m_pages) {
+        BaseTaxPage* page = owned.get();
         const PageCase& pc = c.pages[number - 1];
         SCOPED_TRACE(pc.page);
         EXPECT_STREQ(page->metaObject()->className(), pc.page);
@@ -278,15 +284,10 @@ TEST(AdjustmentFormPageDetails, TheForeignTaxCreditLinesOpenTheirWorksheets)
         std::unique_ptr<PpgWizardPage> second(page->getWorksheetEditDlg(c.line, 0, title));
         EXPECT_NE(second.get(), first.get());
     }
-    for (int line : {12100, 22100, 0, 43200}) {
-        QString title = QStringLiteral("unchanged");
-        EXPECT_EQ(page->getWorksheetEditDlg(line, 0, title), nullptr) << line;
-        EXPECT_EQ(title, QStringLiteral("unchanged"));
-    }
+    for (int line : {12100, 22100, 0, 43200})
+        expectOpensNothing(*page, line);
     // The T2036 page opens nothing.
-    QString title = QStringLiteral("unchanged");
-    EXPECT_EQ(pages[1]->getWorksheetEditDlg(43100, 0, title), nullptr);
-    EXPECT_EQ(title, QStringLiteral("unchanged"));
+    expectOpensNothing(*pages[1], 43100);
 }
 
 // WS-D1: 12100 and 12105 open their worksheets from page 1 under one title, 22100 from page 2;
@@ -316,9 +317,7 @@ TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
         EXPECT_STREQ(ws->metaObject()->className(), c.pageClass);
         EXPECT_EQ(ws->parent(), pages[c.page].get());
         // The other page does not answer it.
-        QString other = QStringLiteral("unchanged");
-        EXPECT_EQ(pages[1 - c.page]->getWorksheetEditDlg(c.line, 0, other), nullptr);
-        EXPECT_EQ(other, QStringLiteral("unchanged"));
+        expectOpensNothing(*pages[1 - c.page], c.line);
     }
     EXPECT_EQ(pages[0]->findChild<DoubleLineEdit*>("fld_interest_2")->lineId(), 12100);
     EXPECT_EQ(pages[0]->findChild<DoubleLineEdit*>("fld_foreign_source")->lineId(), 12105);
@@ -380,9 +379,7 @@ TEST(AdjustmentFormPageDetails, APageOverAnotherFormBindsNothing)
         page->syncData();
         EXPECT_TRUE(page->bindings().all().empty()) << page->metaObject()->className();
     }
-    QString title = QStringLiteral("unchanged");
-    EXPECT_EQ(pages[1]->getWorksheetEditDlg(43100, 0, title), nullptr);
-    EXPECT_EQ(title, QStringLiteral("unchanged"));
+    expectOpensNothing(*pages[1], 43100);
 }
 
 // T1206 part a: with its "overwrite" box clear the provincial calculation sets the non-business

@@ -358,10 +358,10 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
-Pages pagesOf(CTaxData_Form& form)
+Pages pagesOf(CTaxData_Form& form, QWidget* parent)
 {
     std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    EXPECT_EQ(form.getUIPages(list, parent), 1);
     Pages pages;
     for (BaseTaxPage* p : list) {
         p->syncData();
