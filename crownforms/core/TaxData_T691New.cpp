@@ -634,6 +634,9 @@ int TaxData_T691New::CalculateToLine95()
     floorAtZero(fld_part5_AfSurTax);
     fld_part5_10 = fld_part5_8.value - fld_part5_9.value;
     floorAtZero(fld_part5_10);
+    // The right-hand box of line 10 carries it into the column of line 11, like every other
+    // carried line; an amount typed there gives way here.
+    fld_part5_10_1 = fld_part5_10.value;
     fld_95 = fld_part5_AfSurTax.value - fld_part5_10.value;
     floorAtZero(fld_95);
     return 0;

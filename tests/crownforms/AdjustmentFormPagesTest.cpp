@@ -458,3 +458,36 @@ TEST(AdjustmentFormPageDetails, ATitledPageBindsAsTheNumberedOne)
         }
     }
 }
+
+// Part 5 of the minimum tax, with a minimum amount of 1,000 and no other tax:
+//   line 3 = 1,000; line 6 = 0; line 7 = 1,000
+//   line 10 = line 8 - line 9 = 500 - 200 = 300, shown in both of its boxes
+//   line 11 = 1,000 - 300 = 700
+// 999 typed into the right-hand box of line 10 gives way to 300 at the recalculation, and
+// line 11 never reads it.
+TEST(AdjustmentFormPageDetails, TheRightHandBoxOfMinimumTaxLine10CarriesLine10)
+{
+    TaxData_T691New form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    ASSERT_EQ(pages.size(), 8u);
+    BaseTaxPage& page7 = *pages[6];
+    auto recalculate = [&] {
+        form.CalculateToLine95();
+        page7.GetDataFromDoc();
+    };
+    form.fld_MinAmt = 1000.0;
+    form.fld_part5_8 = 500.0;
+    form.fld_part5_9 = 200.0;
+    recalculate();
+    EXPECT_EQ(form.fld_part5_AfSurTax.value, 1000.0);
+    EXPECT_EQ(form.fld_95.value, 700.0);
+    EXPECT_EQ(page7.findChild<DoubleLineEdit*>(QStringLiteral("fld_part5_10"))->text(), "300.00");
+    auto* right = page7.findChild<DoubleLineEdit*>(QStringLiteral("fld_part5_10_1"));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->text(), "300.00");
+    pagetest::typeInto(right, QStringLiteral("999"));
+    EXPECT_EQ(form.fld_part5_10_1.value, 999.0);
+    recalculate();
+    EXPECT_EQ(right->text(), "300.00");
+    EXPECT_EQ(form.fld_95.value, 700.0);
+}
