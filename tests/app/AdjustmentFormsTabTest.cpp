@@ -12,6 +12,8 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
+#include "TaxData_T90.h"
+#include "TaxData_T929New.h"
 #include "TaxData_WS_D1.h"
 #include "WorksheetDialog.h"
 #include <QCheckBox>
@@ -72,6 +74,32 @@ QString typeInWorksheet(BaseTaxPage* page, int line, std::vector<std::pair<const
     page->openLine(line);
     return title;
 }
+
+// The tab's return saved as the user saves it and read back from the file.
+struct SavedReturn {
+    std::unique_ptr<ReturnFileData> data;
+
+    explicit SavedReturn(Form_Return* tab)
+    {
+        QString file;
+        EXPECT_EQ(tab->SaveToFile(file, false), 0);
+        int error = 0;
+        data.reset(ReadReturnFile(file, error));
+        EXPECT_EQ(error, 0);
+    }
+    ~SavedReturn()
+    {
+        if (data)
+            data->FreeData();
+    }
+    // The first person's form of that type in the file read back; null when it holds none.
+    template <class Form>
+    Form* form(int type) const
+    {
+        return data ? dynamic_cast<Form*>(data->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetTaxForm(type, 0, false))
+                    : nullptr;
+    }
+};
 
 struct AdjustmentFormsTab : TabFixture {
     Form_Return* tab = nullptr;
@@ -141,19 +169,13 @@ TEST_F(AdjustmentFormsTab, SplitIncomeTypedOnThePagesReachesTheTaxOfLine22AndIsS
     EXPECT_EQ(shown(tab->Pages(), "fld_6834"), "10,000.00");
     type(tab->Pages(), "fld_6834", "4000");
 
-    QString saved;
-    ASSERT_EQ(tab->SaveToFile(saved, false), 0);
-    int error = 0;
-    std::unique_ptr<ReturnFileData> reread(ReadReturnFile(saved, error));
-    ASSERT_EQ(error, 0);
-    auto* again = dynamic_cast<TaxData_T1206New*>(
-        reread->GetTaxDataByIndex(ReturnFileData::kPerson1)->GetTaxForm(kT1206, 0, false));
+    SavedReturn saved(tab);
+    auto* again = saved.form<TaxData_T1206New>(kT1206);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->fld_6835.value, 10000.0);
     EXPECT_EQ(again->fld_6834.value, 4000.0);
     EXPECT_EQ(again->fld_other_split_income.value, 1000.0);
     EXPECT_NEAR(again->fld_tax_aftercredit.value, 2367.608, 1e-6);
-    reread->FreeData();
 }
 
 // With no province manager loaded all thirteen provincial lines show 0 after a recalculation,
@@ -302,6 +324,14 @@ TEST_F(SupportFormsTab, DisabilitySupportsTypedOnThePageGiveTheDeductionOfLine21
     EXPECT_EQ(shown(tab->Pages(), "fld_11"), "23,000.00");
     EXPECT_EQ(tab->Pages()[0]->findChild<QLineEdit*>(QStringLiteral("fld_device_1"))->text(),
               "Sign language interpretation");
+
+    SavedReturn saved(tab);
+    auto* again = saved.form<TaxData_T929New>(kT929);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->fld_device_1.value, CString("Sign language interpretation"));
+    EXPECT_EQ(again->fld_amount_1.value, 30000.0);
+    EXPECT_EQ(again->fld_8a.value, 8.0);
+    EXPECT_EQ(again->fld_11.value, 23000.0);
 }
 
 // Exempt income typed on the T90 page; no slip shows exempt EI benefits here:
@@ -338,6 +368,13 @@ TEST_F(SupportFormsTab, ExemptIncomeTypedOnThePageAndTheOverwrittenBenefits)
     EXPECT_EQ(shown(pages, "fld_TotalExemptIncome"), "15,700.00");
     EXPECT_EQ(shown(pages, "fld_10026"), "15,000.00");
     EXPECT_TRUE(tab->Pages()[0]->findChild<QCheckBox*>(QStringLiteral("fld_7_overwrite"))->isChecked());
+
+    SavedReturn saved(tab);
+    auto* again = saved.form<TaxData_T90>(kT90);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->fld_7_overwrite.isChecked());
+    EXPECT_EQ(again->fld_EIBenefit.value, 500.0);
+    EXPECT_EQ(again->fld_10026.value, 15000.0);
 }
 
 // Part 8 of the minimum tax form: a carryover of 100 from earlier years against the tax of
@@ -425,6 +462,14 @@ TEST_F(MultipleJurisdictionsTab, TheChartTypedWithOverwriteTickedGivesTheSurtaxA
     type(pages, "fld_ExcessInc_OT", "50000");
     EXPECT_EQ(shown(tab->Pages(), "fld_ExcessInc_OT"), "25,000.00");
     EXPECT_EQ(shown(tab->Pages(), "fld_ExcessInc_Total"), "60,000.00");
+
+    SavedReturn saved(tab);
+    auto* again = saved.form<TaxData_T2203>(kT2203);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->fld_bAllocOverwrite.isChecked());
+    EXPECT_EQ(again->fld_ExcessInc_QC.value, 15000.0);
+    EXPECT_EQ(again->fld_ExcessInc_ON.value, 20000.0);
+    EXPECT_EQ(again->fld_ExcessInc_OT.value, 25000.0);
 }
 
 // WS-D1 page 1, dividends received without a slip and interest, as a user types them:
@@ -530,4 +575,12 @@ TEST_F(ForeignTaxCreditTab, TheNetIncomeOfTheRatioFollowsItsOverwriteBoxOnBothPa
     EXPECT_EQ(shown(pages, "fld_t2036_1"), "150.00");
     EXPECT_EQ(shown(pages, "fld_t2036_4a"), "2,000.00");
     EXPECT_EQ(shown(pages, "fld_t2036_4b"), "40,000.00");
+
+    SavedReturn saved(tab);
+    auto* again = saved.form<TaxData_T2209_2036>(kT2209);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->fld_Country.value, CString("France"));
+    EXPECT_TRUE(again->fld_overwrite_2b.isChecked());
+    EXPECT_EQ(again->fld_2b.value, 40000.0);
+    EXPECT_EQ(again->fld_ws431.fld_ws_1_other.value, 150.0);
 }
