@@ -1,7 +1,7 @@
-// The pages of T1206, T2203, WS-D1, T691, T2209/T2036, T929 and T90 in the return tab of a return made by rstool, as a user
-// works them: an amount typed on a page recalculates the return and every shown page shows the
-// form's new lines; an amount typed into a line the form works out lasts only until that
-// recalculation; what was typed is saved with the return.
+// The pages of T1206, T2203, WS-D1, T691, T2209/T2036, T929 and T90 in the return tab of a
+// return made by rstool, as a user works them: an amount typed on a page recalculates the return
+// and every shown page shows the form's new lines; an amount typed into a line the form works
+// out lasts only until that recalculation; what was typed is saved with the return.
 #include "FormReturnTestSupport.h"
 #include "IndividualTaxData.h"
 #include "PageTestSupport.h"
@@ -107,12 +107,14 @@ struct AdjustmentFormsTab : TabFixture {
     void SetUp() override
     {
         TabFixture::SetUp();
-        // A non-resident with a split-income form, a multiple-jurisdiction form and a dividend
-        // worksheet, each made as a user's return makes it.
+        // A non-resident with a split-income form, a multiple-jurisdiction form, a dividend
+        // worksheet, a minimum tax form and a foreign tax credit form, each made as a user's
+        // return makes it.
         const QString file = makeReturn(
             QStringLiteral("split.r25"),
             {"new", "--juris", "14", "--set", "fld_FirstName=Ann", "--set", "29:fld_NetInc=50000", "--set",
-             "156:fld_bAllocOverwrite=0", "--set", "210:fld_OtherNonElgDiv=0", "--set", "31:fld_2=0", "--set", "35:fld_Country=France"});
+             "156:fld_bAllocOverwrite=0", "--set", "210:fld_OtherNonElgDiv=0", "--set", "31:fld_2=0", "--set",
+             "35:fld_Country=France"});
         tab = open(file);
         ASSERT_TRUE(tab);
     }
@@ -126,9 +128,10 @@ struct SupportFormsTab : TabFixture {
     void SetUp() override
     {
         TabFixture::SetUp();
-        const QString file = makeReturn(QStringLiteral("supports.r25"),
-                                        {"new", "--juris", "14", "--set", "fld_FirstName=Ben", "--set", "fld_ws_101=20000",
-                                         "--set", "14:fld_amount_1=0", "--set", "171:fld_OtherEmpInc=0"});
+        const QString file =
+            makeReturn(QStringLiteral("supports.r25"),
+                       {"new", "--juris", "14", "--set", "fld_FirstName=Ben", "--set", "fld_ws_101=20000", "--set",
+                        "14:fld_amount_1=0", "--set", "171:fld_OtherEmpInc=0"});
         tab = open(file);
         ASSERT_TRUE(tab);
     }
@@ -249,7 +252,8 @@ TEST_F(AdjustmentFormsTab, MinimumTaxLinesTypedOnThePagesAndTheOverwrittenCapita
     QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT691);
     ASSERT_EQ(pages.size(), 8);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(QString::fromLatin1(pages[i]->metaObject()->className()), QStringLiteral("TaxForm_T691New_tab%1").arg(i + 1));
+        EXPECT_EQ(QString::fromLatin1(pages[i]->metaObject()->className()),
+                  QStringLiteral("TaxForm_T691New_tab%1").arg(i + 1));
     type(pages, "fld_2", "300");
     type(tab->Pages(), "fld_3", "100");
     pages = tab->Pages();
@@ -544,8 +548,8 @@ TEST_F(AdjustmentFormsTab, TheReviewBoxOfTheCarryingChargesAnswersTheFormsMessag
 //   T2036: line 1 = 150, line 4a = 2,000 (a typed 5,000 gives way to line 2a), line 4b = 40,000
 TEST_F(ForeignTaxCreditTab, TheNetIncomeOfTheRatioFollowsItsOverwriteBoxOnBothPages)
 {
-    Form_Return* tab = open(
-        makeReturn(QStringLiteral("foreign.r25"), tabtest::owingReturn() + QStringList{"--set", "35:fld_Country=France"}));
+    Form_Return* tab = open(makeReturn(QStringLiteral("foreign.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "35:fld_Country=France"}));
     ASSERT_TRUE(tab);
     QList<BaseTaxPage*> pages = tabtest::showForm(tab, kT2209);
     ASSERT_EQ(pages.size(), 2);

@@ -70,9 +70,9 @@ std::unique_ptr<CTaxData_Form> makeForm()
 std::map<QString, QString> ws235Widgets()
 {
     std::map<QString, QString> m;
-    for (const char* line : {"1", "2", "3", "20_T4AOAS", "5", "F23400", "8_T4E", "F11700", "RDSP_income", "UUCB_after", "8",
-                             "F21300", "RDSP_income_repayment", "RDSP_income_repayment_after", "after_line213", "baseamt",
-                             "10", "line18", "12", "line21"})
+    for (const char* line : {"1", "2", "3", "20_T4AOAS", "5", "F23400", "8_T4E", "F11700", "RDSP_income", "UUCB_after",
+                             "8", "F21300", "RDSP_income_repayment", "RDSP_income_repayment_after", "after_line213",
+                             "baseamt", "10", "line18", "12", "line21"})
         m[QStringLiteral("fld_ws235_") + line] = QStringLiteral("fld_F235_") + line;
     m["fld_ws235_UUCB_after_1"] = "fld_F235_UUCB_after";
     m["fld_ws235_RDSP_income_repayment_after_1"] = "fld_F235_RDSP_income_repayment_after";
@@ -102,7 +102,8 @@ const FormCase kForms[] = {
        {{"fld_Line8", "fld_taxonsplitincome"}}},
       {"TaxForm_T1206New_tab3",
        34,
-       {"fld_ProvDisaCredit_1", "fld_eligible_prov_credit_1", "fld_noneligible_prov_credit_1", "fld_total_prov_credit_1"},
+       {"fld_ProvDisaCredit_1", "fld_eligible_prov_credit_1", "fld_noneligible_prov_credit_1",
+        "fld_total_prov_credit_1"},
        {}}}},
     {"T2209",
      makeForm<TaxData_T2209_2036>,
@@ -213,7 +214,8 @@ TEST(AdjustmentFormPageDetails, PercentagesRatesAndCountsShowTheirDecimals)
         const char* widget;
         int decimals;
     } cases[] = {
-        {makeForm<TaxData_T2203>, 0, "fld_AlocIncPercent_QC", 4}, {makeForm<TaxData_T2203>, 0, "fld_AlocIncPercent_OT", 4},
+        {makeForm<TaxData_T2203>, 0, "fld_AlocIncPercent_QC", 4},
+        {makeForm<TaxData_T2203>, 0, "fld_AlocIncPercent_OT", 4},
         {makeForm<TaxData_T2203>, 0, "fld_5214_QC", 2},           {makeForm<TaxData_T2203>, 1, "fld_pcnt_QC", 4},
         {makeForm<TaxData_T2203>, 1, "fld_part2_7", 2},           {makeForm<TaxData_T1206New>, 1, "fld_ws_7a", 4},
         {makeForm<TaxData_T1206New>, 2, "fld_prov_taxrate", 6},   {makeForm<TaxData_T1206New>, 2, "fld_ProvDTCRate", 6},
@@ -326,7 +328,8 @@ TEST(AdjustmentFormPageDetails, TheDividendWorksheetLinesOpenOnTheirPages)
     // the line 23500 worksheet.
     EXPECT_EQ(inputs(pages[0]),
               (std::set<QString>{"fld_OtherElgDiv", "fld_OtherNonElgDiv", "fld_12100_Credit", "fld_12100_FromNOA",
-                                 "fld_foreign_source", "fld_interest_2", "fld_interest_Royalty", "fld_interest_LastYear",
+                                 "fld_foreign_source", "fld_interest_2", "fld_interest_Royalty",
+                                 "fld_interest_LastYear",
                                  "fld_interest_jointacct"}));
     EXPECT_EQ(inputs(pages[1]),
               (std::set<QString>{"fld_charge_specify_1", "fld_charge_1", "fld_charge_specify_2", "fld_charge_2",
