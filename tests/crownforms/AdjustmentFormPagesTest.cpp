@@ -373,16 +373,20 @@ TEST(AdjustmentFormPageDetails, APageOverAnotherFormBindsNothing)
 {
     TaxData_T90 exempt;  // shares "fld_1" and more with the minimum tax and T2209 pages
     TaxData_T929New supports;
-    std::vector<std::unique_ptr<BaseTaxPage>> pages;
-    pages.emplace_back(new TaxForm_T691New_tab1(1, &exempt, nullptr));
-    pages.emplace_back(new TaxForm_T2209_2036_tab1(1, &supports, nullptr));
-    pages.emplace_back(new TaxForm_T929New_tab1(1, &exempt, nullptr));
-    pages.emplace_back(new TaxForm_WS_D1_tab2(2, &supports, nullptr));
-    for (auto& page : pages) {
-        page->syncData();
-        EXPECT_TRUE(page->bindings().all().empty()) << page->metaObject()->className();
+    struct Case {
+        std::unique_ptr<BaseTaxPage> page;
+        int line;  // a line the page answers over its own form
+    };
+    Case cases[] = {
+        {std::make_unique<TaxForm_T691New_tab1>(1, &exempt, nullptr), 0},
+        {std::make_unique<TaxForm_T2209_2036_tab1>(1, &supports, nullptr), 43100},
+        {std::make_unique<TaxForm_T929New_tab1>(1, &exempt, nullptr), 0},
+        {std::make_unique<TaxForm_WS_D1_tab2>(2, &supports, nullptr), 22100},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.page->metaObject()->className());
+        pagetest::expectNothingBoundOverAnotherForm(*c.page, c.line, c.line);
     }
-    expectOpensNothing(*pages[1], 43100);
 }
 
 // T1206 part a: with its "overwrite" box clear the provincial calculation sets the non-business
