@@ -1,0 +1,10 @@
+#include "TaxForm_NL_Credit_tab1.h"
+#include "TaxData_NL_Credit.h"
+#include "ui_TaxForm_NL_Credit_tab1.h"
+
+TaxForm_NL_Credit_tab1::TaxForm_NL_Credit_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_NL_Credit_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NL_Credit>();
+}
