@@ -65,14 +65,19 @@ void BM_CoupledProvinceCalculation(benchmark::State& state)
 
 } // namespace
 
-// Alberta (1), British Columbia (2), Manitoba (3), Ontario (9) and Saskatchewan (12); later
-// provinces add their code.
+// Alberta (1), British Columbia (2), Manitoba (3), the Northwest Territories (7), Nunavut (8),
+// Ontario (9), Prince Edward Island (10), Saskatchewan (12) and Yukon (13); later provinces add
+// their code.
 BENCHMARK(BM_CoupledProvinceCalculation)
     ->Arg(PROV_AB)
     ->Arg(PROV_BC)
     ->Arg(PROV_MB)
+    ->Arg(PROV_NT)
+    ->Arg(PROV_NU)
     ->Arg(PROV_ON)
+    ->Arg(PROV_PE)
     ->Arg(PROV_SK)
+    ->Arg(PROV_YT)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

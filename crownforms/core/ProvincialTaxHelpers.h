@@ -5,12 +5,16 @@
 // dependant checks and the provincial credit lines of the return summary.
 #include "CString.h"
 #include "ProvincialClaimChecks.h"
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <list>
 #include <vector>
 
+class CBoolField;
 class CFloatField;
+class CWSDepAmtData;
+class CWSDisabilityAmtData;
 class CWSDisabilityAmtData;
 class CWSDisabilityTransferAmtData;
 class CTaxData_Form;
@@ -64,6 +68,8 @@ double spouseAmount(CProvincialTaxManager& spouse, int key);
 // The spouse's contributions and adoption amount (the keys of the spouse's lines 58240 to
 // 58330), plus the extra keys given.
 double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys = {});
+// The spouse's contributions and premiums alone (lines 58240 to 58305).
+double spouseContributionsAndPremiums(CProvincialTaxManager& spouse);
 // One message per adoption child whose amounts in the two returns pass the limit per child.
 int checkAdoptionInBothReturns(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& spouse,
                                double limitPerChild);
@@ -179,6 +185,32 @@ struct TuitionCarryForwardLines {
 };
 void tuitionCarryForward(const TuitionCarryForwardLines& lines);
 
+// The claim part of a provincial Schedule 11 with the year's amounts: the total available (line
+// 1 brought forward plus the year's amounts), the room the income (line 7) leaves after the
+// other credits (line 8), the earlier amounts used first, then the year's, the transfer (at most
+// 5000 of the year's amounts less the year's claim) and the carry-forward.
+struct TuitionClaimLines {
+    CFloatField& broughtForward;  // line 1
+    CFloatField& yearAmounts;     // line 5
+    CFloatField& available;       // line 6
+    CFloatField& income;          // line 7
+    CFloatField& otherCredits;    // line 8
+    CFloatField& room;            // line 9
+    CFloatField& earlierUsed;     // line 10
+    CFloatField& roomLeft;        // line 11
+    CFloatField& yearUsed;        // line 12
+    CFloatField& claimed;         // line 13
+    CFloatField& copyOfLine6;     // line 14
+    CFloatField& copyOfLine13;    // line 15
+    CFloatField& unused;          // line 16
+    CFloatField& transferLimit;   // line 17
+    CFloatField& copyOfLine12;    // line 18
+    CFloatField& transferable;    // line 19
+    CFloatField& transferred;     // line 20 (59200, entered)
+    CFloatField& carriedForward;  // line 21
+};
+void tuitionClaimLines(const TuitionClaimLines& lines);
+
 // The sum of a line's dependant worksheets (infirm dependants, or caregivers worked from a base
 // as the infirm ones are): each gets the dependant table, the base and maximum (already scaled
 // by the caller) and the eligible dependant's row and claim, which its own dependant's claim
@@ -187,6 +219,43 @@ double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets,
                              double base, double maximum, int eligibleRow, double eligibleClaim);
 double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
                        double maximum, int eligibleRow, double eligibleClaim);
+
+// The medical expense lines of a tax form: 3 % of net income (not below 0), the floor (the
+// lesser of that and the cap), the expenses above the floor and, with the allowable amount for
+// other dependants, the total (each not below 0).
+void medicalExpenseLines(double netIncome, double cap, CFloatField& threePercent, CFloatField& floor,
+                         const CFloatField& expenses, CFloatField& aboveFloor, const CFloatField& otherDependants,
+                         CFloatField& total);
+
+// The dependant credits the territories work alike (lines 58120, 58160, 58200, 58400, 58440
+// and 58480): the spouse amount when claimable and claimed, the eligible dependant, infirm
+// dependant and caregiver worksheets, the disability amount and its transfers. The amounts
+// are those of a full year: limits are scaled by the days in Canada, each line then by the
+// days of the return's period.
+struct TerritorialCreditAmounts {
+    double spouseBase, infirmBase, infirmMaximum, caregiverBase, caregiverMaximum, disability, supplement,
+        careThreshold;
+};
+struct TerritorialCreditLines {
+    CBoolField& claimSpouse;
+    CFloatField& spouseBase;
+    CFloatField& spouseNetIncome;
+    CFloatField& spouse;
+    CWSDepAmtData& dependantSheet;
+    CFloatField& dependantBase;
+    CFloatField& dependantIncome;
+    CFloatField& dependant;
+    std::array<CWSInfirmDepAmtData*, 3> infirmSheets;
+    CFloatField& infirm;
+    std::array<CWSCaregiverAmtData*, 3> caregiverSheets;
+    CFloatField& caregiver;
+    CWSDisabilityAmtData& disabilitySheet;
+    CFloatField& disability;
+    std::array<CWSDisabilityTransferAmtData*, 3> transferSheets;
+    CFloatField& transfer;
+};
+void territorialCredits(const TerritorialCreditLines& lines, const TerritorialCreditAmounts& amounts,
+                        const DayCounts& days, DependantInfoStruct* deps, bool spouseClaimable, bool under18);
 
 // The checks of a tax form's three infirm dependant (line 58200) and three caregiver (line
 // 58400) selections: a dependant chosen twice on a line, a dependant who does not qualify, and

@@ -21,6 +21,7 @@ struct Province {
     std::vector<int> mandatory;        // forms every resident holds
     std::vector<int> optional;         // forms the user may add
     double taxAt60000, taxAt150000;
+    double basicAmount;                // the province's line 58040 on the summary
 };
 
 // Saskatchewan, worked by hand from its brackets and amounts:
@@ -30,8 +31,27 @@ struct Province {
 //   60000: 4800 - 22323 x 0.08 = 3014.16
 //   150000: 4800 + 90000 x 0.10 - 1785.84 = 12014.16; the supplement credit is 0 since the
 //   credits (1785.84) stay below 4800.
-const Province kSaskatchewan{12, "libprov12.so", 81, "fld_SK_tax", {81, 127}, {82, 83, 189, 206}, 4384.19, 15634.19};
-const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014.16, 12014.16};
+const Province kSaskatchewan{12,      "libprov12.so", 81,       "fld_SK_tax", {81, 127}, {82, 83, 189, 206},
+                             4384.19, 15634.19,       19491.0};
+const Province kAlberta{1, "libprov01.so", 45, "fld_ABTax", {45}, {47, 48}, 3014.16, 12014.16, 22323.0};
+// Prince Edward Island, from its brackets and its basic amount of 14650 at 9.5 %:
+//   60000: 3166.16 + 26672 x 0.1347 - 1391.75 = 5367.1284
+//   150000: 20250.15 + 10000 x 0.19 - 1391.75 = 20758.40
+const Province kPrinceEdwardIsland{10, "libprov10.so", 78, "fld_PE_tax", {78}, {79, 80}, 5367.1284, 20758.40, 14650.0};
+// Yukon, whose basic amount is the federal one (16129 at these incomes), at 6.4 %:
+//   60000: 3672 + 2625 x 0.09 - 1032.256 = 2875.994
+//   150000: 8835.75 + 35250 x 0.109 - 1032.256 = 11645.744
+const Province kYukon{13,       "libprov13.so", 84,      "fld_YT_tax", {84, 86, 85}, {110, 111, 172, 135},
+                      2875.994, 11645.744,      16129.0};
+// The Northwest Territories, basic amount 17842 at 5.9 %:
+//   60000: 3065.88 + 8036 x 0.086 - 1052.678 = 2704.298
+//   150000: 7534.95 + 46070 x 0.122 - 1052.678 = 12102.812
+const Province kNorthwestTerritories{7,        "libprov07.so", 66,      "fld_NT_tax", {66, 67}, {68, 69},
+                                     2704.298, 12102.812,      17842.0};
+// Nunavut, basic amount 19274 at 4 %:
+//   60000: 2188.28 + 5293 x 0.07 - 770.96 = 1787.83
+//   150000: 6017.70 + 40587 x 0.09 - 770.96 = 8899.57
+const Province kNunavut{8, "libprov08.so", 74, "fld_NU_tax", {74, 75}, {76, 77}, 1787.83, 8899.57, 19274.0};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:
@@ -100,7 +120,7 @@ TEST_P(PrairiePlugins, TaxFormDeletedThenRecalculatedLeavesNoProvincialTax)
     TaxData_T1New* t1 = spouse->GetT1();
     data->Calculate(-1, nullptr);
     EXPECT_NEAR(t1->fld_428, p.taxAt60000, kCents);
-    EXPECT_DOUBLE_EQ(spouse->GetSummary()->fld_5804, p.code == 12 ? 19491.0 : 22323.0);
+    EXPECT_DOUBLE_EQ(spouse->GetSummary()->fld_5804, p.basicAmount);
 
     spouse->DeleteForm(spouse->GetTaxForm(p.taxForm, 0, false), true, false);
     ASSERT_FALSE(spouse->HasForm(p.taxForm));
@@ -138,4 +158,15 @@ TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
                          [](const ::testing::TestParamInfo<Province>& info) {
                              return info.param.code == 12 ? std::string("Saskatchewan") : std::string("Alberta");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(IslandAndTerritories, PrairiePlugins,
+                         ::testing::Values(kPrinceEdwardIsland, kYukon, kNorthwestTerritories, kNunavut),
+                         [](const ::testing::TestParamInfo<Province>& info) {
+                             switch (info.param.code) {
+                             case 10: return std::string("PrinceEdwardIsland");
+                             case 13: return std::string("Yukon");
+                             case 7: return std::string("NorthwestTerritories");
+                             default: return std::string("Nunavut");
+                             }
                          });

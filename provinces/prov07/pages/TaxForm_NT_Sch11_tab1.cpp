@@ -1,0 +1,5 @@
+#include "TaxForm_NT_Sch11_tab1.h"
+
+TaxForm_NT_Sch11_tab1::TaxForm_NT_Sch11_tab1(int, CTaxData_Form* form, QWidget* parent)
+    : GenericFormPage(form, parent, QStringLiteral("NT(S11)"))
+{}

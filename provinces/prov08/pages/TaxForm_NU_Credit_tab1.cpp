@@ -1,0 +1,5 @@
+#include "TaxForm_NU_Credit_tab1.h"
+
+TaxForm_NU_Credit_tab1::TaxForm_NU_Credit_tab1(int, CTaxData_Form* form, QWidget* parent)
+    : GenericFormPage(form, parent, QStringLiteral("NU479"))
+{}
