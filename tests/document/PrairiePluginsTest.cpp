@@ -21,7 +21,8 @@ struct Province {
     std::vector<int> mandatory;        // forms every resident holds
     std::vector<int> optional;         // forms the user may add
     double taxAt60000, taxAt150000;
-    double basicAmount;                // the province's line 58040 on the summary
+    double basicAmount;                // the province's line 58040 on the summary (the territories
+                                       // of the north give the summary no credit lines: 0)
 };
 
 // Saskatchewan, worked by hand from its brackets and amounts:
@@ -47,11 +48,11 @@ const Province kYukon{13,       "libprov13.so", 84,      "fld_YT_tax", {84, 86, 
 //   60000: 3065.88 + 8036 x 0.086 - 1052.678 = 2704.298
 //   150000: 7534.95 + 46070 x 0.122 - 1052.678 = 12102.812
 const Province kNorthwestTerritories{7,        "libprov07.so", 66,      "fld_NT_tax", {66, 67}, {68, 69},
-                                     2704.298, 12102.812,      17842.0};
+                                     2704.298, 12102.812,      0.0};
 // Nunavut, basic amount 19274 at 4 %:
 //   60000: 2188.28 + 5293 x 0.07 - 770.96 = 1787.83
 //   150000: 6017.70 + 40587 x 0.09 - 770.96 = 8899.57
-const Province kNunavut{8, "libprov08.so", 74, "fld_NU_tax", {74, 75}, {76, 77}, 1787.83, 8899.57, 19274.0};
+const Province kNunavut{8, "libprov08.so", 74, "fld_NU_tax", {74, 75}, {76, 77}, 1787.83, 8899.57, 0.0};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:

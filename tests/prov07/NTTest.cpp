@@ -8,6 +8,7 @@
 #include "TaxData_NT_Sch11.h"
 #include "TaxData_NT_Sch2.h"
 #include "TaxData_NT_Tax.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_Sch2.h"
 #include <memory>
 
@@ -134,4 +135,29 @@ TEST_F(NTManager, ChecksAndFilingRecords)
     EXPECT_EQ(param.records.at(57980), CString("1053"));  // 17842 x 0.059 = 1052.678
     EXPECT_EQ(param.records.at(62550), CString("100"));
     EXPECT_EQ(param.records.count(56760), 1u);
+}
+
+TEST_F(NTManager, Schedule11MonthsValidationAndFilingRecord)
+{
+    add<TaxData_NT_Tax>(FORM_NT_Tax);
+    auto* s11 = add<TaxData_NT_Sch11>(FORM_NT_Sch11);
+    TaxData_Sch11 federal;
+    federal.fld_ColB_Month = 10.0;
+    federal.fld_ColC_Month = 10.0;
+    income(0.0);
+    calculate(&federal);
+    // 10 x 120 = 1200 and 10 x 400 = 4000; no room, so line 19 = 5000 and nothing is claimed.
+    EXPECT_DOUBLE_EQ(s11->fld_3, 1200.0);
+    EXPECT_DOUBLE_EQ(s11->fld_4, 4000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_13, 0.0);
+    EXPECT_DOUBLE_EQ(s11->fld_19, 5000.0);
+    std::list<CString> messages;
+    EXPECT_EQ(s11->Validate(0, messages), 1);
+    EXPECT_EQ(messages.front(),
+              CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
+    s11->fld_20 = 1234.0;
+    calculate(&federal);
+    NetfileGenObjParamStru param;
+    s11->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(59200), CString("1234"));
 }

@@ -10,6 +10,7 @@
 #include "TaxData_NU_Sch2.h"
 #include "TaxData_NU_Tax.h"
 #include "TaxData_Sch11.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -171,4 +172,41 @@ TEST_F(NUManager, Schedule11ChecksAndFilingRecords)
     EXPECT_EQ(param.records.at(62290), CString("722"));
     EXPECT_EQ(param.records.at(63710), CString("0"));
     EXPECT_EQ(param.records.count(57990), 1u);
+}
+
+TEST_F(NUManager, CreditsFilingRecordsAndTheYoungChildrenChecks)
+{
+    auto* nu = add<TaxData_NU_Tax>(FORM_NU_Tax);
+    auto* credit = add<TaxData_NU_Credit>(FORM_NU_Credit);
+    auto* s2 = add<TaxData_NU_Sch2>(FORM_NU_Sch2);
+    credit->fld_63991 = 100.0;
+    income(50000.0);
+    calculate();
+    NetfileGenObjParamStru param;
+    credit->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(63990), CString("1000.00"));  // 50000 x 2 %
+    EXPECT_EQ(param.records.at(63991), CString("100"));
+    EXPECT_EQ(param.records.count(62450), 1u);
+
+    // Line 58230 claimed on the NU428 and line 59000 on NU(S2) at once (a married person may
+    // claim Schedule 2).
+    m_t1.fld_nMaritalStatus = 0;
+    nu->fld_YoungChild_Num_overwrite = true;
+    nu->fld_YoungChild_Num = 1.0;
+    s2->fld_5900 = 1200.0;
+    calculate();
+    std::list<CString> messages;
+    m_manager.Validate(messages, &m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) cannot be claimed at "
+                                "the same time.")),
+              messages.end());
+    // Both spouses claiming line 58230.
+    NUTaxManager spouse;
+    std::unique_ptr<CTaxData_Form> spouseTax(spouse.NewFormData(FORM_NU_Tax, true));
+    static_cast<TaxData_NU_Tax*>(spouseTax.get())->fld_YoungChild_Amt = 1200.0;
+    messages.clear();
+    m_manager.ValidateWithCoupled(messages, &spouse);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), CString("You and your spouse can NOT claim field 58230 of NU Tax form at the same time."));
 }

@@ -9,6 +9,7 @@
 #include "TaxData_YT_Sch14.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
+#include "TaxData_Sch11.h"
 #include "YTTaxManager.h"
 #include <memory>
 
@@ -160,4 +161,32 @@ TEST_F(YTManager, TaxFormFilingRecordsAndTheT1232Check)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front(),
               CString("This tax form or schedule can not be used if the tax payer's year end residence is not Yukon."));
+}
+
+TEST_F(YTManager, Schedule11ClaimTransferAndFilingRecord)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    auto* s11 = add<TaxData_YT_Sch11>(FORM_YT_Sch11);
+    TaxData_Sch11 federal;
+    federal.fld_320 = 4000.0;
+    federal.fld_32001 = 2000.0;
+    s11->fld_1 = 3000.0;
+    s11->fld_transfer = 1500.0;
+    // Income 40000 (below 57375) less the credits 33000 of line 7 leaves 7000 of room: 3000 of
+    // last year's amounts, then 4000 of this year's 6000; the transfer is held to 5000 - 4000.
+    income(40000.0);
+    m_t1.fld_300 = 33000.0;
+    calculate(&federal);
+    EXPECT_DOUBLE_EQ(s11->fld_59140, 6000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_UnusedMax, 7000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_10, 3000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_NewClaim, 4000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_tuition, 7000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_19, 1000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_transfer, 1000.0);
+    // 9000 available, 7000 claimed, 1000 transferred: 1000 carried forward.
+    EXPECT_DOUBLE_EQ(s11->fld_carry, 1000.0);
+    NetfileGenObjParamStru param;
+    s11->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(59200), CString("1000"));
 }
