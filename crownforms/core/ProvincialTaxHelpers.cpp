@@ -16,6 +16,7 @@
 #include "FormkitTypes.h"
 #include "GlobalTables.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -445,6 +446,26 @@ void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatFiel
         line1.value = amount;
 }
 
+int checkClaimsAgainstReturn(std::list<CString>& messages, int province, const TaxData_T1New& t1, double disability,
+                             double medical, const TaxData_Sch2* federalSch2, bool provincialSch2, double pension,
+                             double disabilityTransfer)
+{
+    FederalProvincialClaims claims;
+    claims.disabilityFederal = t1.fld_316;
+    claims.disabilityProvincial = disability;
+    claims.medicalFederal = t1.fld_33099;
+    claims.medicalProvincial = medical;
+    claims.federalSch2 = federalSch2 != nullptr;
+    claims.provincialSch2 = provincialSch2;
+    if (federalSch2 && provincialSch2) {
+        claims.pensionFederal = federalSch2->fld_355;
+        claims.pensionProvincial = pension;
+        claims.disabilityTransferFederal = federalSch2->fld_357;
+        claims.disabilityTransferProvincial = disabilityTransfer;
+    }
+    return checkFederalAndProvincialClaims(messages, province, claims);
+}
+
 int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c)
 {
     const size_t before = messages.size();
@@ -566,6 +587,27 @@ void fillSummaryCreditLines(TaxData_T1KSNew& k, const SummaryCreditLines& l)
     k.fld_5884 = l.atRate;
     k.fld_5896 = l.donations;
     k.fld_6150 = l.credits;
+}
+
+void fillSummarySchedule2Lines(TaxData_T1KSNew& k, double age, double pension, double disability, double tuition,
+                               double adjustedTaxableIncome)
+{
+    k.fld_5901 = 0.0;
+    k.fld_5902 = age;
+    k.fld_5903 = 0.0;
+    k.fld_5905 = pension;
+    k.fld_5907 = disability;
+    k.fld_5909 = tuition;
+    k.fld_5912 = adjustedTaxableIncome;
+}
+
+void fillSummarySchedule11Lines(TaxData_T1KSNew& k, double tuition, double partTime, double fullTime,
+                                double transferred)
+{
+    k.fld_5914 = tuition;
+    k.fld_5916 = partTime;
+    k.fld_5918 = fullTime;
+    k.fld_5920 = transferred;
 }
 
 } // namespace provtax

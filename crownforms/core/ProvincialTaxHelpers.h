@@ -27,6 +27,7 @@ class _OneDependantInfoStru;
 class STRUCT_TAX_STAIRS_JURISDICTION;
 class TaxData_T1206New;
 class TaxData_T1KSNew;
+class TaxData_Sch2;
 class TaxData_T1New;
 class TaxData_T2209_2036;
 class TaxData_WS_D1;
@@ -280,6 +281,12 @@ struct FederalProvincialClaims {
     double disabilityTransferFederal = 0, disabilityTransferProvincial = 0;
 };
 int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c);
+// The same from the return form (lines 31600 and 33099) and the federal Schedule 2, given the
+// province's disability (58440) and medical (58689) lines and its Schedule 2 lines (59050 and
+// 59070, used only when both schedules are held).
+int checkClaimsAgainstReturn(std::list<CString>& messages, int province, const TaxData_T1New& t1, double disability,
+                             double medical, const TaxData_Sch2* federalSch2, bool provincialSch2, double pension,
+                             double disabilityTransfer);
 
 // A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
@@ -337,5 +344,13 @@ struct SummaryCreditLines {
     double donations = 0, credits = 0;
 };
 void fillSummaryCreditLines(TaxData_T1KSNew& summary, const SummaryCreditLines& lines);
+// The Schedule 2 lines of the summary: the spouse's age (59020), pension (59050), disability
+// (59070) and tuition (59090) amounts and adjusted taxable income (59120); 59010 and 59030 are 0.
+void fillSummarySchedule2Lines(TaxData_T1KSNew& summary, double age, double pension, double disability,
+                               double tuition, double adjustedTaxableIncome);
+// The Schedule 11 lines of the summary: tuition (59140), the education amounts (59160, 59180)
+// and the transfer (59200).
+void fillSummarySchedule11Lines(TaxData_T1KSNew& summary, double tuition, double partTime, double fullTime,
+                                double transferred);
 
 } // namespace provtax

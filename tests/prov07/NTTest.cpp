@@ -161,3 +161,18 @@ TEST_F(NTManager, Schedule11MonthsValidationAndFilingRecord)
     s11->WriteNetfile(0, param);
     EXPECT_EQ(param.records.at(59200), CString("1234"));
 }
+
+TEST_F(NTManager, TheSpousesCostOfLivingCreditArrivesAfterStage5)
+{
+    add<TaxData_NT_Tax>(FORM_NT_Tax);
+    auto* credit = add<TaxData_NT_Credit>(FORM_NT_Credit);
+    NTTaxManager spouse;
+    std::unique_ptr<CTaxData_Form> spouseForm(spouse.NewFormData(FORM_NT_Credit, true));
+    static_cast<TaxData_NT_Credit*>(spouseForm.get())->fld_62460 = 640.0;
+    m_manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&spouse);
+    EXPECT_DOUBLE_EQ(credit->fld_6248, 640.0);
+    // A spouse of another province does not know the code: 0.
+    CProvincialTaxManager elsewhere(PROV_ON);
+    m_manager.ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(&elsewhere);
+    EXPECT_DOUBLE_EQ(credit->fld_6248, 0.0);
+}

@@ -199,3 +199,36 @@ TEST_F(PEManager, ValidationAndFilingRecords)
     s11->WriteNetfile(0, schedule);
     EXPECT_EQ(schedule.records.count(59200), 1u);
 }
+
+TEST_F(PEManager, SpouseExchangeFromAnIslandOrAnotherProvince)
+{
+    add<TaxData_PE_Tax>(FORM_PE_Tax);
+    auto* s2 = add<TaxData_PE_Sch2>(FORM_PE_Sch2);
+    income(30000.0);
+    calculate();
+
+    // The spouse's Island manager: its PE428 answers the age, basic and contribution codes.
+    PETaxManager spouse;
+    TaxData_T1New spouseT1;
+    spouse.setTaxFormInfo(&spouseT1, nullptr);
+    std::unique_ptr<CTaxData_Form> spouseForm(spouse.NewFormData(FORM_PE_Tax, true));
+    auto* spousePe = static_cast<TaxData_PE_Tax*>(spouseForm.get());
+    spousePe->fld_age_amount = 6000.0;
+    spousePe->fld_base_amount = 14650.0;
+    spousePe->fld_cpp_emp = 300.0;
+    spousePe->fld_ei = 100.0;
+    m_manager.ExchangeCoupledInfoForProvTax_MainlyS2(&spouse);
+    EXPECT_FALSE(s2->fld_bSpouseNotResidentInPEI.isChecked());
+    EXPECT_DOUBLE_EQ(s2->fld_1, 6000.0);
+    EXPECT_DOUBLE_EQ(s2->fld_SpF58040, 14650.0);
+    EXPECT_DOUBLE_EQ(s2->fld_SpLine24, 400.0);
+
+    // A spouse whose manager does not know the Island's code lives elsewhere: lines 1 to 3
+    // stay as they were.
+    CProvincialTaxManager elsewhere(PROV_ON);
+    s2->fld_1 = 123.0;
+    m_manager.ExchangeCoupledInfoForProvTax_MainlyS2(&elsewhere);
+    EXPECT_TRUE(s2->fld_bSpouseNotResidentInPEI.isChecked());
+    EXPECT_DOUBLE_EQ(s2->fld_1, 123.0);
+    EXPECT_DOUBLE_EQ(s2->fld_SpF58040, 0.0);
+}

@@ -20,21 +20,12 @@ void NTTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203* t220
 {
     if (summary) {
         TaxData_T1KSNew& k = *summary;
-        if (m_ntSch2) {
-            k.fld_5901 = 0.0;
-            k.fld_5902 = m_ntSch2->fld_1.value;
-            k.fld_5903 = 0.0;
-            k.fld_5905 = m_ntSch2->fld_2.value;
-            k.fld_5907 = m_ntSch2->fld_3.value;
-            k.fld_5909 = m_ntSch2->fld_4.value;
-            k.fld_5912 = m_ntSch2->fld_59120.value;
-        }
-        if (m_ntSch11) {
-            k.fld_5914 = m_ntSch11->fld_2.value;
-            k.fld_5916 = m_ntSch11->fld_3.value;
-            k.fld_5918 = m_ntSch11->fld_4.value;
-            k.fld_5920 = m_ntSch11->fld_20.value;
-        }
+        if (m_ntSch2)
+            provtax::fillSummarySchedule2Lines(k, m_ntSch2->fld_1, m_ntSch2->fld_2, m_ntSch2->fld_3, m_ntSch2->fld_4,
+                                               m_ntSch2->fld_59120);
+        if (m_ntSch11)
+            provtax::fillSummarySchedule11Lines(k, m_ntSch11->fld_2, m_ntSch11->fld_3, m_ntSch11->fld_4,
+                                                m_ntSch11->fld_20);
         k.fld_Tuition_Unused_Prov = m_ntSch11 ? m_ntSch11->fld_21.value : 0.0;
     }
     if (!t2203 || !m_ntTax)
@@ -72,20 +63,10 @@ void NTTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Tax
 {
     if (!t1 || !m_ntTax)
         return;
-    provtax::FederalProvincialClaims claims;
-    claims.disabilityFederal = t1->fld_316;
-    claims.disabilityProvincial = m_ntTax->fld_disability;
-    claims.medicalFederal = t1->fld_33099;
-    claims.medicalProvincial = m_ntTax->fld_medexpense;
-    claims.federalSch2 = sch2 != nullptr;
-    claims.provincialSch2 = m_ntSch2 != nullptr;
-    if (sch2 && m_ntSch2) {
-        claims.pensionFederal = sch2->fld_355;
-        claims.pensionProvincial = m_ntSch2->fld_2;
-        claims.disabilityTransferFederal = sch2->fld_357;
-        claims.disabilityTransferProvincial = m_ntSch2->fld_3;
-    }
-    provtax::checkFederalAndProvincialClaims(messages, PROV_NT, claims);
+    const double pension = m_ntSch2 ? m_ntSch2->fld_2.value : 0.0;
+    const double transfer = m_ntSch2 ? m_ntSch2->fld_3.value : 0.0;
+    provtax::checkClaimsAgainstReturn(messages, PROV_NT, *t1, m_ntTax->fld_disability, m_ntTax->fld_medexpense, sch2,
+                                      m_ntSch2 != nullptr, pension, transfer);
     provtax::checkSchedule11Pair(messages, sch11 != nullptr, m_ntSch11 != nullptr);
 }
 

@@ -20,21 +20,12 @@ void NUTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203* t220
 {
     if (summary) {
         TaxData_T1KSNew& k = *summary;
-        if (m_nuSch2) {
-            k.fld_5901 = 0.0;
-            k.fld_5902 = m_nuSch2->fld_1.value;
-            k.fld_5903 = 0.0;
-            k.fld_5905 = m_nuSch2->fld_2.value;
-            k.fld_5907 = m_nuSch2->fld_3.value;
-            k.fld_5909 = m_nuSch2->fld_4.value;
-            k.fld_5912 = m_nuSch2->fld_59120.value;
-        }
-        if (m_nuSch11) {
-            k.fld_5914 = m_nuSch11->fld_2.value;
-            k.fld_5916 = m_nuSch11->fld_5916.value;
-            k.fld_5918 = m_nuSch11->fld_5918.value;
-            k.fld_5920 = m_nuSch11->fld_20.value;
-        }
+        if (m_nuSch2)
+            provtax::fillSummarySchedule2Lines(k, m_nuSch2->fld_1, m_nuSch2->fld_2, m_nuSch2->fld_3, m_nuSch2->fld_4,
+                                               m_nuSch2->fld_59120);
+        if (m_nuSch11)
+            provtax::fillSummarySchedule11Lines(k, m_nuSch11->fld_2, m_nuSch11->fld_5916, m_nuSch11->fld_5918,
+                                                m_nuSch11->fld_20);
         k.fld_Tuition_Unused_Prov = m_nuSch11 ? m_nuSch11->fld_21.value : 0.0;
     }
     if (!t2203 || !m_nuTax)
@@ -79,20 +70,10 @@ void NUTaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Tax
         && amountrules::exceeds(t1->fld_236, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236))
         messages.push_back(
             CString("Field 58230 on page 1 of NU Tax must be claimed by the spouse who has lower net income."));
-    provtax::FederalProvincialClaims claims;
-    claims.disabilityFederal = t1->fld_316;
-    claims.disabilityProvincial = m_nuTax->fld_disability;
-    claims.medicalFederal = t1->fld_33099;
-    claims.medicalProvincial = m_nuTax->fld_medexpense;
-    claims.federalSch2 = sch2 != nullptr;
-    claims.provincialSch2 = m_nuSch2 != nullptr;
-    if (sch2 && m_nuSch2) {
-        claims.pensionFederal = sch2->fld_355;
-        claims.pensionProvincial = m_nuSch2->fld_2;
-        claims.disabilityTransferFederal = sch2->fld_357;
-        claims.disabilityTransferProvincial = m_nuSch2->fld_3;
-    }
-    provtax::checkFederalAndProvincialClaims(messages, PROV_NU, claims);
+    const double pension = m_nuSch2 ? m_nuSch2->fld_2.value : 0.0;
+    const double transfer = m_nuSch2 ? m_nuSch2->fld_3.value : 0.0;
+    provtax::checkClaimsAgainstReturn(messages, PROV_NU, *t1, m_nuTax->fld_disability, m_nuTax->fld_medexpense, sch2,
+                                      m_nuSch2 != nullptr, pension, transfer);
     if (m_nuSch2 && !amountrules::isZero(m_nuSch2->fld_5900) && youngChildren)
         messages.push_back(CString("Field 58230 (page 1 of NU Tax) and field 59000 (NU Schedule 2) cannot be claimed at "
                                    "the same time."));

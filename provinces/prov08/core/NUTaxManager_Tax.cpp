@@ -56,7 +56,8 @@ void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
         if (t1206)
             s11.fld_7.value += t1206->fld_ProvTOSITaxInc.value;
         s11.fld_8 = nu.fld_base_amount + nu.fld_age_amount + nu.fld_spouse_amount + nu.fld_dep_amount
-                    + nu.fld_infirmdep_amount + nu.fld_YoungChild_Amt + nu.fld_cpp_emp + nu.fld_cpp_emp_rc269 + nu.fld_cpp_self + nu.fld_ei
+                    + nu.fld_infirmdep_amount + nu.fld_YoungChild_Amt + nu.fld_cpp_emp + nu.fld_cpp_emp_rc269
+                    + nu.fld_cpp_self + nu.fld_ei
                     + nu.fld_5829 + nu.fld_pension_inc + nu.fld_caregiver + nu.fld_disability
                     + nu.fld_disability_transfer;
         s11.CalculateSchedule11();

@@ -57,21 +57,12 @@ void PETaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203* t220
         k.fld_6340 = pe.fld_63390.value;
         k.fld_6341 = pe.fld_63410.value;
         k.fld_6342 = pe.fld_6342.value;
-        if (m_peSch2) {
-            k.fld_5901 = 0.0;
-            k.fld_5902 = m_peSch2->fld_1.value;
-            k.fld_5903 = 0.0;
-            k.fld_5905 = m_peSch2->fld_2.value;
-            k.fld_5907 = m_peSch2->fld_5907.value;
-            k.fld_5909 = m_peSch2->fld_4.value;
-            k.fld_5912 = m_peSch2->fld_59120.value;
-        }
-        if (m_peSch11) {
-            k.fld_5914 = m_peSch11->fld_2.value;
-            k.fld_5916 = m_peSch11->fld_3.value;
-            k.fld_5918 = m_peSch11->fld_4.value;
-            k.fld_5920 = m_peSch11->fld_20.value;
-        }
+        if (m_peSch2)
+            provtax::fillSummarySchedule2Lines(k, m_peSch2->fld_1, m_peSch2->fld_2, m_peSch2->fld_5907, m_peSch2->fld_4,
+                                               m_peSch2->fld_59120);
+        if (m_peSch11)
+            provtax::fillSummarySchedule11Lines(k, m_peSch11->fld_2, m_peSch11->fld_3, m_peSch11->fld_4,
+                                                m_peSch11->fld_20);
         k.fld_Tuition_Unused_Prov = m_peSch11 ? m_peSch11->fld_21.value : 0.0;
     }
 
@@ -123,20 +114,10 @@ void PETaxManager::Validate(std::list<CString>& messages, TaxData_T1New* t1, Tax
         && amountrules::exceeds(t1->fld_236, t1->fld_ws_spouseinc.fld_SpouseIncomeLine236))
         messages.push_back(CString("Line 5823 on page 1 of PE Tax must be claimed by the one who has lower net income "
                                    "if the tax payer has a spouse."));
-    provtax::FederalProvincialClaims claims;
-    claims.disabilityFederal = t1->fld_316;
-    claims.disabilityProvincial = pe.fld_disability;
-    claims.medicalFederal = t1->fld_33099;
-    claims.medicalProvincial = pe.fld_medexpense;
-    claims.federalSch2 = sch2 != nullptr;
-    claims.provincialSch2 = m_peSch2 != nullptr;
-    if (sch2 && m_peSch2) {
-        claims.pensionFederal = sch2->fld_355;
-        claims.pensionProvincial = m_peSch2->fld_2;
-        claims.disabilityTransferFederal = sch2->fld_357;
-        claims.disabilityTransferProvincial = m_peSch2->fld_5907;
-    }
-    provtax::checkFederalAndProvincialClaims(messages, PROV_PE, claims);
+    const double pension = m_peSch2 ? m_peSch2->fld_2.value : 0.0;
+    const double transfer = m_peSch2 ? m_peSch2->fld_5907.value : 0.0;
+    provtax::checkClaimsAgainstReturn(messages, PROV_PE, *t1, pe.fld_disability, pe.fld_medexpense, sch2,
+                                      m_peSch2 != nullptr, pension, transfer);
     provtax::checkSchedule11Pair(messages, sch11 != nullptr, m_peSch11 != nullptr);
 }
 

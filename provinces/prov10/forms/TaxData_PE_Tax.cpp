@@ -239,9 +239,9 @@ int TaxData_PE_Tax::CalculateCreditAmounts()
 
     if (!fld_YoungChild_Month_overwrite.isChecked()) {
         const DependantInfoStruct* deps = GetDepInfo();
-        fld_YoungChild_Month.value =
-            deps ? 12.0 * deps->GetDepChildrenNumberBetweenAges_Infirm(0, 5, false) + deps->GetMonthsDepChildrenAtAge_Infirm(6)
-                 : 0.0;
+        fld_YoungChild_Month.value = deps ? 12.0 * deps->GetDepChildrenNumberBetweenAges_Infirm(0, 5, false)
+                                                + deps->GetMonthsDepChildrenAtAge_Infirm(6)
+                                          : 0.0;
     }
     if (isResident()) {
         fld_YoungChild_Amount = fld_YoungChild_Month * 100.0;

@@ -49,21 +49,11 @@ void YTTaxManager::UpdateT1KST2203(TaxData_T1KSNew* summary, TaxData_T2203* t220
             l.credits = yt.fld_6150;
             provtax::fillSummaryCreditLines(k, l);
         }
-        if (m_ytSch2) {
-            k.fld_5901 = 0.0;
-            k.fld_5902 = m_ytSch2->fld_5902.value;
-            k.fld_5903 = 0.0;
-            k.fld_5905 = m_ytSch2->fld_5905.value;
-            k.fld_5907 = m_ytSch2->fld_5907.value;
-            k.fld_5909 = m_ytSch2->fld_5909.value;
-            k.fld_5912 = m_ytSch2->fld_59120.value;
-        }
-        if (m_ytSch11) {
-            k.fld_5914 = m_ytSch11->fld_59140.value;
-            k.fld_5916 = 0.0;
-            k.fld_5918 = 0.0;
-            k.fld_5920 = m_ytSch11->fld_transfer.value;
-        }
+        if (m_ytSch2)
+            provtax::fillSummarySchedule2Lines(k, m_ytSch2->fld_5902, m_ytSch2->fld_5905, m_ytSch2->fld_5907,
+                                               m_ytSch2->fld_5909, m_ytSch2->fld_59120);
+        if (m_ytSch11)
+            provtax::fillSummarySchedule11Lines(k, m_ytSch11->fld_59140, 0.0, 0.0, m_ytSch11->fld_transfer);
         k.fld_Tuition_Unused_Prov = m_ytSch11 ? m_ytSch11->fld_carry.value : 0.0;
     }
     if (!t2203 || !m_ytTax)

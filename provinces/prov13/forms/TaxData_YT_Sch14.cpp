@@ -80,7 +80,8 @@ double eligibleUcc(CFloatField& rate, CFloatField& fraction, CFloatField& ucc, C
 
 int TaxData_YT_Sch14::CalculateSchedule14()
 {
-    fld_mining_sum = eligibleUcc(fld_ming_c2_1, fld_ming_c3_1, fld_ming_ucc_1, fld_ming_cca_1, fld_ming_c6_1, fld_ming_c7_1)
+    fld_mining_sum = eligibleUcc(fld_ming_c2_1, fld_ming_c3_1, fld_ming_ucc_1, fld_ming_cca_1, fld_ming_c6_1,
+                                 fld_ming_c7_1)
                      + eligibleUcc(fld_ming_c2_2, fld_ming_c3_2, fld_ming_ucc_2, fld_ming_cca_2, fld_ming_c6_2,
                                    fld_ming_c7_2)
                      + eligibleUcc(fld_ming_c2_3, fld_ming_c3_3, fld_ming_ucc_3, fld_ming_cca_3, fld_ming_c6_3,
