@@ -210,3 +210,26 @@ TEST_F(NUManager, CreditsFilingRecordsAndTheYoungChildrenChecks)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front(), CString("You and your spouse can NOT claim field 58230 of NU Tax form at the same time."));
 }
+
+TEST_F(NUManager, Schedule11TransferIsHeldAndFiled)
+{
+    add<TaxData_NU_Tax>(FORM_NU_Tax);
+    auto* s11 = add<TaxData_NU_Sch11>(FORM_NU_Sch11);
+    TaxData_Sch11 federal;
+    federal.fld_CurTuitionAmt = 2000.0;
+    s11->fld_1 = 3000.0;
+    s11->fld_20 = 3000.0;
+    // Taxable income 20000 less the basic amount 19274 leaves 726 of room, taken from last
+    // year's 3000; this year's 2000 is all transferable (line 23 = 2000), so 3000 becomes 2000
+    // and 3000 - 726 + 2000 - 2000 = 2274 is carried forward.
+    income(20000.0);
+    calculate(&federal);
+    EXPECT_DOUBLE_EQ(s11->fld_9, 726.0);
+    EXPECT_DOUBLE_EQ(s11->fld_13, 726.0);
+    EXPECT_DOUBLE_EQ(s11->fld_19, 2000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_20, 2000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_21, 2274.0);
+    NetfileGenObjParamStru param;
+    s11->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(59200), CString("2000"));
+}

@@ -9,6 +9,7 @@
 #include "TaxData_PE_Sch2.h"
 #include "TaxData_PE_Tax.h"
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include <memory>
 
 namespace {
@@ -231,4 +232,35 @@ TEST_F(PEManager, SpouseExchangeFromAnIslandOrAnotherProvince)
     EXPECT_TRUE(s2->fld_bSpouseNotResidentInPEI.isChecked());
     EXPECT_DOUBLE_EQ(s2->fld_1, 123.0);
     EXPECT_DOUBLE_EQ(s2->fld_SpF58040, 0.0);
+}
+
+TEST_F(PEManager, Schedule2CapsAndTheSpouseLivingElsewhere)
+{
+    add<TaxData_PE_Tax>(FORM_PE_Tax);
+    auto* s2 = add<TaxData_PE_Sch2>(FORM_PE_Sch2);
+    m_t1.fld_nMaritalStatus = 0;
+    income(30000.0);
+    // A spouse of the Island: an entered pension amount of 1200 is held to 1000; a disability
+    // amount of 8000 to 6890 for a spouse of 18 or older (the spouse of this return is).
+    s2->fld_2 = 1200.0;
+    s2->fld_5907 = 8000.0;
+    m_t1.fld_DOBSpouse = QDate(1980, 1, 1);
+    calculate();
+    EXPECT_DOUBLE_EQ(s2->fld_2, 1000.0);
+    EXPECT_DOUBLE_EQ(s2->fld_5907, 6890.0);
+    // The spouse's taxable income is 0, so everything transfers: line 12 = line 5 = 7890,
+    // PE428 line 38 the same for a full year.
+    EXPECT_DOUBLE_EQ(s2->fld_result, 7890.0);
+    EXPECT_DOUBLE_EQ(m_manager.getPETax()->fld_spouse_transfer, 7890.0);
+    std::list<CString> messages;
+    EXPECT_EQ(s2->Warning(messages), 1);
+
+    // A spouse who did not live on the Island brings the federal amounts without the caps.
+    TaxData_Sch2 federal;
+    federal.fld_355 = 1500.0;
+    federal.fld_357 = 9000.0;
+    s2->fld_bSpouseNotResidentInPEI = true;
+    calculate(nullptr, nullptr, &federal);
+    EXPECT_DOUBLE_EQ(s2->fld_2, 1500.0);
+    EXPECT_DOUBLE_EQ(s2->fld_5907, 9000.0);
 }
