@@ -7,10 +7,13 @@
 #include "TaxData_YT_NewC1.h"
 #include "TaxData_YT_Sch11.h"
 #include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include "YTTaxManager.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -189,4 +192,57 @@ TEST_F(YTManager, Schedule11ClaimTransferAndFilingRecord)
     NetfileGenObjParamStru param;
     s11->WriteNetfile(0, param);
     EXPECT_EQ(param.records.at(59200), CString("1000"));
+}
+
+// The Yukon checks live in the manager: each claim made on one side only, the children's arts
+// amount beyond 500 a child (no dependants here: any amount), the schedules held on one side,
+// and a carbon price rebate without a business; before filing, a transfer on one side only.
+TEST_F(YTManager, ValidationMessagesInTheirOrder)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    auto* s14 = add<TaxData_YT_Sch14>(FORM_YT_Sch14);
+    m_t1.fld_313 = 1000.0;
+    yt->fld_disability = 9000.0;
+    yt->fld_58326 = 100.0;
+    m_t1.fld_33099 = 2500.0;
+    s14->fld_F63855 = 50.0;
+    TaxData_Sch2 federal2;
+    TaxData_Sch11 federal11;
+    std::list<CString> messages;
+    m_manager.Validate(messages, &m_t1, &federal2, nullptr, nullptr, &federal11, nullptr, nullptr);
+    const std::list<CString> expected{
+        CString("You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of YT "
+                "Tax at the same time."),
+        CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial "
+                "Tax Form at the same time."),
+        CString("According to dependant information, Field 5841 in YT tax form exceeds the limit."),
+        CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of "
+                "Provincial Tax Form at the same time."),
+        CString("Please add both Federal and Provincial (Yukon) Schedule 2 into tax return."),
+        CString("Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same "
+                "time."),
+        CString("To claim YT business carbon price rebate (YT Sch14), there should be a self-employment activity, "
+                "or rental/partnership income/loss."),
+    };
+    EXPECT_EQ(messages, expected);
+
+    // Both Schedules 2, the pension amount on the federal one only; both Schedules 11 and the
+    // transfer on the federal one only.
+    auto* s2 = add<TaxData_YT_Sch2>(FORM_YT_Sch2);
+    auto* s11 = add<TaxData_YT_Sch11>(FORM_YT_Sch11);
+    federal2.fld_355 = 2000.0;
+    s2->fld_5905 = 0.0;
+    messages.clear();
+    m_manager.Validate(messages, &m_t1, &federal2, nullptr, nullptr, &federal11, nullptr, nullptr);
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+                                "claimed at the same time.")),
+              messages.end());
+    federal11.fld_transferamt = 500.0;
+    s11->fld_transfer = 0.0;
+    messages.clear();
+    EXPECT_TRUE(m_manager.AnyMsgBeforeNetfile(&m_t1, &federal11, messages));
+    EXPECT_EQ(messages, std::list<CString>{CString("You claimed a transfer amount in field 32700 in federal Schedule "
+                                                   "11, however you didn't claim the relating field 59200 in "
+                                                   "provincial Schedule 11.")});
 }
