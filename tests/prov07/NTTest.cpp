@@ -125,6 +125,35 @@ TEST_F(NTManager, CostOfLivingCreditsByBands)
     EXPECT_TRUE(none.records.empty());
 }
 
+// With a spouse and the box set, line 62480 is filed even at 0 (formkit's dollar writer writes
+// every amount), so record 8001, which marks a line 62480 left unwritten, does not follow; a
+// bankrupt person gets none of the credits while the basic supplement stays shown.
+TEST_F(NTManager, TheSpouseLineIsFiledAtZeroAndABankruptPersonGetsNoCredit)
+{
+    auto* credit = add<TaxData_NT_Credit>(FORM_NT_Credit);
+    m_manager.SetTaxReturnDefaultValues(&m_t1, nullptr);
+    credit->fld_fromline236 = 200.0 / 0.026;
+    credit->hasSpouse = true;
+    credit->CalculateCostOfLivingCredits();
+    // A credit of 200: 350 + 350 - (200 + 0) = 500; 500 + 200 = 700.
+    EXPECT_NEAR(credit->fld_62460, 200.0, kCents);
+    EXPECT_NEAR(credit->fld_62490, 500.0, kCents);
+    EXPECT_NEAR(credit->fld_62510, 700.0, kCents);
+    NetfileGenObjParamStru param;
+    credit->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(62480), CString("0"));
+    EXPECT_EQ(param.records.count(8001), 0u);
+    EXPECT_EQ(param.records.at(62510), CString("700"));
+
+    credit->fld_6248 = 300.0;
+    credit->isBankrupt = true;
+    credit->CalculateCostOfLivingCredits();
+    for (const CFloatField* line :
+         {&credit->fld_62460, &credit->fld_6247, &credit->fld_6248, &credit->fld_62490, &credit->fld_62510})
+        EXPECT_DOUBLE_EQ(line->value, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_basic_supplement, 350.0);
+}
+
 TEST_F(NTManager, ChecksAndFilingRecords)
 {
     auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
