@@ -92,6 +92,34 @@ TEST_F(YTManager, AChosenFirstNationAbatesAndNoneLeavesYT432AtZero)
     EXPECT_DOUBLE_EQ(m_t1.m_dFirstNationAbatementRate, 0.0);
 }
 
+// YT432's own steps: on settlement land line 3 = 95 % of line 1, line 6 = 95 % of line 4 and
+// line 7 their sum; off it all three are 0; outside a Yukon return lines 3 and 7 are 0 while
+// line 6 keeps its 95 %.
+TEST_F(YTManager, YT432StepsOnAndOffSettlementLand)
+{
+    struct Case {
+        bool settled;
+        ENUMTYPE_PROVINCE province;
+        double line3, line6, line7;
+    };
+    // 10000 x 0.95 = 9500; 2000 x 0.95 = 1900; 9500 + 1900 = 11400.
+    for (const Case& c : {Case{true, PROV_YT, 9500.0, 1900.0, 11400.0}, Case{false, PROV_YT, 0.0, 0.0, 0.0},
+                          Case{true, PROV_BC, 0.0, 1900.0, 0.0}}) {
+        TaxData_YT_NewC1 c1;
+        c1.setMainTaxProvince(c.province);
+        c1.m_onSettlementLand = c.settled;
+        c1.m_abatementRate = c.settled ? 0.95 : 0.0;
+        c1.fld_F429Sch1 = 10000.0;
+        c1.fld_line74_YT428 = 2000.0;
+        c1.CalculateAbatement();
+        c1.CalculateCredit();
+        c1.CalculateTotal();
+        EXPECT_NEAR(c1.fld_441, c.line3, kCents) << c.settled << c.province;
+        EXPECT_NEAR(c1.fld_toF63860, c.line6, kCents) << c.settled << c.province;
+        EXPECT_NEAR(c1.fld_432, c.line7, kCents) << c.settled << c.province;
+    }
+}
+
 TEST_F(YTManager, PoliticalCreditCreditsAndRebates)
 {
     auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
