@@ -42,24 +42,12 @@ TEST_F(NTManager, TaxAmountCodesAndTwins)
     EXPECT_DOUBLE_EQ(nt->fld_pension_inc, 1000.0);
 }
 
-// A part-year resident: the basic amount goes by the basic days over the days of the year; a
-// year of no days (a damaged count) prorates to 0 instead of dividing by zero.
+// A part-year resident's basic amount, and a year of no days.
 TEST_F(NTManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
 {
     auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
-    income(60000.0);
-    m_t1.m_dDaysInCanada = 183.0;
-    m_t1.m_dReturnDays = 183.0;
-    m_t1.m_dProrationDays = 183.0;
-    calculate();
     // 17842 x 183 / 365 = 8945.4410959; at 5.9 %: 527.7810247; 3756.976 - 527.7810247 = 3229.1949753
-    EXPECT_NEAR(nt->fld_base_amount, 8945.4410959, 1e-6);
-    EXPECT_NEAR(m_t1.fld_428, 3229.1949753, 1e-6);
-
-    m_t1.m_dDaysInTaxYear = 0.0;
-    calculate();
-    EXPECT_DOUBLE_EQ(nt->fld_base_amount, 0.0);
-    EXPECT_NEAR(m_t1.fld_428, 3756.976, kCents);
+    expectBasicAmountProrated(nt->fld_base_amount, 8945.4410959, 3229.1949753, 3756.976);
 }
 
 TEST_F(NTManager, PoliticalContributionCredit)

@@ -48,24 +48,12 @@ TEST_F(NUManager, BracketsAmountCodesAndForms)
     EXPECT_DOUBLE_EQ(nu->fld_pension_inc, 2000.0);
 }
 
-// A part-year resident: the basic amount goes by the basic days over the days of the year; a
-// year of no days (a damaged count) prorates to 0 instead of dividing by zero.
+// A part-year resident's basic amount, and a year of no days.
 TEST_F(NUManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
 {
     auto* nu = add<TaxData_NU_Tax>(FORM_NU_Tax);
-    income(60000.0);
-    m_t1.m_dDaysInCanada = 183.0;
-    m_t1.m_dReturnDays = 183.0;
-    m_t1.m_dProrationDays = 183.0;
-    calculate();
     // 19274 x 183 / 365 = 9663.4027397; at 4 %: 386.5361096; 2558.79 - 386.5361096 = 2172.2538904
-    EXPECT_NEAR(nu->fld_base_amount, 9663.4027397, 1e-6);
-    EXPECT_NEAR(m_t1.fld_428, 2172.2538904, 1e-6);
-
-    m_t1.m_dDaysInTaxYear = 0.0;
-    calculate();
-    EXPECT_DOUBLE_EQ(nu->fld_base_amount, 0.0);
-    EXPECT_NEAR(m_t1.fld_428, 2558.79, kCents);
+    expectBasicAmountProrated(nu->fld_base_amount, 9663.4027397, 2172.2538904, 2558.79);
 }
 
 TEST_F(NUManager, YoungChildrenCountedFromTheDependantsAt1200Each)

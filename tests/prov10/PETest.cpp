@@ -66,24 +66,12 @@ TEST_F(PEManager, FormsTwinsAndAmountCodes)
     EXPECT_TRUE(m_manager.FreeWizardData());
 }
 
-// A part-year resident: the basic amount goes by the basic days over the days of the year; a
-// year of no days (a damaged count) prorates to 0 instead of dividing by zero.
+// A part-year resident's basic amount, and a year of no days.
 TEST_F(PEManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
 {
     auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);
-    income(60000.0);
-    m_t1.m_dDaysInCanada = 183.0;
-    m_t1.m_dReturnDays = 183.0;
-    m_t1.m_dProrationDays = 183.0;
-    calculate();
     // 14650 x 183 / 365 = 7345.0684932; at 9.5 %: 697.7815068; 6758.8784 - 697.7815068 = 6061.0968932
-    EXPECT_NEAR(pe->fld_base_amount, 7345.0684932, 1e-6);
-    EXPECT_NEAR(m_t1.fld_428, 6061.0968932, 1e-6);
-
-    m_t1.m_dDaysInTaxYear = 0.0;
-    calculate();
-    EXPECT_DOUBLE_EQ(pe->fld_base_amount, 0.0);
-    EXPECT_NEAR(m_t1.fld_428, 6758.8784, kCents);
+    expectBasicAmountProrated(pe->fld_base_amount, 7345.0684932, 6061.0968932, 6758.8784);
 }
 
 // A full year: the basic amount 14650, the spouse base 13687 and the spouse amount held to
