@@ -50,6 +50,44 @@ TEST_F(NTManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
     expectBasicAmountProrated(nt->fld_base_amount, 8945.4410959, 3229.1949753, 3756.976);
 }
 
+// The dependant and disability credits chosen on the return: an infirm dependant aged 40 with a
+// net income of 10000 (line 58200), a parent aged 75 with 22000 (line 58400), the person's own
+// disability amount (line 58440) and the first dependant's disability transferred (line 58480);
+// then the same for a return of half the year's days.
+TEST_F(NTManager, DependantAndDisabilityCreditsOfTheReturnsPeriod)
+{
+    auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
+    m_deps.AllocData(2);
+    m_deps.getDep(0)->fld_DOB = QDate(1985, 3, 1);
+    m_deps.getDep(0)->fld_NetIncome = 10000.0;
+    m_deps.getDep(0)->fld_InfirmCode = 2;
+    m_deps.getDep(1)->fld_DOB = QDate(1950, 3, 1);
+    m_deps.getDep(1)->fld_NetIncome = 22000.0;
+    m_deps.getDep(1)->fld_InfirmCode = 1;
+    nt->SetDepInfo(&m_deps);
+    m_t1.fld_ws5820_1 = 1;
+    m_t1.fld_ws5840_1 = 2;
+    m_t1.fld_318_dep1.fld_DepIndex = 1;
+    nt->fld_5844.fld_bClaim = true;
+    income(60000.0);
+    calculate();
+    // Infirm: 14305 - 10000 = 4305 (below 5914). Caregiver: 5914 less the income above
+    // 26111 - 5914 = 20197, 22000 - 20197 = 1803: 4111. Disability: 14469 (no supplement at
+    // 40); the transfer of an adult dependant: 14469.
+    EXPECT_DOUBLE_EQ(nt->fld_infirmdep_amount, 4305.0);
+    EXPECT_DOUBLE_EQ(nt->fld_caregiver, 4111.0);
+    EXPECT_DOUBLE_EQ(nt->fld_disability, 14469.0);
+    EXPECT_DOUBLE_EQ(nt->fld_disability_transfer, 14469.0);
+
+    // Half the days of the year in the return's period: each line halved.
+    m_t1.m_dReturnDays = 182.5;
+    calculate();
+    EXPECT_DOUBLE_EQ(nt->fld_infirmdep_amount, 2152.5);
+    EXPECT_DOUBLE_EQ(nt->fld_caregiver, 2055.5);
+    EXPECT_DOUBLE_EQ(nt->fld_disability, 7234.5);
+    EXPECT_DOUBLE_EQ(nt->fld_disability_transfer, 7234.5);
+}
+
 TEST_F(NTManager, PoliticalContributionCredit)
 {
     auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
