@@ -1,6 +1,8 @@
 #include "DependantInfoStruct.h"
 #include "FieldRecordCodec.h"
 #include "MyDataStream.h"
+#include "StyledComboBox.h"
+#include <QSignalBlocker>
 
 _OneDependantInfoStru::_OneDependantInfoStru()
     : fld_FirstName(0, "", 30, formkit::kFirstFileVersion), fld_LastName(0, "", 30, formkit::kFirstFileVersion),
@@ -233,4 +235,18 @@ double DependantInfoStruct::GetDepNetIncConsideringF185(int index0) const
 {
     const _OneDependantInfoStru* d = getDep(index0);
     return d ? double(d->fld_NetIncome) : 0.0;
+}
+
+void DependantInfoStruct::FillComboBox(StyledComboBox* box, const char* text) const
+{
+    if (!box)
+        return;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->setItemData(box->AddString(text ? QString::fromUtf8(text) : QString()), 0);
+    for (int row = 0; row < count(); ++row) {
+        CString name;
+        if (m_rows[size_t(row)]->MakeComboBoxString(name))
+            box->setItemData(box->AddString(name), row + 1);
+    }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class MyDataStream;
+class StyledComboBox;
 
 // One dependant of a return.
 class _OneDependantInfoStru {
@@ -68,6 +69,9 @@ public:
     // A 1-based row index that points to no dependant in use becomes 0.
     void ValidateAndCorrectDepIndex(int& index1) const;
     double GetDepNetIncConsideringF185(int index0) const;
+    // Fills a list of dependants: an empty item coded 0 (none; text, when given, is its text),
+    // then every row in use, coded by its 1-based row, the index a form's field stores.
+    void FillComboBox(StyledComboBox* box, const char* text) const;
 
     CFloatField fld_Line11701Amount;
 

@@ -1,7 +1,24 @@
 #include "TaxForm_GST370_tab2.h"
+#include "CTaxData_GST370.h"
 #include "ui_TaxForm_GST370_tab2.h"
 
-TaxForm_GST370_tab2::TaxForm_GST370_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent) : SameNameBindingPage(pageNumber, form, parent)
+TaxForm_GST370_tab2::TaxForm_GST370_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_GST370_tab2)
 {
-    Ui::TaxForm_GST370_tab2().setupUi(this);
+    m_ui->setupUi(this);
+}
+
+TaxForm_GST370_tab2::TaxForm_GST370_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_GST370_tab2)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_GST370_tab2::~TaxForm_GST370_tab2() { delete m_ui; }
+
+void TaxForm_GST370_tab2::AssociateFormData()
+{
+    // A page over another form shows its layout and binds nothing.
+    if (dynamic_cast<CTaxData_GST370*>(form()))
+        SameNameBindingPage::AssociateFormData();
 }

@@ -1,8 +1,24 @@
 #include "TaxForm_T2017New_tab2.h"
+#include "TaxData_T2017New.h"
 #include "ui_TaxForm_T2017New_tab2.h"
 
 TaxForm_T2017New_tab2::TaxForm_T2017New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : SameNameBindingPage(pageNumber, form, parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T2017New_tab2)
 {
-    Ui::TaxForm_T2017New_tab2().setupUi(this);
+    m_ui->setupUi(this);
+}
+
+TaxForm_T2017New_tab2::TaxForm_T2017New_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_T2017New_tab2)
+{
+    m_ui->setupUi(this);
+}
+
+TaxForm_T2017New_tab2::~TaxForm_T2017New_tab2() { delete m_ui; }
+
+void TaxForm_T2017New_tab2::AssociateFormData()
+{
+    // A page over another form shows its layout and binds nothing.
+    if (dynamic_cast<TaxData_T2017New*>(form()))
+        SameNameBindingPage::AssociateFormData();
 }
