@@ -24,6 +24,14 @@ struct ChildCareTabTest : TabFixture {
             args << "--spouse-juris" << "14" << "--set2" << "fld_FirstName=Bob" << "--set2" << "fld_177=2";
         return args;
     }
+    // A single return's tab showing its T778.
+    Form_Return* showSingleT778()
+    {
+        Form_Return* tab = open(makeReturn(QStringLiteral("single.r25"), withChildCare(false)));
+        if (tab)
+            tabtest::showForm(tab, TaxData_T778New::kFormId);
+        return tab;
+    }
     QPushButton* button(Form_Return* tab, const char* name) const
     {
         for (BaseTaxPage* page : tab->Pages())
@@ -67,9 +75,8 @@ TEST_F(ChildCareTabTest, CopyGivesTheSpouseTheChildrenAndPaymentsAfterAsking)
 
 TEST_F(ChildCareTabTest, CopyIsDisabledInASingleReturn)
 {
-    Form_Return* tab = open(makeReturn(QStringLiteral("single.r25"), withChildCare(false)));
+    Form_Return* tab = showSingleT778();
     ASSERT_TRUE(tab);
-    tabtest::showForm(tab, TaxData_T778New::kFormId);
     QPushButton* copy = button(tab, "btnSYNC_CCEXP_INFO");
     ASSERT_TRUE(copy);
     EXPECT_FALSE(copy->isEnabled());
@@ -79,9 +86,8 @@ TEST_F(ChildCareTabTest, CopyIsDisabledInASingleReturn)
 
 TEST_F(ChildCareTabTest, EditDependantInformationShowsTheDependantsInterviewPage)
 {
-    Form_Return* tab = open(makeReturn(QStringLiteral("single.r25"), withChildCare(false)));
+    Form_Return* tab = showSingleT778();
     ASSERT_TRUE(tab);
-    tabtest::showForm(tab, TaxData_T778New::kFormId);
     QPushButton* edit = button(tab, "btnEDIT_DEP_INFO");
     ASSERT_TRUE(edit);
     edit->click();

@@ -42,27 +42,7 @@ using pagetest::PageSpec;
 
 namespace {
 
-// A form with its pages as the return tab gets them: made by the form, bound and filled.
-struct ShownForm {
-    std::unique_ptr<CTaxData_Form> form;
-    QWidget tab;
-    std::list<BaseTaxPage*> pages;
-
-    explicit ShownForm(CTaxData_Form* made, DependantInfoStruct* deps = nullptr) : form(made)
-    {
-        if (deps)
-            form->SetDepInfo(deps);
-        EXPECT_EQ(form->getUIPages(pages, &tab), 1);
-        for (BaseTaxPage* p : pages)
-            p->syncData();
-    }
-    BaseTaxPage* page(size_t i) const { return *std::next(pages.begin(), long(i)); }
-    template <typename W>
-    W* widget(size_t pageIndex, const char* name) const
-    {
-        return page(pageIndex)->findChild<W*>(QString::fromLatin1(name));
-    }
-};
+using pagetest::ShownForm;
 
 // Three dependants of the return, in the order the interview lists them.
 struct ThreeChildren {
@@ -231,19 +211,19 @@ TEST(SideFormPage, T2222ResidencyLinesShowTwiceAndProvinceListsAreFilled)
     t2222->fld_ZoneA_Final = 1234.5;
     t2222->fld_ZoneB_Final = 88.0;
     shown.page(0)->GetDataFromDoc();
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(0, "fld_ZoneA_Final_2")->text(), shown.widget<DoubleLineEdit>(0, "fld_ZoneA_Final")->text());
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(0, "fld_ZoneA_Final_2")->text(), DoubleLineEdit::formatAmount(1234.5, 2));
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(0, "fld_ZoneB_Final_1")->text(), DoubleLineEdit::formatAmount(88.0, 2));
-    EXPECT_EQ(shown.widget<CT1ComboBox>(0, "fld_iprov_1")->count(), 13);
-    EXPECT_EQ(shown.widget<CT1ComboBox>(0, "fld_iprov_2")->count(), 13);
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_ZoneA_Final_2", 0)->text(), shown.widget<DoubleLineEdit>("fld_ZoneA_Final", 0)->text());
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_ZoneA_Final_2", 0)->text(), DoubleLineEdit::formatAmount(1234.5, 2));
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_ZoneB_Final_1", 0)->text(), DoubleLineEdit::formatAmount(88.0, 2));
+    EXPECT_EQ(shown.widget<CT1ComboBox>("fld_iprov_1", 0)->count(), 13);
+    EXPECT_EQ(shown.widget<CT1ComboBox>("fld_iprov_2", 0)->count(), 13);
 }
 
 TEST(SideFormPage, T224LinesTwoAndEightAreTwoWidgetsOfTwoFields)
 {
     auto* t224 = new TaxData_T224;
     ShownForm shown(t224);
-    auto* line2 = shown.widget<DoubleLineEdit>(0, "fld_unused");
-    auto* line8 = shown.widget<DoubleLineEdit>(0, "fld_Unused");
+    auto* line2 = shown.widget<DoubleLineEdit>("fld_unused", 0);
+    auto* line8 = shown.widget<DoubleLineEdit>("fld_Unused", 0);
     ASSERT_TRUE(line2 && line8);
     EXPECT_NE(line2, line8);
     EXPECT_EQ(shown.page(0)->bindings().find(line2)->field, &t224->fld_unused);
@@ -257,11 +237,11 @@ TEST(SideFormPage, T224LinesTwoAndEightAreTwoWidgetsOfTwoFields)
 
     // Line 1 above the 75,000 maximum: 80,000 becomes 75,000 and line 3 adds line 2:
     // 75,000 + 500 = 75,500.
-    pagetest::typeInto(shown.widget<DoubleLineEdit>(0, "fld_62300"), QStringLiteral("80000"));
+    pagetest::typeInto(shown.widget<DoubleLineEdit>("fld_62300", 0), QStringLiteral("80000"));
     t224->Calculate01();
     shown.page(0)->GetDataFromDoc();
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(0, "fld_62300")->text(), DoubleLineEdit::formatAmount(75000.0, 2));
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(0, "fld_TotalCredit")->text(), DoubleLineEdit::formatAmount(75500.0, 2));
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_62300", 0)->text(), DoubleLineEdit::formatAmount(75000.0, 2));
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_TotalCredit", 0)->text(), DoubleLineEdit::formatAmount(75500.0, 2));
 }
 
 TEST(SideFormPage, T1223MethodButtonsStoreZeroOneTwoAndNoChoiceIsReported)
@@ -276,7 +256,7 @@ TEST(SideFormPage, T1223MethodButtonsStoreZeroOneTwoAndNoChoiceIsReported)
     ShownForm shown(t1223);
     const char* buttons[] = {"fld_iMethodAorB_0", "fld_iMethodAorB_1", "fld_iMethodAorB_2"};
     for (int id = 0; id < 3; ++id) {
-        shown.widget<QAbstractButton>(1, buttons[id])->click();
+        shown.widget<QAbstractButton>(buttons[id], 1)->click();
         EXPECT_EQ(t1223->fld_iMethodAorB.value, id) << buttons[id];
     }
     messages.clear();
@@ -285,8 +265,8 @@ TEST(SideFormPage, T1223MethodButtonsStoreZeroOneTwoAndNoChoiceIsReported)
     // Line 8 shows again, disabled, in the right-hand column.
     t1223->fld_line8 = 600.0;
     shown.page(1)->GetDataFromDoc();
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(1, "fld_line8_1")->text(), DoubleLineEdit::formatAmount(600.0, 2));
-    EXPECT_FALSE(shown.widget<DoubleLineEdit>(1, "fld_line8_1")->isEnabled());
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_line8_1", 1)->text(), DoubleLineEdit::formatAmount(600.0, 2));
+    EXPECT_FALSE(shown.widget<DoubleLineEdit>("fld_line8_1", 1)->isEnabled());
 }
 
 TEST(SideFormPage, T778ChildListsOfferTheDependantsInOrderAfterTheEmptyEntry)
@@ -308,14 +288,14 @@ TEST(SideFormPage, T778ChildListsOfferTheDependantsInOrderAfterTheEmptyEntry)
         }
     }
     EXPECT_EQ(lists, 16);
-    EXPECT_EQ(shown.widget<CT1ComboBox>(0, "fld_idxDep_2")->currentIndex(), 3);
+    EXPECT_EQ(shown.widget<CT1ComboBox>("fld_idxDep_2", 0)->currentIndex(), 3);
     EXPECT_EQ(t778->fld_idxDep_2.value, 3);
     // Choosing a child stores the dependant's number.
-    shown.widget<CT1ComboBox>(0, "fld_idxFullInfoDep_1")->setCurrentIndex(2);
+    shown.widget<CT1ComboBox>("fld_idxFullInfoDep_1", 0)->setCurrentIndex(2);
     EXPECT_EQ(t778->fld_idxFullInfoDep_1.value, 2);
     // The status boxes are the form's: locked.
-    EXPECT_FALSE(shown.widget<QWidget>(0, "fld_kid_disabled_1")->isEnabled());
-    EXPECT_FALSE(shown.widget<QWidget>(0, "fld_kid_infirm_8")->isEnabled());
+    EXPECT_FALSE(shown.widget<QWidget>("fld_kid_disabled_1", 0)->isEnabled());
+    EXPECT_FALSE(shown.widget<QWidget>("fld_kid_infirm_8", 0)->isEnabled());
 }
 
 TEST(SideFormPage, T778WithoutDependantsOffersOnlyTheEmptyEntry)
@@ -336,7 +316,7 @@ TEST(SideFormPage, T778EarnedIncomeOpensAsLine600AndLineFourShowsOnPageTwo)
 {
     auto* t778 = new TaxData_T778New;
     ShownForm shown(t778);
-    auto* earned = shown.widget<DoubleLineEdit>(0, "fld_6_a");
+    auto* earned = shown.widget<DoubleLineEdit>("fld_6_a", 0);
     EXPECT_EQ(earned->lineId(), TaxForm_T778New_tab1::kEarnedIncomeWorksheet);
     QString title;
     std::unique_ptr<PpgWizardPage> worksheet(shown.page(0)->getWorksheetEditDlg(600, 0, title));
@@ -352,15 +332,15 @@ TEST(SideFormPage, T778EarnedIncomeOpensAsLine600AndLineFourShowsOnPageTwo)
     // Line 4 of Part B = 2 x 8,000 + 11,000 = 27,000, shown on page 1 and again in Part D.
     t778->fld_4 = 27000.0;
     shown.page(1)->GetDataFromDoc();
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(1, "fld_4_2")->text(), DoubleLineEdit::formatAmount(27000.0, 2));
-    EXPECT_EQ(shown.page(1)->bindings().find(shown.widget<DoubleLineEdit>(1, "fld_4_2"))->field, &t778->fld_4);
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_4_2", 1)->text(), DoubleLineEdit::formatAmount(27000.0, 2));
+    EXPECT_EQ(shown.page(1)->bindings().find(shown.widget<DoubleLineEdit>("fld_4_2", 1))->field, &t778->fld_4);
     // Weeks and numbers of children show no decimals.
     t778->fld_week1 = 3.0;
     t778->fld_1_a = 2.0;
     shown.page(0)->GetDataFromDoc();
     shown.page(1)->GetDataFromDoc();
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(1, "fld_week1")->text(), QStringLiteral("3"));
-    EXPECT_EQ(shown.widget<DoubleLineEdit>(0, "fld_1_a")->text(), QStringLiteral("2"));
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_week1", 1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_1_a", 0)->text(), QStringLiteral("2"));
 }
 
 // Stands in for the return tab: records what the T778 page asks of it, and says whether the

@@ -358,4 +358,15 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
+ShownForm::ShownForm(CTaxData_Form* made, DependantInfoStruct* deps) : form(made)
+{
+    if (deps)
+        form->SetDepInfo(deps);
+    EXPECT_EQ(form->getUIPages(pages, &tab), 1);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+}
+
+ShownForm::~ShownForm() = default;
+
 } // namespace pagetest

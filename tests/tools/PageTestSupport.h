@@ -3,17 +3,24 @@
 #pragma once
 #include "PageBindings.h"
 #include <QSize>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
+#include <list>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
 
-class BaseTaxPage;
+#include "BaseTaxPage.h"
 class CField;
 class CFloatField;
 class QLineEdit;
 class CTaxData_Form;
+class DependantInfoStruct;
 class QLayout;
 class QWidget;
 class WorksheetDialog;
@@ -94,5 +101,29 @@ std::map<QString, int> classCounts(const QWidget* page);
 
 // Runs `act` on the worksheet dialog once it is shown modally (call it before the dialog opens).
 void whenDialogShows(std::function<void(WorksheetDialog*)> act);
+
+// A form (or slip) with its pages, created by the form as the return tab asks for them, then
+// bound and filled. deps, when given, are the return's dependants the form sees.
+struct ShownForm {
+    std::unique_ptr<CTaxData_Form> form;
+    QWidget tab;
+    std::list<BaseTaxPage*> pages;
+
+    explicit ShownForm(CTaxData_Form* made, DependantInfoStruct* deps = nullptr);
+    ~ShownForm();
+    BaseTaxPage* page(size_t i = 0) const
+    {
+        auto it = pages.begin();
+        std::advance(it, std::min(i, pages.size() - 1));
+        return *it;
+    }
+    template <class W>
+    W* widget(const char* name, size_t pageIndex = 0) const
+    {
+        W* w = page(pageIndex)->template findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
 
 } // namespace pagetest
