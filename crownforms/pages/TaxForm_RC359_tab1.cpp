@@ -1,7 +1,9 @@
 #include "TaxForm_RC359_tab1.h"
+#include "TaxData_RC359.h"
 #include "ui_TaxForm_RC359_tab1.h"
 
 TaxForm_RC359_tab1::TaxForm_RC359_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent) : SameNameBindingPage(pageNumber, form, parent)
 {
     Ui::TaxForm_RC359_tab1().setupUi(this);
+    bindOnlyTo<TaxData_RC359>();
 }

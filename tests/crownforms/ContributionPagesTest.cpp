@@ -185,6 +185,39 @@ TEST(ContributionPageDetails, TheCPT20IdentificationDateAndTelephone)
     EXPECT_EQ(phone->inputMask(), QStringLiteral("(000)-0000000"));
 }
 
+TEST(ContributionPageDetails, TheCPT20RowsTypesAndRepeatedLines)
+{
+    TaxData_CPT20_New form;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    form.getUIPages(pages, &parent);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+    BaseTaxPage* first = pages.front();
+    // Six employer rows and one reserve row: no seventh employer, no second reserve.
+    EXPECT_NE(first->findChild<StringLineEdit*>("fld_emp_type_6"), nullptr);
+    EXPECT_EQ(first->findChild<QWidget*>("fld_emp_type_7"), nullptr);
+    EXPECT_EQ(first->findChild<QWidget*>("fld_reserve_detail_2"), nullptr);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(first->findChild<StringLineEdit*>(QStringLiteral("fld_emp_type_%1").arg(n))->maxLength(), 1);
+    // The address is greyed out and the totals take no typing.
+    EXPECT_FALSE(first->findChild<StringLineEdit*>("fld_addr")->isEnabled());
+    EXPECT_TRUE(first->findChild<DoubleLineEdit*>("fld_t4_earning_total")->isReadOnly());
+    // Lines 4 and 13 show again, disabled, in the outer column.
+    BaseTaxPage* second = pages.back();
+    form.fld_4 = 1500.0;
+    form.fld_Line13 = 250.25;
+    second->GetDataFromDoc();
+    for (const char* copy : {"fld_4_1", "fld_Line13_1"}) {
+        auto* box = second->findChild<DoubleLineEdit*>(copy);
+        ASSERT_NE(box, nullptr) << copy;
+        EXPECT_FALSE(box->isEnabled()) << copy;
+    }
+    EXPECT_EQ(second->findChild<DoubleLineEdit*>("fld_4_1")->text(), QStringLiteral("1,500.00"));
+    EXPECT_EQ(second->findChild<DoubleLineEdit*>("fld_Line13_1")->text(), QStringLiteral("250.25"));
+    qDeleteAll(pages);
+}
+
 TEST(ContributionPageDetails, TheRC268PlanKindIsAChoiceAndRC359ShowsLineSixTwice)
 {
     TaxData_RC268New rc268;
