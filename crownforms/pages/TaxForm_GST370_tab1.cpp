@@ -6,19 +6,14 @@ TaxForm_GST370_tab1::TaxForm_GST370_tab1(int pageNumber, CTaxData_Form* form, QW
     : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_GST370_tab1)
 {
     m_ui->setupUi(this);
+    bindOnlyTo<CTaxData_GST370>();
 }
 
 TaxForm_GST370_tab1::TaxForm_GST370_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_GST370_tab1)
 {
     m_ui->setupUi(this);
+    bindOnlyTo<CTaxData_GST370>();
 }
 
 TaxForm_GST370_tab1::~TaxForm_GST370_tab1() { delete m_ui; }
-
-void TaxForm_GST370_tab1::AssociateFormData()
-{
-    // A page over another form shows its layout and binds nothing.
-    if (dynamic_cast<CTaxData_GST370*>(form()))
-        SameNameBindingPage::AssociateFormData();
-}

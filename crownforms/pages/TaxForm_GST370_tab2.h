@@ -14,8 +14,6 @@ public:
     TaxForm_GST370_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
     ~TaxForm_GST370_tab2() override;
 
-    void AssociateFormData() override;
-
 private:
     Ui::TaxForm_GST370_tab2* m_ui;
 };

@@ -14,8 +14,6 @@ public:
     TaxForm_T1223_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
     ~TaxForm_T1223_tab2() override;
 
-    void AssociateFormData() override;
-
 private:
     Ui::TaxForm_T1223_tab2* m_ui;
 };

@@ -20,7 +20,7 @@ TaxForm_T2222New_tab2::~TaxForm_T2222New_tab2() { delete m_ui; }
 void TaxForm_T2222New_tab2::AssociateFormData()
 {
     if (!dynamic_cast<CTaxData_T2222*>(form()))
-        return;
+        return;  // a page over another form stays empty, its lists too
     // The zone lists are filled before binding, so filling them writes no field.
     const QString zones[] = {tr("Choose"), tr("A"), tr("B")};
     for (int trip = 1; trip <= kTrips; ++trip) {

@@ -14,8 +14,6 @@ public:
     TaxForm_T224_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
     ~TaxForm_T224_tab1() override;
 
-    void AssociateFormData() override;
-
 private:
     Ui::TaxForm_T224_tab1* m_ui;
 };
