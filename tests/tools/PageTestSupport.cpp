@@ -369,4 +369,16 @@ ShownForm::ShownForm(CTaxData_Form* made, DependantInfoStruct* deps) : form(made
 
 ShownForm::~ShownForm() = default;
 
+Pages pagesOf(CTaxData_Form& form)
+{
+    std::list<BaseTaxPage*> list;
+    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    Pages pages;
+    for (BaseTaxPage* p : list) {
+        p->syncData();
+        pages.emplace_back(p);
+    }
+    return pages;
+}
+
 } // namespace pagetest
