@@ -237,16 +237,17 @@ double DependantInfoStruct::GetDepNetIncConsideringF185(int index0) const
     return d ? double(d->fld_NetIncome) : 0.0;
 }
 
-void DependantInfoStruct::FillComboBox(StyledComboBox* box, const char* text) const
+void DependantInfoStruct::FillComboBox(StyledComboBox* list, char* firstItem) const
 {
-    if (!box)
+    if (!list)
         return;
-    const QSignalBlocker quiet(box);
-    box->clear();
-    box->setItemData(box->AddString(text ? QString::fromUtf8(text) : QString()), 0);
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItem(firstItem ? QString::fromUtf8(firstItem) : QString(), 0);
+    CString name;
     for (int row = 0; row < count(); ++row) {
-        CString name;
         if (m_rows[size_t(row)]->MakeComboBoxString(name))
-            box->setItemData(box->AddString(name), row + 1);
+            list->addItem(QString(name), row + 1);
     }
+    list->setCurrentIndex(-1);
 }

@@ -1,10 +1,10 @@
 #include "TaxForm_T778New_tab1.h"
 #include "CT1ComboBox.h"
 #include "DependantInfoStruct.h"
-#include "GenericWorksheetPage.h"
 #include "MyEvent.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T778New.h"
+#include "WST778EarnedIncome_tab1.h"
 #include "ui_TaxForm_T778New_tab1.h"
 
 TaxForm_T778New_tab1::TaxForm_T778New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -61,7 +61,7 @@ PpgWizardPage* TaxForm_T778New_tab1::getWorksheetEditDlg(int line, long, QString
     if (line != kEarnedIncomeWorksheet || !t778)
         return nullptr;
     title = tr("Earned (Work) Income Worksheet");
-    return new GenericWorksheetPage(&t778->m_wsEarnedIncome, t778, this);
+    return new WST778EarnedIncome_tab1(&t778->m_wsEarnedIncome, t778, this);
 }
 
 void TaxForm_T778New_tab1::onBtnCopyDepInfo()

@@ -5,7 +5,8 @@
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
-#include "GenericWorksheetPage.h"
+#include "DoubleLineEdit.h"
+#include "WST778EarnedIncome_tab1.h"
 #include "PageTestSupport.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
@@ -161,9 +162,8 @@ TEST(DeductionFormPage, T778OpensItsEarnedIncomeWorksheetAsLine600)
     std::unique_ptr<PpgWizardPage> worksheet(pages.front()->getWorksheetEditDlg(600, 0, title));
     ASSERT_TRUE(worksheet);
     EXPECT_EQ(title, QStringLiteral("Earned (Work) Income Worksheet"));
-    auto* generic = dynamic_cast<GenericWorksheetPage*>(worksheet.get());
-    ASSERT_TRUE(generic);
-    EXPECT_TRUE(generic->editorOf(QStringLiteral("fld_ws_adjustment")));
+    ASSERT_TRUE(dynamic_cast<WST778EarnedIncome_tab1*>(worksheet.get()));
+    EXPECT_TRUE(worksheet->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_adjustment")));
     QString none;
     EXPECT_EQ(pages.front()->getWorksheetEditDlg(601, 0, none), nullptr);
 }

@@ -10,7 +10,6 @@
 #include "CT1ComboBox.h"
 #include "DependantInfoStruct.h"
 #include "DoubleLineEdit.h"
-#include "GenericWorksheetPage.h"
 #include "MyEvent.h"
 #include "PageTestSupport.h"
 #include "TaxData_T2017New.h"
@@ -32,6 +31,7 @@
 #include "TaxForm_T225_tab1.h"
 #include "TaxForm_T778New_tab1.h"
 #include "TaxForm_T778New_tab2.h"
+#include "WST778EarnedIncome_tab1.h"
 #include <QAbstractButton>
 #include <QPushButton>
 #include <functional>
@@ -322,9 +322,9 @@ TEST(SideFormPage, T778EarnedIncomeOpensAsLine600AndLineFourShowsOnPageTwo)
     std::unique_ptr<PpgWizardPage> worksheet(shown.page(0)->getWorksheetEditDlg(600, 0, title));
     ASSERT_TRUE(worksheet);
     EXPECT_EQ(title, QStringLiteral("Earned (Work) Income Worksheet"));
-    auto* generic = dynamic_cast<GenericWorksheetPage*>(worksheet.get());
-    ASSERT_TRUE(generic);
-    EXPECT_EQ(generic->worksheetData(), &t778->m_wsEarnedIncome);
+    auto* earnedIncome = dynamic_cast<WST778EarnedIncome_tab1*>(worksheet.get());
+    ASSERT_TRUE(earnedIncome);
+    EXPECT_EQ(earnedIncome->worksheetData(), &t778->m_wsEarnedIncome);
     QString untouched = QStringLiteral("kept");
     EXPECT_EQ(shown.page(0)->getWorksheetEditDlg(601, 0, untouched), nullptr);
     EXPECT_EQ(untouched, QStringLiteral("kept"));
