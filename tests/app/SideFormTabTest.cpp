@@ -7,15 +7,37 @@
 #include "FormkitTypes.h"
 #include "IndividualTaxData.h"
 #include "CTaxData_GST370.h"
+#include "CTaxData_T1223.h"
+#include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
+#include "DependantInfoStruct.h"
+#include "StyledCheckBox.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2017New.h"
+#include "TaxData_T225.h"
 #include "CT1ComboBox.h"
 #include "TaxData_T778New.h"
 #include <QPushButton>
+#include <QRadioButton>
 
 using shelltest::seenTexts;
 using tabtest::TabFixture;
+using tabtest::amountEntry;
+using tabtest::typeAmount;
 
 namespace {
+
+QString shown(double amount) { return DoubleLineEdit::formatAmount(amount, 2); }
+
+// The widget of that name on any page of the tab.
+template <class W>
+W* widgetOf(Form_Return* tab, const char* name)
+{
+    for (BaseTaxPage* page : tab->Pages())
+        if (auto* w = page->findChild<W*>(QLatin1String(name)))
+            return w;
+    return nullptr;
+}
 
 struct SideFormTabTest : TabFixture {
     // A deemed resident (code 14) whose T778 has one payment row: 4,000 to a day care for the
@@ -167,6 +189,155 @@ TEST_F(SideFormTabTest, AnAmountTypedIntoAComputedLineLastsUntilTheRecalculation
     auto* t778 = dynamic_cast<TaxData_T778New*>(tab->ShownForm());
     ASSERT_TRUE(t778);
     EXPECT_EQ(t778->fld_kid_exptotal_1.value, 4000.0);
+}
+
+TEST_F(SideFormTabTest, T2017SubtotalsShowTwiceAndATypedOverLineTwentyTwoIsWorkedAgain)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("reserve.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "37:fld_66843=10000"}));
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tabtest::classesOf(tabtest::showForm(tab, TaxData_T2017New::kFormId)),
+              (QStringList{"TaxForm_T2017New_tab1", "TaxForm_T2017New_tab2"}));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_b4_66831")), QStringLiteral("1000"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_66831")), QStringLiteral("2000"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_66832")), QStringLiteral("500"));
+    // Subtotal 66844 = 1,000 + 2,000 + 500 = 3,500, shown again in the right-hand column;
+    // line B = 10,000 - 3,500 = 6,500; line 13 = 6,500 + 0 (no reserve of the second kind),
+    // carried to page 2.
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_66844"))->text(), shown(3500.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_66844_1"))->text(), shown(3500.0));
+    EXPECT_FALSE(amountEntry(tab, QStringLiteral("fld_66844_1"))->isEnabled());
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_B1"))->text(), shown(6500.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line13_1"))->text(), shown(6500.0));
+
+    // Line 22 = 900 - 300 = 600; an amount typed over it gives way to the calculation.
+    typeAmount(amountEntry(tab, QStringLiteral("fld_66930")), QStringLiteral("900"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_66935")), QStringLiteral("300"));
+    DoubleLineEdit* line22 = amountEntry(tab, QStringLiteral("fld_After66935"));
+    EXPECT_FALSE(line22->isReadOnly());
+    typeAmount(line22, QStringLiteral("5000"));
+    EXPECT_EQ(line22->text(), shown(600.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_After66935_1"))->text(), shown(600.0));
+    // Line 24 = line 19 (6,500 + 0) + 600 + 0 + 0 = 7,100; line 67060 = 7,100 + 0.
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_Line24"))->text(), shown(7100.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_67060"))->text(), shown(7100.0));
+}
+
+TEST_F(SideFormTabTest, T225LineOneAndTheClaimAreHeldToTheirMaximums)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("ns.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "174:fld_unused=0"}));
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tabtest::classesOf(tabtest::showForm(tab, TaxData_T225::kFormId)), QStringList{"TaxForm_T225_tab1"});
+    // Line 1 of 300,000 is held to 250,000; line 3 = 250,000 + 0.
+    typeAmount(amountEntry(tab, QStringLiteral("fld_62250")), QStringLiteral("300000"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_62250"))->text(), shown(250000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_TotalCredit"))->text(), shown(250000.0));
+    // With no line 4 the claim is the lesser of 250,000 and 0 = 0.
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_Claim"))->text(), shown(0.0));
+    // Line 4 of 200,000: the lesser of 250,000 and 200,000 is 200,000, above the 112,500
+    // maximum; line 6 = 250,000, line 7 = 112,500, line 8 = 250,000 - 112,500 = 137,500.
+    typeAmount(amountEntry(tab, QStringLiteral("fld_line2")), QStringLiteral("200000"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_Claim"))->text(), shown(112500.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line4"))->text(), shown(250000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line5"))->text(), shown(112500.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_Unused"))->text(), shown(137500.0));
+}
+
+TEST_F(SideFormTabTest, T1223MethodBAndTheChartMakeTheClergyResidenceDeduction)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("clergy.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "103:fld_income=30000"}));
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tabtest::classesOf(tabtest::showForm(tab, CTaxData_T1223::kFormId)),
+              (QStringList{"TaxForm_T1223_tab1", "TaxForm_T1223_tab2"}));
+    // Part A comes from the return and takes no typing.
+    EXPECT_EQ(widgetOf<StringLineEdit>(tab, "fld_firstname")->text(), QStringLiteral("Ann"));
+    EXPECT_TRUE(widgetOf<StringLineEdit>(tab, "fld_firstname")->isReadOnly());
+    // A Yes/No pair of page 1 stores 0 for "Yes" and 1 for "No".
+    auto* t1223 = dynamic_cast<CTaxData_T1223*>(tab->ShownForm());
+    ASSERT_TRUE(t1223);
+    widgetOf<QRadioButton>(tab, "fld_free_accommodation_1")->click();
+    EXPECT_EQ(t1223->fld_free_accommodation.value, 1);
+    widgetOf<QRadioButton>(tab, "fld_free_accommodation_0")->click();
+    EXPECT_EQ(t1223->fld_free_accommodation.value, 0);
+
+    widgetOf<QRadioButton>(tab, "fld_iMethodAorB_2")->click();
+    EXPECT_EQ(t1223->fld_iMethodAorB.value, 2);
+    typeAmount(amountEntry(tab, QStringLiteral("fld_month_qualified")), QStringLiteral("6"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_actualrent")), QStringLiteral("12000"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_claimedbyyou")), QStringLiteral("3000"));
+    // Line 2 = 30,000 / 3 = 10,000; line 4 = 6 x 1,000 = 6,000; line 5 = the greater, 10,000;
+    // line 8 = 12,000 - 3,000 = 9,000 (shown again on the right); line 9 = the lesser of
+    // 10,000 and 9,000 = 9,000; line 10 = the lesser of 30,000 and 9,000 = 9,000.
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_income_1third"))->text(), shown(10000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line4"))->text(), shown(6000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line5"))->text(), shown(10000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line8"))->text(), shown(9000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line8_1"))->text(), shown(9000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line9"))->text(), shown(9000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_line11"))->text(), shown(9000.0));
+    // Method (B) claims line 10 on line 23100.
+    EXPECT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetT1()->fld_231.value, 9000.0);
+}
+
+TEST_F(SideFormTabTest, T1229PartThreeTotalReachesLine22400AndTheReviewBoxIsTicked)
+{
+    Form_Return* tab = open(makeReturn(QStringLiteral("resource.r25"),
+                                       tabtest::owingReturn() + QStringList{"--set", "107:fld_part3_2=1000"}));
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tabtest::classesOf(tabtest::showForm(tab, CTaxData_T1229::kFormId)),
+              (QStringList{"TaxForm_T1229_tab1", "TaxForm_T1229_tab2"}));
+    auto* t1229 = dynamic_cast<CTaxData_T1229*>(tab->ShownForm());
+    ASSERT_TRUE(t1229);
+    // Part I: renounced CEE of 100, 200 and 300 total 600 in a read-only box.
+    typeAmount(amountEntry(tab, QStringLiteral("fld_cee_renun_1")), QStringLiteral("100"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_cee_renun_2")), QStringLiteral("200"));
+    typeAmount(amountEntry(tab, QStringLiteral("fld_cee_renun_3")), QStringLiteral("300"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_cee_renun_4"))->text(), shown(600.0));
+    EXPECT_TRUE(amountEntry(tab, QStringLiteral("fld_cee_renun_4"))->isReadOnly());
+    // Part III: nothing claimed from the pools, 1,000 foreign and 250 other: 0 + 1,000 + 250 =
+    // 1,250, the amount of line 22400.
+    typeAmount(amountEntry(tab, QStringLiteral("fld_other_expense")), QStringLiteral("250"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_part3_4"))->text(), shown(1250.0));
+    EXPECT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetT1()->fld_224.value, 1250.0);
+    auto* reviewed = widgetOf<StyledCheckBox>(tab, "fld_F224_supportfield");
+    ASSERT_TRUE(reviewed);
+    EXPECT_EQ(reviewed->focusPolicy(), Qt::StrongFocus);
+    reviewed->click();
+    EXPECT_TRUE(t1229->fld_F224_supportfield.isChecked());
+}
+
+TEST_F(SideFormTabTest, T778PartCHoldsTheWeeksToAYearAndLineFourShowsInPartD)
+{
+    Form_Return* tab = showSingleT778();
+    ASSERT_TRUE(tab);
+    // One child of four at the end of the year, born in 2021.
+    DependantInfoStruct* deps = tab->ReturnData()->GetCurrentTaxData()->GetDepInfo();
+    ASSERT_TRUE(deps);
+    deps->AllocData(1);
+    deps->getDep(0)->fld_FirstName = "Cleo";
+    deps->getDep(0)->fld_Relationship = 0;
+    deps->getDep(0)->fld_DOB = QDate(2021, 3, 1);
+    tabtest::showForm(tab, TaxData_T778New::kFormId);
+    // 60 weeks typed into line 11 are held to 52 by the recalculation. Line 1 = 1 x 8,000;
+    // line 4 = 8,000; line 10 = 8,000 x 2.5 % = 200; line 11 = 52 x 200 = 10,400 (in the
+    // box named fld_12).
+    typeAmount(amountEntry(tab, QStringLiteral("fld_week1")), QStringLiteral("60"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_week1"))->text(), QStringLiteral("52"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_1"))->text(), shown(8000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_10"))->text(), shown(200.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_12"))->text(), shown(10400.0));
+    // Line 4 shows in Part C (entered, worked again) and in Part D (display only).
+    typeAmount(amountEntry(tab, QStringLiteral("fld_4_1")), QStringLiteral("1"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_4_1"))->text(), shown(8000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_4_2"))->text(), shown(8000.0));
+    EXPECT_FALSE(amountEntry(tab, QStringLiteral("fld_4_2"))->isEnabled());
+    // The child's list on page 1 offers the dependant after the empty entry.
+    auto* child = widgetOf<CT1ComboBox>(tab, "fld_idxFullInfoDep_1");
+    ASSERT_TRUE(child);
+    ASSERT_EQ(child->count(), 2);
+    EXPECT_TRUE(child->itemText(1).contains(QStringLiteral("Cleo")));
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,7 +66,11 @@ struct PageCase {
     std::vector<int> bindings;  // per page
     // Widgets bound to a field of another name: widget name, field name.
     std::vector<std::pair<const char*, const char*>> copies;
+    // Per page, the bindings of each kind the form's lines call for.
+    std::vector<std::map<PageBindings::Kind, int>> kinds;
 };
+
+using K = PageBindings::Kind;
 
 template <typename T>
 CTaxData_Form* make()
@@ -74,22 +79,79 @@ CTaxData_Form* make()
 }
 
 const PageCase kPages[] = {
+    // The read-only lines (computed) are bound display-only like the disabled ones.
+    // GST370 page 1: eleven texts (the tax year read-only), lines 1 to 15 (seventeen read-only
+    // amounts) and the amounts received, the two dates. Chart 1: column 3 of the twenty rows
+    // and the three totals read-only (63). Charts 2 and 3: column 3 of Chart 2, line 3 and
+    // lines 4 to 9 of Chart 3 read-only (3 + 4 + 1 + 4 + 1 = 13).
     {"GST370",
      make<CTaxData_GST370>,
      {"TaxForm_GST370_tab1", "TaxForm_GST370_tab2", "TaxForm_GST370_tab3"},
      {31, 183, 27},
-     {}},
-    {"T2017", make<TaxData_T2017New>, {"TaxForm_T2017New_tab1", "TaxForm_T2017New_tab2"}, {17, 21}, {}},
+     {},
+     {{{K::Text, 10}, {K::ShownText, 1}, {K::Amount, 1}, {K::ShownAmount, 17}, {K::Date, 2}},
+      {{K::Amount, 120}, {K::ShownAmount, 63}},
+      {{K::Amount, 14}, {K::ShownAmount, 13}}}},
+    // T2017: the 31 lines once each; the three subtotals of page 1 and the four of page 2
+    // carried to the right-hand column are shown a second time. Page 1: five computed lines
+    // and three copies only show; page 2: six computed lines and four copies.
+    {"T2017",
+     make<TaxData_T2017New>,
+     {"TaxForm_T2017New_tab1", "TaxForm_T2017New_tab2"},
+     {17, 21},
+     {{"fld_66844_1", "fld_66844"}, {"fld_66850_1", "fld_66850"}, {"fld_LineE_1", "fld_LineE"},
+      {"fld_After_66920_1", "fld_After_66920"}, {"fld_After66935_1", "fld_After66935"},
+      {"fld_After66939_1", "fld_After66939"}, {"fld_LineH_1", "fld_LineH"}},
+     {{{K::Amount, 9}, {K::ShownAmount, 8}}, {{K::Amount, 11}, {K::ShownAmount, 10}}}},
+    // T2222 page 1: the disabled lines (both copies among them) only show their fields; page
+    // 2 shows columns 6 and 7, the nine totals below the chart and the four read-only row C
+    // totals (40 + 9 + 4).
     {"T2222",
      make<CTaxData_T2222>,
      {"TaxForm_T2222New_tab1", "TaxForm_T2222New_tab2"},
      {30, 201},
-     {{"fld_ZoneA_Final_2", "fld_ZoneA_Final"}}},
-    {"T224", make<TaxData_T224>, {"TaxForm_T224_tab1"}, {9}, {}},
-    {"T225", make<TaxData_T225>, {"TaxForm_T225_tab1"}, {9}, {}},
-    {"T1223", make<CTaxData_T1223>, {"TaxForm_T1223_tab1", "TaxForm_T1223_tab2"}, {30, 17}, {}},
-    {"T1229", make<CTaxData_T1229>, {"TaxForm_T1229_tab1", "TaxForm_T1229_tab2"}, {67, 42}, {}},
-    {"T778", make<TaxData_T778New>, {"TaxForm_T778New_tab1", "TaxForm_T778New_tab2"}, {77, 32}, {{"fld_4_2", "fld_4"}}},
+     {{"fld_ZoneA_Final_2", "fld_ZoneA_Final"}, {"fld_ZoneB_Final_1", "fld_ZoneB_Final"}},
+     {{{K::Text, 4}, {K::List, 2}, {K::Date, 4}, {K::Amount, 10}, {K::ShownAmount, 10}},
+      {{K::Text, 56}, {K::List, 20}, {K::Amount, 72}, {K::ShownAmount, 53}}}},
+    // T224 and T225: lines 3 and 8 only show.
+    {"T224",
+     make<TaxData_T224>,
+     {"TaxForm_T224_tab1"},
+     {9},
+     {},
+     {{{K::Amount, 6}, {K::ShownAmount, 2}, {K::Date, 1}}}},
+    {"T225",
+     make<TaxData_T225>,
+     {"TaxForm_T225_tab1"},
+     {9},
+     {},
+     {{{K::Amount, 6}, {K::ShownAmount, 2}, {K::Date, 1}}}},
+    // T1223 page 1: nineteen texts (Part A's name, year and number read-only), six boxes and
+    // five Yes/No pairs; page 2 the certification, the method and the chart, whose six
+    // computed lines and the copy of line 8 only show.
+    {"T1223",
+     make<CTaxData_T1223>,
+     {"TaxForm_T1223_tab1", "TaxForm_T1223_tab2"},
+     {30, 17},
+     {{"fld_line8_1", "fld_line8"}},
+     {{{K::Text, 15}, {K::ShownText, 4}, {K::Check, 6}, {K::Choice, 5}},
+      {{K::Text, 3}, {K::Date, 1}, {K::Choice, 1}, {K::Amount, 5}, {K::ShownAmount, 7}}}},
+    // T1229: the six totals of Part I; on page 2 the twelve computed lines.
+    {"T1229",
+     make<CTaxData_T1229>,
+     {"TaxForm_T1229_tab1", "TaxForm_T1229_tab2"},
+     {67, 42},
+     {},
+     {{{K::Text, 5}, {K::Amount, 56}, {K::ShownAmount, 6}}, {{K::Amount, 29}, {K::ShownAmount, 12}, {K::Check, 1}}}},
+    // T778 page 1: sixteen child lists, the sixteen status boxes and six more, eight payment
+    // texts; page 2 shows its seventeen computed lines (line 4 among them, as fld_4_2).
+    {"T778",
+     make<TaxData_T778New>,
+     {"TaxForm_T778New_tab1", "TaxForm_T778New_tab2"},
+     {77, 32},
+     {{"fld_4_2", "fld_4"}},
+     {{{K::List, 16}, {K::Check, 22}, {K::Amount, 23}, {K::Text, 8}, {K::ShownAmount, 8}},
+      {{K::Text, 2}, {K::Check, 6}, {K::Amount, 7}, {K::ShownAmount, 17}}}},
 };
 
 class SideFormPages : public ::testing::TestWithParam<PageCase> {};
@@ -117,6 +179,11 @@ TEST_P(SideFormPages, EachPageBindsEveryFieldWidgetOnceAndTakesEdits)
         for (const auto& [kind, count] : kinds)
             total += count;
         EXPECT_EQ(total, c.bindings[i]);
+        std::map<PageBindings::Kind, int> nonZero;
+        for (const auto& [kind, count] : kinds)
+            if (count)
+                nonZero[kind] = count;
+        EXPECT_EQ(nonZero, c.kinds[i]);
         pagetest::expectOneEditPerKindReachesItsField(*page);
     }
 }
@@ -242,6 +309,19 @@ TEST(SideFormPage, T224LinesTwoAndEightAreTwoWidgetsOfTwoFields)
     shown.page(0)->GetDataFromDoc();
     EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_62300", 0)->text(), DoubleLineEdit::formatAmount(75000.0, 2));
     EXPECT_EQ(shown.widget<DoubleLineEdit>("fld_TotalCredit", 0)->text(), DoubleLineEdit::formatAmount(75500.0, 2));
+}
+
+// Tabbing from line 2 passes over the disabled line 3 to line 4.
+TEST(SideFormPage, T224TabFromLineTwoGoesToLineFour)
+{
+    ShownForm shown(new TaxData_T224);
+    QWidget* w = shown.widget<QWidget>("fld_unused", 0);
+    do
+        w = w->nextInFocusChain();
+    while (w && !(w->isEnabledTo(shown.page(0)) && (w->focusPolicy() & Qt::TabFocus)));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->objectName(), QStringLiteral("fld_line2"));
+    EXPECT_EQ(shown.widget<QWidget>("fld_TotalCredit", 0)->isEnabled(), false);
 }
 
 TEST(SideFormPage, T1223MethodButtonsStoreZeroOneTwoAndNoChoiceIsReported)
