@@ -4,6 +4,10 @@
 // To Spouse's T778 Form" works only in a coupled return and, after a question, gives the spouse
 // the same children and payments.
 #include "FormReturnTestSupport.h"
+#include "PageTestSupport.h"
+#include "PpgWizardPage.h"
+#include "WorksheetDialog.h"
+#include <QKeyEvent>
 #include "FormkitTypes.h"
 #include "IndividualTaxData.h"
 #include "CTaxData_GST370.h"
@@ -338,6 +342,41 @@ TEST_F(SideFormTabTest, T778PartCHoldsTheWeeksToAYearAndLineFourShowsInPartD)
     ASSERT_TRUE(child);
     ASSERT_EQ(child->count(), 2);
     EXPECT_TRUE(child->itemText(1).contains(QStringLiteral("Cleo")));
+}
+
+TEST_F(SideFormTabTest, T778EarnedIncomeIsChangedThroughItsWorksheet)
+{
+    Form_Return* tab = showSingleT778();
+    ASSERT_TRUE(tab);
+    // The earned income is the 60,000 of employment income: line 6 = 60,000 x 2/3 = 40,000.
+    DoubleLineEdit* earned = amountEntry(tab, QStringLiteral("fld_6_a"));
+    ASSERT_TRUE(earned);
+    EXPECT_EQ(earned->text(), shown(60000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_6"))->text(), shown(40000.0));
+
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        ASSERT_EQ(d->pages().size(), 1u);
+        PpgWizardPage* ws = d->pages().front();
+        EXPECT_STREQ(ws->metaObject()->className(), "WST778EarnedIncome_tab1");
+        EXPECT_EQ(ws->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_earnincome"))->text(), shown(60000.0));
+        // An adjustment of 3,000: total = 60,000 + 3,000 = 63,000.
+        typeAmount(ws->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_adjustment")), QStringLiteral("3000"));
+        EXPECT_EQ(ws->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_total"))->text(), shown(63000.0));
+        d->accept();
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(earned, &f2);
+    ASSERT_TRUE(opened);
+    // Line 6 = 63,000 x 2/3 = 42,000.
+    earned = amountEntry(tab, QStringLiteral("fld_6_a"));
+    EXPECT_EQ(earned->text(), shown(63000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_6"))->text(), shown(42000.0));
+    // Typed over, the earned income gives way to the worksheet's total again.
+    typeAmount(earned, QStringLiteral("1"));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_6_a"))->text(), shown(63000.0));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_6"))->text(), shown(42000.0));
 }
 
 } // namespace
