@@ -65,12 +65,15 @@ void BM_CoupledProvinceCalculation(benchmark::State& state)
 
 } // namespace
 
-// Alberta (1), British Columbia (2), Manitoba (3), Ontario (9) and Saskatchewan (12); later
-// provinces add their code.
+// Alberta (1), British Columbia (2), Manitoba (3), New Brunswick (4), Newfoundland and Labrador
+// (5), Nova Scotia (6), Ontario (9) and Saskatchewan (12); later provinces add their code.
 BENCHMARK(BM_CoupledProvinceCalculation)
     ->Arg(PROV_AB)
     ->Arg(PROV_BC)
     ->Arg(PROV_MB)
+    ->Arg(PROV_NB)
+    ->Arg(PROV_NL)
+    ->Arg(PROV_NS)
     ->Arg(PROV_ON)
     ->Arg(PROV_SK)
     ->Unit(benchmark::kMicrosecond)
