@@ -9,6 +9,7 @@
 #include "WorksheetDialog.h"
 #include <QKeyEvent>
 #include "FormkitTypes.h"
+#include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
 #include "CTaxData_GST370.h"
 #include "CTaxData_T1223.h"
@@ -22,6 +23,8 @@
 #include "CT1ComboBox.h"
 #include "TaxData_T778New.h"
 #include <QPushButton>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QRadioButton>
 
 using shelltest::seenTexts;
@@ -377,6 +380,49 @@ TEST_F(SideFormTabTest, T778EarnedIncomeIsChangedThroughItsWorksheet)
     typeAmount(earned, QStringLiteral("1"));
     EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_6_a"))->text(), shown(63000.0));
     EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_6"))->text(), shown(42000.0));
+}
+
+// A spouse living in Nova Scotia: the province's tax manager puts the Nova Scotia tax left into
+// line 4 of T225 before the form's calculation.
+struct NovaScotiaSpouseTab : TabFixture {
+    static QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
+    }
+    void TearDown() override
+    {
+        TabFixture::TearDown();
+        CMultiProvsTaxMgr::SetPluginFolder(QString());
+    }
+};
+
+TEST_F(NovaScotiaSpouseTab, T225LineFourTypedOverGivesWayToTheNovaScotiaTaxLeft)
+{
+    Form_Return* tab = open(makeReturn(
+        QStringLiteral("ns.r25"), {"new", "--juris", "14", "--spouse-juris", "6", "--plugins", programFolder(), "--set",
+                                   "fld_FirstName=Ann", "--set", "fld_177=2", "--set2", "fld_FirstName=Bob", "--set2",
+                                   "fld_177=2", "--set2", "fld_ws_101=60000", "--set2", "174:fld_62250=3000"}));
+    ASSERT_TRUE(tab);
+    auto* persons = shelltest::child<QComboBox>(tab, QStringLiteral("comboBox"));
+    ASSERT_EQ(persons->count(), 2);
+    persons->setCurrentIndex(1);
+    ASSERT_EQ(tabtest::classesOf(tabtest::showForm(tab, TaxData_T225::kFormId)), QStringList{"TaxForm_T225_tab1"});
+    DoubleLineEdit* line4 = amountEntry(tab, QStringLiteral("fld_line2"));
+    ASSERT_TRUE(line4);
+    // Had the 5 typed on line 4 lasted, the claim would be the lesser of 3,000 and 5; the
+    // manager puts the tax left (more than 3,000 on 60,000 of income) back, and the claim is
+    // the whole 3,000 of line 3.
+    typeAmount(line4, QStringLiteral("5"));
+    EXPECT_NE(line4->text(), shown(5.0));
+    auto* t225 = dynamic_cast<TaxData_T225*>(tab->ShownForm());
+    ASSERT_TRUE(t225);
+    EXPECT_GT(t225->fld_line2.value, 3000.0);
+    EXPECT_EQ(line4->text(), shown(t225->fld_line2.value));
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_Claim"))->text(), shown(3000.0));
+    // Line 8 = line 6 - line 7 = 3,000 - 3,000 = 0.
+    EXPECT_EQ(amountEntry(tab, QStringLiteral("fld_Unused"))->text(), shown(0.0));
 }
 
 } // namespace
