@@ -95,6 +95,7 @@ TEST_F(SideFormTabTest, CopyGivesTheSpouseTheChildrenAndPaymentsAfterAsking)
     copy->click();
     EXPECT_EQ(seenTexts().size(), 1);
     EXPECT_FALSE(spouse->HasForm(TaxData_T778New::kFormId));
+    EXPECT_FALSE(tab->IsChanged());
 
     TestMessages::queueAnswer(true);
     copy->click();
@@ -105,6 +106,8 @@ TEST_F(SideFormTabTest, CopyGivesTheSpouseTheChildrenAndPaymentsAfterAsking)
     EXPECT_EQ(QString(theirs->fld_kid_org_1.value), QStringLiteral("Little Steps"));
     // The return was recalculated: the spouse's Part A total is the copied payment.
     EXPECT_EQ(theirs->fld_67950.value, 4000.0);
+    // The copy is a change of the return: closing asks to save it.
+    EXPECT_TRUE(tab->IsChanged());
 }
 
 TEST_F(SideFormTabTest, CopyIsDisabledInASingleReturn)
