@@ -9,7 +9,6 @@
 #include "WorksheetDialog.h"
 #include <QKeyEvent>
 #include "FormkitTypes.h"
-#include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
 #include "CTaxData_GST370.h"
 #include "CTaxData_T1223.h"
@@ -24,7 +23,6 @@
 #include "TaxData_T778New.h"
 #include <QPushButton>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QRadioButton>
 
 using shelltest::seenTexts;
@@ -387,19 +385,7 @@ TEST_F(SideFormTabTest, T778EarnedIncomeIsChangedThroughItsWorksheet)
 
 // A spouse living in Nova Scotia: the province's tax manager puts the Nova Scotia tax left into
 // line 4 of T225 before the form's calculation.
-struct NovaScotiaSpouseTab : TabFixture {
-    static QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
-    void SetUp() override
-    {
-        TabFixture::SetUp();
-        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
-    }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        CMultiProvsTaxMgr::SetPluginFolder(QString());
-    }
-};
+struct NovaScotiaSpouseTab : tabtest::PluginTabFixture {};
 
 TEST_F(NovaScotiaSpouseTab, T225LineFourTypedOverGivesWayToTheNovaScotiaTaxLeft)
 {
