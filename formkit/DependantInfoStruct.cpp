@@ -1,6 +1,8 @@
 #include "DependantInfoStruct.h"
 #include "FieldRecordCodec.h"
 #include "MyDataStream.h"
+#include "StyledComboBox.h"
+#include <QSignalBlocker>
 
 _OneDependantInfoStru::_OneDependantInfoStru()
     : fld_FirstName(0, "", 30, formkit::kFirstFileVersion), fld_LastName(0, "", 30, formkit::kFirstFileVersion),
@@ -233,4 +235,19 @@ double DependantInfoStruct::GetDepNetIncConsideringF185(int index0) const
 {
     const _OneDependantInfoStru* d = getDep(index0);
     return d ? double(d->fld_NetIncome) : 0.0;
+}
+
+void DependantInfoStruct::FillComboBox(StyledComboBox* list, char* firstItem) const
+{
+    if (!list)
+        return;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItem(firstItem ? QString::fromUtf8(firstItem) : QString(), 0);
+    CString name;
+    for (int row = 0; row < count(); ++row) {
+        if (m_rows[size_t(row)]->MakeComboBoxString(name))
+            list->addItem(QString(name), row + 1);
+    }
+    list->setCurrentIndex(-1);
 }

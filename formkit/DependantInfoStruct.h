@@ -7,6 +7,7 @@
 #include <vector>
 
 class MyDataStream;
+class StyledComboBox;
 
 // One dependant of a return.
 class _OneDependantInfoStru {
@@ -68,6 +69,11 @@ public:
     // A 1-based row index that points to no dependant in use becomes 0.
     void ValidateAndCorrectDepIndex(int& index1) const;
     double GetDepNetIncConsideringF185(int index0) const;
+    // Replaces the list's items by a leading entry (firstItem, blank when null) with the code 0
+    // and one entry per dependant in use, named as MakeComboBoxString names it, whose code is
+    // the dependant's 1-based row: the number a form's dependant field stores. Each item's code
+    // is its data (Qt::UserRole); filling emits no change signal and chooses no item.
+    void FillComboBox(StyledComboBox* list, char* firstItem) const;
 
     CFloatField fld_Line11701Amount;
 

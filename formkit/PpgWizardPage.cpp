@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <set>
 
 namespace {
 struct Counter {
@@ -186,10 +187,15 @@ void PpgWizardPage::bindDate(StyledDateEdit* w, CDateField& f)
 
 void PpgWizardPage::bindFieldsByName(const std::vector<CField*>& fields)
 {
+    std::set<QString> names;
+    for (CField* field : fields)
+        if (field)
+            names.insert(QString(field->name()));
     for (CField* field : fields) {
         if (!field)
             continue;
-        QObject* widget = findChild<QObject*>(QString(field->name()));
+        const QString name = QString(field->name());
+        QObject* widget = findChild<QObject*>(name);
         if (!widget)
             continue;
         if (auto* amount = qobject_cast<DoubleLineEdit*>(widget)) {
@@ -198,6 +204,11 @@ void PpgWizardPage::bindFieldsByName(const std::vector<CField*>& fields)
                     bindAmount(amount, *f);
                 else
                     bindShownAmount(amount, *f);
+                // A second entry "name_1" (not a field of its own) shows the same amount again.
+                const QString copyName = name + QLatin1String("_1");
+                if (!names.count(copyName))
+                    if (auto* copy = findChild<DoubleLineEdit*>(copyName))
+                        bindShownAmount(copy, *f);
             } else if (auto* n = dynamic_cast<CIntField*>(field)) {
                 bindNumber(amount, *n);
             }

@@ -76,8 +76,10 @@ protected:
     void bindDate(StyledDateEdit* w, CDateField& f);
     // Binds, in the order of the fields, each widget of the page that bears a field's name,
     // by its kind: an amount or text entry that is disabled or read-only is display-only; a
-    // check box, a radio group, a list or a date takes its field. Widgets of other names and
-    // fields without a widget are left alone.
+    // check box, a radio group, a list or a date takes its field. An amount entry named after
+    // an amount field with "_1" appended (where no field bears that name) shows that field a
+    // second time, display-only. Widgets of other names and fields without a widget are left
+    // alone.
     void bindFieldsByName(const std::vector<CField*>& fields);
 
     CWSBaseData* m_data = nullptr;

@@ -1,6 +1,7 @@
 #include "CTaxData_T1DD.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T1DD_tab1.h"
 
 namespace {
 // Digits only. The framework's digit test lets blanks through, but a bank number with a
@@ -39,6 +40,12 @@ CTaxData_T1DD::CTaxData_T1DD()
 }
 
 CTaxData_T1DD::~CTaxData_T1DD() = default;
+
+int CTaxData_T1DD::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1DD_tab1(1, this, parent));
+    return 1;
+}
 
 int CTaxData_T1DD::Calculate01()
 {

@@ -12,6 +12,7 @@ public:
     CTaxData_T1DD();
     ~CTaxData_T1DD() override;
 
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     // Files the account only for an EFILE pass that is not building a barcode.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;

@@ -1,4 +1,5 @@
 #include "TaxData_Sch2.h"
+#include "TaxForm_Sch2_tab1.h"
 #include "AmountRules.h"
 #include "NetfileWriters.h"
 #include <algorithm>
@@ -124,4 +125,10 @@ void TaxData_Sch2::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     NETFILE_DOLLAR_FIELD_Func(35700, fld_357, param);
     NETFILE_DOLLAR_FIELD_Func(36000, fld_360, param);
     NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(36100, fld_351, param);
+}
+
+int TaxData_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_Sch2_tab1(1, this, parent));
+    return 1;
 }

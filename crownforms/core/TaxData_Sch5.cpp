@@ -1,4 +1,5 @@
 #include "TaxData_Sch5.h"
+#include "TaxForm_Sch5_tab1.h"
 #include "AmountRules.h"
 #include "DependantInfoStruct.h"
 #include "DependantTexts.h"
@@ -479,4 +480,10 @@ void TaxData_Sch5::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
             NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(56120, m_dEqDepNetIncome, param);
     }
     NETFILE_NUMERIC_VALUE_Func(51120, fld_5112.value, param);
+}
+
+int TaxData_Sch5::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_Sch5_tab1(1, this, parent));
+    return 1;
 }

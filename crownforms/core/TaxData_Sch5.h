@@ -25,6 +25,8 @@ public:
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     int Warning(std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
+    // One page, TaxForm_Sch5_tab1, page number 1.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     // The whole schedule from the members the driver set; returns 0.
     int Calculate01();

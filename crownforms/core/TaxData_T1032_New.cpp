@@ -2,6 +2,8 @@
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "TaxForm_T1032_New_tab1.h"
+#include "TaxForm_T1032_New_tab2.h"
 #include <algorithm>
 #include <cmath>
 
@@ -327,4 +329,11 @@ void TaxData_T1032_New::WriteNetfile(unsigned char, NetfileGenObjParamStru& para
     NETFILE_DOLLARCENT_VALUE_Func(68040, fld_68040.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(68050, fld_68050.value, param);
     NETFILE_DOLLAR_FIELD_Func(68026, fld_68026, param);
+}
+
+int TaxData_T1032_New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1032_New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1032_New_tab2(2, this, parent));
+    return 1;
 }

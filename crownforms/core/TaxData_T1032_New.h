@@ -23,6 +23,8 @@ public:
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     int Warning(std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
+    // The election's two pages.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     enum Role { RoleUnanswered = -1, RolePensioner = 0, RoleTransferee = 1 };
 

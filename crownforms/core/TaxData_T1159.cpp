@@ -1,4 +1,6 @@
 #include "TaxData_T1159.h"
+#include "TaxForm_T1159_Page1.h"
+#include "TaxForm_T1159_Page2.h"
 #include <cmath>
 
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1159::m_taxStairs;
@@ -172,6 +174,13 @@ TaxData_T1159::TaxData_T1159()
 }
 
 TaxData_T1159::~TaxData_T1159() = default;
+
+int TaxData_T1159::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1159_Page1(1, this, parent));
+    pages.push_back(new TaxForm_T1159_Page2(2, this, parent));
+    return 1;
+}
 
 // The 2025 federal brackets: (threshold, rate, tax on the threshold).
 void TaxData_T1159::initTaxStairs()

@@ -27,6 +27,9 @@ public:
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
     static void initTaxStairs();
 
+    // The two pages of the return.
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+
     int Calculate01();
     // Tax on taxable income, with the Part 1 column of the bracket that holds it.
     int CalcFedTaxRaw();

@@ -37,7 +37,7 @@ CField* SameNameBindingPage::fieldNamed(const QString& name) const
 
 void SameNameBindingPage::AssociateFormData()
 {
-    if (!m_form)
+    if (!m_form || (m_accepts && !m_accepts(m_form)))
         return;
     for (QButtonGroup* group : findChildren<QButtonGroup*>())
         if (auto* choice = dynamic_cast<CIntField*>(fieldNamed(group->objectName())))

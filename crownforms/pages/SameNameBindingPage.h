@@ -21,6 +21,13 @@ public:
     void AssociateFormData() override;
 
 protected:
+    // Binds nothing unless the page's form is an F: a page made over another form, or over none,
+    // stays empty rather than binding fields that happen to share a name.
+    template <class F>
+    void bindOnlyTo()
+    {
+        m_accepts = [](const CTaxData_Form* form) { return dynamic_cast<const F*>(form) != nullptr; };
+    }
     // Fills every list box of the page with the provinces and territories.
     void loadProvinceLists();
     // Gives the named amount entries the lines whose worksheets they open.
@@ -28,4 +35,6 @@ protected:
 
 private:
     CField* fieldNamed(const QString& name) const;
+
+    bool (*m_accepts)(const CTaxData_Form*) = nullptr;
 };

@@ -18,6 +18,19 @@
 #include "WST1F21700_tab1.h"
 #include "WST1F22900_tab1.h"
 #include "WST1F23200_tab1.h"
+#include "WST1F24900_tab1.h"
+#include "WST1F25100_tab1.h"
+#include "WST1F25200_tab1.h"
+#include "WST1F25600_tab1.h"
+#include "WST1F31400_tab1.h"
+#include "WST1F31600_tab1.h"
+#include "WST1F32400_tab1.h"
+#include "WST1F41300_tab1.h"
+#include "WST1F43700_tab1.h"
+#include "WST1F45200_tab1.h"
+#include "WST1Logging_tab1.h"
+#include "WST1SpouseInc_tab1.h"
+#include "WSTpEmail_tab1.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
@@ -97,6 +110,12 @@ const DesignedPage kDesignedPages[] = {
     {15000, &makeDesigned<WST1F15000_tab1>}, {20700, &makeDesigned<WST1F20700_tab1>},
     {21200, &makeDesigned<WST1F21200_tab1>}, {21300, &makeDesigned<WST1F21300_tab1>},
     {21700, &makeDesigned<WST1F21700_tab1>}, {23200, &makeDesigned<WST1F23200_tab1>},
+    {24900, &makeDesigned<WST1F24900_tab1>}, {25100, &makeDesigned<WST1F25100_tab1>},
+    {25200, &makeDesigned<WST1F25200_tab1>}, {25600, &makeDesigned<WST1F25600_tab1>},
+    {31400, &makeDesigned<WST1F31400_tab1>}, {31600, &makeDesigned<WST1F31600_tab1>},
+    {41300, &makeDesigned<WST1F41300_tab1>}, {43700, &makeDesigned<WST1F43700_tab1>},
+    {45200, &makeDesigned<WST1F45200_tab1>}, {236, &makeDesigned<WST1SpouseInc_tab1>},
+    {1000, &makeDesigned<WST1Logging_tab1>}, {1001, &makeDesigned<WSTpEmail_tab1>},
 };
 
 // The page of a line over its worksheet in the form: its designed page, or, until a line's
@@ -109,6 +128,8 @@ PpgWizardPage* makePage(int line, TaxData_T1New& t1, BaseTaxPage* page)
     CWSBaseData* ws = worksheetOf(line, t1);
     if (!ws)
         return nullptr;
+    if (line == 32400)  // the line 32400 page keeps the page that opens it as its owner
+        return new WST1F32400_tab1(ws, &t1, page);
     for (const DesignedPage& d : kDesignedPages)
         if (d.line == line)
             return d.make(ws, t1, page);

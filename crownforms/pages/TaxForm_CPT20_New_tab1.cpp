@@ -1,4 +1,5 @@
 #include "TaxForm_CPT20_New_tab1.h"
+#include "TaxData_CPT20_New.h"
 #include "ui_TaxForm_CPT20_New_tab1.h"
 
 TaxForm_CPT20_New_tab1::TaxForm_CPT20_New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -6,6 +7,7 @@ TaxForm_CPT20_New_tab1::TaxForm_CPT20_New_tab1(int pageNumber, CTaxData_Form* fo
     , m_ui(new Ui::TaxForm_CPT20_New_tab1)
 {
     m_ui->setupUi(this);
+    bindOnlyTo<TaxData_CPT20_New>();
 }
 
 TaxForm_CPT20_New_tab1::~TaxForm_CPT20_New_tab1() { delete m_ui; }

@@ -1,4 +1,5 @@
 #include "TaxForm_RC381_tab2.h"
+#include "TaxData_RC381.h"
 #include "ui_TaxForm_RC381_tab2.h"
 
 TaxForm_RC381_tab2::TaxForm_RC381_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -6,7 +7,8 @@ TaxForm_RC381_tab2::TaxForm_RC381_tab2(int pageNumber, CTaxData_Form* form, QWid
     , m_ui(new Ui::TaxForm_RC381_tab2)
 {
     m_ui->setupUi(this);
-    m_ui->fld_CPPRate->m_decimals = 4;
+    bindOnlyTo<TaxData_RC381>();
+    m_ui->fld_CPPRate->m_decimals = 5;
 }
 
 TaxForm_RC381_tab2::~TaxForm_RC381_tab2() { delete m_ui; }

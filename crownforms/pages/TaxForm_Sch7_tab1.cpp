@@ -4,11 +4,19 @@
 TaxForm_Sch7_tab1::TaxForm_Sch7_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
 {
-    Ui::TaxForm_Sch7_tab1().setupUi(this);
+    setupLayout();
 }
 
 TaxForm_Sch7_tab1::TaxForm_Sch7_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(title, form, parent)
 {
-    Ui::TaxForm_Sch7_tab1().setupUi(this);
+    setupLayout();
+}
+
+TaxForm_Sch7_tab1::~TaxForm_Sch7_tab1() { delete m_ui; }
+
+void TaxForm_Sch7_tab1::setupLayout()
+{
+    m_ui = new Ui::TaxForm_Sch7_tab1;
+    m_ui->setupUi(this);
 }

@@ -5,7 +5,9 @@
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
 #include "ReturnFileData.h"
+#include "TaxData_T1New.h"
 #include "WorksheetDialog.h"
+#include <QAbstractButton>
 
 using tabtest::TabFixture;
 
@@ -118,4 +120,91 @@ TEST_F(SchedulePagesTab, ScheduleCOfASection217ReturnWorksOutTheTaxOfEachRow)
     // so line 18 = 14,000.
     EXPECT_EQ(shown(pages[1], "fld_13300_1"), "14,000.00");
     EXPECT_EQ(shown(pages[1], "fld_14800"), "14,000.00");
+}
+
+// Schedule 7 in the return tab: 5,000 contributed to the person's own RRSP with a deduction limit
+// of 20,000. Line 5 = 0 + 5,000; line 10 = 5,000 - 0 repayments; line 13 = 20,000 - 0 = 20,000;
+// line 17 = the lesser of 20,000 and 5,000 - 0 transfers = 5,000; line 18 follows line 17, so
+// line 19 = 5,000 and line 20 = the lesser of lines 10 and 19 = 5,000, the return's line 20800.
+// With "Overwrite" ticked and 3,000 typed on line 18: line 19 = 3,000 and line 20 = 3,000.
+TEST_F(SchedulePagesTab, Schedule7DeductsWhatTheOverwrittenLine18Says)
+{
+    const QString file = makeReturn(QStringLiteral("rrsp.r25"),
+                                    {"new", "--juris", "14", "--set", "fld_177=2", "--set", "fld_ws_101=30000",
+                                     "--set", "fld_FirstName=Ann", "--set", "7:fld_10=20000", "--set",
+                                     "7:fld_ws_2=5000"});
+    tab = open(file);
+    ASSERT_TRUE(tab);
+    QList<BaseTaxPage*> pages = show(7);
+    ASSERT_EQ(classesOf(pages), (QStringList{"TaxForm_Sch7_tab1", "TaxForm_Sch7_tab2", "TaxForm_Sch7_tab3"}));
+    EXPECT_EQ(shown(pages[0], "fld_5"), "5,000.00");
+    EXPECT_EQ(shown(pages[1], "fld_ContriAvail"), "5,000.00");
+    EXPECT_EQ(shown(pages[1], "fld_rrsp_avail3"), "5,000.00");
+    EXPECT_EQ(shown(pages[1], "fld_208"), "5,000.00");
+
+    pages[1]->findChild<QAbstractButton*>(QStringLiteral("fld_overwrite_13"))->click();
+    pages = tab->Pages();
+    ASSERT_EQ(pages.size(), 3);
+    tabtest::typeAmount(pages[1]->findChild<DoubleLineEdit*>(QStringLiteral("fld_after_240")), QStringLiteral("3000"));
+    pages = tab->Pages();
+    EXPECT_EQ(shown(pages[1], "fld_b4_20800"), "3,000.00");
+    EXPECT_EQ(shown(pages[1], "fld_208"), "3,000.00");
+    // The copy of line 24500 on page 1 repeats its line.
+    EXPECT_EQ(shown(pages[0], "fld_245_1"), shown(pages[0], "fld_245"));
+    auto* t1 = dynamic_cast<TaxData_T1New*>(tab->ReturnData()->GetCurrentForm(1, 0, false));
+    ASSERT_TRUE(t1);
+    EXPECT_DOUBLE_EQ(t1->fld_208.value, 3000.0);
+    EXPECT_TRUE(tab->IsChanged());
+}
+
+// Schedules 2 and 5 have their designed pages in the return tab.
+TEST_F(SchedulePagesTab, Schedules2And5ShowTheirPages)
+{
+    const QString file = makeReturn(QStringLiteral("schedules25.r25"),
+                                    {"new", "--juris", "14", "--set", "fld_177=2", "--set", "fld_FirstName=Ann",
+                                     "--set", "3:fld_360=0", "--set", "6:fld_ws_303_apply=0"});
+    tab = open(file);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(classesOf(show(3)), QStringList{"TaxForm_Sch2_tab1"});
+    QList<BaseTaxPage*> sch5 = show(6);
+    ASSERT_EQ(classesOf(sch5), QStringList{"TaxForm_Sch5_tab1"});
+    // A single non-resident cannot claim the spouse amount: both spouse boxes stay closed.
+    EXPECT_FALSE(sch5[0]->findChild<QAbstractButton*>(QStringLiteral("fld_ws_303_apply"))->isEnabled());
+    EXPECT_FALSE(sch5[0]->findChild<QAbstractButton*>(QStringLiteral("fld_ws_5109_apply"))->isEnabled());
+}
+
+// The line 45200 worksheet opened from the refund page of the non-resident return shows the
+// return's figures: line 1 is line 23600, 30,000 of employment income; with no spouse line 3
+// (and its copy) is 30,000, line 11 30,000, line 13 30,000 - 33,294 held at 0, and no
+// supplement (line 21 0).
+TEST_F(SchedulePagesTab, TheMedicalSupplementWorksheetShowsTheReturnsFigures)
+{
+    QList<BaseTaxPage*> pages = show(1);
+    BaseTaxPage* refund = nullptr;
+    for (BaseTaxPage* p : pages)
+        if (QLatin1String(p->metaObject()->className()) == QLatin1String("TaxForm_NonResi_T1_RefDue"))
+            refund = p;
+    ASSERT_TRUE(refund);
+    bool opened = false;
+    pagetest::whenDialogShows([&](WorksheetDialog* d) {
+        opened = true;
+        EXPECT_EQ(d->windowTitle(), "Field 45200 - Refundable Medical Expense Supplement");
+        ASSERT_EQ(d->pages().size(), 1u);
+        PpgWizardPage* ws = d->pages().front();
+        EXPECT_STREQ(ws->metaObject()->className(), "WST1F45200_tab1");
+        auto text = [ws](const char* name) {
+            auto* e = ws->findChild<DoubleLineEdit*>(QLatin1String(name));
+            EXPECT_TRUE(e) << name;
+            return e ? e->text() : QString();
+        };
+        EXPECT_EQ(text("fld_ws452_1"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_3"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_3_1"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_adjusted_family_income"), "30,000.00");
+        EXPECT_EQ(text("fld_ws452_5"), "0.00");
+        EXPECT_EQ(text("fld_F45200"), "0.00");
+        d->reject();
+    });
+    refund->openLine(45200);
+    EXPECT_TRUE(opened);
 }

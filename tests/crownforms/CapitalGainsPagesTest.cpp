@@ -1,4 +1,4 @@
-// The plain pages of Schedule 3, T1170, T2017, WS-D1, T1A and the partnership summary: made in
+// The pages of Schedule 3, T1170, T2017, WS-D1, T1A and the partnership summary: made in
 // order with their titles, every field widget bound to the field of its name (calculated amounts
 // shown only), an edit reaches its field, a refresh shows the recalculated one, and the second
 // Schedule 3 page makes the extra share rows asked for.
@@ -100,8 +100,14 @@ const PagesCase kCases[] = {
      "fld_OtherElgDiv",
      "fld_ws_F12000",
      {}},
-    {"T1A", makeForm<TaxData_T1ANew>, {{"TaxForm_T1ANew_tab1", "Page 1"}, {"TaxForm_T1ANew_tab2", "Page 2"}}, "fld_6625",
-     "fld_g", {}},
+    // T1A shows the full name and the city: the province, the postal code and the name's two
+    // parts have no entry on its pages.
+    {"T1A",
+     makeForm<TaxData_T1ANew>,
+     {{"TaxForm_T1ANew_tab1", "Page 1"}, {"TaxForm_T1ANew_tab2", "Page 2"}},
+     "fld_6625",
+     "fld_g",
+     {"fld_Prov", "fld_PostalCode", "fld_FirstName", "fld_LastName"}},
     {"T5013",
      makeForm<CTaxData_T5013>,
      {{"TaxForm_T5013New_tab1", "Page 1"}},

@@ -185,6 +185,95 @@ TEST(ContributionPageDetails, TheCPT20IdentificationDateAndTelephone)
     EXPECT_EQ(phone->inputMask(), QStringLiteral("(000)-0000000"));
 }
 
+TEST(ContributionPageDetails, TheCPT20RowsTypesAndRepeatedLines)
+{
+    TaxData_CPT20_New form;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    form.getUIPages(pages, &parent);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+    BaseTaxPage* first = pages.front();
+    // Six employer rows and one reserve row: no seventh employer, no second reserve.
+    EXPECT_NE(first->findChild<StringLineEdit*>("fld_emp_type_6"), nullptr);
+    EXPECT_EQ(first->findChild<QWidget*>("fld_emp_type_7"), nullptr);
+    EXPECT_EQ(first->findChild<QWidget*>("fld_reserve_detail_2"), nullptr);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(first->findChild<StringLineEdit*>(QStringLiteral("fld_emp_type_%1").arg(n))->maxLength(), 1);
+    // The address is greyed out and the totals take no typing.
+    EXPECT_FALSE(first->findChild<StringLineEdit*>("fld_addr")->isEnabled());
+    EXPECT_TRUE(first->findChild<DoubleLineEdit*>("fld_t4_earning_total")->isReadOnly());
+    // Lines 4 and 13 show again, disabled, in the outer column.
+    BaseTaxPage* second = pages.back();
+    form.fld_4 = 1500.0;
+    form.fld_Line13 = 250.25;
+    second->GetDataFromDoc();
+    for (const char* copy : {"fld_4_1", "fld_Line13_1"}) {
+        auto* box = second->findChild<DoubleLineEdit*>(copy);
+        ASSERT_NE(box, nullptr) << copy;
+        EXPECT_FALSE(box->isEnabled()) << copy;
+    }
+    EXPECT_EQ(second->findChild<DoubleLineEdit*>("fld_4_1")->text(), QStringLiteral("1,500.00"));
+    EXPECT_EQ(second->findChild<DoubleLineEdit*>("fld_Line13_1")->text(), QStringLiteral("250.25"));
+    qDeleteAll(pages);
+}
+
+TEST(ContributionPageDetails, CarriedLinesShowInBothColumnsAndRatesTheirDecimals)
+{
+    struct Case {
+        std::function<std::unique_ptr<CTaxData_Form>()> make;
+        int page;
+        std::vector<const char*> lines;  // each shown again, disabled, as "<line>_1"
+    };
+    const Case cases[] = {
+        {makeForm<TaxData_RC267New>, 0, {"fld_part2_1"}},
+        {makeForm<TaxData_RC268New>, 0, {"fld_line6"}},
+        {makeForm<TaxData_RC269>, 0,
+         {"fld_pension_earning", "fld_IncSubj2ndCPP", "fld_ln15", "fld_AddnCPP", "fld_ln25", "fld_51200"}},
+        {makeForm<TaxData_RC269>, 1, {"fld_partB_2"}},
+        {makeForm<TaxData_RC359>, 0, {"fld_6"}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CTaxData_Form> form = c.make();
+        QWidget parent;
+        std::list<BaseTaxPage*> pages;
+        form->getUIPages(pages, &parent);
+        BaseTaxPage* page = *std::next(pages.begin(), c.page);
+        page->syncData();
+        double amount = 100.25;
+        for (const char* line : c.lines) {
+            SCOPED_TRACE(line);
+            *dynamic_cast<CFloatField*>(form->findField(line)) = amount;
+            amount += 1000.0;
+        }
+        page->GetDataFromDoc();
+        for (const char* line : c.lines) {
+            SCOPED_TRACE(line);
+            auto* copy = page->findChild<DoubleLineEdit*>(QLatin1String(line) + QLatin1String("_1"));
+            ASSERT_NE(copy, nullptr);
+            EXPECT_FALSE(copy->isEnabled());
+            EXPECT_EQ(copy->text(), page->findChild<DoubleLineEdit*>(QLatin1String(line))->text());
+            EXPECT_FALSE(copy->text().isEmpty());
+        }
+        qDeleteAll(pages);
+    }
+    // RC269's months show whole; the RC359 rate four decimals (Ontario's 0.5353).
+    TaxData_RC269 rc269;
+    TaxData_RC359 rc359;
+    QWidget parent;
+    std::list<BaseTaxPage*> pages;
+    rc269.getUIPages(pages, &parent);
+    rc359.getUIPages(pages, &parent);
+    EXPECT_EQ(pages.front()->findChild<DoubleLineEdit*>("fld_cpp_months")->m_decimals, 0);
+    auto* rate = pages.back()->findChild<DoubleLineEdit*>("fld_9");
+    EXPECT_EQ(rate->m_decimals, 4);
+    pages.back()->syncData();
+    rc359.fld_9 = 0.5353;
+    pages.back()->GetDataFromDoc();
+    EXPECT_EQ(rate->text(), QStringLiteral("0.5353"));
+    qDeleteAll(pages);
+}
+
 TEST(ContributionPageDetails, TheRC268PlanKindIsAChoiceAndRC359ShowsLineSixTwice)
 {
     TaxData_RC268New rc268;
@@ -210,7 +299,7 @@ TEST(ContributionPageDetails, TheRC268PlanKindIsAChoiceAndRC359ShowsLineSixTwice
     auto* copy = rcPages.front()->findChild<DoubleLineEdit*>("fld_6_1");
     auto* line6 = rcPages.front()->findChild<DoubleLineEdit*>("fld_6");
     ASSERT_TRUE(copy && line6);
-    EXPECT_TRUE(copy->isReadOnly());
+    EXPECT_FALSE(copy->isEnabled());  // a disabled repeat of line 6
     EXPECT_EQ(copy->text(), line6->text());
     EXPECT_FALSE(copy->text().isEmpty());
 

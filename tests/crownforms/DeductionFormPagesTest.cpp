@@ -58,7 +58,11 @@ const PagesCase kCases[] = {
     {"T2204", makeForm<TaxData_T2204_New>, {"TaxForm_T2204_New_tab2"}, {}},
     {"T224", makeForm<TaxData_T224>, {"TaxForm_T224_tab1"}, {}},
     {"T225", makeForm<TaxData_T225>, {"TaxForm_T225_tab1"}, {}},
-    {"RC383", makeForm<TaxData_RC383>, {"TaxForm_RC383_tab1"}, {"fld_overwrite_5875", "fld_overwrite_5881"}},
+    {"RC383",
+     makeForm<TaxData_RC383>,
+     {"TaxForm_RC383_tab1"},
+     // the form's identification comes from the return; the page shows the nine lines only
+     {"fld_overwrite_5875", "fld_overwrite_5881", "fld_Lastname", "fld_Firstname", "fld_SIN"}},
     {"T1163",
      makeForm<TaxData_T1163New>,
      {"TaxForm_T1163New_tab1", "TaxForm_T1163New_tab2", "TaxForm_T1163New_tab3", "TaxForm_T1163New_tab4",

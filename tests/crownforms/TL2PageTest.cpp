@@ -67,3 +67,37 @@ TEST(TL2Pages, EditsWriteTheirFieldsOnce)
     EXPECT_EQ(child<DoubleLineEdit>(all.page(3), "fld_9200_1")->text(), "400.00");
     EXPECT_EQ(child<DoubleLineEdit>(all.page(3), "fld_total")->text(), "420.00");  // 400 + 40 x 50 %
 }
+
+TEST(TL2Pages, TheLastTripRowOfPartTwoBReachesItsFieldLikeTheFirst)
+{
+    ClaimPages all;
+    T1CalcRecorder calc(all.page(2));
+    typeKeys(child<DoubleLineEdit>(all.page(2), "fld_part2B_day_1"), "3");
+    typeKeys(child<DoubleLineEdit>(all.page(2), "fld_part2B_day_36"), "4");
+    EXPECT_EQ(all.claim.part2B[0].day.value, 3.0);
+    EXPECT_EQ(all.claim.part2B[35].day.value, 4.0);
+    EXPECT_EQ(&all.claim.part2B[35].day, all.claim.findField("fld_part2B_day_36"));
+    EXPECT_EQ(calc.calls.size(), 2u);
+}
+
+TEST(TL2Pages, ANonTaxableAmountAboveTheMealsLeavesLineThreeAndItsHalfAtZero)
+{
+    ClaimPages all;
+    BaseTaxPage* claimPage = all.page(3);
+    // Meals of 100 on line 1 (total (i) of Part 2A), 150 received tax-free on line 2:
+    // line 3 = max(100 - 150, 0) = 0 and its 50 % = 0.
+    all.claim.part2A[0].meal = 100.0;
+    typeKeys(child<DoubleLineEdit>(claimPage, "fld_after_8523"), "150");
+    EXPECT_EQ(all.claim.fld_after_8523.value, 150.0);
+    all.claim.Calculate01();
+    claimPage->GetDataFromDoc();
+    EXPECT_EQ(child<DoubleLineEdit>(claimPage, "fld_8523")->text(), "100.00");
+    EXPECT_EQ(child<DoubleLineEdit>(claimPage, "fld_3")->text(), "0.00");
+    EXPECT_EQ(child<DoubleLineEdit>(claimPage, "fld_meal1")->text(), "0.00");
+    // 40 tax-free instead: line 3 = 60, half of it 30.
+    typeKeys(child<DoubleLineEdit>(claimPage, "fld_after_8523"), "40");
+    all.claim.Calculate01();
+    claimPage->GetDataFromDoc();
+    EXPECT_EQ(child<DoubleLineEdit>(claimPage, "fld_3")->text(), "60.00");
+    EXPECT_EQ(child<DoubleLineEdit>(claimPage, "fld_meal1")->text(), "30.00");
+}

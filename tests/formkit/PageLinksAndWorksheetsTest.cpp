@@ -239,3 +239,54 @@ TEST(PageWorksheets, DialogAddsThePagesSizeAdjustments)
 }
 
 } // namespace
+
+namespace {
+
+// A worksheet with an amount "fld_x" and an amount of its own named "fld_y_1" beside "fld_y".
+class CopySheet : public CWSBaseData {
+public:
+    CopySheet() : fld_x(0.0, 0), fld_y(0.0, 0), fld_y_1(0.0, 0)
+    {
+        addField(fld_x, "fld_x");
+        addField(fld_y, "fld_y");
+        addField(fld_y_1, "fld_y_1");
+    }
+    CFloatField fld_x;
+    CFloatField fld_y;
+    CFloatField fld_y_1;
+};
+
+// A page whose entries bear the fields' names, and a disabled "fld_x_1" beside "fld_x".
+class CopyPage : public PpgWizardPage {
+public:
+    explicit CopyPage(CopySheet* s) : PpgWizardPage(s, nullptr, nullptr)
+    {
+        for (const char* name : {"fld_x", "fld_x_1", "fld_y", "fld_y_1"}) {
+            auto* e = new DoubleLineEdit(this);
+            e->setObjectName(QLatin1String(name));
+        }
+        findChild<DoubleLineEdit*>(QStringLiteral("fld_x_1"))->setEnabled(false);
+    }
+    void AssociateWorksheetData() override { bindFieldsByName(m_data->fields()); }
+};
+
+} // namespace
+
+// Binding by name: "fld_x_1", named after a field with "_1" appended, shows that field again and
+// never writes it; "fld_y_1" is a field of its own and keeps its own entry.
+TEST(PageWorksheets, ACopyNamedWithOneShowsItsFieldAgain)
+{
+    CopySheet sheet;
+    CopyPage page(&sheet);
+    page.syncData();
+    std::map<QString, std::pair<PageBindings::Kind, CField*>> bound;
+    for (const PageBindings::Binding& b : page.bindings().all())
+        bound[b.name] = {b.kind, b.field};
+    ASSERT_EQ(bound.size(), 4u);
+    EXPECT_EQ(bound["fld_x_1"], std::make_pair(PageBindings::Kind::ShownAmount, static_cast<CField*>(&sheet.fld_x)));
+    EXPECT_EQ(bound["fld_y_1"], std::make_pair(PageBindings::Kind::Amount, static_cast<CField*>(&sheet.fld_y_1)));
+    EXPECT_EQ(bound["fld_x"].second, &sheet.fld_x);
+    sheet.fld_x = 12.5;
+    page.GetDataFromDoc();
+    EXPECT_EQ(page.findChild<DoubleLineEdit*>(QStringLiteral("fld_x_1"))->text(), "12.50");
+}

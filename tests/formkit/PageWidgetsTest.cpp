@@ -2,6 +2,7 @@
 #include "BaseDialog.h"
 #include "CT1ComboBox.h"
 #include "CWSBaseData.h"
+#include "DependantInfoStruct.h"
 #include "DoubleLineEdit.h"
 #include "PageTestFixture.h"
 #include "PpgWizardPage.h"
@@ -105,6 +106,43 @@ TEST(PageWidgets, TheDependantListsAreCodedByTheirRows)
             EXPECT_EQ(box.itemData(row).toInt(), row);
         EXPECT_EQ(box.itemText(c.row), QLatin1String(c.text));
     }
+}
+
+// A dependant list offers nobody (code 0) first, then each dependant in use under the number
+// the form stores (its 1-based row); the unused row 2 is skipped and row 3 keeps its number 3.
+TEST(PageWidgets, TheDependantListCarriesTheDependantNumbers)
+{
+    DependantInfoStruct deps;
+    deps.AllocData(3);
+    deps.getDep(0)->fld_FirstName = "Ana";
+    deps.getDep(2)->fld_FirstName = "Cy";
+    CT1ComboBox box;
+    box.addItem(QStringLiteral("stale"), 7);
+    int changes = 0;
+    QObject::connect(&box, QOverload<int>::of(&QComboBox::currentIndexChanged), [&](int) { ++changes; });
+    deps.FillComboBox(&box, nullptr);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(box.currentIndex(), -1);
+    ASSERT_EQ(box.count(), 3);
+    const struct {
+        const char* text;
+        int code;
+    } items[] = {{"", 0}, {"Ana", 1}, {"Cy", 3}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(box.itemText(row), QLatin1String(items[row].text));
+        EXPECT_EQ(box.itemData(row).toInt(), items[row].code);
+    }
+    box.SetCurSelData(3);
+    EXPECT_EQ(box.currentText(), QLatin1String("Cy"));
+
+    // No dependants: only the leading entry, here with its text.
+    DependantInfoStruct none;
+    char nobody[] = "(none)";
+    none.FillComboBox(&box, nobody);
+    ASSERT_EQ(box.count(), 1);
+    EXPECT_EQ(box.itemText(0), QLatin1String("(none)"));
+    EXPECT_EQ(box.itemData(0).toInt(), 0);
+    none.FillComboBox(nullptr, nullptr);  // no list: nothing happens
 }
 
 TEST(PageWidgets, ScrollAreaColourChangesOnlyForAColour)

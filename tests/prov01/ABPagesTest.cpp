@@ -1,40 +1,195 @@
-// The Alberta forms' pages: each form hands out its pages in order, each widget bound to the
-// field of its name (the spouse amount base and the disability claim box to the form's unstored
-// line and worksheet box).
+// The Alberta form pages: every form hands out its pages in order, laid out as the forms with
+// every field widget bound to its field (the spouse amount base and the disability claim box to
+// the form's unstored line and worksheet flag, copies shown only); the AB428 lines open their
+// worksheets, the adoption line explains itself without a spouse, and an edit typed on a page goes
+// through the province's calculation and comes back on the refreshed page.
 #include "BaseTaxPage.h"
+#include "CABTaxManager.h"
+#include "DoubleLineEdit.h"
 #include "PageTestSupport.h"
+#include "PpgWizardPage.h"
+#include "ProvincePagesFixture.h"
+#include "StyledCheckBox.h"
 #include "TaxData_AB_Sch11.h"
 #include "TaxData_AB_Sch2.h"
 #include "TaxData_AB_Tax.h"
+#include "TaxData_RC383.h"
+#include "TaxForm_AB_Tax_tab1.h"
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
-TEST(ABPages, EachFormHandsOutItsPagesBoundToItsFields)
+namespace {
+
+using Kind = PageBindings::Kind;
+
+std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
 {
-    struct Case {
-        std::unique_ptr<CTaxData_Form> form;
-        std::vector<const char*> classes;
-        std::vector<const char*> shown;
-    };
-    std::vector<Case> cases;
-    cases.push_back({std::make_unique<TaxData_AB_Tax>(),
-                     {"TaxForm_AB_Tax_tab1", "TaxForm_AB_Tax_tab2", "TaxForm_AB_Tax_tab3"},
-                     {"fld_5804", "fld_6150", "fld_ABTax"}});
-    cases.push_back({std::make_unique<TaxData_AB_Sch2>(), {"TaxForm_AB_Sch2_tab1"}, {"fld_result"}});
-    cases.push_back({std::make_unique<TaxData_AB_Sch11>(), {"TaxForm_AB_Sch11_tab1"}, {"fld_21"}});
-    for (Case& c : cases) {
-        CTaxData_Form& form = *c.form;
-        SCOPED_TRACE(form.metaObject()->className());
-        const pagetest::FieldForName byName = pagetest::fieldsOf(form);
-        auto* ab = qobject_cast<TaxData_AB_Tax*>(&form);
-        const pagetest::FieldForName fieldFor = [&](const QString& name) -> CField* {
-            if (ab && name == QLatin1String("fld_spouseamt_a"))
-                return &ab->spouseBaseAmount;
-            if (ab && name == QLatin1String("fld_ws_5844_claim"))
-                return &ab->fld_ws_5844.fld_bClaim;
-            return byName(name);
-        };
-        pagetest::expectPagesBound(form, c.classes, c.shown, fieldFor);
+    std::map<QString, CField*> out;
+    if (auto* ab = dynamic_cast<TaxData_AB_Tax*>(&form)) {
+        out[QStringLiteral("fld_SpouseBaseAmt")] = &ab->spouseBaseAmount;
+        out[QStringLiteral("fld_ws_5844_fld_ws5844_claim")] = &ab->fld_ws_5844.fld_bClaim;
     }
+    return out;
+}
+
+struct PageCase {
+    const char* cls;
+    std::map<Kind, int> kinds;
+    std::set<std::string> copies;
+};
+
+void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
+{
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    ASSERT_EQ(pages.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        BaseTaxPage& page = *pages[i];
+        SCOPED_TRACE(cases[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
+        EXPECT_EQ(page.pageNumber(), int(i) + 1);
+        pagetest::PageSpec spec;
+        spec.objectName = QLatin1String(cases[i].cls);
+        spec.boundTo = exceptionsOf(form);
+        EXPECT_EQ(pagetest::checkPage(page, pagetest::fieldsOf(form), spec), cases[i].kinds);
+        std::set<std::string> copies;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
+                copies.insert(b.name.toStdString());
+        EXPECT_EQ(copies, cases[i].copies);
+    }
+}
+
+} // namespace
+
+TEST(ABPages, TheAB428PagesAreLaidOutAndBoundAsTheForm)
+{
+    TaxData_AB_Tax form;
+    // Page 1: the spouse amount result, the dependant's income and the infirm dependants are
+    // typed, the seventeen other amounts shown. Page 2: fourteen typed, 23 shown, the claim box.
+    // Page 3: five typed, fifteen shown.
+    expectPages(form, {{"TaxForm_AB_Tax_tab1", {{Kind::Amount, 3}, {Kind::ShownAmount, 17}}, {"fld_5812_1", "fld_5816_1"}},
+                       {"TaxForm_AB_Tax_tab2",
+                        {{Kind::Amount, 14}, {Kind::ShownAmount, 23}, {Kind::Check, 1}},
+                        {"fld_after_58330_1", "fld_5876_1", "fld_5896_1"}},
+                       {"TaxForm_AB_Tax_tab3", {{Kind::Amount, 5}, {Kind::ShownAmount, 15}}, {"fld_after_6154_1"}}});
+}
+
+TEST(ABPages, TheSchedulePagesAreLaidOutAndBoundAsTheForms)
+{
+    TaxData_AB_Sch2 sch2;
+    expectPages(sch2, {{"TaxForm_AB_Sch2_tab1",
+                        {{Kind::Amount, 7}, {Kind::ShownAmount, 7}, {Kind::Check, 1}},
+                        {"fld_b4F59120_1", "fld_59120_1"}}});
+    TaxData_AB_Sch11 sch11;
+    expectPages(sch11, {{"TaxForm_AB_Sch11_tab1", {{Kind::Amount, 1}, {Kind::ShownAmount, 8}}, {}}});
+}
+
+TEST(ABPages, TheAB428LinesOpenTheirWorksheets)
+{
+    TaxData_AB_Tax form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    BaseTaxPage& first = *pages[0];
+    BaseTaxPage& second = *pages[1];
+    struct Single {
+        BaseTaxPage* page;
+        int line;
+        const char* cls;  // null: none
+    };
+    const Single singles[] = {{&first, 58080, "WSAgeAmount_tab1"},
+                              {&first, 58200, nullptr},
+                              {&first, 58330, nullptr},
+                              {&second, 58330, "WSAdoptionExpense_tab1"},
+                              {&second, 58440, "WS58440_DisabilitySelf_tab1"},
+                              {&second, 58400, nullptr},
+                              {&second, 58480, nullptr},
+                              {&second, 0, nullptr}};
+    for (const Single& s : singles) {
+        SCOPED_TRACE(s.line);
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
+        if (s.cls) {
+            ASSERT_NE(ws, nullptr);
+            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
+        } else {
+            EXPECT_EQ(ws, nullptr);
+        }
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+    }
+    struct Listed {
+        BaseTaxPage* page;
+        int line;
+        int added;
+    };
+    // On a list already holding two pages: three infirm dependants, three caregivers, five
+    // disability transfers; any other line adds nothing.
+    const Listed listed[] = {{&first, 58200, 3}, {&first, 58080, 0}, {&second, 58400, 3},
+                             {&second, 58480, 5}, {&second, 58440, 0}, {&second, 58330, 0}};
+    for (const Listed& l : listed) {
+        SCOPED_TRACE(l.line);
+        std::list<PpgWizardPage*> list{nullptr, nullptr};
+        QString title;
+        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + l.added);
+        EXPECT_EQ(int(list.size()), 2 + l.added);
+        for (PpgWizardPage* p : list)
+            delete p;
+    }
+    // The line ids that lead there, and the rate to four places.
+    for (const auto& [name, line] : std::map<const char*, int>{{"fld_5808", 58080}, {"fld_5820", 58200}})
+        EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
+    for (const auto& [name, line] :
+         std::map<const char*, int>{{"fld_5833", 58330}, {"fld_5840", 58400}, {"fld_5844", 58440}, {"fld_5848", 58480}})
+        EXPECT_EQ(second.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
+    EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals, 4);
+}
+
+TEST(ABPages, TheAdoptionLineExplainsItselfOnlyWithoutASpouse)
+{
+    for (bool spouse : {false, true}) {
+        TaxData_AB_Tax form;
+        form.hasSpouse = spouse;
+        pagetest::Pages pages = pagetest::pagesOf(form);
+        const QString tip = pages[1]->findChild<DoubleLineEdit*>(QStringLiteral("fld_5833"))->toolTip();
+        EXPECT_EQ(tip, spouse ? QString() : QStringLiteral("Please enter adoption expenses from federal field 31300."));
+    }
+}
+
+TEST(ABPages, APageOverAnotherFormBindsNothing)
+{
+    QWidget parent;
+    TaxData_RC383 other;
+    TaxForm_AB_Tax_tab1 page(1, &other, &parent);
+    page.syncData();
+    EXPECT_TRUE(page.bindings().all().empty());
+    std::list<PpgWizardPage*> list;
+    QString title;
+    EXPECT_EQ(page.getWorksheetEditDlg(58200, 0, title, list), 0);
+    EXPECT_EQ(page.getWorksheetEditDlg(58080, 0, title), nullptr);
+}
+
+using ABPageEdits = ProvincePagesFixture<CABTaxManager>;
+
+TEST_F(ABPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
+{
+    auto* ab428 = add<TaxData_AB_Tax>(FORM_AB_Tax);
+    ASSERT_TRUE(ab428);
+    income(60000.0);
+    calculate();
+    BaseTaxPage& second = show(*ab428, 1);
+    // A single person aged 40 with no other credits: line 25 = the basic personal amount of
+    // 22,323 (line 16), so lines 26, 33, 36 and 39 = 22,323.
+    EXPECT_EQ(shown(second, "fld_after_58400"), QStringLiteral("22,323.00"));
+    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("22,323.00"));
+    auto* claim = second.findChild<StyledCheckBox*>(QStringLiteral("fld_ws_5844_fld_ws5844_claim"));
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
+    int asked = 0;
+    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
+    claim->click();
+    EXPECT_TRUE(ab428->fld_ws_5844.fld_bClaim.value);
+    EXPECT_EQ(asked, 1);
+    // The adult claim of 17,219 on line 37: line 39 = 22,323 + 17,219 = 39,542.
+    EXPECT_EQ(shown(second, "fld_5844"), QStringLiteral("17,219.00"));
+    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("39,542.00"));
 }

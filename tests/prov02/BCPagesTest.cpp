@@ -9,6 +9,7 @@
 #include "DoubleLineEdit.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
+#include "ProvincePagesFixture.h"
 #include "StyledCheckBox.h"
 #include "TaxData_BC_Credit.h"
 #include "TaxData_BC_Sch11.h"
@@ -42,20 +43,8 @@
 
 namespace {
 
-using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
-
-// The pages a form's page list gives, bound and filled.
-Pages pagesOf(CTaxData_Form& form)
-{
-    std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
-    Pages pages;
-    for (BaseTaxPage* p : list) {
-        p->syncData();
-        pages.emplace_back(p);
-    }
-    return pages;
-}
+using pagetest::Pages;
+using pagetest::pagesOf;
 
 // The field a British Columbia widget name stands for: the field of that name, a copy's field
 // ("_1"), and the three BC428 widgets that show an unnamed amount or a worksheet's flag.
@@ -383,82 +372,16 @@ TEST(BCPages, APageOverAFormOfAnotherClassBindsNothing)
     EXPECT_EQ(page.getWorksheetEditDlg(58080, 0, title), nullptr);
 }
 
-// A British Columbia resident's forms, made and calculated by the province's manager the way the
-// driver does after every edit; each page shown is refreshed after the calculation.
-class BCPagesCalc : public ::testing::Test {
+// A single full-year British Columbia resident aged 40 whose forms the province's manager makes
+// and calculates after every edit typed on a page; every page shown is refreshed.
+class BCPagesCalc : public ProvincePagesFixture<CBCTaxManager> {
 protected:
-    void SetUp() override
+    // The logging credit goes first, as the driver calls it.
+    void recalculate() override
     {
-        m_manager.setDepInfo(&m_deps);
-        m_manager.setTaxFormInfo(&m_t1, nullptr);
-        // A single full-year British Columbia resident aged 40.
-        m_t1.setMainTaxProvince(PROV_BC);
-        m_t1.fld_nMaritalStatus = 5;
-        m_t1.fld_DOB = QDate(1985, 6, 1);
-        m_t1.m_dDaysInTaxYear = 365.0;
-        m_t1.m_dDaysInCanada = 365.0;
-        m_t1.m_dReturnDays = 365.0;
-        m_t1.m_dProrationDays = 365.0;
-    }
-    void TearDown() override
-    {
-        m_pages.clear();
-        for (CTaxData_Form* form : m_forms)
-            if (!m_manager.FreeFormData(form, true))
-                delete form;
-    }
-
-    template <class Form> Form* add(ENUMTYPE_FORM id)
-    {
-        CTaxData_Form* form = m_manager.NewFormData(id, true);
-        form->setMainTaxProvince(PROV_BC);
-        m_forms.push_back(form);
-        return qobject_cast<Form*>(form);
-    }
-
-    // The form's pages, each edit recalculating the return and refreshing every page shown.
-    BaseTaxPage& show(CTaxData_Form& form, size_t index = 0)
-    {
-        Pages pages = pagesOf(form);
-        BaseTaxPage* wanted = pages.at(index).get();
-        for (auto& page : pages) {
-            QObject::connect(page.get(), &BaseTaxPage::signalCalc, page.get(), [this] { recalculate(); });
-            m_pages.push_back(std::move(page));
-        }
-        return *wanted;
-    }
-
-    void recalculate()
-    {
-        m_t1.fld_428 = 0.0;
-        m_t1.fld_479 = 0.0;
         m_manager.CalcLoggingCredit(&m_t1);
-        m_manager.CalcProvTax_BeforeExchData(&m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             {}, nullptr, nullptr);
-        m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr,
-                                            nullptr);
-        m_manager.CalcProvCredit(&m_t1, nullptr, nullptr, {});
-        for (auto& page : m_pages)
-            page->GetDataFromDoc();
+        ProvincePagesFixture<CBCTaxManager>::recalculate();
     }
-
-    void type(BaseTaxPage& page, const char* name, const char* text)
-    {
-        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_TRUE(edit) << name;
-        pagetest::typeInto(edit, QString::fromLatin1(text));
-    }
-    QString shown(BaseTaxPage& page, const char* name)
-    {
-        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
-        return edit ? edit->text() : QStringLiteral("(none)");
-    }
-
-    DependantInfoStruct m_deps;
-    TaxData_T1New m_t1;
-    CBCTaxManager m_manager;
-    std::vector<CTaxData_Form*> m_forms;
-    Pages m_pages;
 };
 
 TEST_F(BCPagesCalc, T1231ClaimCarrybackAndCarryForward)

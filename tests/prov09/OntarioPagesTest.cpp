@@ -37,20 +37,8 @@
 
 namespace {
 
-using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
-
-// The pages a form's page list gives, bound and filled.
-Pages pagesOf(CTaxData_Form& form)
-{
-    std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
-    Pages pages;
-    for (BaseTaxPage* p : list) {
-        p->syncData();
-        pages.emplace_back(p);
-    }
-    return pages;
-}
+using pagetest::Pages;
+using pagetest::pagesOf;
 
 // The field an Ontario widget name stands for: the field of that name, a copy's field ("_1",
 // "_2"), and the two ON428 widgets named otherwise.

@@ -358,4 +358,16 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
+Pages pagesOf(CTaxData_Form& form)
+{
+    std::list<BaseTaxPage*> list;
+    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    Pages pages;
+    for (BaseTaxPage* p : list) {
+        p->syncData();
+        pages.emplace_back(p);
+    }
+    return pages;
+}
+
 } // namespace pagetest

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class BaseTaxPage;
@@ -19,6 +20,11 @@ class QWidget;
 class WorksheetDialog;
 
 namespace pagetest {
+
+using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
+
+// The pages the form's page list gives (it must answer 1), each bound and filled.
+Pages pagesOf(CTaxData_Form& form);
 
 // The field a widget name stands for; null when it names none.
 using FieldForName = std::function<CField*(const QString& name)>;

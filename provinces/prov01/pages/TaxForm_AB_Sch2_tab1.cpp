@@ -1,8 +1,10 @@
 #include "TaxForm_AB_Sch2_tab1.h"
+#include "TaxData_AB_Sch2.h"
 #include "ui_TaxForm_AB_Sch2_tab1.h"
 
 TaxForm_AB_Sch2_tab1::TaxForm_AB_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
 {
     Ui::TaxForm_AB_Sch2_tab1().setupUi(this);
+    bindOnlyTo<TaxData_AB_Sch2>();
 }

@@ -1,18 +1,59 @@
 #include "TaxForm_AB_Tax_tab2.h"
+#include "DoubleLineEdit.h"
 #include "StyledCheckBox.h"
 #include "TaxData_AB_Tax.h"
+#include "WS58440_DisabilitySelf_tab1.h"
+#include "WS58480_DisabilityDepTransfer_tab1.h"
+#include "WSAdoptionExpense_tab1.h"
+#include "WSCaregiverAmt_Dep.h"
 #include "ui_TaxForm_AB_Tax_tab2.h"
 
 TaxForm_AB_Tax_tab2::TaxForm_AB_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
 {
     Ui::TaxForm_AB_Tax_tab2().setupUi(this);
+    bindOnlyTo<TaxData_AB_Tax>();
 }
 
 void TaxForm_AB_Tax_tab2::AssociateFormData()
 {
-    SameNameBindingPage::AssociateFormData();
     auto* f = dynamic_cast<TaxData_AB_Tax*>(m_form);
-    if (auto* claim = findChild<QCheckBox*>(QStringLiteral("fld_ws_5844_claim")); f && claim)
-        bindCheck(claim, f->fld_ws_5844.fld_bClaim);
+    if (!f)
+        return;
+    setLineIds({{"fld_5833", 58330}});
+    // Without a spouse the adoption expenses are the federal ones.
+    if (!f->hasSpouse)
+        findChild<DoubleLineEdit*>(QStringLiteral("fld_5833"))
+            ->setToolTip(tr("Please enter adoption expenses from federal field 31300."));
+    setLineIds({{"fld_5840", 58400}, {"fld_5844", 58440}, {"fld_5848", 58480}});
+    SameNameBindingPage::AssociateFormData();
+    bindCheck(findChild<StyledCheckBox*>(QStringLiteral("fld_ws_5844_fld_ws5844_claim")), f->fld_ws_5844.fld_bClaim);
+}
+
+PpgWizardPage* TaxForm_AB_Tax_tab2::getWorksheetEditDlg(int line, long, QString&)
+{
+    auto* f = dynamic_cast<TaxData_AB_Tax*>(m_form);
+    if (!f)
+        return nullptr;
+    switch (line) {
+    case 58330: return new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this);
+    case 58440: return new WS58440_DisabilitySelf_tab1(&f->fld_ws_5844, f, this);
+    default: return nullptr;
+    }
+}
+
+int TaxForm_AB_Tax_tab2::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
+{
+    auto* f = dynamic_cast<TaxData_AB_Tax*>(m_form);
+    if (!f)
+        return int(pages.size());
+    if (line == 58400) {
+        for (CWSCaregiverAmtData* sheet : {&f->fld_5840_dep1, &f->fld_5840_dep2, &f->fld_5840_dep3})
+            pages.push_back(new WSCaregiverAmt_Dep(sheet, f, this));
+        return int(pages.size());
+    }
+    if (line != 58480)
+        return int(pages.size());
+    return WS58480_DisabilityDepTransfer_tab1::appendGroup(
+        {&f->fld_5848_dep1, &f->fld_5848_dep2, &f->fld_5848_dep3, &f->fld_5848_dep4, &f->fld_5848_dep5}, f, this, pages);
 }

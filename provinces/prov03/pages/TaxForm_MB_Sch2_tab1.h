@@ -1,9 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// Manitoba Schedule 2: Provincial Amounts Transferred From Your Spouse or Common-Law Partner. Its designer layout names each widget after the field it shows.
-class TaxForm_MB_Sch2_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_MB_Sch2_tab1;
+}
+
+// Schedule MB(S2): the provincial amounts transferred from the spouse or common-law partner.
+class TaxForm_MB_Sch2_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_MB_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_MB_Sch2_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_MB_Sch2_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_MB_Sch2_tab1* m_ui = nullptr;
 };

@@ -2,27 +2,86 @@
 #include "TaxData_MB_Tax.h"
 #include "WS58440_DisabilitySelf_tab1.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
+#include "WS58600_tab1.h"
 #include "WSCaregiverAmt_Dep.h"
 #include "ui_TaxForm_MB_Tax_tab2.h"
+#include <memory>
 
 TaxForm_MB_Tax_tab2::TaxForm_MB_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : SameNameBindingPage(pageNumber, form, parent)
+    : BaseTaxPage(pageNumber, form, parent)
 {
-    Ui::TaxForm_MB_Tax_tab2().setupUi(this);
+    setupLayout();
 }
+
+TaxForm_MB_Tax_tab2::TaxForm_MB_Tax_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : BaseTaxPage(title, form, parent)
+{
+    setupLayout();
+}
+
+void TaxForm_MB_Tax_tab2::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_MB_Tax_tab2>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+}
+
+TaxForm_MB_Tax_tab2::~TaxForm_MB_Tax_tab2() { delete m_ui; }
 
 void TaxForm_MB_Tax_tab2::AssociateFormData()
 {
-    SameNameBindingPage::AssociateFormData();
-    setLineIds({{"fld_caregiver", 58400}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}});
+    auto* f = dynamic_cast<TaxData_MB_Tax*>(m_form);
+    if (!f)
+        return;
+    m_ui->fld_caregiver->setLineId(58400);
+    m_ui->fld_disability->setLineId(58440);
+    m_ui->fld_disability_transfer->setLineId(58480);
+    m_ui->fld_5860->setLineId(58600);
+    bindAmount(m_ui->fld_b4_58360_1, f->fld_b4_58360_1);
+    bindAmount(m_ui->fld_pension_inc, f->fld_pension_inc);
+    bindAmount(m_ui->fld_caregiver, f->fld_caregiver);
+    bindAmount(m_ui->fld_b4_58440, f->fld_b4_58440);
+    bindCheck(m_ui->fld_5844_fld_ws5844_claim, f->fld_5844.fld_bClaim);
+    bindAmount(m_ui->fld_disability, f->fld_disability);
+    bindAmount(m_ui->fld_disability_transfer, f->fld_disability_transfer);
+    bindAmount(m_ui->fld_after_58480, f->fld_after_58480);
+    bindAmount(m_ui->fld_studentloan, f->fld_studentloan);
+    bindAmount(m_ui->fld_tuition, f->fld_tuition);
+    bindAmount(m_ui->fld_5860, f->fld_5860);
+    bindAmount(m_ui->fld_spouse_transfer, f->fld_spouse_transfer);
+    bindAmount(m_ui->fld_6147, f->fld_6147);
+    bindAmount(m_ui->fld_b4_med, f->fld_b4_med);
+    bindAmount(m_ui->fld_medexpense, f->fld_medexpense);
+    bindAmount(m_ui->fld_F23600, f->fld_F23600);
+    bindAmount(m_ui->fld_3PcntF23600, f->fld_3PcntF23600);
+    bindAmount(m_ui->fld_after_5868, f->fld_after_5868);
+    bindAmount(m_ui->fld_before_5872, f->fld_before_5872);
+    bindAmount(m_ui->fld_5872, f->fld_5872);
+    bindAmount(m_ui->fld_5876, f->fld_5876);
+    bindShownAmount(m_ui->fld_5876_1, f->fld_5876);
+    bindAmount(m_ui->fld_5880, f->fld_5880);
+    m_ui->fld_nonref_rate->m_decimals = 4;
+    bindAmount(m_ui->fld_nonref_rate, f->fld_nonref_rate);
+    bindAmount(m_ui->fld_5884, f->fld_5884);
+    bindAmount(m_ui->fld_345FromS9, f->fld_345FromS9);
+    bindAmount(m_ui->fld_345S9_credit, f->fld_345S9_credit);
+    bindAmount(m_ui->fld_347FromS9, f->fld_347FromS9);
+    bindAmount(m_ui->fld_347S9_credit, f->fld_347S9_credit);
+    bindAmount(m_ui->fld_5896, f->fld_5896);
+    bindShownAmount(m_ui->fld_5896_1, f->fld_5896);
+    bindAmount(m_ui->fld_6150, f->fld_6150);
 }
 
 PpgWizardPage* TaxForm_MB_Tax_tab2::getWorksheetEditDlg(int line, long, QString&)
 {
     auto* f = dynamic_cast<TaxData_MB_Tax*>(m_form);
-    if (!f || line != 58440)
+    if (!f)
         return nullptr;
-    return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
+    switch (line) {
+    case 58440: return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
+    case 58600: return new WS58600_tab1(&f->fld_ws_58600, f, this);
+    default: return nullptr;
+    }
 }
 
 int TaxForm_MB_Tax_tab2::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
@@ -38,6 +97,6 @@ int TaxForm_MB_Tax_tab2::getWorksheetEditDlg(int line, long, QString&, std::list
     }
     if (line != 58480)
         return int(pages.size());
-    return WS58480_DisabilityDepTransfer_tab1::appendGroup({&f->fld_5848_dep1, &f->fld_5848_dep2, &f->fld_5848_dep3},
-                                                           f, this, pages);
+    return WS58480_DisabilityDepTransfer_tab1::appendGroup({&f->fld_5848_dep1, &f->fld_5848_dep2, &f->fld_5848_dep3}, f,
+                                                           this, pages);
 }

@@ -1,15 +1,26 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// MB428 lines 30 to 57. Its designer layout names each widget after the field it shows; the
-// caregiver amount (58400), the disability amount (58440) and the disability transfers (58480)
-// open their worksheets.
-class TaxForm_MB_Tax_tab2 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_MB_Tax_tab2;
+}
+
+// MB428 page 2: the rest of Part B, lines 30 to 57. The caregiver (58400), disability (58440),
+// disability transfer (58480) and child tuition transfer (58600) lines open their worksheets; the
+// disability claim box is the worksheet's own claim flag.
+class TaxForm_MB_Tax_tab2 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_MB_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_MB_Tax_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_MB_Tax_tab2() override;
 
     void AssociateFormData() override;
     PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
     int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_MB_Tax_tab2* m_ui = nullptr;
 };

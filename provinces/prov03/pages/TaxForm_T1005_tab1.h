@@ -1,9 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// T1005 Manitoba Tuition Fee Income Tax Rebate. Its designer layout names each widget after the field it shows.
-class TaxForm_T1005_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_T1005_tab1;
+}
+
+// T1005, the Manitoba tuition fee income tax rebate: the graduation, then the rebate of the year.
+class TaxForm_T1005_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_T1005_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T1005_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1005_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_T1005_tab1* m_ui = nullptr;
 };

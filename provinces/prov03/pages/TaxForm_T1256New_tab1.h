@@ -1,9 +1,23 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// T1256 Manitoba Community Enterprise Development Tax Credit. Its designer layout names each widget after the field it shows.
-class TaxForm_T1256New_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_T1256New_tab1;
+}
+
+// T1256, the Manitoba community enterprise development tax credit: its refundable part, the
+// non-refundable claim of the year and the credit carried forward.
+class TaxForm_T1256New_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_T1256New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T1256New_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1256New_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_T1256New_tab1* m_ui = nullptr;
 };

@@ -1,9 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// T1294 Manitoba Green Energy Equipment Tax Credit. Its designer layout names each widget after the field it shows.
-class TaxForm_T1294_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_T1294_tab1;
+}
+
+// T1294, the Manitoba green energy equipment tax credit.
+class TaxForm_T1294_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_T1294_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T1294_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1294_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_T1294_tab1* m_ui = nullptr;
 };

@@ -1,9 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// T1299 Manitoba Book Publishing Tax Credit. Its designer layout names each widget after the field it shows.
-class TaxForm_T1299_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_T1299_tab1;
+}
+
+// T1299, the Manitoba book publishing tax credit: the claimant, the labour costs and the credit.
+class TaxForm_T1299_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_T1299_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T1299_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T1299_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_T1299_tab1* m_ui = nullptr;
 };
