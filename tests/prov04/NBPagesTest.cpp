@@ -1,0 +1,221 @@
+// The New Brunswick form pages laid out like the forms: every field widget bound to its field
+// (the disability claim box to the worksheet's flag, the base amount and rate of the low-income
+// reduction to the form's unnamed amounts, copies shown only), the NB428 lines that open their
+// worksheets, and edits made on a page that go through the province's calculation.
+#include "BaseTaxPage.h"
+#include "DoubleLineEdit.h"
+#include "NBTaxManager.h"
+#include "PageTestSupport.h"
+#include "PpgWizardPage.h"
+#include "ProvincePagesFixture.h"
+#include "StyledCheckBox.h"
+#include "TaxData_NB_Sch11.h"
+#include "TaxData_NB_Sch12.h"
+#include "TaxData_NB_Sch2.h"
+#include "TaxData_NB_Tax.h"
+#include "TaxData_T1258New.h"
+#include "TaxForm_NB_Tax_tab1.h"
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Kind = PageBindings::Kind;
+
+std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
+{
+    std::map<QString, CField*> out;
+    if (auto* nb = dynamic_cast<TaxData_NB_Tax*>(&form)) {
+        out[QStringLiteral("fld_5844_fld_ws5844_claim")] = &nb->fld_5844.fld_bClaim;
+        out[QStringLiteral("fld_lowinc_baseamt")] = &nb->lowIncomeBaseAmount;
+        out[QStringLiteral("fld_lowinc_rate")] = &nb->lowIncomeRate;
+    }
+    return out;
+}
+
+struct PageCase {
+    const char* cls;
+    std::map<Kind, int> kinds;
+    std::set<std::string> copies;
+};
+
+void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
+{
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    ASSERT_EQ(pages.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        BaseTaxPage& page = *pages[i];
+        SCOPED_TRACE(cases[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
+        EXPECT_EQ(page.pageNumber(), int(i) + 1);
+        pagetest::PageSpec spec;
+        spec.objectName = QLatin1String(cases[i].cls);
+        spec.boundTo = exceptionsOf(form);
+        EXPECT_EQ(pagetest::checkPage(page, pagetest::fieldsOf(form), spec), cases[i].kinds);
+        std::set<std::string> copies;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
+                copies.insert(b.name.toStdString());
+        EXPECT_EQ(copies, cases[i].copies);
+    }
+}
+
+} // namespace
+
+TEST(NBPages, TheNB428PagesAreLaidOutAndBoundAsTheForm)
+{
+    TaxData_NB_Tax form;
+    // Page 1: 31 widgets, twelve amounts typed, fourteen shown and three copies, the two
+    // volunteer boxes. Page 2: eighteen typed, fifteen shown and two copies, the disability
+    // claim box. Page 3: 25 amounts, eight typed, sixteen shown, one copy. Page 4: 25 widgets,
+    // three typed, nineteen shown and two copies, the claim box.
+    expectPages(form, {{"TaxForm_NB_Tax_tab1",
+                        {{Kind::Amount, 12}, {Kind::ShownAmount, 17}, {Kind::Check, 2}},
+                        {"fld_spouse_amount_1", "fld_dep_amount_1", "fld_after_58316_1"}},
+                       {"TaxForm_NB_Tax_tab2",
+                        {{Kind::Amount, 18}, {Kind::ShownAmount, 17}, {Kind::Check, 1}},
+                        {"fld_5876_1", "fld_5896_1"}},
+                       {"TaxForm_NB_Tax_tab3",
+                        {{Kind::Amount, 8}, {Kind::ShownAmount, 17}},
+                        {"fld_after_6154_1"}},
+                       {"TaxForm_NB_Tax_tab4",
+                        {{Kind::Amount, 3}, {Kind::ShownAmount, 21}, {Kind::Check, 1}},
+                        {"fld_b4_lowinc_reduction_1", "fld_lowinc_reduction_1"}}});
+}
+
+TEST(NBPages, TheSchedulesAndT1258AreLaidOutAndBoundAsTheForms)
+{
+    // Schedule 2: sixteen widgets, eight typed, five shown, two copies, the overwrite box.
+    TaxData_NB_Sch2 sch2;
+    expectPages(sch2, {{"TaxForm_NB_Sch2_tab1",
+                        {{Kind::Amount, 8}, {Kind::ShownAmount, 7}, {Kind::Check, 1}},
+                        {"fld_b4F59120_1", "fld_59120_1"}}});
+    // Schedule 11: twenty amounts, four typed, fifteen shown and one copy.
+    TaxData_NB_Sch11 sch11;
+    expectPages(sch11, {{"TaxForm_NB_Sch11_tab1", {{Kind::Amount, 4}, {Kind::ShownAmount, 16}}, {"fld_UnusedAmtForYear_1"}}});
+    // Schedule 12: seventeen expense rows (a date, three texts and the amount each), the
+    // assistance and the part claimed by others typed, four results shown, the six address lines
+    // and the two boxes: 19 amounts, 4 shown, 17 dates, 57 texts.
+    TaxData_NB_Sch12 sch12;
+    expectPages(sch12, {{"TaxForm_NB_Sch12_tab1",
+                         {{Kind::Amount, 19}, {Kind::ShownAmount, 4}, {Kind::Date, 17}, {Kind::Text, 57}, {Kind::Check, 2}},
+                         {}}});
+    // T1258: fifteen amounts, five typed and ten disabled (one a copy of line 12).
+    TaxData_T1258New t1258;
+    expectPages(t1258, {{"TaxForm_T1258New_tab1", {{Kind::Amount, 5}, {Kind::ShownAmount, 10}}, {"fld_temp_12_1"}}});
+}
+
+TEST(NBPages, TheNB428LinesOpenTheirWorksheets)
+{
+    TaxData_NB_Tax form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    BaseTaxPage& first = *pages[0];
+    BaseTaxPage& second = *pages[1];
+    struct Single {
+        BaseTaxPage* page;
+        int line;
+        const char* cls;  // null: none
+        CWSBaseData* data;
+    };
+    const Single singles[] = {{&first, 58080, "WSAgeAmount_tab1", &form.fld_5808},
+                              {&first, 58200, nullptr, nullptr},
+                              {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
+                              {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
+                              {&second, 58400, nullptr, nullptr},
+                              {&second, 58480, nullptr, nullptr}};
+    for (const Single& s : singles) {
+        SCOPED_TRACE(s.line);
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
+        if (s.cls) {
+            ASSERT_NE(ws, nullptr);
+            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
+            EXPECT_EQ(ws->worksheetData(), s.data);
+            // The worksheet page belongs to the page that opened it.
+            EXPECT_EQ(ws->parent(), s.page);
+        } else {
+            EXPECT_EQ(ws, nullptr);
+        }
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+    }
+    struct Listed {
+        BaseTaxPage* page;
+        int line;
+        std::vector<CWSBaseData*> added;
+    };
+    // On a list already holding two pages, the new pages come last, in dependant order.
+    const Listed listed[] = {
+        {&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
+        {&first, 58080, {}},
+        {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},
+        {&second, 58480, {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3}},
+        {&second, 58440, {}},
+        {&second, 58600, {}}};
+    for (const Listed& l : listed) {
+        SCOPED_TRACE(l.line);
+        std::list<PpgWizardPage*> list{nullptr, nullptr};
+        QString title;
+        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + int(l.added.size()));
+        ASSERT_EQ(list.size(), 2 + l.added.size());
+        EXPECT_EQ(list.front(), nullptr);
+        std::vector<CWSBaseData*> sheets;
+        for (auto it = std::next(list.begin(), 2); it != list.end(); ++it)
+            sheets.push_back((*it)->worksheetData());
+        EXPECT_EQ(sheets, l.added);
+        for (PpgWizardPage* p : list)
+            delete p;
+    }
+    for (const auto& [name, line] : std::map<const char*, int>{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}})
+        EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
+    for (const auto& [name, line] : std::map<const char*, int>{
+             {"fld_caregiver", 58400}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}, {"fld_58600", 58600}})
+        EXPECT_EQ(second.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
+    EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals, 4);
+    EXPECT_EQ(second.findChild<DoubleLineEdit*>(QStringLiteral("fld_nonref_rate"))->m_decimals, 4);
+}
+
+TEST(NBPages, APageOverAnotherFormBindsNothing)
+{
+    QWidget parent;
+    TaxData_NB_Sch2 other;
+    TaxForm_NB_Tax_tab1 page(1, &other, &parent);
+    page.syncData();
+    EXPECT_TRUE(page.bindings().all().empty());
+    std::list<PpgWizardPage*> list;
+    QString title;
+    EXPECT_EQ(page.getWorksheetEditDlg(58200, 0, title, list), 0);
+    EXPECT_EQ(page.getWorksheetEditDlg(58080, 0, title), nullptr);
+}
+
+using NBPageEdits = ProvincePagesFixture<NBTaxManager>;
+
+TEST_F(NBPageEdits, TheLowIncomeReductionShowsItsBaseAndRateAndTheClaimRecalculates)
+{
+    auto* nb428 = add<TaxData_NB_Tax>(FORM_NB_Tax);
+    ASSERT_TRUE(nb428);
+    income(20000.0);
+    m_t1.m_dAdjNetIncome = 20000.0;
+    calculate();
+    BaseTaxPage& fourth = show(*nb428, 3);
+    // The reduction's base amount of 21,920 and its rate of 3 % (four places), which the form
+    // keeps under no field name.
+    EXPECT_EQ(shown(fourth, "fld_lowinc_baseamt"), QStringLiteral("21,920.00"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_rate"), QStringLiteral("0.0300"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_reduction"), QStringLiteral("0.00"));
+
+    auto* claim = fourth.findChild<StyledCheckBox*>(QStringLiteral("fld_bClaimLowIncCredit"));
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
+    int asked = 0;
+    QObject::connect(&fourth, &BaseTaxPage::signalCalc, &fourth, [&asked] { ++asked; });
+    claim->click();
+    EXPECT_TRUE(nb428->fld_bClaimLowIncCredit.isChecked());
+    EXPECT_EQ(asked, 1);
+    // A single person: the basic reduction of 802 (line 77); the family income of 20,000 is
+    // below 21,920, so nothing comes off it and the reduction is 802.
+    EXPECT_EQ(shown(fourth, "fld_6157"), QStringLiteral("802.00"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_reduction"), QStringLiteral("802.00"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_reduction_1"), QStringLiteral("802.00"));
+}
