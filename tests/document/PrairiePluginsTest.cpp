@@ -7,6 +7,7 @@
 #include "FormTestSupport.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T225.h"
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -160,3 +161,43 @@ INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Valu
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland, kNovaScotia, kNewBrunswick),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
+
+namespace {
+class NovaScotiaReturn : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        CMultiProvsTaxMgr::SetPluginFolder(QCoreApplication::applicationDirPath());
+    }
+};
+} // namespace
+
+// The venture capital forms a Nova Scotia spouse adds are calculated by the driver between the
+// manager's hooks: T225 claims against the Nova Scotia tax left (NS428 line 93) and the claim
+// lowers the tax in the second pass of the same calculation.
+TEST_F(NovaScotiaReturn, TheInnovationEquityCreditIsLimitedByTheNovaScotiaTaxLeft)
+{
+    const QString file = path(QStringLiteral("ns.r25"));
+    ASSERT_EQ(rstool({"new", "--juris", "14", "--spouse-juris", "6", "--set", "fld_177=2", "--set",
+                      "fld_ws_101=60000", "--set2", "fld_DOB=1985-06-01", "--set2", "fld_121=60000", "-o", file}),
+              0);
+    std::unique_ptr<ReturnFileData> data;
+    ASSERT_EQ(open(file, data), 0);
+    IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    auto* t225 = qobject_cast<TaxData_T225*>(spouse->GetTaxForm(TaxData_T225::kFormId, 0, true));
+    ASSERT_TRUE(t225);
+    TaxData_T1New* t1 = spouse->GetT1();
+
+    // Nova Scotia tax 6058.4759 (the plug-in case above); a credit of 1000 leaves 5058.4759.
+    t225->fld_62250 = 1000.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(t225->fld_line2, 6058.4759, kCents);
+    EXPECT_NEAR(t1->fld_428, 5058.4759, kCents);
+
+    // A credit of 10000 is held to the 6058.4759 left: no Nova Scotia tax.
+    t225->fld_62250 = 10000.0;
+    data->Calculate(-1, nullptr);
+    EXPECT_NEAR(t225->fld_Claim, 6058.4759, kCents);
+    EXPECT_NEAR(t1->fld_428, 0.0, kCents);
+}

@@ -96,7 +96,7 @@ TEST_F(NBManager, HomeRenovationAndSmallBusinessCredits)
     add<TaxData_NB_Tax>(FORM_NB_Tax);
     auto* s12 = add<TaxData_NB_Sch12>(FORM_NB_Sch12);
     auto* t1258 = add<TaxData_T1258New>(FORM_T1258New);
-    s12->fld_Amount_1 = 8000.0;
+    s12->receipts[0].amount = 8000.0;
     s12->fld_AmtGovAssistant = 1000.0;
     s12->fld_4 = 2000.0;
     t1258->fld_6169 = 10000.0;

@@ -132,9 +132,9 @@ TEST_F(NLManager, ActivityCreditAndResearchCreditReachLine47900)
     add<TaxData_NL_Tax>(FORM_NL_Tax);
     auto* credit = add<TaxData_NL_Credit>(FORM_NL_Credit);
     auto* t1129 = add<CTaxData_T1129>(FORM_T1129);
-    credit->fld_amount_1 = 1500.0;
-    credit->fld_amount_2 = 1000.0;
-    t1129->fld_expamt_1 = 1000.0;
+    credit->receipts[0].amount = 1500.0;
+    credit->receipts[1].amount = 1000.0;
+    t1129->expenditures[0].amount = 1000.0;
     income(60000.0);
     calculate();
     // Receipts 2500 held to 2000, x 0.174 = 348; T1129: 1000 x 0.15 = 150.
@@ -234,7 +234,8 @@ TEST_F(NLManager, ChecksWithTheirTexts)
         CString("The total of field 58330 (adoption) for child 3 in both returns is more than $14935.00."),
         CString("To claim an amount in field 59090 of provincial Schedule 2, there has to be an even larger amount in "
                 "field 59200 of spouse provincial Schedule 11."),
-        CString("The total amount of Physical Activity Expenses (field 62000) from the couple exceeds maximum $2,000.")};
+        CString("The total amount of Physical Activity Expenses (field 62000) from the couple exceeds maximum "
+                "$2,000.")};
     EXPECT_EQ(messages, coupled);
     spouse.FreeFormData(spouseNl.release(), true);
     spouse.FreeFormData(spouseCredit.release(), true);

@@ -135,8 +135,8 @@ TEST_F(NSManager, CreditsReachLine47900)
     add<TaxData_NS_Tax>(FORM_NS_Tax);
     auto* credit = add<TaxData_NS_Credit>(FORM_NS_Credit);
     m_t1.fld_ws_b31240 = true;
-    credit->fld_ElgblExp_1 = 800.0;
-    credit->fld_Assistance_1 = 100.0;
+    credit->children[0].expenses = 800.0;
+    credit->children[0].assistance = 100.0;
     income(60000.0);
     calculate();
     // 500 for the volunteer; child: 700 held to 500, x 0.0879 = 43.95.
@@ -195,7 +195,8 @@ TEST_F(NSManager, ChecksWithTheirTexts)
     ns->CalculateTax();
     messages.clear();
     EXPECT_EQ(ns->Validate(0, messages), 1);
-    EXPECT_EQ(messages.back(), CString("Make sure the details for young children amount match the claim in field 58229."));
+    EXPECT_EQ(messages.back(),
+              CString("Make sure the details for young children amount match the claim in field 58229."));
 }
 
 TEST(NSPages, EachFormHandsOutItsPagesBoundToItsFields)

@@ -4,6 +4,7 @@
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NBTaxManager.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_NB_Sch11.h"
 #include "TaxData_NB_Sch12.h"
@@ -54,47 +55,18 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     nb.fld_t1_260.value = t1->fld_260;
     provtax::loadBracket(m_taxStairs, nb.fld_t1_260, nb.fld_basic_inc, nb.fld_rate, nb.fld_base_tax);
-    nb.fld_F23600.value = t1->fld_236;
-    nb.fld_Spouse236FromT1.value = t1->getSpouseNetIncForSpouseCredit(true);
+    provtax::loadTaxFormInputs(nb, *t1, sch5, sch9, PROV_NB);
     provtax::loadFamilyIncome(*t1, nb.familyIncomeLines());
-    provtax::copyContributionLines(*t1, nb.fld_cpp_emp, nb.fld_cpp_emp_rc269, nb.fld_cpp_self, nb.fld_ei, nb.fld_5829);
     // The volunteer boxes follow the return's once ticked; only the user clears them here.
     if (t1->fld_ws_b31220.isChecked())
         nb.fld_ws_b58315 = true;
     if (t1->fld_ws_b31240.isChecked())
         nb.fld_ws_b58316 = true;
     nb.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NB_Tax::kPensionMaximum);
-    nb.fld_studentloan.value = t1->fld_319;
     nb.fld_F427FromS1.value = t1->fld_40427;
     nb.fld_ws_6152.SetDividends(t1->fld_12000, provtax::dividendsOtherThanEligible(*t1, wsD1));
 
-    nb.hasSpouse = t1->HasSpouse();
-    nb.hasMaritalChange = t1->HasMaritalChange();
-    nb.isWidowedInTaxYear = t1->IsWidowedInTaxYear();
     nb.hasDependantClaim = amountrules::isPresent(t1->fld_30400);
-    nb.isBankrupt = t1->IsBankrupt();
-    const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
-    nb.daysInCanada = days.resident;
-    nb.daysInReturnPeriod = days.bankrupt;
-    nb.daysForBasicAmount = days.basic;
-    nb.daysInTaxYear = days.daysInYear;
-
-    nb.fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked();
-    nb.fld_5816_dep.fld_DepIndex = sch5 ? sch5->fld_idxDep.value : 0;
-    nb.fld_5820_dep1.fld_DepIndex = t1->fld_ws5820_1.value;
-    nb.fld_5820_dep2.fld_DepIndex = t1->fld_ws5820_2.value;
-    nb.fld_5820_dep3.fld_DepIndex = t1->fld_ws5820_3.value;
-    nb.fld_5840_dep1.fld_DepIndex = t1->fld_ws5840_1.value;
-    nb.fld_5840_dep2.fld_DepIndex = t1->fld_ws5840_2.value;
-    nb.fld_5840_dep3.fld_DepIndex = t1->fld_ws5840_3.value;
-    nb.fld_5848_dep1.fld_DepIndex = t1->fld_318_dep1.fld_DepIndex.value;
-    nb.fld_5848_dep2.fld_DepIndex = t1->fld_318_dep2.fld_DepIndex.value;
-    nb.fld_5848_dep3.fld_DepIndex = t1->fld_318_dep3.fld_DepIndex.value;
-    nb.fld_345FromS9.value = sch9 ? sch9->fld_Line16.value : 0.0;
-    nb.fld_347FromS9.value = sch9 ? sch9->fld_347.value : 0.0;
-    nb.isAgeNotUnder65 = t1->IsAgeNotUnder65();
-    nb.netIncForCredit = t1->getNetIncForCredit(PROV_NB);
-    nb.isAgeUnder18 = t1->IsAgeUnder18();
 
     nb.CalculateBeforeS11();
 
@@ -115,16 +87,8 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
         nb.fld_tuition.value = 0.0;
     }
 
-    if (m_pNBSch2) {
-        TaxData_NB_Sch2& s2 = *m_pNBSch2;
-        s2.isSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2.isSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2.spouseNetIncForCredit = t1->getSpouseNetIncForSpouseCredit(false);
-        s2.canClaim = t1->canClaimSch2();
-        s2.fld_2.value = sch2 ? sch2->fld_355.value : 0.0;
-        s2.fld_SpTaxInc.value =
-            CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
-    }
+    if (m_pNBSch2)
+        provtax::loadSpouseSchedule(*m_pNBSch2, *t1, sch2, *this, m_pNBSch2->fld_SpTaxInc);
 }
 
 void NBTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* spouseManager)
@@ -159,19 +123,10 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
         return;
     TaxData_NB_Tax& nb = *m_pNBTax;
 
-    if (m_pNBSch2) {
-        TaxData_NB_Sch2& s2 = *m_pNBSch2;
-        const int days = int(t1->m_dDaysInTaxYear);
-        s2.spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.isSpouseAgeNotUnder65, s2.spouseNetIncForCredit,
-                                                               days, days, TaxData_NB_Tax::kAgeAmount,
-                                                               TaxData_NB_Tax::kAgeThreshold, TaxData_NB_Tax::kAgeRate);
-        if (t1->canNotOverwriteSpouseAgeAmount())
-            s2.fld_overwrite_5902 = false;
-        s2.Calculate01();
-        nb.fld_spouse_transfer.value = div(s2.fld_result, nb.daysInTaxYear, 0.0) * nb.daysInReturnPeriod;
-    } else {
-        nb.fld_spouse_transfer.value = 0.0;
-    }
+    nb.fld_spouse_transfer.value =
+        m_pNBSch2 ? provtax::spouseScheduleTransfer(*m_pNBSch2, *t1, kNewBrunswick, nb.daysInTaxYear,
+                                                    nb.daysInReturnPeriod)
+                  : 0.0;
     nb.fld_medexpense.value = t1->fld_33099;
     nb.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NB_Tax::kMedicalFloorCap, 0.0);
     nb.fld_6151.value = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;

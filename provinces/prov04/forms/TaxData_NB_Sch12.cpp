@@ -2,94 +2,19 @@
 #include "AmountRules.h"
 #include "NetfileWriters.h"
 #include "TaxForm_NB_Sch12_tab1.h"
+#include <QByteArray>
 
 TaxData_NB_Sch12::TaxData_NB_Sch12() : CTaxData_Form(FORM_NB_Sch12)
 {
-    addField(fld_date_1, "fld_date_1");
-    addField(fld_SupplierName_1, "fld_SupplierName_1");
-    addField(fld_GSTNumber_1, "fld_GSTNumber_1");
-    addField(fld_Desc_1, "fld_Desc_1");
-    addField(fld_Amount_1, "fld_Amount_1");
-    addField(fld_date_2, "fld_date_2");
-    addField(fld_SupplierName_2, "fld_SupplierName_2");
-    addField(fld_GSTNumber_2, "fld_GSTNumber_2");
-    addField(fld_Desc_2, "fld_Desc_2");
-    addField(fld_Amount_2, "fld_Amount_2");
-    addField(fld_date_3, "fld_date_3");
-    addField(fld_SupplierName_3, "fld_SupplierName_3");
-    addField(fld_GSTNumber_3, "fld_GSTNumber_3");
-    addField(fld_Desc_3, "fld_Desc_3");
-    addField(fld_Amount_3, "fld_Amount_3");
-    addField(fld_date_4, "fld_date_4");
-    addField(fld_SupplierName_4, "fld_SupplierName_4");
-    addField(fld_GSTNumber_4, "fld_GSTNumber_4");
-    addField(fld_Desc_4, "fld_Desc_4");
-    addField(fld_Amount_4, "fld_Amount_4");
-    addField(fld_date_5, "fld_date_5");
-    addField(fld_SupplierName_5, "fld_SupplierName_5");
-    addField(fld_GSTNumber_5, "fld_GSTNumber_5");
-    addField(fld_Desc_5, "fld_Desc_5");
-    addField(fld_Amount_5, "fld_Amount_5");
-    addField(fld_date_6, "fld_date_6");
-    addField(fld_SupplierName_6, "fld_SupplierName_6");
-    addField(fld_GSTNumber_6, "fld_GSTNumber_6");
-    addField(fld_Desc_6, "fld_Desc_6");
-    addField(fld_Amount_6, "fld_Amount_6");
-    addField(fld_date_7, "fld_date_7");
-    addField(fld_SupplierName_7, "fld_SupplierName_7");
-    addField(fld_GSTNumber_7, "fld_GSTNumber_7");
-    addField(fld_Desc_7, "fld_Desc_7");
-    addField(fld_Amount_7, "fld_Amount_7");
-    addField(fld_date_8, "fld_date_8");
-    addField(fld_SupplierName_8, "fld_SupplierName_8");
-    addField(fld_GSTNumber_8, "fld_GSTNumber_8");
-    addField(fld_Desc_8, "fld_Desc_8");
-    addField(fld_Amount_8, "fld_Amount_8");
-    addField(fld_date_9, "fld_date_9");
-    addField(fld_SupplierName_9, "fld_SupplierName_9");
-    addField(fld_GSTNumber_9, "fld_GSTNumber_9");
-    addField(fld_Desc_9, "fld_Desc_9");
-    addField(fld_Amount_9, "fld_Amount_9");
-    addField(fld_date_10, "fld_date_10");
-    addField(fld_SupplierName_10, "fld_SupplierName_10");
-    addField(fld_GSTNumber_10, "fld_GSTNumber_10");
-    addField(fld_Desc_10, "fld_Desc_10");
-    addField(fld_Amount_10, "fld_Amount_10");
-    addField(fld_date_11, "fld_date_11");
-    addField(fld_SupplierName_11, "fld_SupplierName_11");
-    addField(fld_GSTNumber_11, "fld_GSTNumber_11");
-    addField(fld_Desc_11, "fld_Desc_11");
-    addField(fld_Amount_11, "fld_Amount_11");
-    addField(fld_date_12, "fld_date_12");
-    addField(fld_SupplierName_12, "fld_SupplierName_12");
-    addField(fld_GSTNumber_12, "fld_GSTNumber_12");
-    addField(fld_Desc_12, "fld_Desc_12");
-    addField(fld_Amount_12, "fld_Amount_12");
-    addField(fld_date_13, "fld_date_13");
-    addField(fld_SupplierName_13, "fld_SupplierName_13");
-    addField(fld_GSTNumber_13, "fld_GSTNumber_13");
-    addField(fld_Desc_13, "fld_Desc_13");
-    addField(fld_Amount_13, "fld_Amount_13");
-    addField(fld_date_14, "fld_date_14");
-    addField(fld_SupplierName_14, "fld_SupplierName_14");
-    addField(fld_GSTNumber_14, "fld_GSTNumber_14");
-    addField(fld_Desc_14, "fld_Desc_14");
-    addField(fld_Amount_14, "fld_Amount_14");
-    addField(fld_date_15, "fld_date_15");
-    addField(fld_SupplierName_15, "fld_SupplierName_15");
-    addField(fld_GSTNumber_15, "fld_GSTNumber_15");
-    addField(fld_Desc_15, "fld_Desc_15");
-    addField(fld_Amount_15, "fld_Amount_15");
-    addField(fld_date_16, "fld_date_16");
-    addField(fld_SupplierName_16, "fld_SupplierName_16");
-    addField(fld_GSTNumber_16, "fld_GSTNumber_16");
-    addField(fld_Desc_16, "fld_Desc_16");
-    addField(fld_Amount_16, "fld_Amount_16");
-    addField(fld_date_17, "fld_date_17");
-    addField(fld_SupplierName_17, "fld_SupplierName_17");
-    addField(fld_GSTNumber_17, "fld_GSTNumber_17");
-    addField(fld_Desc_17, "fld_Desc_17");
-    addField(fld_Amount_17, "fld_Amount_17");
+    for (int i = 0; i < kReceipts; ++i) {
+        const QByteArray row = QByteArray::number(i + 1);
+        Receipt& r = receipts[i];
+        addField(r.date, ("fld_date_" + row).constData());
+        addField(r.supplier, ("fld_SupplierName_" + row).constData());
+        addField(r.gstNumber, ("fld_GSTNumber_" + row).constData());
+        addField(r.description, ("fld_Desc_" + row).constData());
+        addField(r.amount, ("fld_Amount_" + row).constData());
+    }
     addField(fld_TotalAmount, "fld_TotalAmount");
     addField(fld_AmtGovAssistant, "fld_AmtGovAssistant");
     addField(fld_3, "fld_3");
@@ -116,10 +41,9 @@ int TaxData_NB_Sch12::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent
 
 double TaxData_NB_Sch12::receiptTotal() const
 {
-    const CFloatField* amounts[] = {&fld_Amount_1, &fld_Amount_2, &fld_Amount_3, &fld_Amount_4, &fld_Amount_5, &fld_Amount_6, &fld_Amount_7, &fld_Amount_8, &fld_Amount_9, &fld_Amount_10, &fld_Amount_11, &fld_Amount_12, &fld_Amount_13, &fld_Amount_14, &fld_Amount_15, &fld_Amount_16, &fld_Amount_17};
     double total = 0.0;
-    for (const CFloatField* amount : amounts)
-        total += *amount;
+    for (const auto& row : receipts)
+        total += row.amount;
     return total;
 }
 

@@ -3,6 +3,7 @@
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NB_Tax_tab1.h"
 #include "TaxForm_NB_Tax_tab2.h"
@@ -138,22 +139,7 @@ TaxData_NB_Tax::TaxData_NB_Tax() : CProvinceTaxData_Form(FORM_NB_Tax)
     addField(fld_fromT1258, "fld_fromT1258");
     addField(fld_nbtax, "fld_nbtax");
     addWorksheet(fld_5808, "fld_5808");
-    addWorksheet(fld_5816_dep, "fld_5816_dep");
-    addWorksheet(fld_5820_dep1, "fld_5820_dep1");
-    addWorksheet(fld_5820_dep2, "fld_5820_dep2");
-    addWorksheet(fld_5820_dep3, "fld_5820_dep3");
-    addWorksheet(fld_5840_dep1, "fld_5840_dep1");
-    addWorksheet(fld_5840_dep2, "fld_5840_dep2");
-    addWorksheet(fld_5840_dep3, "fld_5840_dep3");
-    addWorksheet(fld_5844, "fld_5844");
-    addWorksheet(fld_5848_dep1, "fld_5848_dep1");
-    addWorksheet(fld_5848_dep2, "fld_5848_dep2");
-    addWorksheet(fld_5848_dep3, "fld_5848_dep3");
-    addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    provtax::addCreditWorksheets(*this);
 }
 
 TaxData_NB_Tax::~TaxData_NB_Tax() = default;
@@ -206,59 +192,33 @@ int TaxData_NB_Tax::CalculateLine5808ByWorkSheet()
 
 int TaxData_NB_Tax::CalculateLine5816ByWorkSheet()
 {
-    fld_5816_dep.SetDepInfo(GetDepInfo());
-    fld_5816_dep.SetParameter(scaled(kSpouseBase, daysInCanada), scaled(kSpouseMaximum, daysInCanada));
-    fld_5816_dep.Calculate();
-    fld_dep_amount = periodFactor() * fld_5816_dep.getResult();
-    fld_dep_base_amt = fld_5816_dep.getBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.getDepNetIncome();
+    provtax::eligibleDependantLines(*this, kSpouseBase, kSpouseMaximum);
     return 0;
 }
 
 int TaxData_NB_Tax::CalculateLine5820ByWorkSheet()
 {
-    fld_infirmdep_amount = provtax::infirmDependantClaims({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
-                                                          GetDepInfo(), scaled(kInfirmBase, daysInCanada),
-                                                          scaled(kInfirmMaximum, daysInCanada),
-                                                          fld_5816_dep.getDepIndex(), fld_5816_dep.getResult());
-    fld_infirmdep_amount = fld_infirmdep_amount * periodFactor();
+    fld_infirmdep_amount = provtax::infirmDependantLine(*this, kInfirmBase, kInfirmMaximum);
     return 0;
 }
 
 int TaxData_NB_Tax::CalculateLine5840ByWorkSheet()
 {
-    fld_caregiver = provtax::caregiverClaims({&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}, GetDepInfo(),
-                                             scaled(kCaregiverBase, daysInCanada),
-                                             scaled(kCaregiverMaximum, daysInCanada), fld_5816_dep.getDepIndex(),
-                                             fld_5816_dep.getResult());
-    fld_caregiver = fld_caregiver * periodFactor();
+    fld_caregiver = provtax::caregiverLine(*this, kCaregiverBase, kCaregiverMaximum);
     return 0;
 }
 
 int TaxData_NB_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
-    if (fld_5844.isClaimed()) {
-        fld_5844.Calculate();
-        fld_disability = kDisabilityAmount + fld_5844.getSupplement();
-    } else {
-        fld_disability = 0.0;
-    }
-    fld_disability = fld_disability * periodFactor();
+    fld_disability =
+        provtax::disabilityLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 
 int TaxData_NB_Tax::CalculateLine5848ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
-        ws->ValidateAndCorrectDepIndex(GetDepInfo());
-        ws->SetF5848Parameter(scaled(kDisabilityAmount, daysInCanada), scaled(kDisabilitySupplement, daysInCanada),
-                              scaled(kDisabilityCareThreshold, daysInCanada));
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_disability_transfer = total * periodFactor();
+    fld_disability_transfer =
+        provtax::disabilityTransferLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "CTaxData_T1272.h"
 #include "FormkitFunctions.h"
 #include "NLTaxManager.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
@@ -54,10 +55,8 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     nl.fld_t1_260.value = t1->fld_260;
     provtax::loadBracket(m_taxStairs, nl.fld_t1_260, nl.fld_basic_inc, nl.fld_rate, nl.fld_base_tax);
-    nl.fld_F23600.value = t1->fld_236;
-    nl.fld_Spouse236FromT1.value = t1->getSpouseNetIncForSpouseCredit(true);
+    provtax::loadTaxFormInputs(nl, *t1, sch5, sch9, PROV_NL);
     provtax::loadFamilyIncome(*t1, nl.familyIncomeLines());
-    provtax::copyContributionLines(*t1, nl.fld_cpp_emp, nl.fld_cpp_emp_rc269, nl.fld_cpp_self, nl.fld_ei, nl.fld_5829);
     nl.fld_5830.value = t1->fld_ws_b31220.isChecked() ? TaxData_NL_Tax::kVolunteerAmount : 0.0;
     nl.fld_58316.value = t1->fld_ws_b31240.isChecked() ? TaxData_NL_Tax::kVolunteerAmount : 0.0;
     nl.fld_58320.value = t1->fld_214;
@@ -65,38 +64,10 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
     if (!t1->HasSpouse())
         nl.fld_ws58330.copyFrom(t1->fld_ws58330);
     nl.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NL_Tax::kPensionMaximum);
-    nl.fld_studentloan.value = t1->fld_319;
     nl.fld_427FromS1.value = t1->fld_40427;
     nl.fld_120T1.value = t1->fld_12000;
     nl.fld_180T1.value = provtax::dividendsOtherThanEligible(*t1, wsD1);
     nl.fld_ws_6152.SetDividends(nl.fld_120T1, nl.fld_180T1);
-
-    nl.hasSpouse = t1->HasSpouse();
-    nl.isWidowedInTaxYear = t1->IsWidowedInTaxYear();
-    nl.hasMaritalChange = t1->HasMaritalChange();
-    nl.isBankrupt = t1->IsBankrupt();
-    const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
-    nl.daysInCanada = days.resident;
-    nl.daysInReturnPeriod = days.bankrupt;
-    nl.daysForBasicAmount = days.basic;
-    nl.daysInTaxYear = days.daysInYear;
-
-    nl.fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked();
-    nl.fld_5816_dep.fld_DepIndex = sch5 ? sch5->fld_idxDep.value : 0;
-    nl.fld_5820_dep1.fld_DepIndex = t1->fld_ws5820_1.value;
-    nl.fld_5820_dep2.fld_DepIndex = t1->fld_ws5820_2.value;
-    nl.fld_5820_dep3.fld_DepIndex = t1->fld_ws5820_3.value;
-    nl.fld_5840_dep1.fld_DepIndex = t1->fld_ws5840_1.value;
-    nl.fld_5840_dep2.fld_DepIndex = t1->fld_ws5840_2.value;
-    nl.fld_5840_dep3.fld_DepIndex = t1->fld_ws5840_3.value;
-    nl.fld_5848_dep1.fld_DepIndex = t1->fld_318_dep1.fld_DepIndex.value;
-    nl.fld_5848_dep2.fld_DepIndex = t1->fld_318_dep2.fld_DepIndex.value;
-    nl.fld_5848_dep3.fld_DepIndex = t1->fld_318_dep3.fld_DepIndex.value;
-    nl.fld_345FromS9.value = sch9 ? sch9->fld_Line16.value : 0.0;
-    nl.fld_347FromS9.value = sch9 ? sch9->fld_347.value : 0.0;
-    nl.isAgeNotUnder65 = t1->IsAgeNotUnder65();
-    nl.netIncForCredit = t1->getNetIncForCredit(PROV_NL);
-    nl.isAgeUnder18 = t1->IsAgeUnder18();
 
     nl.CalculateBeforeS11();
 
@@ -126,16 +97,8 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
         nl.fld_tuition.value = 0.0;
     }
 
-    if (m_pNLSch2) {
-        TaxData_NL_Sch2& s2 = *m_pNLSch2;
-        s2.isSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2.isSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2.spouseNetIncForCredit = t1->getSpouseNetIncForSpouseCredit(false);
-        s2.canClaim = t1->canClaimSch2();
-        s2.fld_2.value = sch2 ? sch2->fld_355.value : 0.0;
-        s2.fld_SpTaxInc.value =
-            CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
-    }
+    if (m_pNLSch2)
+        provtax::loadSpouseSchedule(*m_pNLSch2, *t1, sch2, *this, m_pNLSch2->fld_SpTaxInc);
 }
 
 void NLTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager* spouseManager)
@@ -170,19 +133,10 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
         return;
     TaxData_NL_Tax& nl = *m_pNLTax;
 
-    if (m_pNLSch2) {
-        TaxData_NL_Sch2& s2 = *m_pNLSch2;
-        const int days = int(t1->m_dDaysInTaxYear);
-        s2.spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.isSpouseAgeNotUnder65, s2.spouseNetIncForCredit,
-                                                               days, days, TaxData_NL_Tax::kAgeAmount,
-                                                               TaxData_NL_Tax::kAgeThreshold, TaxData_NL_Tax::kAgeRate);
-        if (t1->canNotOverwriteSpouseAgeAmount())
-            s2.fld_overwrite_5902 = false;
-        s2.Calculate01();
-        nl.fld_spouse_transfer.value = div(s2.fld_result, nl.daysInTaxYear, 0.0) * nl.daysInReturnPeriod;
-    } else {
-        nl.fld_spouse_transfer.value = 0.0;
-    }
+    nl.fld_spouse_transfer.value =
+        m_pNLSch2 ? provtax::spouseScheduleTransfer(*m_pNLSch2, *t1, kNewfoundland, nl.daysInTaxYear,
+                                                    nl.daysInReturnPeriod)
+                  : 0.0;
     nl.fld_medexpense.value = t1->fld_33099;
     nl.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NL_Tax::kMedicalFloorCap, 0.0);
     nl.fld_6151.value = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;

@@ -1,41 +1,16 @@
 #include "CTaxData_T1129.h"
 #include "TaxForm_T1129_tab1.h"
+#include <QByteArray>
 
 CTaxData_T1129::CTaxData_T1129() : CTaxData_Form(FORM_T1129)
 {
     addField(fld_year, "fld_year");
-    addField(fld_expdetail_1, "fld_expdetail_1");
-    addField(fld_expamt_1, "fld_expamt_1");
-    addField(fld_expdetail_2, "fld_expdetail_2");
-    addField(fld_expamt_2, "fld_expamt_2");
-    addField(fld_expdetail_3, "fld_expdetail_3");
-    addField(fld_expamt_3, "fld_expamt_3");
-    addField(fld_expdetail_4, "fld_expdetail_4");
-    addField(fld_expamt_4, "fld_expamt_4");
-    addField(fld_expdetail_5, "fld_expdetail_5");
-    addField(fld_expamt_5, "fld_expamt_5");
-    addField(fld_expdetail_6, "fld_expdetail_6");
-    addField(fld_expamt_6, "fld_expamt_6");
-    addField(fld_expdetail_7, "fld_expdetail_7");
-    addField(fld_expamt_7, "fld_expamt_7");
-    addField(fld_expdetail_8, "fld_expdetail_8");
-    addField(fld_expamt_8, "fld_expamt_8");
-    addField(fld_expdetail_9, "fld_expdetail_9");
-    addField(fld_expamt_9, "fld_expamt_9");
-    addField(fld_expdetail_10, "fld_expdetail_10");
-    addField(fld_expamt_10, "fld_expamt_10");
-    addField(fld_expdetail_11, "fld_expdetail_11");
-    addField(fld_expamt_11, "fld_expamt_11");
-    addField(fld_expdetail_12, "fld_expdetail_12");
-    addField(fld_expamt_12, "fld_expamt_12");
-    addField(fld_expdetail_13, "fld_expdetail_13");
-    addField(fld_expamt_13, "fld_expamt_13");
-    addField(fld_expdetail_14, "fld_expdetail_14");
-    addField(fld_expamt_14, "fld_expamt_14");
-    addField(fld_expdetail_15, "fld_expdetail_15");
-    addField(fld_expamt_15, "fld_expamt_15");
-    addField(fld_expdetail_16, "fld_expdetail_16");
-    addField(fld_expamt_16, "fld_expamt_16");
+    for (int i = 0; i < kExpenditures; ++i) {
+        const QByteArray row = QByteArray::number(i + 1);
+        Expenditure& r = expenditures[i];
+        addField(r.detail, ("fld_expdetail_" + row).constData());
+        addField(r.amount, ("fld_expamt_" + row).constData());
+    }
     addField(fld_totalexp, "fld_totalexp");
     addField(fld_totalexpafterrate, "fld_totalexpafterrate");
     addField(fld_credit_from_partnership, "fld_credit_from_partnership");
@@ -54,10 +29,9 @@ int CTaxData_T1129::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 
 double CTaxData_T1129::expenditureTotal() const
 {
-    const CFloatField* amounts[] = {&fld_expamt_1, &fld_expamt_2, &fld_expamt_3, &fld_expamt_4, &fld_expamt_5, &fld_expamt_6, &fld_expamt_7, &fld_expamt_8, &fld_expamt_9, &fld_expamt_10, &fld_expamt_11, &fld_expamt_12, &fld_expamt_13, &fld_expamt_14, &fld_expamt_15, &fld_expamt_16};
     double total = 0.0;
-    for (const CFloatField* amount : amounts)
-        total += *amount;
+    for (const auto& row : expenditures)
+        total += row.amount;
     return total;
 }
 

@@ -3,9 +3,10 @@
 #include "CTaxData_Form.h"
 #include <list>
 
-// T1272, the Newfoundland and Labrador direct equity tax credit: this year's credit plus last year's unused credit, at most 50000, claimed up to the
-// Newfoundland and Labrador tax left (line 5, from the manager); the rest may be carried back to
-// the three earlier years and what remains is carried forward.
+// T1272, the Newfoundland and Labrador direct equity tax credit: this year's credit plus last
+// year's unused credit, at most 50000, claimed up to the Newfoundland and Labrador tax left (line
+// 5, from the manager); the rest may be carried back to the three earlier years and what remains
+// is carried forward.
 class CTaxData_T1272 : public CTaxData_Form {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include "ProvincialFamilyIncome.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NL_Tax_tab1.h"
 #include "TaxForm_NL_Tax_tab2.h"
@@ -146,23 +147,8 @@ TaxData_NL_Tax::TaxData_NL_Tax() : CProvinceTaxData_Form(FORM_NL_Tax)
     addField(fld_temp83, "fld_temp83");
     addField(fld_temp84, "fld_temp84");
     addField(fld_temp85, "fld_temp85");
-    addWorksheet(fld_5816_dep, "fld_5816_dep");
-    addWorksheet(fld_5820_dep1, "fld_5820_dep1");
-    addWorksheet(fld_5820_dep2, "fld_5820_dep2");
-    addWorksheet(fld_5820_dep3, "fld_5820_dep3");
+    provtax::addCreditWorksheets(*this);
     addWorksheet(fld_ws58330, "fld_ws58330");
-    addWorksheet(fld_5840_dep1, "fld_5840_dep1");
-    addWorksheet(fld_5840_dep2, "fld_5840_dep2");
-    addWorksheet(fld_5840_dep3, "fld_5840_dep3");
-    addWorksheet(fld_5844, "fld_5844");
-    addWorksheet(fld_5848_dep1, "fld_5848_dep1");
-    addWorksheet(fld_5848_dep2, "fld_5848_dep2");
-    addWorksheet(fld_5848_dep3, "fld_5848_dep3");
-    addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    addWorksheet(fld_ws_6152, "fld_ws_6152");
     addFieldOldName("fld_58320", "fld_5831");
 }
 
@@ -247,60 +233,33 @@ int TaxData_NL_Tax::CalculateLine5808ByWorkSheet()
 
 int TaxData_NL_Tax::CalculateLine5816ByWorkSheet()
 {
-    fld_5816_dep.SetDepInfo(GetDepInfo());
-    fld_5816_dep.SetParameter(scaled(kSpouseBase, daysInCanada), scaled(kSpouseMaximum, daysInCanada));
-    fld_5816_dep.Calculate();
-    fld_dep_amount.value = fld_5816_dep.getResult() * periodFactor();
-    fld_dep_base_amt.value = fld_5816_dep.getBaseAmount();
-    fld_Dep236FromT1.value = fld_5816_dep.getDepNetIncome();
+    provtax::eligibleDependantLines(*this, kSpouseBase, kSpouseMaximum);
     return 0;
 }
 
 int TaxData_NL_Tax::CalculateLine5820ByWorkSheet()
 {
-    fld_infirmdep_amount = provtax::infirmDependantClaims({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
-                                                          GetDepInfo(), scaled(kBasicPersonalAmount, daysInCanada),
-                                                          scaled(kInfirmMaximum, daysInCanada),
-                                                          fld_5816_dep.getDepIndex(), fld_5816_dep.getResult());
-    fld_infirmdep_amount.value *= periodFactor();
+    fld_infirmdep_amount = provtax::infirmDependantLine(*this, kBasicPersonalAmount, kInfirmMaximum);
     return 0;
 }
 
 int TaxData_NL_Tax::CalculateLine5840ByWorkSheet()
 {
-    fld_caregiver = provtax::caregiverClaims({&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}, GetDepInfo(),
-                                             scaled(kCaregiverBase, daysInCanada),
-                                             scaled(kCaregiverMaximum, daysInCanada), fld_5816_dep.getDepIndex(),
-                                             fld_5816_dep.getResult());
-    fld_caregiver.value *= periodFactor();
+    fld_caregiver = provtax::caregiverLine(*this, kCaregiverBase, kCaregiverMaximum);
     return 0;
 }
 
 int TaxData_NL_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
-    if (!fld_5844.isClaimed()) {
-        fld_disability.value = 0.0;
-        return 0;
-    }
-    fld_5844.Calculate();
-    fld_disability = kDisabilityAmount + fld_5844.getSupplement();
-    fld_disability.value *= periodFactor();
+    fld_disability =
+        provtax::disabilityLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 
 int TaxData_NL_Tax::CalculateLine5848ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
-        ws->ValidateAndCorrectDepIndex(GetDepInfo());
-        ws->SetF5848Parameter(scaled(kDisabilityAmount, daysInCanada), scaled(kDisabilitySupplement, daysInCanada),
-                              scaled(kDisabilityCareThreshold, daysInCanada));
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_disability_transfer = total;
-    fld_disability_transfer.value *= periodFactor();
+    fld_disability_transfer =
+        provtax::disabilityTransferLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 

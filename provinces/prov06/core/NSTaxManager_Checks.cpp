@@ -69,8 +69,8 @@ bool NSTaxManager::AnyMsgBeforeNetfile(TaxData_T1New*, TaxData_Sch11* sch11, std
         return true;
     const TaxData_NS_Tax& ns = *m_pNSTax;
     if (ns.fld_bClaimLowIncCredit.isChecked() && ns.hasSpouse)
-        messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax Credit, and acknowledge only "
-                                   "one person in the family can claim it."));
+        messages.push_back(CString("Please confirm that you want to claim NS Low Income Tax Credit, and acknowledge "
+                                   "only one person in the family can claim it."));
     else if (!ns.fld_bClaimLowIncCredit.isChecked() && ns.isResidentInNS())
         messages.push_back(CString("Please confirm that you don't want to claim NS Low Income Tax Credit. e.g. Your "
                                    "spouse may choose to claim it, and only one person can claim."));

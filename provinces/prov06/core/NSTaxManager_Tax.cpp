@@ -5,6 +5,7 @@
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "NSTaxManager.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_NS_Credit.h"
 #include "TaxData_NS_Sch11.h"
@@ -57,43 +58,14 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     ns.fld_t1_260.value = t1->fld_260;
     provtax::loadBracket(m_taxStairs, ns.fld_t1_260, ns.fld_basic_inc, ns.fld_rate, ns.fld_base_tax);
-    ns.fld_F23600.value = t1->fld_236;
-    ns.fld_Spouse236FromT1.value = t1->getSpouseNetIncForSpouseCredit(true);
+    provtax::loadTaxFormInputs(ns, *t1, sch5, sch9, PROV_NS);
     provtax::loadFamilyIncome(*t1, ns.familyIncomeLines());
-    provtax::copyContributionLines(*t1, ns.fld_cpp_emp, ns.fld_cpp_emp_rc269, ns.fld_cpp_self, ns.fld_ei, ns.fld_5829);
     ns.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NS_Tax::kPensionMaximum);
-    ns.fld_studentloan.value = t1->fld_319;
     ns.fld_427FromS1.value = t1->fld_40427;
     ns.fld_ws_6152.SetDividends(t1->fld_12000, provtax::dividendsOtherThanEligible(*t1, wsD1));
 
-    ns.hasSpouse = t1->HasSpouse();
-    ns.hasMaritalChange = t1->HasMaritalChange();
-    ns.isWidowedInTaxYear = t1->IsWidowedInTaxYear();
     ns.hasDependantClaim = amountrules::isPresent(t1->fld_30400) || amountrules::isPresent(ns.fld_dep_amount);
-    ns.isBankrupt = t1->IsBankrupt();
-    const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
-    ns.daysInCanada = days.resident;
-    ns.daysInReturnPeriod = days.bankrupt;
-    ns.daysForBasicAmount = days.basic;
-    ns.daysInTaxYear = days.daysInYear;
     ns.bankruptMonths = t1->GetBankruptMonthsInTaxYear();
-
-    ns.fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked();
-    ns.fld_5816_dep.fld_DepIndex = sch5 ? sch5->fld_idxDep.value : 0;
-    ns.fld_5820_dep1.fld_DepIndex = t1->fld_ws5820_1.value;
-    ns.fld_5820_dep2.fld_DepIndex = t1->fld_ws5820_2.value;
-    ns.fld_5820_dep3.fld_DepIndex = t1->fld_ws5820_3.value;
-    ns.fld_5840_dep1.fld_DepIndex = t1->fld_ws5840_1.value;
-    ns.fld_5840_dep2.fld_DepIndex = t1->fld_ws5840_2.value;
-    ns.fld_5840_dep3.fld_DepIndex = t1->fld_ws5840_3.value;
-    ns.fld_5848_dep1.fld_DepIndex = t1->fld_318_dep1.fld_DepIndex.value;
-    ns.fld_5848_dep2.fld_DepIndex = t1->fld_318_dep2.fld_DepIndex.value;
-    ns.fld_5848_dep3.fld_DepIndex = t1->fld_318_dep3.fld_DepIndex.value;
-    ns.fld_345FromS9.value = sch9 ? sch9->fld_Line16.value : 0.0;
-    ns.fld_347FromS9.value = sch9 ? sch9->fld_347.value : 0.0;
-    ns.isAgeNotUnder65 = t1->IsAgeNotUnder65();
-    ns.netIncForCredit = t1->getNetIncForCredit(PROV_NS);
-    ns.isAgeUnder18 = t1->IsAgeUnder18();
     const int youngFamily = m_pDepInfo ? m_pDepInfo->GetDepNumberBetweenAgesAndRelation(0, 0, 0)
                                              + m_pDepInfo->GetDepNumberBetweenAgesAndRelation(0, 0, 1)
                                        : 0;
@@ -127,15 +99,8 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
         ns.fld_tuition.value = 0.0;
     }
 
-    if (m_pNSSch2) {
-        TaxData_NS_Sch2& s2 = *m_pNSSch2;
-        s2.isSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
-        s2.isSpouseAgeNotUnder18 = t1->IsSpouseAgeNotUnder18();
-        s2.spouseNetIncForCredit = t1->getSpouseNetIncForSpouseCredit(false);
-        s2.canClaim = t1->canClaimSch2();
-        s2.fld_2.value = sch2 ? sch2->fld_355.value : 0.0;
-        s2.fld_6.value = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
-    }
+    if (m_pNSSch2)
+        provtax::loadSpouseSchedule(*m_pNSSch2, *t1, sch2, *this, m_pNSSch2->fld_6);
 }
 
 void NSTaxManager::ExchangeCoupledInfoAfterCalcTaxableIncome(CProvincialTaxManager*) {}
@@ -165,19 +130,10 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
     TaxData_NS_Tax& ns = *m_pNSTax;
     ns.dependentChildren = m_pDepInfo ? m_pDepInfo->GetDepNumberBetweenAgesAndRelation(0, 18, -1) : 0;
 
-    if (m_pNSSch2) {
-        TaxData_NS_Sch2& s2 = *m_pNSSch2;
-        const int days = int(t1->m_dDaysInTaxYear);
-        s2.spouseAgeAmount = TaxData_T1New::CalculateAgeAmount(s2.isSpouseAgeNotUnder65, s2.spouseNetIncForCredit,
-                                                               days, days, TaxData_NS_Tax::kAgeAmount,
-                                                               TaxData_NS_Tax::kAgeThreshold, TaxData_NS_Tax::kAgeRate);
-        if (t1->canNotOverwriteSpouseAgeAmount())
-            s2.fld_overwrite_5902 = false;
-        s2.Calculate01();
-        ns.fld_spouse_transfer.value = div(s2.fld_result, ns.daysInTaxYear, 0.0) * ns.daysInReturnPeriod;
-    } else {
-        ns.fld_spouse_transfer.value = 0.0;
-    }
+    ns.fld_spouse_transfer.value =
+        m_pNSSch2 ? provtax::spouseScheduleTransfer(*m_pNSSch2, *t1, kNovaScotia, ns.daysInTaxYear,
+                                                    ns.daysInReturnPeriod)
+                  : 0.0;
     ns.fld_medexpense.value = t1->fld_33099;
     ns.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NS_Tax::kMedicalFloorCap, 0.0);
     ns.fld_6151.value = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;

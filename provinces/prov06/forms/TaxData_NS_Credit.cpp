@@ -2,47 +2,22 @@
 #include "AmountRules.h"
 #include "NetfileWriters.h"
 #include "TaxForm_NS_Credit_tab1.h"
+#include <QByteArray>
 
 TaxData_NS_Credit::TaxData_NS_Credit() : CTaxData_Form(FORM_NS_Credit)
 {
     addField(fld_ws_b62400, "fld_ws_b62400");
     addField(fld_62400, "fld_62400");
-    addField(fld_ChildName_1, "fld_ChildName_1");
-    addField(fld_ElgblExp_1, "fld_ElgblExp_1");
-    addField(fld_Assistance_1, "fld_Assistance_1");
-    addField(fld_NetExp_1, "fld_NetExp_1");
-    addField(fld_ExpRptOthers_1, "fld_ExpRptOthers_1");
-    addField(fld_AmtF_1, "fld_AmtF_1");
-    addField(fld_ChildName_2, "fld_ChildName_2");
-    addField(fld_ElgblExp_2, "fld_ElgblExp_2");
-    addField(fld_Assistance_2, "fld_Assistance_2");
-    addField(fld_NetExp_2, "fld_NetExp_2");
-    addField(fld_ExpRptOthers_2, "fld_ExpRptOthers_2");
-    addField(fld_AmtF_2, "fld_AmtF_2");
-    addField(fld_ChildName_3, "fld_ChildName_3");
-    addField(fld_ElgblExp_3, "fld_ElgblExp_3");
-    addField(fld_Assistance_3, "fld_Assistance_3");
-    addField(fld_NetExp_3, "fld_NetExp_3");
-    addField(fld_ExpRptOthers_3, "fld_ExpRptOthers_3");
-    addField(fld_AmtF_3, "fld_AmtF_3");
-    addField(fld_ChildName_4, "fld_ChildName_4");
-    addField(fld_ElgblExp_4, "fld_ElgblExp_4");
-    addField(fld_Assistance_4, "fld_Assistance_4");
-    addField(fld_NetExp_4, "fld_NetExp_4");
-    addField(fld_ExpRptOthers_4, "fld_ExpRptOthers_4");
-    addField(fld_AmtF_4, "fld_AmtF_4");
-    addField(fld_ChildName_5, "fld_ChildName_5");
-    addField(fld_ElgblExp_5, "fld_ElgblExp_5");
-    addField(fld_Assistance_5, "fld_Assistance_5");
-    addField(fld_NetExp_5, "fld_NetExp_5");
-    addField(fld_ExpRptOthers_5, "fld_ExpRptOthers_5");
-    addField(fld_AmtF_5, "fld_AmtF_5");
-    addField(fld_ChildName_6, "fld_ChildName_6");
-    addField(fld_ElgblExp_6, "fld_ElgblExp_6");
-    addField(fld_Assistance_6, "fld_Assistance_6");
-    addField(fld_NetExp_6, "fld_NetExp_6");
-    addField(fld_ExpRptOthers_6, "fld_ExpRptOthers_6");
-    addField(fld_AmtF_6, "fld_AmtF_6");
+    for (int i = 0; i < kChildren; ++i) {
+        const QByteArray row = QByteArray::number(i + 1);
+        Child& r = children[i];
+        addField(r.name, ("fld_ChildName_" + row).constData());
+        addField(r.expenses, ("fld_ElgblExp_" + row).constData());
+        addField(r.assistance, ("fld_Assistance_" + row).constData());
+        addField(r.net, ("fld_NetExp_" + row).constData());
+        addField(r.claimedByOthers, ("fld_ExpRptOthers_" + row).constData());
+        addField(r.claim, ("fld_AmtF_" + row).constData());
+    }
     addField(fld_62410, "fld_62410");
     addField(fld_SportCredit, "fld_SportCredit");
     addField(fld_TotalCredit, "fld_TotalCredit");
@@ -65,15 +40,11 @@ int TaxData_NS_Credit::Calculate01()
     } else {
         fld_62400.value = fld_ws_b62400.isChecked() ? kVolunteerCredit : 0.0;
     }
-    struct Row {
-        CFloatField &expenses, &assistance, &net, &others, &claim;
-    };
-    const Row rows[] = {{fld_ElgblExp_1, fld_Assistance_1, fld_NetExp_1, fld_ExpRptOthers_1, fld_AmtF_1}, {fld_ElgblExp_2, fld_Assistance_2, fld_NetExp_2, fld_ExpRptOthers_2, fld_AmtF_2}, {fld_ElgblExp_3, fld_Assistance_3, fld_NetExp_3, fld_ExpRptOthers_3, fld_AmtF_3}, {fld_ElgblExp_4, fld_Assistance_4, fld_NetExp_4, fld_ExpRptOthers_4, fld_AmtF_4}, {fld_ElgblExp_5, fld_Assistance_5, fld_NetExp_5, fld_ExpRptOthers_5, fld_AmtF_5}, {fld_ElgblExp_6, fld_Assistance_6, fld_NetExp_6, fld_ExpRptOthers_6, fld_AmtF_6}};
     double total = 0.0;
-    for (const Row& r : rows) {
+    for (Child& r : children) {
         r.net = r.expenses - r.assistance;
         amountrules::capAt(r.net, kChildMaximum);
-        r.claim = r.net - r.others;
+        r.claim = r.net - r.claimedByOthers;
         amountrules::floorAtZero(r.claim);
         total += r.claim;
     }

@@ -27,42 +27,18 @@ public:
     // Fields, in registration order: the volunteer box and line, six rows of a child, the lines.
     CBoolField fld_ws_b62400{0, 0};
     CFloatField fld_62400{false, 0.0, 62400, true, FIELD_ATTR_NONE, 0, 65536};
-    CStringField fld_ChildName_1{0, "", 80, 65536};
-    CFloatField fld_ElgblExp_1{0.0, 0};
-    CFloatField fld_Assistance_1{0.0, 0};
-    CFloatField fld_NetExp_1{0.0, 0};
-    CFloatField fld_ExpRptOthers_1{0.0, 0};
-    CFloatField fld_AmtF_1{0.0, 0};
-    CStringField fld_ChildName_2{0, "", 80, 65536};
-    CFloatField fld_ElgblExp_2{0.0, 0};
-    CFloatField fld_Assistance_2{0.0, 0};
-    CFloatField fld_NetExp_2{0.0, 0};
-    CFloatField fld_ExpRptOthers_2{0.0, 0};
-    CFloatField fld_AmtF_2{0.0, 0};
-    CStringField fld_ChildName_3{0, "", 80, 65536};
-    CFloatField fld_ElgblExp_3{0.0, 0};
-    CFloatField fld_Assistance_3{0.0, 0};
-    CFloatField fld_NetExp_3{0.0, 0};
-    CFloatField fld_ExpRptOthers_3{0.0, 0};
-    CFloatField fld_AmtF_3{0.0, 0};
-    CStringField fld_ChildName_4{0, "", 80, 65536};
-    CFloatField fld_ElgblExp_4{0.0, 0};
-    CFloatField fld_Assistance_4{0.0, 0};
-    CFloatField fld_NetExp_4{0.0, 0};
-    CFloatField fld_ExpRptOthers_4{0.0, 0};
-    CFloatField fld_AmtF_4{0.0, 0};
-    CStringField fld_ChildName_5{0, "", 80, 65536};
-    CFloatField fld_ElgblExp_5{0.0, 0};
-    CFloatField fld_Assistance_5{0.0, 0};
-    CFloatField fld_NetExp_5{0.0, 0};
-    CFloatField fld_ExpRptOthers_5{0.0, 0};
-    CFloatField fld_AmtF_5{0.0, 0};
-    CStringField fld_ChildName_6{0, "", 80, 65536};
-    CFloatField fld_ElgblExp_6{0.0, 0};
-    CFloatField fld_Assistance_6{0.0, 0};
-    CFloatField fld_NetExp_6{0.0, 0};
-    CFloatField fld_ExpRptOthers_6{0.0, 0};
-    CFloatField fld_AmtF_6{0.0, 0};
+    // Columns A to F of a child, stored as fld_ChildName_1, fld_ElgblExp_1, fld_Assistance_1, fld_NetExp_1,
+    // fld_ExpRptOthers_1, fld_AmtF_1, then child 2 ...
+    struct Child {
+        CStringField name{0, "", 80, 65536};
+        CFloatField expenses{0.0, 0};
+        CFloatField assistance{0.0, 0};
+        CFloatField net{0.0, 0};
+        CFloatField claimedByOthers{0.0, 0};
+        CFloatField claim{0.0, 0};
+    };
+    static constexpr int kChildren = 6;
+    Child children[kChildren];
     CFloatField fld_62410{false, 0.0, 62410, true, FIELD_ATTR_NONE, 0, 65536};
     CFloatField fld_SportCredit{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
     CFloatField fld_TotalCredit{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};

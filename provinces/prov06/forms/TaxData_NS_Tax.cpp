@@ -3,6 +3,7 @@
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NS_Tax_tab1.h"
 #include "TaxForm_NS_Tax_tab2.h"
@@ -175,22 +176,7 @@ TaxData_NS_Tax::TaxData_NS_Tax() : CProvinceTaxData_Form(FORM_NS_Tax)
     addField(fld_month_6, "fld_month_6");
     addField(fld_month_total, "fld_month_total");
     addWorksheet(fld_5808, "fld_5808");
-    addWorksheet(fld_5816_dep, "fld_5816_dep");
-    addWorksheet(fld_5820_dep1, "fld_5820_dep1");
-    addWorksheet(fld_5820_dep2, "fld_5820_dep2");
-    addWorksheet(fld_5820_dep3, "fld_5820_dep3");
-    addWorksheet(fld_5840_dep1, "fld_5840_dep1");
-    addWorksheet(fld_5840_dep2, "fld_5840_dep2");
-    addWorksheet(fld_5840_dep3, "fld_5840_dep3");
-    addWorksheet(fld_5844, "fld_5844");
-    addWorksheet(fld_5848_dep1, "fld_5848_dep1");
-    addWorksheet(fld_5848_dep2, "fld_5848_dep2");
-    addWorksheet(fld_5848_dep3, "fld_5848_dep3");
-    addWorksheet(fld_ws_58600, "fld_ws_58600");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
-    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    provtax::addCreditWorksheets(*this);
 }
 
 TaxData_NS_Tax::~TaxData_NS_Tax() = default;
@@ -300,59 +286,33 @@ int TaxData_NS_Tax::CalculateLine5812()
 
 int TaxData_NS_Tax::CalculateLine5816ByWorkSheet()
 {
-    const double r = div(daysInCanada, daysInTaxYear, 0.0);
-    fld_5816_dep.SetDepInfo(GetDepInfo());
-    fld_5816_dep.SetParameter(r * kSpouseBase, r * kBasicPersonalAmount);
-    fld_5816_dep.Calculate();
-    fld_dep_amount.value = periodFactor() * fld_5816_dep.getResult();
-    fld_dep_base_amt.value = fld_5816_dep.getBaseAmount();
-    fld_Dep236FromT1.value = fld_5816_dep.getDepNetIncome();
+    provtax::eligibleDependantLines(*this, kSpouseBase, kBasicPersonalAmount);
     return 0;
 }
 
 int TaxData_NS_Tax::CalculateLine5820ByWorkSheet()
 {
-    fld_infirmdep_amount = provtax::infirmDependantClaims({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
-                                                          GetDepInfo(), scaled(kInfirmBase, daysInCanada),
-                                                          scaled(kInfirmThreshold, daysInCanada),
-                                                          fld_5816_dep.getDepIndex(), fld_5816_dep.getResult());
-    fld_infirmdep_amount.value *= periodFactor();
+    fld_infirmdep_amount = provtax::infirmDependantLine(*this, kInfirmBase, kInfirmThreshold);
     return 0;
 }
 
 int TaxData_NS_Tax::CalculateLine5840ByWorkSheet()
 {
-    fld_caregiver = provtax::caregiverClaims({&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}, GetDepInfo(),
-                                             scaled(kCaregiverBase, daysInCanada),
-                                             scaled(kCaregiverThreshold, daysInCanada), fld_5816_dep.getDepIndex(),
-                                             fld_5816_dep.getResult());
-    fld_caregiver.value *= periodFactor();
+    fld_caregiver = provtax::caregiverLine(*this, kCaregiverBase, kCaregiverThreshold);
     return 0;
 }
 
 int TaxData_NS_Tax::CalculateLine5844ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
-    double amount = 0.0;
-    if (fld_5844.isClaimed()) {
-        fld_5844.Calculate();
-        amount = fld_5844.getSupplement() + kDisabilityAmount;
-    }
-    fld_disability = amount * periodFactor();
+    fld_disability =
+        provtax::disabilityLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 
 int TaxData_NS_Tax::CalculateLine5848ByWorkSheet()
 {
-    double total = 0.0;
-    for (CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
-        ws->ValidateAndCorrectDepIndex(GetDepInfo());
-        ws->SetF5848Parameter(scaled(kDisabilityAmount, daysInCanada), scaled(kDisabilitySupplement, daysInCanada),
-                              scaled(kDisabilityCareThreshold, daysInCanada));
-        ws->Calculate();
-        total += ws->getResult();
-    }
-    fld_disability_transfer = total * periodFactor();
+    fld_disability_transfer =
+        provtax::disabilityTransferLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 
@@ -547,7 +507,8 @@ int TaxData_NS_Tax::Validate(unsigned char, std::list<CString>& messages)
         ++added;
     }
     if (isBankrupt) {
-        for (const CFloatField* m : {&fld_month_1, &fld_month_2, &fld_month_3, &fld_month_4, &fld_month_5, &fld_month_6}) {
+        for (const CFloatField* m :
+             {&fld_month_1, &fld_month_2, &fld_month_3, &fld_month_4, &fld_month_5, &fld_month_6}) {
             if (amountrules::exceeds(*m, bankruptMonths)) {
                 messages.push_back(CString("The number of months for each child in Young Children Amount can not be "
                                            "more than the months before you claimed bankrupt in the tax year."));
