@@ -15,6 +15,7 @@
 #include "TaxData_NB_Tax.h"
 #include "TaxData_T1258New.h"
 #include "TaxForm_NB_Tax_tab1.h"
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -176,6 +177,36 @@ TEST(NBPages, TheNB428LinesOpenTheirWorksheets)
     EXPECT_EQ(second.findChild<DoubleLineEdit*>(QStringLiteral("fld_nonref_rate"))->m_decimals, 4);
 }
 
+TEST(NBPages, BoxesNamedWithASuffixOfTheirOwnShowTheirOwnFields)
+{
+    // These boxes end in "_1" but stand for fields of their own, not copies of the field
+    // without the suffix: each is enabled and shows its own field when the two differ.
+    TaxData_NB_Tax form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    const std::pair<size_t, const char*> boxes[] = {{0, "fld_t1_260_1"},
+                                                    {1, "fld_b4_58360_1"},
+                                                    {2, "fld_before_6152_1"},
+                                                    {3, "fld_adjusted_family_income_1"}};
+    for (const auto& [index, name] : boxes) {
+        SCOPED_TRACE(name);
+        BaseTaxPage& page = *pages[index];
+        auto* box = page.findChild<DoubleLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->isEnabled());
+        auto* own = dynamic_cast<CFloatField*>(form.findField(name));
+        const std::string base = std::string(name).substr(0, std::strlen(name) - 2);
+        auto* other = dynamic_cast<CFloatField*>(form.findField(base.c_str()));
+        ASSERT_TRUE(own && other);
+        const PageBindings::Binding* binding = page.bindings().find(box);
+        ASSERT_TRUE(binding);
+        EXPECT_EQ(binding->field, own);
+        *own = 1234.5;
+        *other = 99.0;
+        page.GetDataFromDoc();
+        EXPECT_EQ(box->text(), QStringLiteral("1,234.50"));
+    }
+}
+
 TEST(NBPages, APageOverAnotherFormBindsNothing)
 {
     QWidget parent;
@@ -218,4 +249,23 @@ TEST_F(NBPageEdits, TheLowIncomeReductionShowsItsBaseAndRateAndTheClaimRecalcula
     EXPECT_EQ(shown(fourth, "fld_6157"), QStringLiteral("802.00"));
     EXPECT_EQ(shown(fourth, "fld_lowinc_reduction"), QStringLiteral("802.00"));
     EXPECT_EQ(shown(fourth, "fld_lowinc_reduction_1"), QStringLiteral("802.00"));
+
+    // A family income of 30,000: (30,000 - 21,920) = 8,080 above the base, x 3 % = 242.40 off
+    // the 802, leaving a reduction of 559.60.
+    income(30000.0);
+    m_t1.m_dAdjNetIncome = 30000.0;
+    recalculate();
+    EXPECT_EQ(shown(fourth, "fld_adjusted_family_income_1"), QStringLiteral("30,000.00"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_baseamt"), QStringLiteral("21,920.00"));
+    EXPECT_EQ(shown(fourth, "fld_b4_lowinc_rate"), QStringLiteral("8,080.00"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_rate"), QStringLiteral("0.0300"));
+    EXPECT_EQ(shown(fourth, "fld_b4_lowinc_reduction"), QStringLiteral("242.40"));
+    EXPECT_EQ(shown(fourth, "fld_b4_lowinc_reduction_1"), QStringLiteral("242.40"));
+    EXPECT_EQ(shown(fourth, "fld_lowinc_reduction"), QStringLiteral("559.60"));
+
+    // Clearing the box withdraws the claim: the reduction goes back to nothing.
+    claim->click();
+    EXPECT_FALSE(nb428->fld_bClaimLowIncCredit.isChecked());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(shown(fourth, "fld_lowinc_reduction"), QStringLiteral("0.00"));
 }

@@ -204,9 +204,16 @@ TEST(NSPages, TheT225AndT224CreditsLinkToTheirForms)
     const BaseTaxPage::LineLink* t225 = page->findLineLink(225);
     const BaseTaxPage::LineLink* t224 = page->findLineLink(224);
     ASSERT_TRUE(t225 && t224);
+    // Each entry: its line, the first flag clear, the linked form, the second flag set.
+    EXPECT_EQ(t225->line, 225);
     EXPECT_EQ(int(t225->formType), 174);
+    EXPECT_EQ(t225->kind, 0);
+    EXPECT_EQ(t225->flag, 1);
+    EXPECT_EQ(t224->line, 224);
     EXPECT_EQ(int(t224->formType), 173);
-    EXPECT_EQ(page->lineLinks().begin()->first, 224);
+    EXPECT_EQ(t224->kind, 0);
+    EXPECT_EQ(t224->flag, 1);
+    EXPECT_EQ(page->lineLinks().size(), 2u);
     auto* credit = page->findChild<DoubleLineEdit*>(QStringLiteral("fld_T225Credit"));
     ASSERT_TRUE(credit);
     EXPECT_EQ(credit->lineId(), 225);
@@ -234,6 +241,25 @@ TEST(NSPages, ALinkRegisteredBeforeForLine225IsKept)
     auto* credit = page->findChild<DoubleLineEdit*>(QStringLiteral("fld_T225Credit"));
     EXPECT_EQ(credit->lineId(), 225);
     EXPECT_EQ(credit->toolTip(), page->getTooltip(225));
+}
+
+TEST(NSPages, TheFamilyIncomeOfPage4ShowsItsOwnField)
+{
+    // fld_adjusted_family_income_1 ends in "_1" but is a field of its own (line 79), not a copy
+    // of line 70: the box is enabled and shows its own field when the two differ.
+    TaxData_NS_Tax form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    BaseTaxPage& fourth = *pages[3];
+    auto* box = fourth.findChild<DoubleLineEdit*>(QStringLiteral("fld_adjusted_family_income_1"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isEnabled());
+    const PageBindings::Binding* binding = fourth.bindings().find(box);
+    ASSERT_TRUE(binding);
+    EXPECT_EQ(binding->field, &form.fld_adjusted_family_income_1);
+    form.fld_adjusted_family_income_1 = 1234.5;
+    form.fld_adjusted_family_income = 99.0;
+    fourth.GetDataFromDoc();
+    EXPECT_EQ(box->text(), QStringLiteral("1,234.50"));
 }
 
 TEST(NSPages, APageOverAnotherFormBindsNothing)
