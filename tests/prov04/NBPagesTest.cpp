@@ -17,6 +17,8 @@
 #include "TaxForm_NB_Tax_tab1.h"
 #include <cstring>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -106,6 +108,61 @@ TEST(NBPages, TheSchedulesAndT1258AreLaidOutAndBoundAsTheForms)
     // T1258: fifteen amounts, five typed and ten disabled (one a copy of line 12).
     TaxData_T1258New t1258;
     expectPages(t1258, {{"TaxForm_T1258New_tab1", {{Kind::Amount, 5}, {Kind::ShownAmount, 10}}, {"fld_temp_12_1"}}});
+}
+
+TEST(NBPages, EachPageIsLaidOutInItsOwnCells)
+{
+    // The widgets and spacers of each layout, as the forms are drawn; no two items share a cell.
+    struct Layout {
+        const char* cls;
+        std::map<QString, int> widgets;
+        int spacers;
+    };
+    const Layout layouts[] = {
+        {"TaxForm_NB_Tax_tab1",
+         {{"QLabel", 60}, {"UnderlineLabel", 25}, {"DoubleLineEdit", 29}, {"StyledCheckBox", 2}, {"QFrame", 2}},
+         20},
+        {"TaxForm_NB_Tax_tab2",
+         {{"QLabel", 71}, {"UnderlineLabel", 33}, {"DoubleLineEdit", 35}, {"StyledCheckBox", 1}, {"QFrame", 2}},
+         60},
+        {"TaxForm_NB_Tax_tab3", {{"QLabel", 66}, {"UnderlineLabel", 13}, {"DoubleLineEdit", 25}, {"QFrame", 2}}, 32},
+        {"TaxForm_NB_Tax_tab4",
+         {{"QLabel", 53}, {"UnderlineLabel", 25}, {"DoubleLineEdit", 24}, {"StyledCheckBox", 1}, {"QFrame", 2}},
+         27},
+        {"TaxForm_NB_Sch2_tab1",
+         {{"QLabel", 38}, {"UnderlineLabel", 14}, {"DoubleLineEdit", 15}, {"StyledCheckBox", 1}, {"QFrame", 2}},
+         26},
+        {"TaxForm_NB_Sch11_tab1", {{"QLabel", 48}, {"UnderlineLabel", 19}, {"DoubleLineEdit", 20}, {"QFrame", 2}}, 28},
+        {"TaxForm_NB_Sch12_tab1",
+         {{"QLabel", 36},
+          {"UnderlineLabel", 11},
+          {"DoubleLineEdit", 23},
+          {"StringLineEdit", 57},
+          {"StyledDateEdit", 17},
+          {"StyledCheckBox", 2},
+          {"QFrame", 2}},
+         44},
+        {"TaxForm_T1258New_tab1", {{"QLabel", 34}, {"UnderlineLabel", 15}, {"DoubleLineEdit", 15}, {"QFrame", 2}}, 25}};
+    TaxData_NB_Tax nb428;
+    TaxData_NB_Sch2 sch2;
+    TaxData_NB_Sch11 sch11;
+    TaxData_NB_Sch12 sch12;
+    TaxData_T1258New t1258;
+    pagetest::Pages pages;
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&nb428, &sch2, &sch11, &sch12, &t1258})
+        for (auto& page : pagetest::pagesOf(*form))
+            pages.push_back(std::move(page));
+    ASSERT_EQ(pages.size(), std::size(layouts));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const Layout& l = layouts[i];
+        SCOPED_TRACE(l.cls);
+        ASSERT_STREQ(pages[i]->metaObject()->className(), l.cls);
+        const std::map<QString, int> widgets = pagetest::classCounts(pages[i].get());
+        for (const auto& [cls, n] : l.widgets)
+            EXPECT_EQ(widgets.count(cls) ? widgets.at(cls) : 0, n) << cls.toStdString();
+        EXPECT_EQ(pagetest::countSpacers(pages[i]->layout()), l.spacers);
+        EXPECT_EQ(pagetest::sharedCells(pages[i].get()), QStringList());
+    }
 }
 
 TEST(NBPages, TheNB428LinesOpenTheirWorksheets)

@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -123,6 +125,58 @@ TEST(NSPages, TheSchedulesAndCreditFormsAreLaidOutAndBoundAsTheForms)
     expectPages(ns479, {{"TaxForm_NS_Credit_tab1",
                          {{Kind::Amount, 30}, {Kind::ShownAmount, 4}, {Kind::Check, 1}, {Kind::Text, 6}},
                          {}}});
+}
+
+TEST(NSPages, EachPageIsLaidOutInItsOwnCells)
+{
+    // The widgets and spacers of each layout, as the forms are drawn; no two items share a cell.
+    struct Layout {
+        const char* cls;
+        std::map<QString, int> widgets;
+        int spacers;
+    };
+    const Layout layouts[] = {
+        {"TaxForm_NS_Tax_tab1", {{"DoubleLineEdit", 20}, {"StyledCheckBox", 1}, {"QFrame", 2}}, 19},
+        {"TaxForm_NS_Tax_tab2", {{"DoubleLineEdit", 37}, {"StyledCheckBox", 1}, {"QFrame", 2}}, 22},
+        {"TaxForm_NS_Tax_tab3",
+         {{"QLabel", 82}, {"UnderlineLabel", 21}, {"DoubleLineEdit", 33}, {"StyledCheckBox", 3}, {"QFrame", 2}},
+         50},
+        {"TaxForm_NS_Tax_tab4",
+         {{"QLabel", 61},
+          {"UnderlineLabel", 28},
+          {"DoubleLineEdit", 35},
+          {"StringLineEdit", 12},
+          {"StyledDateEdit", 6},
+          {"StyledCheckBox", 1},
+          {"QPushButton", 1},
+          {"QFrame", 2}},
+         49},
+        {"TaxForm_NS_Sch2_tab1", {{"DoubleLineEdit", 15}, {"StyledCheckBox", 1}, {"QFrame", 2}}, 26},
+        {"TaxForm_NS_Sch11_tab1", {{"QLabel", 61}, {"UnderlineLabel", 24}, {"DoubleLineEdit", 26}, {"QFrame", 2}}, 30},
+        {"TaxForm_NS_Credit_tab1",
+         {{"DoubleLineEdit", 34}, {"StringLineEdit", 6}, {"StyledCheckBox", 1}, {"QFrame", 2}},
+         45},
+        {"TaxForm_T1285New_tab1", {{"DoubleLineEdit", 15}, {"QFrame", 2}}, 41}};
+    TaxData_NS_Tax ns428;
+    TaxData_NS_Sch2 sch2;
+    TaxData_NS_Sch11 sch11;
+    TaxData_NS_Credit ns479;
+    TaxData_T1285New t1285;
+    pagetest::Pages pages;
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&ns428, &sch2, &sch11, &ns479, &t1285})
+        for (auto& page : pagetest::pagesOf(*form))
+            pages.push_back(std::move(page));
+    ASSERT_EQ(pages.size(), std::size(layouts));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const Layout& l = layouts[i];
+        SCOPED_TRACE(l.cls);
+        ASSERT_STREQ(pages[i]->metaObject()->className(), l.cls);
+        const std::map<QString, int> widgets = pagetest::classCounts(pages[i].get());
+        for (const auto& [cls, n] : l.widgets)
+            EXPECT_EQ(widgets.count(cls) ? widgets.at(cls) : 0, n) << cls.toStdString();
+        EXPECT_EQ(pagetest::countSpacers(pages[i]->layout()), l.spacers);
+        EXPECT_EQ(pagetest::sharedCells(pages[i].get()), QStringList());
+    }
 }
 
 TEST(NSPages, TheNS428LinesOpenTheirWorksheets)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -327,6 +328,23 @@ std::map<QString, int> classCounts(const QWidget* page)
     for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         ++n[QString::fromLatin1(w->metaObject()->className())];
     return n;
+}
+
+QStringList sharedCells(const QWidget* page)
+{
+    QStringList shared;
+    for (const QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+        std::set<std::pair<int, int>> taken;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            for (int r = row; r < row + rows; ++r)
+                for (int c = column; c < column + columns; ++c)
+                    if (!taken.emplace(r, c).second)
+                        shared << QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(r).arg(c);
+        }
+    }
+    return shared;
 }
 
 void whenDialogShows(std::function<void(WorksheetDialog*)> act)

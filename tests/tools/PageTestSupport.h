@@ -98,6 +98,10 @@ int countSpacers(const QLayout* layout);
 // The page's own widgets by class name.
 std::map<QString, int> classCounts(const QWidget* page);
 
+// The cells that more than one item of a grid of the page covers, as "grid (row, column)";
+// empty when every widget and spacer has its cells to itself.
+QStringList sharedCells(const QWidget* page);
+
 // Runs `act` on the worksheet dialog once it is shown modally (call it before the dialog opens).
 void whenDialogShows(std::function<void(WorksheetDialog*)> act);
 
