@@ -17,8 +17,6 @@
 #include "TaxForm_NB_Tax_tab1.h"
 #include <cstring>
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,31 +36,9 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-struct PageCase {
-    const char* cls;
-    std::map<Kind, int> kinds;
-    std::set<std::string> copies;
-};
-
-void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::FormPageCase>& cases)
 {
-    pagetest::Pages pages = pagetest::pagesOf(form);
-    ASSERT_EQ(pages.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        BaseTaxPage& page = *pages[i];
-        SCOPED_TRACE(cases[i].cls);
-        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
-        EXPECT_EQ(page.pageNumber(), int(i) + 1);
-        pagetest::PageSpec spec;
-        spec.objectName = QLatin1String(cases[i].cls);
-        spec.boundTo = exceptionsOf(form);
-        EXPECT_EQ(pagetest::checkPage(page, pagetest::fieldsOf(form), spec), cases[i].kinds);
-        std::set<std::string> copies;
-        for (const PageBindings::Binding& b : page.bindings().all())
-            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
-                copies.insert(b.name.toStdString());
-        EXPECT_EQ(copies, cases[i].copies);
-    }
+    pagetest::expectFormPages(form, cases, exceptionsOf(form));
 }
 
 } // namespace
@@ -113,12 +89,7 @@ TEST(NBPages, TheSchedulesAndT1258AreLaidOutAndBoundAsTheForms)
 TEST(NBPages, EachPageIsLaidOutInItsOwnCells)
 {
     // The widgets and spacers of each layout, as the forms are drawn; no two items share a cell.
-    struct Layout {
-        const char* cls;
-        std::map<QString, int> widgets;
-        int spacers;
-    };
-    const Layout layouts[] = {
+    const std::vector<pagetest::LayoutCase> layouts = {
         {"TaxForm_NB_Tax_tab1",
          {{"QLabel", 60}, {"UnderlineLabel", 25}, {"DoubleLineEdit", 29}, {"StyledCheckBox", 2}, {"QFrame", 2}},
          20},
@@ -148,21 +119,7 @@ TEST(NBPages, EachPageIsLaidOutInItsOwnCells)
     TaxData_NB_Sch11 sch11;
     TaxData_NB_Sch12 sch12;
     TaxData_T1258New t1258;
-    pagetest::Pages pages;
-    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&nb428, &sch2, &sch11, &sch12, &t1258})
-        for (auto& page : pagetest::pagesOf(*form))
-            pages.push_back(std::move(page));
-    ASSERT_EQ(pages.size(), std::size(layouts));
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const Layout& l = layouts[i];
-        SCOPED_TRACE(l.cls);
-        ASSERT_STREQ(pages[i]->metaObject()->className(), l.cls);
-        const std::map<QString, int> widgets = pagetest::classCounts(pages[i].get());
-        for (const auto& [cls, n] : l.widgets)
-            EXPECT_EQ(widgets.count(cls) ? widgets.at(cls) : 0, n) << cls.toStdString();
-        EXPECT_EQ(pagetest::countSpacers(pages[i]->layout()), l.spacers);
-        EXPECT_EQ(pagetest::sharedCells(pages[i].get()), QStringList());
-    }
+    pagetest::expectLayouts({&nb428, &sch2, &sch11, &sch12, &t1258}, layouts);
 }
 
 TEST(NBPages, TheNB428LinesOpenTheirWorksheets)
@@ -171,60 +128,21 @@ TEST(NBPages, TheNB428LinesOpenTheirWorksheets)
     pagetest::Pages pages = pagetest::pagesOf(form);
     BaseTaxPage& first = *pages[0];
     BaseTaxPage& second = *pages[1];
-    struct Single {
-        BaseTaxPage* page;
-        int line;
-        const char* cls;  // null: none
-        CWSBaseData* data;
-    };
-    const Single singles[] = {{&first, 58080, "WSAgeAmount_tab1", &form.fld_5808},
-                              {&first, 58200, nullptr, nullptr},
-                              {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
-                              {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
-                              {&second, 58400, nullptr, nullptr},
-                              {&second, 58480, nullptr, nullptr}};
-    for (const Single& s : singles) {
-        SCOPED_TRACE(s.line);
-        QString title = QStringLiteral("unchanged");
-        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
-        if (s.cls) {
-            ASSERT_NE(ws, nullptr);
-            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
-            EXPECT_EQ(ws->worksheetData(), s.data);
-            // The worksheet page belongs to the page that opened it.
-            EXPECT_EQ(ws->parent(), s.page);
-        } else {
-            EXPECT_EQ(ws, nullptr);
-        }
-        EXPECT_EQ(title, QStringLiteral("unchanged"));
-    }
-    struct Listed {
-        BaseTaxPage* page;
-        int line;
-        std::vector<CWSBaseData*> added;
-    };
-    // On a list already holding two pages, the new pages come last, in dependant order.
-    const Listed listed[] = {
+    pagetest::expectSingleSheets({
+        {&first, 58080, "WSAgeAmount_tab1", &form.fld_5808},
+        {&first, 58200, nullptr, nullptr},
+        {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
+        {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
+        {&second, 58400, nullptr, nullptr},
+        {&second, 58480, nullptr, nullptr}});
+    // On a list already holding two pages the dependants' worksheets follow them, in order.
+    pagetest::expectListSheets({
         {&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
         {&first, 58080, {}},
         {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},
         {&second, 58480, {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3}},
         {&second, 58440, {}},
-        {&second, 58600, {}}};
-    for (const Listed& l : listed) {
-        SCOPED_TRACE(l.line);
-        std::list<PpgWizardPage*> list{nullptr, nullptr};
-        QString title;
-        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + int(l.added.size()));
-        ASSERT_EQ(list.size(), 2 + l.added.size());
-        EXPECT_EQ(list.front(), nullptr);
-        std::vector<CWSBaseData*> sheets;
-        for (auto it = std::next(list.begin(), 2); it != list.end(); ++it)
-            sheets.push_back((*it)->worksheetData());
-        EXPECT_EQ(sheets, l.added);
-        for (PpgWizardPage* p : list)
-            delete p;
-    }
+        {&second, 58600, {}}});
     for (const auto& [name, line] : std::map<const char*, int>{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}})
         EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
     for (const auto& [name, line] : std::map<const char*, int>{

@@ -6,6 +6,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
 #include "WorksheetDialog.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -328,6 +329,84 @@ std::map<QString, int> classCounts(const QWidget* page)
     for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         ++n[QString::fromLatin1(w->metaObject()->className())];
     return n;
+}
+
+void expectFormPages(CTaxData_Form& form, const std::vector<FormPageCase>& cases,
+                     const std::map<QString, CField*>& boundTo)
+{
+    Pages pages = pagesOf(form);
+    ASSERT_EQ(pages.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        BaseTaxPage& page = *pages[i];
+        SCOPED_TRACE(cases[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
+        EXPECT_EQ(page.pageNumber(), int(i) + 1);
+        PageSpec spec;
+        spec.objectName = QLatin1String(cases[i].cls);
+        spec.boundTo = boundTo;
+        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), cases[i].kinds);
+        std::set<std::string> copies;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
+                copies.insert(b.name.toStdString());
+        EXPECT_EQ(copies, cases[i].copies);
+    }
+}
+
+void expectLayouts(const std::vector<CTaxData_Form*>& forms, const std::vector<LayoutCase>& layouts)
+{
+    Pages pages;
+    for (CTaxData_Form* form : forms)
+        for (auto& page : pagesOf(*form))
+            pages.push_back(std::move(page));
+    ASSERT_EQ(pages.size(), layouts.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const LayoutCase& l = layouts[i];
+        SCOPED_TRACE(l.cls);
+        ASSERT_STREQ(pages[i]->metaObject()->className(), l.cls);
+        const std::map<QString, int> widgets = classCounts(pages[i].get());
+        for (const auto& [cls, n] : l.widgets)
+            EXPECT_EQ(widgets.count(cls) ? widgets.at(cls) : 0, n) << cls.toStdString();
+        EXPECT_EQ(countSpacers(pages[i]->layout()), l.spacers);
+        EXPECT_EQ(sharedCells(pages[i].get()), QStringList());
+    }
+}
+
+void expectSingleSheets(const std::vector<SingleSheetCase>& cases)
+{
+    for (const SingleSheetCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> sheet(c.page->getWorksheetEditDlg(c.line, 0, title));
+        if (c.cls) {
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_STREQ(sheet->metaObject()->className(), c.cls);
+            EXPECT_EQ(sheet->worksheetData(), c.data);
+            EXPECT_EQ(sheet->parent(), c.page);
+        } else {
+            EXPECT_EQ(sheet, nullptr);
+        }
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+    }
+}
+
+void expectListSheets(const std::vector<ListSheetCase>& cases)
+{
+    for (const ListSheetCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::list<PpgWizardPage*> list{nullptr, nullptr};
+        QString title = QStringLiteral("unchanged");
+        EXPECT_EQ(c.page->getWorksheetEditDlg(c.line, 0, title, list), 2 + int(c.added.size()));
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+        ASSERT_EQ(list.size(), 2 + c.added.size());
+        EXPECT_EQ(list.front(), nullptr);
+        std::vector<CWSBaseData*> sheets;
+        for (auto it = std::next(list.begin(), 2); it != list.end(); ++it)
+            sheets.push_back((*it)->worksheetData());
+        EXPECT_EQ(sheets, c.added);
+        for (PpgWizardPage* p : list)
+            delete p;
+    }
 }
 
 QStringList sharedCells(const QWidget* page)
