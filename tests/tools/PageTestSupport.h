@@ -72,6 +72,23 @@ struct PageSpec {
 std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
                                             const PageSpec& spec);
 
+// One designed page of a form as the form should hand it out: its class, its bindings per kind,
+// and its display copies that name no field of the form ("name_1" of the field "name").
+struct DesignedPage {
+    const char* cls;
+    std::map<PageBindings::Kind, int> kinds;
+    std::set<std::string> copies;
+};
+
+// Expects the form to hand out exactly these pages, numbered from 1, each passing checkPage
+// with its class name and the form's exceptions `boundTo`.
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
+                         const std::map<QString, CField*>& boundTo);
+
+// A page built over a form of another class: filled, it binds nothing, and neither worksheet
+// overload answers its lines (`single` of the title overload, `listed` of the list overload).
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
+
 // Edits one enabled input widget of each bound kind as a user does: its field takes the value
 // and the page asks once for a recalculation naming the form and the field. Then each field
 // is changed as a calculation would, and the page's refresh shows the new value.
