@@ -15,6 +15,7 @@
 #include "TaxData_NB_Tax.h"
 #include "TaxData_T1258New.h"
 #include "TaxForm_NB_Tax_tab1.h"
+#include "TaxForm_NB_Tax_tab2.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -36,9 +37,9 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-void expectPages(CTaxData_Form& form, const std::vector<pagetest::FormPageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::DesignedPage>& pages)
 {
-    pagetest::expectFormPages(form, cases, exceptionsOf(form));
+    pagetest::expectDesignedPages(form, pages, exceptionsOf(form));
 }
 
 } // namespace
@@ -186,13 +187,10 @@ TEST(NBPages, APageOverAnotherFormBindsNothing)
 {
     QWidget parent;
     TaxData_NB_Sch2 other;
-    TaxForm_NB_Tax_tab1 page(1, &other, &parent);
-    page.syncData();
-    EXPECT_TRUE(page.bindings().all().empty());
-    std::list<PpgWizardPage*> list;
-    QString title;
-    EXPECT_EQ(page.getWorksheetEditDlg(58200, 0, title, list), 0);
-    EXPECT_EQ(page.getWorksheetEditDlg(58080, 0, title), nullptr);
+    TaxForm_NB_Tax_tab1 first(1, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(first, 58080, 58200);
+    TaxForm_NB_Tax_tab2 second(2, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(second, 58440, 58400);
 }
 
 using NBPageEdits = ProvincePagesFixture<NBTaxManager>;

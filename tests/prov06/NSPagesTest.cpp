@@ -15,6 +15,8 @@
 #include "TaxData_NS_Sch2.h"
 #include "TaxData_NS_Tax.h"
 #include "TaxData_T1285New.h"
+#include "TaxForm_NS_Tax_tab1.h"
+#include "TaxForm_NS_Tax_tab2.h"
 #include "TaxForm_NS_Tax_tab4.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -37,9 +39,9 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-void expectPages(CTaxData_Form& form, const std::vector<pagetest::FormPageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::DesignedPage>& pages)
 {
-    pagetest::expectFormPages(form, cases, exceptionsOf(form));
+    pagetest::expectDesignedPages(form, pages, exceptionsOf(form));
 }
 
 // Stands for the return tab: keeps the go-to-form events a page sends it.
@@ -241,9 +243,12 @@ TEST(NSPages, APageOverAnotherFormBindsNothing)
     QWidget parent;
     TaxData_NS_Sch2 other;
     TaxForm_NS_Tax_tab4 page(4, &other, &parent);
-    page.syncData();
-    EXPECT_TRUE(page.bindings().all().empty());
+    pagetest::expectNothingBoundOverAnotherForm(page, 58080, 58200);
     EXPECT_TRUE(page.lineLinks().empty());
+    TaxForm_NS_Tax_tab1 first(1, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(first, 58080, 58200);
+    TaxForm_NS_Tax_tab2 second(2, &other, &parent);
+    pagetest::expectNothingBoundOverAnotherForm(second, 58440, 58400);
 }
 
 using NSPageEdits = ProvincePagesFixture<NSTaxManager>;

@@ -118,19 +118,6 @@ int countSpacers(const QLayout* layout);
 // The page's own widgets by class name.
 std::map<QString, int> classCounts(const QWidget* page);
 
-// A form's page as the form draws it: its class, its bindings of each kind and the names of
-// its display copies ("name_1" of a field "name").
-struct FormPageCase {
-    const char* cls;
-    std::map<PageBindings::Kind, int> kinds;
-    std::set<std::string> copies;
-};
-
-// Expects the form's pages, in order, to be the cases: each numbered from 1 and passing
-// checkPage with the exceptions in boundTo.
-void expectFormPages(CTaxData_Form& form, const std::vector<FormPageCase>& cases,
-                     const std::map<QString, CField*>& boundTo);
-
 // A page's layout: the widgets of some classes, the spacer items, every item in cells of its own.
 struct LayoutCase {
     const char* cls;
