@@ -5,6 +5,7 @@
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
 #include "SpouseProvinceTab.h"
+#include "TestMessages.h"
 #include "WorksheetDialog.h"
 #include <QKeyEvent>
 
@@ -87,4 +88,19 @@ TEST_F(AtlanticPagesTab, NewBrunswickWorksheetLinesOpenTheirPages)
     expectF2Opens({{pages[0], "fld_infirmdep_amount", {kInfirm, kInfirm, kInfirm}},
                    {pages[1], "fld_disability_transfer", {transfer, transfer, transfer}},
                    {pages[1], "fld_58600", {QStringLiteral("WS58600_tab1")}}});
+}
+
+TEST_F(AtlanticPagesTab, F2OnTheInnovationEquityCreditGoesToFormT225)
+{
+    openSpouseIn(QStringLiteral("novascotia.r25"), "6", PROV_NS);
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, FORM_NS_Tax);
+    ASSERT_EQ(pages.size(), 4);
+    IndividualTaxData* person = tab->ReturnData()->GetCurrentTaxData();
+    ASSERT_FALSE(person->HasForm(174));
+    // Line 94 links to Form T225: F2 there asks to go to the form, and yes adds and shows it.
+    TestMessages::queueAnswer(true);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget<DoubleLineEdit>(pages[3], "fld_T225Credit"), &f2);
+    ASSERT_TRUE(person->HasForm(174));
+    EXPECT_EQ(tab->ShownForm(), person->GetTaxForm(174, 0, false));
 }
