@@ -44,6 +44,13 @@ void expectPages(CTaxData_Form& form, const std::vector<pagetest::DesignedPage>&
     pagetest::expectDesignedPages(form, pages, exceptionsOf(form));
 }
 
+StyledCheckBox* box(BaseTaxPage& p, const char* name)
+{
+    auto* found = p.findChild<StyledCheckBox*>(QLatin1String(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
 // Stands for the return tab: keeps the go-to-form events a page sends it.
 class TabStandIn : public QWidget {
 public:
@@ -169,6 +176,8 @@ TEST(NSPages, TheNS428LinesOpenTheirWorksheets)
     EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals, 5);
     EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_YoungChild_Months"))->m_decimals, 0);
     EXPECT_EQ(second.findChild<DoubleLineEdit*>(QStringLiteral("fld_nonref_rate"))->m_decimals, 4);
+    // The number of dependent children on line 75 is a count.
+    EXPECT_EQ(pages[2]->findChild<DoubleLineEdit*>(QStringLiteral("fld_6099"))->m_decimals, 0);
 }
 
 TEST(NSPages, TheT225AndT224CreditsLinkToTheirForms)
@@ -271,6 +280,31 @@ TEST_F(NSPageEdits, TheRateShowsFiveDecimalsAndAnEditComesBackCalculated)
     EXPECT_EQ(shown(first, "fld_YoungChild_Months"), QStringLiteral("6"));
     EXPECT_EQ(shown(first, "fld_YoungChild_Amount"), QStringLiteral("600.00"));
     EXPECT_EQ(shown(first, "fld_after_58230"), QStringLiteral("12,344.00"));
+}
+
+TEST_F(NSPageEdits, TheChildrenCountedOnPage3ReachTheLowIncomeReduction)
+{
+    auto* ns428 = add<TaxData_NS_Tax>(FORM_NS_Tax);
+    ASSERT_TRUE(ns428);
+    income(12000.0);
+    calculate();
+    BaseTaxPage& third = show(*ns428, 2);
+    BaseTaxPage& fourth = *m_pages[3];
+    box(third, "fld_bClaimLowIncCredit")->click();
+    ASSERT_TRUE(ns428->fld_bClaimLowIncCredit.isChecked());
+    // A single person without dependants: the basic reduction of 300 alone on line 74.
+    EXPECT_EQ(shown(third, "fld_after_6199"), QStringLiteral("300.00"));
+    // Two children typed over the count: 2 x $165 = 330 on line 75, 300 + 330 = 630 on line 76;
+    // a family income of 12,000 is under the 15,000 base, so nothing comes off on page 4.
+    box(third, "fld_6099_overwrite")->click();
+    type(third, "fld_6099", "2");
+    EXPECT_DOUBLE_EQ(ns428->fld_6099.value, 2.0);
+    EXPECT_EQ(shown(third, "fld_6099"), QStringLiteral("2"));
+    EXPECT_EQ(shown(third, "fld_6099_credit"), QStringLiteral("330.00"));
+    EXPECT_EQ(shown(third, "fld_after_6099"), QStringLiteral("630.00"));
+    EXPECT_EQ(shown(fourth, "fld_temp78"), QStringLiteral("630.00"));
+    EXPECT_EQ(shown(fourth, "fld_63"), QStringLiteral("0.00"));
+    EXPECT_EQ(shown(fourth, "fld_lowincome_tax_reduction"), QStringLiteral("630.00"));
 }
 
 TEST_F(NSPageEdits, TheFirefightersBoxWritesTheFormsOwnField)
