@@ -1,7 +1,8 @@
 // The Saskatchewan form pages in the return tab of a spouse who lives in Saskatchewan: SK428
 // shows its designed pages with the calculated return, and a tick on its second page
 // recalculates the return and refreshes what the pages show; Schedule 12, added through the add
-// dialog, carries its receipts to line 58340, F2 on that line goes back to it, and saving keeps it.
+// dialog, carries its receipts to line 58340, F2 on that line goes back to it, and saving keeps it;
+// T1237 and RC360 are offered to add, show their pages and are saved.
 #include "AddTaxFormDlg.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
@@ -122,4 +123,34 @@ TEST_F(SaskatchewanPagesTab, ScheduleTwelveAddedByTheUserReachesLine58340AndIsSa
     auto* amount = dynamic_cast<CFloatField*>(saved->findField("fld_Amount_1"));
     ASSERT_TRUE(amount);
     EXPECT_DOUBLE_EQ(amount->value, 3000.0);
+}
+
+TEST_F(SaskatchewanPagesTab, TheCapitalGainsAndGraduateCreditFormsAreOfferedAndSaved)
+{
+    addByFilter(QStringLiteral("T1237"));
+    EXPECT_EQ(classesOf(tabtest::showForm(tab, FORM_T1237New)), QStringList{"TaxForm_T1237New_tab1"});
+    addByFilter(QStringLiteral("RC360"));
+    QList<BaseTaxPage*> pages = tabtest::showForm(tab, FORM_SK_RC360);
+    ASSERT_EQ(classesOf(pages), QStringList{"TaxForm_SK_RC360_tab1"});
+    auto* carried = widget<DoubleLineEdit>(pages[0], "fld_AmtFromAssess");
+    ASSERT_TRUE(carried);
+    tabtest::typeAmount(carried, QStringLiteral("500"));
+    // A credit of 500 carried from last year's notice, well under the Saskatchewan tax left:
+    // all of it is claimed and nothing is left over.
+    EXPECT_EQ(widget<DoubleLineEdit>(pages[0], "fld_GradTaxCredit")->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(widget<DoubleLineEdit>(pages[0], "fld_unused")->text(), QStringLiteral("0.00"));
+
+    ASSERT_EQ(tab->SaveReturnFile(false), Form_Return::kSaved);
+    int error = -1;
+    std::unique_ptr<ReturnFileData> again(ReadReturnFile(path(QStringLiteral("saskatchewan.r25")), error));
+    ASSERT_EQ(error, ReturnFileData::kDone);
+    ASSERT_TRUE(again);
+    IndividualTaxData* spouse = again->GetTaxDataByIndex(ReturnFileData::kPerson2);
+    ASSERT_TRUE(spouse);
+    EXPECT_TRUE(spouse->GetTaxForm(FORM_T1237New, 0, false));
+    auto* saved = spouse->GetTaxForm(FORM_SK_RC360, 0, false);
+    ASSERT_TRUE(saved);
+    auto* amount = dynamic_cast<CFloatField*>(saved->findField("fld_AmtFromAssess"));
+    ASSERT_TRUE(amount);
+    EXPECT_DOUBLE_EQ(amount->value, 500.0);
 }

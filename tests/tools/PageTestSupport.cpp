@@ -468,10 +468,10 @@ void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed
     EXPECT_EQ(none, nullptr);
 }
 
-Pages pagesOf(CTaxData_Form& form)
+Pages pagesOf(CTaxData_Form& form, QWidget* parent)
 {
     std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    EXPECT_EQ(form.getUIPages(list, parent), 1);
     Pages pages;
     for (BaseTaxPage* p : list) {
         p->syncData();

@@ -26,8 +26,9 @@ namespace pagetest {
 
 using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
 
-// The pages the form's page list gives (it must answer 1), each bound and filled.
-Pages pagesOf(CTaxData_Form& form);
+// The pages the form's page list gives (it must answer 1) with that parent, each bound and
+// filled.
+Pages pagesOf(CTaxData_Form& form, QWidget* parent = nullptr);
 
 // The field a widget name stands for; null when it names none.
 using FieldForName = std::function<CField*(const QString& name)>;
