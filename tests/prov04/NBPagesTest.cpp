@@ -74,13 +74,18 @@ TEST(NBPages, TheSchedulesAndT1258AreLaidOutAndBoundAsTheForms)
                         {"fld_b4F59120_1", "fld_59120_1"}}});
     // Schedule 11: twenty amounts, four typed, fifteen shown and one copy.
     TaxData_NB_Sch11 sch11;
-    expectPages(sch11, {{"TaxForm_NB_Sch11_tab1", {{Kind::Amount, 4}, {Kind::ShownAmount, 16}}, {"fld_UnusedAmtForYear_1"}}});
+    expectPages(sch11,
+                {{"TaxForm_NB_Sch11_tab1", {{Kind::Amount, 4}, {Kind::ShownAmount, 16}}, {"fld_UnusedAmtForYear_1"}}});
     // Schedule 12: seventeen expense rows (a date, three texts and the amount each), the
     // assistance and the part claimed by others typed, four results shown, the six address lines
     // and the two boxes: 19 amounts, 4 shown, 17 dates, 57 texts.
     TaxData_NB_Sch12 sch12;
     expectPages(sch12, {{"TaxForm_NB_Sch12_tab1",
-                         {{Kind::Amount, 19}, {Kind::ShownAmount, 4}, {Kind::Date, 17}, {Kind::Text, 57}, {Kind::Check, 2}},
+                         {{Kind::Amount, 19},
+                          {Kind::ShownAmount, 4},
+                          {Kind::Date, 17},
+                          {Kind::Text, 57},
+                          {Kind::Check, 2}},
                          {}}});
     // T1258: fifteen amounts, five typed and ten disabled (one a copy of line 12).
     TaxData_T1258New t1258;
@@ -144,10 +149,12 @@ TEST(NBPages, TheNB428LinesOpenTheirWorksheets)
         {&second, 58480, {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3}},
         {&second, 58440, {}},
         {&second, 58600, {}}});
-    for (const auto& [name, line] : std::map<const char*, int>{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}})
+    const std::map<const char*, int> firstLines{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}};
+    for (const auto& [name, line] : firstLines)
         EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
-    for (const auto& [name, line] : std::map<const char*, int>{
-             {"fld_caregiver", 58400}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}, {"fld_58600", 58600}})
+    const std::map<const char*, int> secondLines{
+        {"fld_caregiver", 58400}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}, {"fld_58600", 58600}};
+    for (const auto& [name, line] : secondLines)
         EXPECT_EQ(second.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
     EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals, 4);
     EXPECT_EQ(second.findChild<DoubleLineEdit*>(QStringLiteral("fld_nonref_rate"))->m_decimals, 4);

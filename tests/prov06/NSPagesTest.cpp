@@ -86,7 +86,11 @@ TEST(NSPages, TheNS428PagesAreLaidOutAndBoundAsTheForm)
                         {{Kind::Amount, 11}, {Kind::ShownAmount, 22}, {Kind::Check, 3}},
                         {"fld_after_6154_1"}},
                        {"TaxForm_NS_Tax_tab4",
-                        {{Kind::Amount, 13}, {Kind::ShownAmount, 22}, {Kind::Check, 1}, {Kind::Text, 12}, {Kind::Date, 6}},
+                        {{Kind::Amount, 13},
+                         {Kind::ShownAmount, 22},
+                         {Kind::Check, 1},
+                         {Kind::Text, 12},
+                         {Kind::Date, 6}},
                         {"fld_63_1", "fld_lowincome_tax_reduction_1"}}});
 }
 
@@ -99,7 +103,8 @@ TEST(NSPages, TheSchedulesAndCreditFormsAreLaidOutAndBoundAsTheForms)
                         {"fld_b4F59120_1", "fld_59120_1"}}});
     // Schedule 11: 26 widgets, five typed, nineteen shown and two copies.
     TaxData_NS_Sch11 sch11;
-    expectPages(sch11, {{"TaxForm_NS_Sch11_tab1", {{Kind::Amount, 5}, {Kind::ShownAmount, 21}}, {"fld_5_1", "fld_10_1"}}});
+    expectPages(sch11,
+                {{"TaxForm_NS_Sch11_tab1", {{Kind::Amount, 5}, {Kind::ShownAmount, 21}}, {"fld_5_1", "fld_10_1"}}});
     // T1285: fifteen widgets, seven typed, eight disabled (one a copy of line 13).
     TaxData_T1285New t1285;
     expectPages(t1285, {{"TaxForm_T1285New_tab1",
@@ -168,10 +173,12 @@ TEST(NSPages, TheNS428LinesOpenTheirWorksheets)
         {&second, 58440, {}},
         {&second, 58600, {}}});
     // The line ids that lead there, and the decimals of the rates and of the months.
-    for (const auto& [name, line] : std::map<const char*, int>{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}})
+    const std::map<const char*, int> firstLines{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}};
+    for (const auto& [name, line] : firstLines)
         EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
-    for (const auto& [name, line] : std::map<const char*, int>{
-             {"fld_caregiver", 58400}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}, {"fld_5860", 58600}})
+    const std::map<const char*, int> secondLines{
+        {"fld_caregiver", 58400}, {"fld_disability", 58440}, {"fld_disability_transfer", 58480}, {"fld_5860", 58600}};
+    for (const auto& [name, line] : secondLines)
         EXPECT_EQ(second.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
     EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals, 5);
     EXPECT_EQ(first.findChild<DoubleLineEdit*>(QStringLiteral("fld_YoungChild_Months"))->m_decimals, 0);
@@ -316,7 +323,8 @@ TEST_F(NSPageEdits, TheFirefightersBoxWritesTheFormsOwnField)
     auto* box = page.findChild<StyledCheckBox*>(QStringLiteral("fld_ws_b62400"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(box->text(), QStringLiteral("Volunteer firefighters adn ground search and rescue tax credit (claim $500)"));
+    EXPECT_EQ(box->text(),
+              QStringLiteral("Volunteer firefighters adn ground search and rescue tax credit (claim $500)"));
     int asked = 0;
     QObject::connect(&page, &BaseTaxPage::signalCalc, &page, [&asked] { ++asked; });
     box->click();
