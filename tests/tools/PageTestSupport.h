@@ -23,6 +23,7 @@ class CField;
 class CFloatField;
 class QLineEdit;
 class CTaxData_Form;
+class CWSBaseData;
 class DependantInfoStruct;
 class QLayout;
 class QWidget;
@@ -124,6 +125,39 @@ int countSpacers(const QLayout* layout);
 
 // The page's own widgets by class name.
 std::map<QString, int> classCounts(const QWidget* page);
+
+// A page's layout: the widgets of some classes, the spacer items, every item in cells of its own.
+struct LayoutCase {
+    const char* cls;
+    std::map<QString, int> widgets;
+    int spacers;
+};
+
+// Expects the pages of the forms, in order, to be laid out as the cases.
+void expectLayouts(const std::vector<CTaxData_Form*>& forms, const std::vector<LayoutCase>& layouts);
+
+// A line and the one worksheet page a form page opens for it (cls null: none), over `data`,
+// with the form page as parent and the caller's title left alone.
+struct SingleSheetCase {
+    BaseTaxPage* page;
+    int line;
+    const char* cls;
+    CWSBaseData* data;
+};
+void expectSingleSheets(const std::vector<SingleSheetCase>& cases);
+
+// A line and the worksheet pages a form page appends for it to a list of two pages, over
+// `added` in order, after the two; the count returned is the list's size.
+struct ListSheetCase {
+    BaseTaxPage* page;
+    int line;
+    std::vector<CWSBaseData*> added;
+};
+void expectListSheets(const std::vector<ListSheetCase>& cases);
+
+// The cells that more than one item of a grid of the page covers, as "grid (row, column)";
+// empty when every widget and spacer has its cells to itself.
+QStringList sharedCells(const QWidget* page);
 
 // Runs `act` on the worksheet dialog once it is shown modally (call it before the dialog opens).
 void whenDialogShows(std::function<void(WorksheetDialog*)> act);
