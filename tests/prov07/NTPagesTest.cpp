@@ -36,33 +36,9 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-struct PageCase {
-    const char* cls;
-    std::map<Kind, int> kinds;
-    std::set<std::string> copies;
-};
-
-void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::DesignedPage>& pages)
 {
-    pagetest::Pages pages = pagetest::pagesOf(form);
-    ASSERT_EQ(pages.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        BaseTaxPage& page = *pages[i];
-        SCOPED_TRACE(cases[i].cls);
-        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
-        EXPECT_EQ(page.pageNumber(), int(i) + 1);
-        pagetest::PageSpec spec;
-        spec.objectName = QLatin1String(cases[i].cls);
-        spec.boundTo = exceptionsOf(form);
-        EXPECT_EQ(pagetest::checkPage(page, pagetest::fieldsOf(form), spec), cases[i].kinds);
-        std::set<std::string> copies;
-        for (const PageBindings::Binding& b : page.bindings().all())
-            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name))) {
-                copies.insert(b.name.toStdString());
-                EXPECT_EQ(b.kind, Kind::ShownAmount) << b.name.toStdString();
-            }
-        EXPECT_EQ(copies, cases[i].copies);
-    }
+    pagetest::expectDesignedPages(form, pages, exceptionsOf(form));
 }
 
 std::set<std::string> typeable(BaseTaxPage& page)
@@ -209,12 +185,7 @@ TEST(NTPages, APageOverAnotherFormBindsNothing)
     QWidget parent;
     TaxData_RC383 other;
     TaxForm_NT_Tax_tab2 page(2, &other, &parent);
-    page.syncData();
-    EXPECT_TRUE(page.bindings().all().empty());
-    std::list<PpgWizardPage*> list;
-    QString title;
-    EXPECT_EQ(page.getWorksheetEditDlg(58400, 0, title, list), 0);
-    EXPECT_EQ(page.getWorksheetEditDlg(58440, 0, title), nullptr);
+    pagetest::expectNothingBoundOverAnotherForm(page, 58440, 58400);
 }
 
 using NTPageEdits = ProvincePagesFixture<NTTaxManager>;

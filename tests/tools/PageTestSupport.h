@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 class BaseTaxPage;
@@ -23,8 +25,9 @@ namespace pagetest {
 
 using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
 
-// The pages the form's page list gives (it must answer 1), each bound and filled.
-Pages pagesOf(CTaxData_Form& form);
+// The pages the form's page list gives (it must answer 1) with that parent, each bound and
+// filled.
+Pages pagesOf(CTaxData_Form& form, QWidget* parent = nullptr);
 
 // The field a widget name stands for; null when it names none.
 using FieldForName = std::function<CField*(const QString& name)>;
@@ -68,6 +71,23 @@ struct PageSpec {
 // else is bound; the object name and size are the spec's. Returns the bindings per kind.
 std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
                                             const PageSpec& spec);
+
+// One designed page of a form as the form should hand it out: its class, its bindings per kind,
+// and its display copies that name no field of the form ("name_1" of the field "name").
+struct DesignedPage {
+    const char* cls;
+    std::map<PageBindings::Kind, int> kinds;
+    std::set<std::string> copies;
+};
+
+// Expects the form to hand out exactly these pages, numbered from 1, each passing checkPage
+// with its class name and the form's exceptions `boundTo`.
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
+                         const std::map<QString, CField*>& boundTo);
+
+// A page built over a form of another class: filled, it binds nothing, and neither worksheet
+// overload answers its lines (`single` of the title overload, `listed` of the list overload).
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
 
 // Edits one enabled input widget of each bound kind as a user does: its field takes the value
 // and the page asks once for a recalculation naming the form and the field. Then each field
