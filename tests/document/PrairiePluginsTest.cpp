@@ -22,7 +22,8 @@ struct Province {
     std::vector<int> mandatory;        // forms every resident holds
     std::vector<int> optional;         // forms the user may add
     double taxAt60000, taxAt150000;
-    double basicPersonalAmount;        // the summary's line 58040 of a full-year resident
+    double basicPersonalAmount;        // the summary's line 58040 of a full-year resident (the
+                                       // territories of the north give the summary no credit lines: 0)
     const char* name;
 };
 
@@ -54,6 +55,24 @@ const Province kNovaScotia{6, "libprov06.so", 70, "fld_NS_tax", {70}, {71, 72, 7
 // The low-income box is unticked, so no reduction.
 const Province kNewBrunswick{4, "libprov04.so", 62, "fld_nbtax", {62}, {94, 95, 153, 99}, 4780.696, 18328.416,
                              13396.0, "NewBrunswick"};
+// Prince Edward Island, from its brackets and its basic amount of 14650 at 9.5 %:
+//   60000: 3166.16 + 26672 x 0.1347 - 1391.75 = 5367.1284
+//   150000: 20250.15 + 10000 x 0.19 - 1391.75 = 20758.40
+const Province kPrinceEdwardIsland{10, "libprov10.so", 78, "fld_PE_tax", {78}, {79, 80}, 5367.1284, 20758.40, 14650.0, "PrinceEdwardIsland"};
+// Yukon, whose basic amount is the federal one (16129 at these incomes), at 6.4 %:
+//   60000: 3672 + 2625 x 0.09 - 1032.256 = 2875.994
+//   150000: 8835.75 + 35250 x 0.109 - 1032.256 = 11645.744
+const Province kYukon{13,       "libprov13.so", 84,      "fld_YT_tax", {84, 86, 85}, {110, 111, 172, 135},
+                      2875.994, 11645.744,      16129.0, "Yukon"};
+// The Northwest Territories, basic amount 17842 at 5.9 %:
+//   60000: 3065.88 + 8036 x 0.086 - 1052.678 = 2704.298
+//   150000: 7534.95 + 46070 x 0.122 - 1052.678 = 12102.812
+const Province kNorthwestTerritories{7,        "libprov07.so", 66,      "fld_NT_tax", {66, 67}, {68, 69},
+                                     2704.298, 12102.812,      0.0, "NorthwestTerritories"};
+// Nunavut, basic amount 19274 at 4 %:
+//   60000: 2188.28 + 5293 x 0.07 - 770.96 = 1787.83
+//   150000: 6017.70 + 40587 x 0.09 - 770.96 = 8899.57
+const Province kNunavut{8, "libprov08.so", 74, "fld_NU_tax", {74, 75}, {76, 77}, 1787.83, 8899.57, 0.0, "Nunavut"};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:
@@ -158,6 +177,9 @@ TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
+                         [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(IslandAndTerritories, PrairiePlugins,
+                         ::testing::Values(kPrinceEdwardIsland, kYukon, kNorthwestTerritories, kNunavut),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland, kNovaScotia, kNewBrunswick),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });

@@ -124,8 +124,9 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
     TaxData_NB_Tax& nb = *m_pNBTax;
 
     nb.fld_spouse_transfer.value =
-        m_pNBSch2 ? provtax::spouseScheduleTransfer(*m_pNBSch2, *t1, kNewBrunswick, nb.daysInTaxYear,
-                                                    nb.daysInReturnPeriod)
+        m_pNBSch2 ? provtax::spouseTransferAmount(*m_pNBSch2, *t1, kNewBrunswick.ageMaximum,
+                                                  kNewBrunswick.ageThreshold, kNewBrunswick.ageRate,
+                                                  nb.daysInTaxYear, nb.daysInReturnPeriod)
                   : 0.0;
     nb.fld_medexpense.value = t1->fld_33099;
     nb.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NB_Tax::kMedicalFloorCap, 0.0);

@@ -73,16 +73,7 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     if (m_pNLSch11) {
         TaxData_NL_Sch11& s11 = *m_pNLSch11;
-        if (sch11) {
-            s11.fld_2.value = sch11->getF59140();
-            s11.fld_ColB_Edu_Month.value = sch11->fld_ColB_Month;
-            s11.fed32005 = sch11->fld_345.isChecked();
-            s11.fld_ColC_Edu_Month.value = sch11->fld_ColC_Month;
-        } else {
-            s11.fld_2.value = 0.0;
-            s11.fld_ColB_Edu_Month.value = 0.0;
-            s11.fld_ColC_Edu_Month.value = 0.0;
-        }
+        provtax::loadMonthlySchedule11Inputs(s11, sch11);
         s11.fld_7.value = provtax::schedule11TaxableIncome(nl.fld_t1_260, nl.fld_8, TaxData_NL_Tax::kFirstBracketTop,
                                                            TaxData_NL_Tax::kRate);
         if (t1206)
@@ -134,8 +125,9 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
     TaxData_NL_Tax& nl = *m_pNLTax;
 
     nl.fld_spouse_transfer.value =
-        m_pNLSch2 ? provtax::spouseScheduleTransfer(*m_pNLSch2, *t1, kNewfoundland, nl.daysInTaxYear,
-                                                    nl.daysInReturnPeriod)
+        m_pNLSch2 ? provtax::spouseTransferAmount(*m_pNLSch2, *t1, kNewfoundland.ageMaximum,
+                                                  kNewfoundland.ageThreshold, kNewfoundland.ageRate,
+                                                  nl.daysInTaxYear, nl.daysInReturnPeriod)
                   : 0.0;
     nl.fld_medexpense.value = t1->fld_33099;
     nl.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NL_Tax::kMedicalFloorCap, 0.0);

@@ -1,0 +1,16 @@
+#pragma once
+#include "TuitionEducationSchedule11.h"
+
+// PE(S11): the Prince Edward Island tuition and education amounts; line 13 goes to PE428
+// line 36 (58560). The manager fills it and calls CalculateSchedule11 at stage 4.
+class TaxData_PE_Sch11 : public TuitionEducationSchedule11 {
+    Q_OBJECT
+public:
+    TaxData_PE_Sch11();
+    ~TaxData_PE_Sch11() override;
+
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    int Validate(unsigned char mode, std::list<CString>& messages) override;
+
+    int CalculateSchedule11() { return calculateLines(); }
+};

@@ -1,0 +1,192 @@
+// The Yukon manager and forms: the brackets and amount codes, the First Nations tax, the
+// political contribution credit, YT479, T1232, Schedule 14 and the filing records. Amounts are
+// worked by hand in the comments.
+#include "NetfileGenObjParamStru.h"
+#include "ProvinceManagerFixture.h"
+#include "TaxData_YT_Credit.h"
+#include "TaxData_YT_NewC1.h"
+#include "TaxData_YT_Sch11.h"
+#include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_T1232.h"
+#include "TaxData_YT_Tax.h"
+#include "TaxData_Sch11.h"
+#include "YTTaxManager.h"
+#include <memory>
+
+namespace {
+constexpr double kCents = 1e-6;
+using YTManager = ProvinceManagerFixture<YTTaxManager>;
+} // namespace
+
+TEST_F(YTManager, ThresholdsTwinsAndAmountCodes)
+{
+    std::list<double> thresholds;
+    m_manager.GetIncomeThresholds(thresholds);
+    EXPECT_EQ(thresholds, (std::list<double>{57375.0, 114750.0, 177882.0}));
+    EXPECT_EQ(m_manager.FindRelatedForm1(FORM_YT_Sch2), FORM_Sch2);
+    EXPECT_EQ(m_manager.FindRelatedForm1(FORM_Sch2), FORM_YT_Sch2);
+    EXPECT_EQ(m_manager.FindRelatedForm1(FORM_YT_Tax), FORM_NONE);
+    double value = 3.0;
+    EXPECT_TRUE(m_manager.getProvAmountClaimed(5920, value));
+    EXPECT_DOUBLE_EQ(value, 0.0);
+    EXPECT_FALSE(m_manager.getProvAmountClaimed(11001, value));
+    EXPECT_FALSE(m_manager.getProvAmountClaimed(5840, value));
+    EXPECT_DOUBLE_EQ(value, 0.0);
+
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    add<TaxData_YT_Credit>(FORM_YT_Credit);
+    add<TaxData_YT_NewC1>(FORM_YT_NewC1);
+    income(60000.0);
+    m_t1.fld_300 = 16129.0;
+    calculate();
+    // The bracket of 60000: 57375 at 9 % on 3672.
+    EXPECT_DOUBLE_EQ(yt->fld_basic_inc, 57375.0);
+    EXPECT_DOUBLE_EQ(yt->fld_rate, 0.09);
+    EXPECT_DOUBLE_EQ(yt->fld_base_tax, 3672.0);
+    // 3672 + 2625 x 0.09 - 16129 x 0.064 = 2875.994
+    EXPECT_NEAR(m_t1.fld_428, 2875.994, kCents);
+    EXPECT_TRUE(m_manager.getProvAmountClaimed(5804, value));
+    EXPECT_DOUBLE_EQ(value, 16129.0);
+    EXPECT_TRUE(m_manager.IsNonRefTaxCreditAllUsed());
+}
+
+TEST_F(YTManager, AChosenFirstNationAbatesAndNoneLeavesYT432AtZero)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    add<TaxData_YT_Credit>(FORM_YT_Credit);
+    auto* c1 = add<TaxData_YT_NewC1>(FORM_YT_NewC1);
+    income(60000.0);
+    m_t1.fld_300 = 16129.0;
+    m_t1.fld_429 = 5000.0;
+    m_t1.fld_iFirstNation = 0;
+    calculate();
+    EXPECT_DOUBLE_EQ(c1->fld_441, 0.0);
+    EXPECT_DOUBLE_EQ(c1->fld_toF63860, 0.0);
+    EXPECT_DOUBLE_EQ(c1->fld_432, 0.0);
+    EXPECT_DOUBLE_EQ(m_t1.m_dFirstNationAbatementRate, 0.0);
+
+    // Settlement land: the Yukon share (100 %, left by the pass before) of the federal tax
+    // 5000 is abated at 95 %: 4750; the Yukon tax before the credit (2875.994) at 95 %:
+    // 2732.1943; line 7 = 7482.1943, and the Yukon tax falls to 143.7997.
+    m_t1.fld_iFirstNation = 3;
+    calculate();
+    EXPECT_DOUBLE_EQ(m_t1.m_dFirstNationAbatementRate, 0.95);
+    EXPECT_TRUE(c1->m_onSettlementLand);
+    EXPECT_DOUBLE_EQ(c1->fld_F429Sch1, 5000.0);
+    EXPECT_NEAR(c1->fld_441, 4750.0, kCents);
+    EXPECT_NEAR(c1->fld_toF63860, 2732.1943, kCents);
+    EXPECT_NEAR(c1->fld_432, 7482.1943, kCents);
+    EXPECT_NEAR(yt->fld_YT_tax, 143.7997, kCents);
+    EXPECT_NEAR(m_t1.fld_432, 7482.1943, kCents);
+    EXPECT_NEAR(m_t1.fld_441, 4750.0, kCents);
+    EXPECT_NEAR(m_t1.m_dFirstNationFederalAbatement, 4750.0, kCents);
+
+    // A number beyond the table is no First Nation.
+    m_t1.fld_iFirstNation = 99;
+    calculate();
+    EXPECT_FALSE(c1->m_onSettlementLand);
+    EXPECT_DOUBLE_EQ(c1->fld_432, 0.0);
+    EXPECT_DOUBLE_EQ(m_t1.m_dFirstNationAbatementRate, 0.0);
+}
+
+TEST_F(YTManager, PoliticalCreditCreditsAndRebates)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    auto* credit = add<TaxData_YT_Credit>(FORM_YT_Credit);
+    add<TaxData_YT_NewC1>(FORM_YT_NewC1);
+    auto* rd = add<TaxData_YT_T1232>(FORM_YT_T1232);
+    auto* s14 = add<TaxData_YT_Sch14>(FORM_YT_Sch14);
+    income(100000.0);
+    m_t1.fld_300 = 16129.0;
+    // 400 x 0.75 = 300; 300 + 350 x 0.5 = 475; 475 + 525 x 0.3333 = 649.9825; above 1275: 650.
+    for (const auto& [contribution, amount] : std::vector<std::pair<double, double>>{
+             {400.0, 300.0}, {750.0, 475.0}, {1275.0, 649.9825}, {2000.0, 650.0}}) {
+        yt->fld_63850 = contribution;
+        calculate();
+        EXPECT_NEAR(yt->fld_polcredit_cal, amount, kCents) << contribution;
+    }
+
+    // Fitness fees 500 x 0.064 = 32; T1232: 100000 x 15 % = 15000 and the part paid to the
+    // university held to 100000, at 5 % = 5000; mining row 100 % x 0.5 x 120000 = 60000 at
+    // 3.647 % = 2188.2; fertility 30000 held to 25000 gives 10000.
+    credit->fld_63800 = 500.0;
+    rd->fld_totalexp = 100000.0;
+    rd->fld_line3_a = 150000.0;
+    s14->fld_ming_c2_1 = 100.0;
+    s14->fld_ming_c3_1 = 0.5;
+    s14->fld_ming_ucc_1 = 100000.0;
+    s14->fld_ming_cca_1 = 20000.0;
+    s14->fld_mining_adjfactor = 1.0;
+    credit->fld_61268 = 30000.0;
+    calculate();
+    EXPECT_NEAR(credit->fld_63800_credit, 32.0, kCents);
+    EXPECT_DOUBLE_EQ(rd->fld_line3_a, 100000.0);
+    EXPECT_NEAR(rd->fld_line8, 20000.0, kCents);
+    EXPECT_NEAR(credit->fld_63840, 20000.0, kCents);
+    EXPECT_NEAR(s14->fld_ming_c7_1, 60000.0, kCents);
+    EXPECT_NEAR(credit->fld_63856, 2188.2, kCents);
+    EXPECT_DOUBLE_EQ(credit->fld_61268, 25000.0);
+    EXPECT_DOUBLE_EQ(credit->fld_61268_credit, 10000.0);
+    // 32 + 20000 + 2188.2 + 10000 = 32220.2
+    EXPECT_NEAR(credit->fld_YT_credit, 32220.2, kCents);
+    EXPECT_NEAR(m_t1.fld_479, 32220.2, kCents);
+
+    // The health card answered No: no fertility credit, and record 63857 says 2.
+    credit->fld_63857 = 1;
+    calculate();
+    EXPECT_DOUBLE_EQ(credit->fld_61268_credit, 0.0);
+    NetfileGenObjParamStru param;
+    credit->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(63857), CString("2"));
+    EXPECT_EQ(param.records.at(63840), CString("20000.00"));
+}
+
+TEST_F(YTManager, TaxFormFilingRecordsAndTheT1232Check)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    income(60000.0);
+    m_t1.fld_300 = 16129.0;
+    yt->fld_63850 = 400.0;
+    calculate();
+    NetfileGenObjParamStru param;
+    yt->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(56950), CString("1032"));  // 16129 x 0.064 = 1032.256
+    EXPECT_EQ(param.records.at(63850), CString("400"));
+    EXPECT_EQ(param.records.count(63860), 1u);
+
+    TaxData_YT_T1232 rd;
+    rd.setMainTaxProvince(PROV_BC);
+    std::list<CString> messages;
+    EXPECT_EQ(rd.Validate(0, messages), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(),
+              CString("This tax form or schedule can not be used if the tax payer's year end residence is not Yukon."));
+}
+
+TEST_F(YTManager, Schedule11ClaimTransferAndFilingRecord)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    auto* s11 = add<TaxData_YT_Sch11>(FORM_YT_Sch11);
+    TaxData_Sch11 federal;
+    federal.fld_320 = 4000.0;
+    federal.fld_32001 = 2000.0;
+    s11->fld_1 = 3000.0;
+    s11->fld_transfer = 1500.0;
+    // Income 40000 (below 57375) less the credits 33000 of line 7 leaves 7000 of room: 3000 of
+    // last year's amounts, then 4000 of this year's 6000; the transfer is held to 5000 - 4000.
+    income(40000.0);
+    m_t1.fld_300 = 33000.0;
+    calculate(&federal);
+    EXPECT_DOUBLE_EQ(s11->fld_59140, 6000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_UnusedMax, 7000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_10, 3000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_NewClaim, 4000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_tuition, 7000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_19, 1000.0);
+    EXPECT_DOUBLE_EQ(s11->fld_transfer, 1000.0);
+    // 9000 available, 7000 claimed, 1000 transferred: 1000 carried forward.
+    EXPECT_DOUBLE_EQ(s11->fld_carry, 1000.0);
+    NetfileGenObjParamStru param;
+    s11->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(59200), CString("1000"));
+}
