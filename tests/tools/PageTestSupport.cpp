@@ -6,6 +6,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
 #include "WorksheetDialog.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <set>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <list>
 
 namespace pagetest {
 
@@ -329,6 +332,79 @@ std::map<QString, int> classCounts(const QWidget* page)
     return n;
 }
 
+void expectLayouts(const std::vector<CTaxData_Form*>& forms, const std::vector<LayoutCase>& layouts)
+{
+    Pages pages;
+    for (CTaxData_Form* form : forms)
+        for (auto& page : pagesOf(*form))
+            pages.push_back(std::move(page));
+    ASSERT_EQ(pages.size(), layouts.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const LayoutCase& l = layouts[i];
+        SCOPED_TRACE(l.cls);
+        ASSERT_STREQ(pages[i]->metaObject()->className(), l.cls);
+        const std::map<QString, int> widgets = classCounts(pages[i].get());
+        for (const auto& [cls, n] : l.widgets)
+            EXPECT_EQ(widgets.count(cls) ? widgets.at(cls) : 0, n) << cls.toStdString();
+        EXPECT_EQ(countSpacers(pages[i]->layout()), l.spacers);
+        EXPECT_EQ(sharedCells(pages[i].get()), QStringList());
+    }
+}
+
+void expectSingleSheets(const std::vector<SingleSheetCase>& cases)
+{
+    for (const SingleSheetCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> sheet(c.page->getWorksheetEditDlg(c.line, 0, title));
+        if (c.cls) {
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_STREQ(sheet->metaObject()->className(), c.cls);
+            EXPECT_EQ(sheet->worksheetData(), c.data);
+            EXPECT_EQ(sheet->parent(), c.page);
+        } else {
+            EXPECT_EQ(sheet, nullptr);
+        }
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+    }
+}
+
+void expectListSheets(const std::vector<ListSheetCase>& cases)
+{
+    for (const ListSheetCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::list<PpgWizardPage*> list{nullptr, nullptr};
+        QString title = QStringLiteral("unchanged");
+        EXPECT_EQ(c.page->getWorksheetEditDlg(c.line, 0, title, list), 2 + int(c.added.size()));
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+        ASSERT_EQ(list.size(), 2 + c.added.size());
+        EXPECT_EQ(list.front(), nullptr);
+        std::vector<CWSBaseData*> sheets;
+        for (auto it = std::next(list.begin(), 2); it != list.end(); ++it)
+            sheets.push_back((*it)->worksheetData());
+        EXPECT_EQ(sheets, c.added);
+        for (PpgWizardPage* p : list)
+            delete p;
+    }
+}
+
+QStringList sharedCells(const QWidget* page)
+{
+    QStringList shared;
+    for (const QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+        std::set<std::pair<int, int>> taken;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            for (int r = row; r < row + rows; ++r)
+                for (int c = column; c < column + columns; ++c)
+                    if (!taken.emplace(r, c).second)
+                        shared << QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(r).arg(c);
+        }
+    }
+    return shared;
+}
+
 void whenDialogShows(std::function<void(WorksheetDialog*)> act)
 {
     QTimer::singleShot(0, [act] {
@@ -358,10 +434,55 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
-Pages pagesOf(CTaxData_Form& form)
+ShownForm::ShownForm(CTaxData_Form* made, DependantInfoStruct* deps) : form(made)
+{
+    if (deps)
+        form->SetDepInfo(deps);
+    EXPECT_EQ(form->getUIPages(pages, &tab), 1);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+}
+
+ShownForm::~ShownForm() = default;
+
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& wanted,
+                         const std::map<QString, CField*>& boundTo)
+{
+    Pages pages = pagesOf(form);
+    ASSERT_EQ(pages.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        BaseTaxPage& page = *pages[i];
+        SCOPED_TRACE(wanted[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), wanted[i].cls);
+        EXPECT_EQ(page.pageNumber(), int(i) + 1);
+        PageSpec spec;
+        spec.objectName = QLatin1String(wanted[i].cls);
+        spec.boundTo = boundTo;
+        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), wanted[i].kinds);
+        std::set<std::string> copies;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
+                copies.insert(b.name.toStdString());
+        EXPECT_EQ(copies, wanted[i].copies);
+    }
+}
+
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed)
+{
+    page.syncData();
+    EXPECT_TRUE(page.bindings().all().empty());
+    std::list<PpgWizardPage*> list;
+    QString title;
+    EXPECT_EQ(page.getWorksheetEditDlg(listed, 0, title, list), 0);
+    EXPECT_TRUE(list.empty());
+    std::unique_ptr<PpgWizardPage> none(page.getWorksheetEditDlg(single, 0, title));
+    EXPECT_EQ(none, nullptr);
+}
+
+Pages pagesOf(CTaxData_Form& form, QWidget* parent)
 {
     std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    EXPECT_EQ(form.getUIPages(list, parent), 1);
     Pages pages;
     for (BaseTaxPage* p : list) {
         p->syncData();

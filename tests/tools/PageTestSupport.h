@@ -3,18 +3,28 @@
 #pragma once
 #include "PageBindings.h"
 #include <QSize>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
+#include <list>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
-class BaseTaxPage;
+#include "BaseTaxPage.h"
 class CField;
 class CFloatField;
 class QLineEdit;
 class CTaxData_Form;
+class CWSBaseData;
+class DependantInfoStruct;
 class QLayout;
 class QWidget;
 class WorksheetDialog;
@@ -23,8 +33,9 @@ namespace pagetest {
 
 using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
 
-// The pages the form's page list gives (it must answer 1), each bound and filled.
-Pages pagesOf(CTaxData_Form& form);
+// The pages the form's page list gives (it must answer 1) with that parent, each bound and
+// filled.
+Pages pagesOf(CTaxData_Form& form, QWidget* parent = nullptr);
 
 // The field a widget name stands for; null when it names none.
 using FieldForName = std::function<CField*(const QString& name)>;
@@ -69,6 +80,23 @@ struct PageSpec {
 std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
                                             const PageSpec& spec);
 
+// One designed page of a form as the form should hand it out: its class, its bindings per kind,
+// and its display copies that name no field of the form ("name_1" of the field "name").
+struct DesignedPage {
+    const char* cls;
+    std::map<PageBindings::Kind, int> kinds;
+    std::set<std::string> copies;
+};
+
+// Expects the form to hand out exactly these pages, numbered from 1, each passing checkPage
+// with its class name and the form's exceptions `boundTo`.
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
+                         const std::map<QString, CField*>& boundTo);
+
+// A page built over a form of another class: filled, it binds nothing, and neither worksheet
+// overload answers its lines (`single` of the title overload, `listed` of the list overload).
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
+
 // Edits one enabled input widget of each bound kind as a user does: its field takes the value
 // and the page asks once for a recalculation naming the form and the field. Then each field
 // is changed as a calculation would, and the page's refresh shows the new value.
@@ -98,7 +126,64 @@ int countSpacers(const QLayout* layout);
 // The page's own widgets by class name.
 std::map<QString, int> classCounts(const QWidget* page);
 
+// A page's layout: the widgets of some classes, the spacer items, every item in cells of its own.
+struct LayoutCase {
+    const char* cls;
+    std::map<QString, int> widgets;
+    int spacers;
+};
+
+// Expects the pages of the forms, in order, to be laid out as the cases.
+void expectLayouts(const std::vector<CTaxData_Form*>& forms, const std::vector<LayoutCase>& layouts);
+
+// A line and the one worksheet page a form page opens for it (cls null: none), over `data`,
+// with the form page as parent and the caller's title left alone.
+struct SingleSheetCase {
+    BaseTaxPage* page;
+    int line;
+    const char* cls;
+    CWSBaseData* data;
+};
+void expectSingleSheets(const std::vector<SingleSheetCase>& cases);
+
+// A line and the worksheet pages a form page appends for it to a list of two pages, over
+// `added` in order, after the two; the count returned is the list's size.
+struct ListSheetCase {
+    BaseTaxPage* page;
+    int line;
+    std::vector<CWSBaseData*> added;
+};
+void expectListSheets(const std::vector<ListSheetCase>& cases);
+
+// The cells that more than one item of a grid of the page covers, as "grid (row, column)";
+// empty when every widget and spacer has its cells to itself.
+QStringList sharedCells(const QWidget* page);
+
 // Runs `act` on the worksheet dialog once it is shown modally (call it before the dialog opens).
 void whenDialogShows(std::function<void(WorksheetDialog*)> act);
+
+// A form (or slip) with its pages, created by the form as the return tab asks for them, then
+// bound and filled. deps, when given, are the return's dependants the form sees.
+struct ShownForm {
+    std::unique_ptr<CTaxData_Form> form;
+    QWidget tab;
+    std::list<BaseTaxPage*> pages;
+
+    explicit ShownForm(CTaxData_Form* made, DependantInfoStruct* deps = nullptr);
+    ~ShownForm();
+    BaseTaxPage* page(size_t i = 0) const
+    {
+        auto it = pages.begin();
+        std::advance(it, std::min(i, pages.size() - 1));
+        return *it;
+    }
+    template <class W>
+    W* widget(const char* name, size_t pageIndex = 0) const
+    {
+        W* w = page(pageIndex)->template findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
 
 } // namespace pagetest
