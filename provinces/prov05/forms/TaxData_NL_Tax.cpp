@@ -324,7 +324,8 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     provtax::multiJurisdictionLines({fld_t2203_nl_percent, fld_t2203_nl_51, fld_t2203_line58335836,
                                      fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
                                      fld_t2203_not_nl_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
-                                    fld_AfterMinTax, isResidentInNL(), fld_adoption_exp + fld_pension_inc, kRate, fld_6152);
+                                    fld_AfterMinTax, isResidentInNL(), fld_adoption_exp + fld_pension_inc,
+                                    kRate, fld_6152);
     if (!isResidentInNL())
         fld_foreign_taxcredit.value = 0.0;
     // The foreign tax credit of the calculation before: the manager works it out after this.

@@ -217,7 +217,8 @@ int TaxData_NU_Tax::CalculateTerritorialTax()
     provtax::multiJurisdictionLines({fld_t2203_nu_percent, fld_t2203_nu_49, fld_t2203_line58335836,
                                      fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
                                      fld_t2203_not_nu_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
-                                    fld_minimum_tax_after, isResident(), fld_pension_inc + fld_YoungChild_Amt, kRate, fld_6152);
+                                    fld_minimum_tax_after, isResident(), fld_pension_inc + fld_YoungChild_Amt,
+                                    kRate, fld_6152);
     if (!isResident())
         fld_foreign_credit.value = 0.0;
     fld_b4_6229 = fld_t2203_line_tmp29 - fld_foreign_credit;

@@ -347,7 +347,8 @@ int TaxData_PE_Tax::CalculateTax()
     provtax::multiJurisdictionLines({fld_t2203_pe_percent, fld_t2203_pe_50, fld_t2203_line58335836,
                                      fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
                                      fld_t2203_not_pe_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
-                                    fld_after_AMT, isResident(), fld_YoungChild_Amount + fld_pension_inc + fld_5850, kRate, fld_6152);
+                                    fld_after_AMT, isResident(), fld_YoungChild_Amount + fld_pension_inc + fld_5850,
+                                    kRate, fld_6152);
 
     if (isResident() && !isBankrupt) {
         if (fld_bClaimLowIncCredit.isChecked() || !m_canClaimSpouse)
