@@ -337,3 +337,26 @@ TEST_F(YTManager, ValidationMessagesInTheirOrder)
                                                    "11, however you didn't claim the relating field 59200 in "
                                                    "provincial Schedule 11.")});
 }
+
+// The adoption claims of the couple: 10000 and 9580.01 for the same (second) child pass the
+// 19580 a child allows; 10000 and 9580 do not.
+TEST_F(YTManager, AdoptionOfOneChildInBothReturnsHeldTo19580)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    YTTaxManager spouse;
+    std::unique_ptr<TaxData_YT_Tax> spouseYt(static_cast<TaxData_YT_Tax*>(spouse.NewFormData(FORM_YT_Tax, true)));
+    for (const auto& [spouseExpenses, messageCount] :
+         std::vector<std::pair<double, size_t>>{{9580.01, 1u}, {9580.0, 0u}}) {
+        yt->fld_ws58330.m_moreChildren[0].expenses = 10000.0;
+        spouseYt->fld_ws58330.m_moreChildren[0].expenses = spouseExpenses;
+        yt->fld_ws58330.CalcResult(TaxData_YT_Tax::kAdoptionMaximum);
+        spouseYt->fld_ws58330.CalcResult(TaxData_YT_Tax::kAdoptionMaximum);
+        std::list<CString> messages;
+        m_manager.ValidateWithCoupled(messages, &spouse);
+        ASSERT_EQ(messages.size(), messageCount) << spouseExpenses;
+        if (messageCount) {
+            EXPECT_EQ(messages.front(),
+                      CString("The total of field 58330 (adoption) for child 2 in both returns is more than $19580.00."));
+        }
+    }
+}
