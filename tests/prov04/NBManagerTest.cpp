@@ -182,3 +182,23 @@ TEST(NBPages, EachFormHandsOutItsPagesBoundToItsFields)
         pagetest::expectPagesBound(*c.form, c.classes, c.shown, fieldFor);
     }
 }
+
+TEST_F(NBManager, DividendCreditSplitsEligibleFromOtherDividends)
+{
+    auto* nb = add<TaxData_NB_Tax>(FORM_NB_Tax);
+    income(40000.0);
+    struct Case {
+        double all;   // line 12000: every taxable dividend
+        double other; // line 12010: the part that is not eligible
+        double credit;
+    };
+    // Eligible dividends at 14 %, the others at 2.75 %:
+    // 1,380 eligible: 1,380 x 0.14 = 193.20; 1,150 other only: 1,150 x 0.0275 = 31.625;
+    // both: 193.20 + 31.625 = 224.825.
+    for (const Case& c : {Case{1380.0, 0.0, 193.2}, Case{1150.0, 1150.0, 31.625}, Case{2530.0, 1150.0, 224.825}}) {
+        m_t1.fld_12000 = c.all;
+        m_t1.fld_12010 = c.other;
+        calculate();
+        EXPECT_NEAR(nb->fld_6152, c.credit, kCents) << c.all << " " << c.other;
+    }
+}

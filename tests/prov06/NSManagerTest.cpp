@@ -229,3 +229,23 @@ TEST(NSPages, EachFormHandsOutItsPagesBoundToItsFields)
         pagetest::expectPagesBound(form, c.classes, c.shown, fieldFor);
     }
 }
+
+TEST_F(NSManager, DividendCreditSplitsEligibleFromOtherDividends)
+{
+    auto* ns = add<TaxData_NS_Tax>(FORM_NS_Tax);
+    income(40000.0);
+    struct Case {
+        double all;   // line 12000: every taxable dividend
+        double other; // line 12010: the part that is not eligible
+        double credit;
+    };
+    // Eligible dividends at 8.85 %, the others at 1.5 %:
+    // 1,380 eligible: 1,380 x 0.0885 = 122.13; 1,150 other only: 1,150 x 0.015 = 17.25;
+    // both: 122.13 + 17.25 = 139.38.
+    for (const Case& c : {Case{1380.0, 0.0, 122.13}, Case{1150.0, 1150.0, 17.25}, Case{2530.0, 1150.0, 139.38}}) {
+        m_t1.fld_12000 = c.all;
+        m_t1.fld_12010 = c.other;
+        calculate();
+        EXPECT_NEAR(ns->fld_6152, c.credit, kCents) << c.all << " " << c.other;
+    }
+}
