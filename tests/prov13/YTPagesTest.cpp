@@ -7,6 +7,7 @@
 #include "MyEvent.h"
 #include "PageTestSupport.h"
 #include "PpgWizardPage.h"
+#include "ProvinceManagerFixture.h"
 #include "StringLineEdit.h"
 #include "TaxData_RC383.h"
 #include "TaxData_YT_Credit.h"
@@ -18,6 +19,7 @@
 #include "TaxData_YT_Tax.h"
 #include "TaxForm_YT_Credit_tab1.h"
 #include "TaxForm_YT_Tax_tab1.h"
+#include "YTTaxManager.h"
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -280,4 +282,21 @@ TEST(YTPages, APageOverAnotherFormBindsNothing)
     QString title;
     EXPECT_EQ(first.getWorksheetEditDlg(58480, 0, title, list), 0);
     EXPECT_EQ(first.getWorksheetEditDlg(58080, 0, title), nullptr);
+}
+
+using YTAgeWorksheet = ProvinceManagerFixture<YTTaxManager>;
+
+TEST_F(YTAgeWorksheet, LineTenShowsTheReturnsAgeAmountWorksheet)
+{
+    auto* yt428 = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    ASSERT_TRUE(yt428);
+    // A person of 65 or more with a net income of 50,000: 9,028 - 15% x (50,000 - 45,522) =
+    // 9,028 - 671.70 = 8,356.30 on line 30100 of the return, and so on line 10.
+    m_t1.fld_ws30100.SetAgeParameter(9028.0, 45522.0, 0.15, 365.0, 365.0, true, 50000.0);
+    m_t1.fld_ws30100.Calculate();
+    m_t1.fld_301 = m_t1.fld_ws30100.getResult();
+    calculate();
+    EXPECT_NEAR(yt428->fld_age_amount.value, 8356.30, 0.005);
+    EXPECT_NEAR(yt428->fld_ws_5808.fld_AgeReduction.value, 671.70, 0.005);
+    EXPECT_NEAR(yt428->fld_ws_5808.getResult(), 8356.30, 0.005);
 }
