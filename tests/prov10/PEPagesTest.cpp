@@ -39,35 +39,9 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-struct PageCase {
-    const char* cls;
-    std::map<Kind, int> kinds;
-    std::set<std::string> copies;
-};
-
-void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::FormPageCase>& cases)
 {
-    pagetest::Pages pages = pagetest::pagesOf(form);
-    ASSERT_EQ(pages.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        BaseTaxPage& page = *pages[i];
-        SCOPED_TRACE(cases[i].cls);
-        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
-        EXPECT_EQ(page.pageNumber(), int(i) + 1);
-        pagetest::PageSpec spec;
-        spec.objectName = QLatin1String(cases[i].cls);
-        spec.boundTo = exceptionsOf(form);
-        EXPECT_EQ(pagetest::checkPage(page, pagetest::fieldsOf(form), spec), cases[i].kinds);
-        std::set<std::string> copies;
-        for (const PageBindings::Binding& b : page.bindings().all())
-            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
-                copies.insert(b.name.toStdString());
-        EXPECT_EQ(copies, cases[i].copies);
-        for (auto* amount : page.findChildren<DoubleLineEdit*>()) {
-            EXPECT_GE(amount->minimumWidth(), 116) << amount->objectName().toStdString();
-            EXPECT_GE(amount->minimumHeight(), 25) << amount->objectName().toStdString();
-        }
-    }
+    pagetest::expectFormPages(form, cases, exceptionsOf(form));
 }
 
 int total(const std::map<Kind, int>& kinds)

@@ -34,39 +34,21 @@ namespace {
 using Kind = PageBindings::Kind;
 
 struct PageCase {
-    const char* cls;
-    std::map<Kind, int> kinds;
+    pagetest::FormPageCase page;
     int widgets;  // the count the kinds add up to
-    std::set<std::string> copies;
 };
 
 void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
 {
-    pagetest::Pages pages = pagetest::pagesOf(form);
-    ASSERT_EQ(pages.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        BaseTaxPage& page = *pages[i];
-        SCOPED_TRACE(cases[i].cls);
-        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
-        EXPECT_EQ(page.pageNumber(), int(i) + 1);
-        pagetest::PageSpec spec;
-        spec.objectName = QLatin1String(cases[i].cls);
-        const auto kinds = pagetest::checkPage(page, pagetest::fieldsOf(form), spec);
-        EXPECT_EQ(kinds, cases[i].kinds);
+    std::vector<pagetest::FormPageCase> pages;
+    for (const PageCase& c : cases) {
         int n = 0;
-        for (const auto& [kind, count] : kinds)
+        for (const auto& [kind, count] : c.page.kinds)
             n += count;
-        EXPECT_EQ(n, cases[i].widgets);
-        std::set<std::string> copies;
-        for (const PageBindings::Binding& b : page.bindings().all())
-            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
-                copies.insert(b.name.toStdString());
-        EXPECT_EQ(copies, cases[i].copies);
-        for (auto* amount : page.findChildren<DoubleLineEdit*>()) {
-            EXPECT_GE(amount->minimumWidth(), 116) << amount->objectName().toStdString();
-            EXPECT_GE(amount->minimumHeight(), 25) << amount->objectName().toStdString();
-        }
+        EXPECT_EQ(n, c.widgets) << c.page.cls;
+        pages.push_back(c.page);
     }
+    pagetest::expectFormPages(form, pages);
 }
 
 // Stands for the return tab: keeps the events the page sends it.
@@ -95,34 +77,34 @@ TEST(YTPages, TheYT428PagesAreLaidOutAndBoundAsTheForm)
     // calculated (11) and the copy of line 24 shown, the overwrite box: 30.
     // Page 2: 13 typed, 20 calculated and the copies of lines 42, 48 and 56: 36.
     // Page 3: 9 typed (lines 61, 63, 64, 71 to 74, 77, 78), 11 calculated: 20.
-    expectPages(form, {{"TaxForm_YT_Tax_tab1", {{Kind::Amount, 17}, {Kind::ShownAmount, 12}, {Kind::Check, 1}}, 30, {"fld_after_58330_1"}},
-                       {"TaxForm_YT_Tax_tab2", {{Kind::Amount, 13}, {Kind::ShownAmount, 23}}, 36, {"fld_5876_1", "fld_5896_1", "fld_after_6154_1"}},
-                       {"TaxForm_YT_Tax_tab3", {{Kind::Amount, 9}, {Kind::ShownAmount, 11}}, 20, {}}});
+    expectPages(form, {{{"TaxForm_YT_Tax_tab1", {{Kind::Amount, 17}, {Kind::ShownAmount, 12}, {Kind::Check, 1}}, {"fld_after_58330_1"}}, 30},
+                       {{"TaxForm_YT_Tax_tab2", {{Kind::Amount, 13}, {Kind::ShownAmount, 23}}, {"fld_5876_1", "fld_5896_1", "fld_after_6154_1"}}, 36},
+                       {{"TaxForm_YT_Tax_tab3", {{Kind::Amount, 9}, {Kind::ShownAmount, 11}}, {}}, 20}});
 }
 
 TEST(YTPages, TheOtherYukonPagesAreLaidOutAndBoundAsTheirForms)
 {
     // Schedule 2: 9 typed, 5 calculated and 2 copies, the overwrite box: 17.
     TaxData_YT_Sch2 sch2;
-    expectPages(sch2, {{"TaxForm_YT_Sch2_tab1", {{Kind::Amount, 9}, {Kind::ShownAmount, 7}, {Kind::Check, 1}}, 17, {"fld_b4F59120_1", "fld_59120_1"}}});
+    expectPages(sch2, {{{"TaxForm_YT_Sch2_tab1", {{Kind::Amount, 9}, {Kind::ShownAmount, 7}, {Kind::Check, 1}}, {"fld_b4F59120_1", "fld_59120_1"}}, 17}});
     // YT432: five calculated lines and the copies of lines 3 and 6, nothing typed: 7.
     TaxData_YT_NewC1 firstNations;
-    expectPages(firstNations, {{"TaxForm_YT_NewC1_tab1", {{Kind::ShownAmount, 7}}, 7, {"fld_441_1", "fld_toF63860_1"}}});
+    expectPages(firstNations, {{{"TaxForm_YT_NewC1_tab1", {{Kind::ShownAmount, 7}}, {"fld_441_1", "fld_toF63860_1"}}, 7}});
     // YT479: five typed, three credits calculated and the question: 9.
     TaxData_YT_Credit credit;
-    expectPages(credit, {{"TaxForm_YT_Credit_tab1", {{Kind::Amount, 5}, {Kind::ShownAmount, 3}, {Kind::Choice, 1}}, 9, {}}});
+    expectPages(credit, {{{"TaxForm_YT_Credit_tab1", {{Kind::Amount, 5}, {Kind::ShownAmount, 3}, {Kind::Choice, 1}}, {}}, 9}});
     // Schedule 11: lines 1 to 3 and the transfer typed, 17 calculated and 2 copies: 23.
     TaxData_YT_Sch11 sch11;
-    expectPages(sch11, {{"TaxForm_YT_Sch11_tab1", {{Kind::Amount, 4}, {Kind::ShownAmount, 19}}, 23, {"fld_59140_1", "fld_10_1"}}});
+    expectPages(sch11, {{{"TaxForm_YT_Sch11_tab1", {{Kind::Amount, 4}, {Kind::ShownAmount, 19}}, {"fld_59140_1", "fld_10_1"}}, 23}});
     // Schedule 14: the three class numbers and the 18 other cells of each table typed; page 1
     // lines 2 and 4 typed and lines 1, 3, 5 and 7 calculated (27), page 2 line 9 typed and lines
     // 8, 10 and 12 calculated (25).
     TaxData_YT_Sch14 sch14;
-    expectPages(sch14, {{"TaxForm_YT_Sch14_tab1", {{Kind::Text, 3}, {Kind::Amount, 20}, {Kind::ShownAmount, 4}}, 27, {}},
-                        {"TaxForm_YT_Sch14_tab2", {{Kind::Text, 3}, {Kind::Amount, 19}, {Kind::ShownAmount, 3}}, 25, {}}});
+    expectPages(sch14, {{{"TaxForm_YT_Sch14_tab1", {{Kind::Text, 3}, {Kind::Amount, 20}, {Kind::ShownAmount, 4}}, {}}, 27},
+                        {{"TaxForm_YT_Sch14_tab2", {{Kind::Text, 3}, {Kind::Amount, 19}, {Kind::ShownAmount, 3}}, {}}, 25}});
     // T1232: name, SIN and address, five amounts typed, seven calculated lines shown: 15.
     TaxData_YT_T1232 t1232;
-    expectPages(t1232, {{"TaxForm_YT_T1232_tab1", {{Kind::Text, 3}, {Kind::Amount, 5}, {Kind::ShownAmount, 7}}, 15, {"fld_line4_1", "fld_line7_1"}}});
+    expectPages(t1232, {{{"TaxForm_YT_T1232_tab1", {{Kind::Text, 3}, {Kind::Amount, 5}, {Kind::ShownAmount, 7}}, {"fld_line4_1", "fld_line7_1"}}, 15}});
 }
 
 TEST(YTPages, TheYT428LinesOpenTheirWorksheets)

@@ -358,6 +358,33 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
+Pages expectFormPages(CTaxData_Form& form, const std::vector<FormPageCase>& cases,
+                      const std::map<QString, CField*>& boundTo)
+{
+    Pages pages = pagesOf(form);
+    EXPECT_EQ(pages.size(), cases.size());
+    for (size_t i = 0; i < cases.size() && i < pages.size(); ++i) {
+        BaseTaxPage& page = *pages[i];
+        SCOPED_TRACE(cases[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
+        EXPECT_EQ(page.pageNumber(), int(i) + 1);
+        PageSpec spec;
+        spec.objectName = QLatin1String(cases[i].cls);
+        spec.boundTo = boundTo;
+        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), cases[i].kinds);
+        std::set<std::string> copies;
+        for (const PageBindings::Binding& b : page.bindings().all())
+            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
+                copies.insert(b.name.toStdString());
+        EXPECT_EQ(copies, cases[i].copies);
+        for (auto* amount : page.findChildren<DoubleLineEdit*>()) {
+            EXPECT_GE(amount->minimumWidth(), 116) << amount->objectName().toStdString();
+            EXPECT_GE(amount->minimumHeight(), 25) << amount->objectName().toStdString();
+        }
+    }
+    return pages;
+}
+
 Pages pagesOf(CTaxData_Form& form)
 {
     std::list<BaseTaxPage*> list;

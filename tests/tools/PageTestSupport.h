@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 class BaseTaxPage;
@@ -68,6 +70,20 @@ struct PageSpec {
 // else is bound; the object name and size are the spec's. Returns the bindings per kind.
 std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
                                             const PageSpec& spec);
+
+// One page of a form as the form's layout promises it: its class, the bindings of each kind
+// and the display copies ("name_1" where the form has no such field) among them.
+struct FormPageCase {
+    const char* cls;
+    std::map<PageBindings::Kind, int> kinds;
+    std::set<std::string> copies;
+};
+
+// The form hands out one page per case, in order and numbered from 1, each passing checkPage
+// (with the exceptions in boundTo) with the kinds and copies of its case, every amount entry at
+// least 116 x 25. Returns the pages.
+Pages expectFormPages(CTaxData_Form& form, const std::vector<FormPageCase>& cases,
+                      const std::map<QString, CField*>& boundTo = {});
 
 // Edits one enabled input widget of each bound kind as a user does: its field takes the value
 // and the page asks once for a recalculation naming the form and the field. Then each field
