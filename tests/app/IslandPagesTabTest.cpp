@@ -1,54 +1,16 @@
 // The Prince Edward Island form pages in the return tab of a spouse who lives on the Island: PE428
 // shows its four designed pages with the calculated return, and the disability claim ticked on
 // page 2 recalculates the return and refreshes what the pages show.
-#include "CMultiProvsTaxMgr.h"
-#include "FormReturnTestSupport.h"
-#include "IndividualTaxData.h"
-#include "ReturnFileData.h"
+#include "SpouseProvinceTabSupport.h"
 #include "StyledCheckBox.h"
-#include "TaxData_T1New.h"
-#include <QComboBox>
-#include <QFileInfo>
-
-using tabtest::TabFixture;
 
 namespace {
 
-QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
-
-struct IslandPagesTab : TabFixture {
-    Form_Return* tab = nullptr;
-
+struct IslandPagesTab : tabtest::SpouseProvinceTab {
     void SetUp() override
     {
-        TabFixture::SetUp();
-        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
-        const QString file = makeReturn(QStringLiteral("island.r25"),
-                                        {"new", "--juris", "14", "--spouse-juris", "10", "--plugins", programFolder(),
-                                         "--set", "fld_FirstName=Ann", "--set2", "fld_FirstName=Bob", "--set2",
-                                         "fld_DOB=1985-06-01", "--set2", "fld_121=60000"});
-        tab = open(file);
-        ASSERT_TRUE(tab);
-        auto* persons = shelltest::child<QComboBox>(tab, QStringLiteral("comboBox"));
-        ASSERT_EQ(persons->count(), 2);
-        persons->setCurrentIndex(1);
-        ASSERT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetProvince(), PROV_PE);
-    }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        CMultiProvsTaxMgr::SetPluginFolder(QString());
-    }
-
-    template <class W> W* widget(BaseTaxPage* page, const char* name)
-    {
-        W* w = page->findChild<W*>(QLatin1String(name));
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    double amount(BaseTaxPage* page, const char* name)
-    {
-        return QLocale::c().toDouble(widget<DoubleLineEdit>(page, name)->text().remove(','));
+        SpouseProvinceTab::SetUp();
+        openCouple(PROV_PE);
     }
 };
 
