@@ -65,13 +65,16 @@ void BM_CoupledProvinceCalculation(benchmark::State& state)
 
 } // namespace
 
-// Alberta (1), British Columbia (2), Manitoba (3), the Northwest Territories (7), Nunavut (8),
-// Ontario (9), Prince Edward Island (10), Saskatchewan (12) and Yukon (13); later provinces add
-// their code.
+// Alberta (1), British Columbia (2), Manitoba (3), New Brunswick (4), Newfoundland and Labrador
+// (5), Nova Scotia (6), the Northwest Territories (7), Nunavut (8), Ontario (9), Prince Edward
+// Island (10), Saskatchewan (12) and Yukon (13); later provinces add their code.
 BENCHMARK(BM_CoupledProvinceCalculation)
     ->Arg(PROV_AB)
     ->Arg(PROV_BC)
     ->Arg(PROV_MB)
+    ->Arg(PROV_NB)
+    ->Arg(PROV_NL)
+    ->Arg(PROV_NS)
     ->Arg(PROV_NT)
     ->Arg(PROV_NU)
     ->Arg(PROV_ON)

@@ -68,11 +68,20 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {59, "T777 Statement of Employment Expenses", "T777", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {60, "MB428 Manitoba Tax", "MB428", 0},
     {61, "MB479 Manitoba Credits", "MB479", 0},
+    {62, "NB428 New Brunswick Tax", "NB428", 0},
+    {63, "NL428 Newfoundland and Labrador Tax", "NL428", 0},
+    {64, "Newfoundland and Labrador Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NL(S2)",
+     0},
+    {65, "Newfoundland and Labrador Schedule 11 Tuition and Education Amounts", "NL(S11)", 0},
     {66, "NT428 Northwest Territories Tax", "NT428", 0},
     {67, "NT479 Northwest Territories Credits", "NT479", 0},
     {68, "Northwest Territories Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NT(S2)",
      0},
     {69, "Northwest Territories Schedule 11 Tuition and Education Amounts", "NT(S11)", 0},
+    {70, "NS428 Nova Scotia Tax", "NS428", 0},
+    {71, "NS479 Nova Scotia Credits", "NS479", 0},
+    {72, "Nova Scotia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NS(S2)", 0},
+    {73, "Nova Scotia Schedule 11 Tuition and Education Amounts", "NS(S11)", 0},
     {74, "NU428 Nunavut Tax", "NU428", 0},
     {75, "NU479 Nunavut Credits", "NU479", 0},
     {76, "Nunavut Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NU(S2)", 0},
@@ -94,9 +103,12 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {91, "Manitoba Schedule 11 Tuition and Education Amounts", "MB(S11)", 0},
     {92, "TL2 Claim for Meals and Lodging Expenses", "TL2", FormFlag_Multiple | FormFlag_SFD | FormFlag_Printable},
     {93, "Tax Summary", "T1KS", FormFlag_Mandatory},
+    {94, "New Brunswick Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NB(S2)", 0},
+    {95, "New Brunswick Schedule 11 Tuition and Education Amounts", "NB(S11)", 0},
     {96, "T183 Information Return for Electronic Filing", "T183", FormFlag_Mandatory | FormFlag_Printable},
     {97, "T1153 Discounter Client Record", "T1153", 0},
     {98, "T1256 Manitoba Community Enterprise Development Tax Credit", "T1256", 0},
+    {99, "T1258 New Brunswick Small Business Investor Tax Credit", "T1258", 0},
     {101, "T1135 Foreign Income Verification Statement", "T1135", FormFlag_Printable},
     {102, "T1M Moving Expenses Deduction", "T1M", FormFlag_Multiple | FormFlag_Printable},
     {103, "T1223 Clergy Residence Deduction", "T1223", FormFlag_Printable},
@@ -104,8 +116,10 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Printable},
     {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
     {107, "T1229 Statement of Resource Expenses and Depletion Allowance", "T1229", FormFlag_Printable},
+    {108, "T1272 Newfoundland and Labrador Direct Equity Tax Credit", "T1272", 0},
     {110, "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "YT(S2)", 0},
     {111, "Yukon Schedule 11 Tuition, Education, and Textbook Amounts", "YT(S11)", 0},
+    {112, "T1285 Nova Scotia Equity Tax Credit", "T1285", 0},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", "T1170", FormFlag_Printable},
     {114, "T4164 Manitoba Odour-Control Tax Credit Amounts", "T4164", 0},
     {116, "T1-ADJ T1 Adjustment Request", "T1ADJ", FormFlag_Printable},
@@ -121,6 +135,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {126, "MB428-A Manitoba Family Tax Benefit", "MB428A", 0},
     {127, "SK479 Saskatchewan Credits", "SK479", 0},
+    {128, "T1129 Newfoundland and Labrador Research and Development Tax Credit", "T1129", 0},
+    {129, "T1297 Newfoundland and Labrador Resort Property Investment Tax Credit", "T1297", 0},
     {130, "T1256-1 Manitoba Small Business Venture Capital Tax Credit", "T1256-1", 0},
     {131, "T2125 Statement of Commission Income", "T2125C",
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
@@ -149,6 +165,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {150, "Schedule 8 Canada Pension Plan Contributions and Overpayment", "Sch8", FormFlag_Printable},
     {151, "Retired form", "Unused151", FormFlag_Expired},
     {152, "T1256-2 Manitoba Employee Share Purchase Tax Credit", "T1256-2", 0},
+    {153, "New Brunswick Schedule 12 Seniors' Home Renovation Tax Credit", "NB(S12)", 0},
     {156, "T2203 Provincial and Territorial Taxes - Multiple Jurisdictions", "T2203", 0},
     {157, "Schedule 12 Home Accessibility Expenses", "Sch12", FormFlag_Printable},
     {159, "Tax Summary (Re-filing)", "T1KSRefile", 0},
@@ -170,6 +187,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {184, "RC59 Business Consent", "RC59", FormFlag_Printable},
     {185, "RC59X Cancel Business Consent", "RC59X", FormFlag_Printable},
     {186, "T1044 Non-Profit Organization Information Return", "T1044", FormFlag_Printable},
+    {188, "NL479 Newfoundland and Labrador Credits", "NL479", 0},
     {189, "Saskatchewan Schedule 12 Saskatchewan Home Renovation Tax Credit", "SK(S12)", 0},
     {193, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", "T2043", FormFlag_Printable},
     {198, "Retired form", "Unused198", FormFlag_Expired},
@@ -344,9 +362,29 @@ const ProvinceFormInfo kFormsMB[] = {
     {211, 0},  // T1294
     {132, 0},  // T1299
 };
-const ProvinceFormInfo kFormsNB[] = {{94, 0}, {95, 0}};
-const ProvinceFormInfo kFormsNL[] = {{64, 0}, {65, 0}};
-const ProvinceFormInfo kFormsNS[] = {{72, 0}, {73, 0}};
+const ProvinceFormInfo kFormsNB[] = {
+    {62, 1},   // NB428
+    {94, 0},   // NB(S2)
+    {95, 0},   // NB(S11)
+    {153, 0},  // NB(S12)
+    {99, 0},   // T1258
+};
+const ProvinceFormInfo kFormsNL[] = {
+    {63, 1},   // NL428
+    {188, 1},  // NL479
+    {64, 0},   // NL(S2)
+    {65, 0},   // NL(S11)
+    {128, 0},  // T1129
+    {108, 0},  // T1272
+    {129, 0},  // T1297
+};
+const ProvinceFormInfo kFormsNS[] = {
+    {70, 1},   // NS428
+    {71, 0},   // NS479
+    {72, 0},   // NS(S2)
+    {73, 0},   // NS(S11)
+    {112, 0},  // T1285
+};
 const ProvinceFormInfo kFormsNT[] = {
     {66, 1},  // NT428
     {67, 1},  // NT479

@@ -251,10 +251,11 @@ int checkInfirmDependants(std::list<CString>& messages, const DependantInfoStruc
 }
 
 void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& line3, CFloatField& line4,
-                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap)
+                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap,
+                        double pensionCap)
 {
     spouseAgeAmountLine(line1, coupled, overwrite, calculatedAge);
-    const std::pair<CFloatField*, double> capped[] = {{&line2, 1000.0}, {&line3, disabilityCap}, {&line4, 5000.0}};
+    const std::pair<CFloatField*, double> capped[] = {{&line2, pensionCap}, {&line3, disabilityCap}, {&line4, 5000.0}};
     for (const auto& [line, cap] : capped)
         line->value = std::min(std::max(line->value, 0.0), cap);
     line5 = line1 + line2 + line3 + line4;

@@ -293,10 +293,11 @@ int checkClaimsAgainstReturn(std::list<CString>& messages, int province, const T
 // is typed over it with the overwrite box ticked.
 void spouseAgeAmountLine(CFloatField& line1, bool coupled, bool overwrite, double calculated);
 // Lines 1 to 5 of a provincial Schedule 2: line 1 as above, the pension amount (line 2) at most
-// 1000, the disability amount (line 3) at most its cap, the tuition amount (line 4) at most
+// 1000 (or the pension cap given), the disability amount (line 3) at most its cap, the tuition amount (line 4) at most
 // 5000, each not below 0; line 5 their sum.
 void spouseAmountsLines(CFloatField& line1, CFloatField& line2, CFloatField& line3, CFloatField& line4,
-                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap);
+                        CFloatField& line5, bool coupled, bool overwrite, double calculatedAge, double disabilityCap,
+                        double pensionCap = 1000.0);
 // The spouse's adjusted taxable income (taxable income less the spouse's basic, contribution
 // and tuition amounts, each step not below 0) and the amount transferred (line 5 less it, not
 // below 0). The spouse's taxable income is kept at 0 or more in its field.

@@ -42,7 +42,7 @@ int TuitionEducationSchedule11::calculateLines()
     floorAtZero(fld_2);
     fld_ColB_Edu_Month = std::clamp(fld_ColB_Edu_Month.value, 0.0, 12.0);
     fld_ColC_Edu_Month = std::clamp(fld_ColC_Edu_Month.value, 0.0, 12.0);
-    if (m_fedBox32005) {
+    if (fed32005) {
         fld_ColC_Edu_Month = fld_ColC_Edu_Month + fld_ColB_Edu_Month;
         fld_ColB_Edu_Month.value = 0.0;
     }

@@ -51,5 +51,5 @@ public:
 
     // Set by the manager from the federal Schedule 11's box 32005: part-time months count as
     // full-time. Never stored.
-    bool m_fedBox32005 = false;
+    bool fed32005 = false;
 };

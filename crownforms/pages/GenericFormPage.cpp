@@ -30,6 +30,31 @@ QString pageTitle(const CTaxData_Form* form, const QString& title)
 GenericFormPage::GenericFormPage(CTaxData_Form* form, QWidget* parent, const QString& title)
     : BaseTaxPage(pageTitle(form, title).toUtf8().constData(), form, parent)
 {
+    buildRows(form);
+}
+
+GenericFormPage::GenericFormPage(int pageNumber, CTaxData_Form* form, QWidget* parent, const char* firstField,
+                                 const char* lastField)
+    : BaseTaxPage(pageNumber, form, parent)
+{
+    buildRows(form);
+    std::vector<QString> outside;
+    bool inside = !firstField;
+    for (const GenericFieldRows::Row& row : m_rows) {
+        const QString name = QString::fromUtf8(row.field->name().c_str());
+        if (!inside && name == QLatin1String(firstField))
+            inside = true;
+        if (!inside)
+            outside.push_back(name);
+        if (inside && lastField && name == QLatin1String(lastField))
+            inside = false;
+    }
+    for (const QString& name : outside)
+        hideField(name);
+}
+
+void GenericFormPage::buildRows(CTaxData_Form* form)
+{
     setObjectName(QStringLiteral("GenericFormPage"));
     auto* layout = new QVBoxLayout(this);
     m_heading = new QLabel(getTitle(), this);

@@ -23,6 +23,11 @@ public:
     // receives the page's events. title: the tab caption; empty gives the caption of the
     // form's type in the global tables (form, slip or interview data).
     explicit GenericFormPage(CTaxData_Form* form, QWidget* parent = nullptr, const QString& title = QString());
+    // Page pageNumber of a form that spreads its fields over several numbered pages: the fields
+    // from firstField to lastField in registration order, both included (null: from the first,
+    // or to the last).
+    GenericFormPage(int pageNumber, CTaxData_Form* form, QWidget* parent, const char* firstField,
+                    const char* lastField);
     ~GenericFormPage() override;
 
     // The caption of the form's type in the global tables; empty when the tables have none.
@@ -53,6 +58,7 @@ protected:
     void AssociateFormData() override;
 
 private:
+    void buildRows(CTaxData_Form* form);
     const GenericFieldRows::Row* rowOf(const QString& fieldName) const;
 
     QLabel* m_heading = nullptr;

@@ -44,7 +44,6 @@ void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     provtax::loadTaxFormInputs(nt, *t1, m_taxStairs, wsD1, sch5, sch9, PROV_NT, TaxData_NT_Tax::kPensionMaximum);
     nt.fld_427FromS1.value = t1->fld_40427;
-    nt.m_hasMaritalChange = t1->HasMaritalChange();
 
     nt.CalculateCreditAmounts();
 
@@ -67,9 +66,7 @@ void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     if (m_ntSch2) {
         TaxData_NT_Sch2& s2 = *m_ntSch2;
-        provtax::loadSchedule2Inputs(s2, *t1);
-        s2.fld_2.value = sch2 ? sch2->fld_355.value : 0.0;
-        s2.fld_SpTaxInc = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
+        provtax::loadSpouseSchedule(s2, *t1, sch2, *this, s2.fld_SpTaxInc);
     }
 }
 
@@ -103,7 +100,8 @@ void NTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
         TaxData_NT_Sch2& s2 = *m_ntSch2;
         nt.fld_spouse_transfer =
             provtax::spouseTransferAmount(s2, *t1, TaxData_NT_Tax::kAgeAmount, TaxData_NT_Tax::kAgeThreshold,
-                                          TaxData_NT_Tax::kAgeRate, [&s2] { s2.CalculateSpouseTransfers(); });
+                                          TaxData_NT_Tax::kAgeRate, t1->m_dDaysInTaxYear,
+                                          t1->m_dReturnDays);
     } else {
         nt.fld_spouse_transfer.value = 0.0;
     }
@@ -133,8 +131,8 @@ void NTTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203*, TaxData_Sch
     c.fld_fromline250 = t1->fld_244 + t1->fld_250;
     c.fld_6054 = t1->fld_ws_25600.fld_ws256_foreigninc_undertreaty + t1->fld_ws_25600.fld_ws256_15percentUSSecurity;
     c.m_line25600Limit = t1->fld_256;
-    c.m_hasSpouse = t1->HasSpouse();
-    c.m_isBankrupt = t1->IsBankrupt();
+    c.hasSpouse = t1->HasSpouse();
+    c.isBankrupt = t1->IsBankrupt();
     c.CalculateCostOfLivingCredits();
     t1->fld_479 = t1->fld_479 + c.fld_62510;
 }

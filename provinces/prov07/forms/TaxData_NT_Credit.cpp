@@ -77,26 +77,26 @@ int TaxData_NT_Credit::CalculateCostOfLivingCredits()
                                &fld_Amt6250})
             f->value = 0.0;
     }
-    if (m_isBankrupt)
+    if (isBankrupt)
         fld_62460.value = 0.0;
 
     const bool claims = fld_bClaimCostLivingSupplement.isChecked();
     fld_basic_supplement.value = claims ? kSupplement : 0.0;
-    fld_6247.value = claims && m_hasSpouse && !m_isBankrupt ? kSupplement : 0.0;
+    fld_6247.value = claims && hasSpouse && !isBankrupt ? kSupplement : 0.0;
     fld_6247_after = fld_basic_supplement + fld_6247;
     fld_temp_10.value = fld_62460;
-    if (m_hasSpouse && claims && !m_isBankrupt)
+    if (hasSpouse && claims && !isBankrupt)
         capAt(fld_6248, kCreditMaximum);
     else
         fld_6248.value = 0.0;
     fld_temp_12 = fld_62460 + fld_6248;
-    if (claims && !m_isBankrupt) {
+    if (claims && !isBankrupt) {
         fld_62490 = fld_6247_after - fld_temp_12;
         floorAtZero(fld_62490);
     } else {
         fld_62490.value = 0.0;
     }
-    fld_62510 = m_isBankrupt ? 0.0 : std::min(fld_62490 + fld_62460, kCreditMaximum);
+    fld_62510 = isBankrupt ? 0.0 : std::min(fld_62490 + fld_62460, kCreditMaximum);
 
     if (!isResident()) {
         for (CFloatField* f : {&fld_6054, &fld_62460, &fld_6247, &fld_6248, &fld_62490, &fld_62510, &fld_adjust_netinc,
@@ -114,7 +114,7 @@ void TaxData_NT_Credit::WriteNetfile(unsigned char, NetfileGenObjParamStru& para
     NETFILE_DOLLAR_FIELD_Func(62460, fld_62460, param);
     if (fld_bClaimCostLivingSupplement.isChecked()) {
         NETFILE_DOLLAR_FIELD_Func(62470, fld_6247, param);
-        if (m_hasSpouse) {
+        if (hasSpouse) {
             NETFILE_DOLLAR_FIELD_Func(62480, fld_6248, param);
             if (!param.records.count(62480))
                 NETFILE_NUMERIC_VALUE_Func(8001, 1, param);

@@ -50,6 +50,6 @@ public:
 
     // Plain members the manager loads before each calculation; never stored.
     double m_line25600Limit = 0.0;
-    bool m_hasSpouse = false;
-    bool m_isBankrupt = false;
+    bool hasSpouse = false;
+    bool isBankrupt = false;
 };

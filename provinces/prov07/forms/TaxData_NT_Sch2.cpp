@@ -29,16 +29,16 @@ int TaxData_NT_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
-int TaxData_NT_Sch2::CalculateSpouseTransfers()
+int TaxData_NT_Sch2::Calculate01()
 {
-    if (!m_canClaimSch2) {
+    if (!canClaim) {
         for (CFloatField* f : {&fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_SpF58040, &fld_result})
             f->value = 0.0;
         return 0;
     }
     provtax::spouseAmountsLines(fld_1, fld_2, fld_3, fld_4, fld_5, isCoupledReturn(), fld_overwrite_5902.isChecked(),
-                                m_spouseAgeAmount,
-                                m_isSpouseAge18OrOlder ? TaxData_NT_Tax::kDisabilityAmount
+                                spouseAgeAmount,
+                                isSpouseAgeNotUnder18 ? TaxData_NT_Tax::kDisabilityAmount
                                                        : TaxData_NT_Tax::kDisabilityCapMinor);
     provtax::spouseTransferLines(fld_5, fld_SpTaxInc, fld_SpF58040, fld_SpLine23, fld_SpF58560, fld_b4F59120,
                                  fld_59120, fld_result);

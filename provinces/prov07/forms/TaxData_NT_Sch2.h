@@ -6,7 +6,7 @@
 
 // NT(S2): the spouse's unused territorial amounts less the spouse's adjusted taxable income;
 // the result goes, prorated, to NT428 line 58640. The manager fills it at stage 4, the spouse
-// exchange after it, and calls CalculateSpouseTransfers at stage 5.
+// exchange after it, and calls Calculate01 at stage 5.
 class TaxData_NT_Sch2 : public CTaxData_Form {
     Q_OBJECT
 public:
@@ -17,7 +17,7 @@ public:
     int Warning(std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 
-    int CalculateSpouseTransfers();
+    int Calculate01();
 
     // Fields, in registration order
     CBoolField fld_overwrite_5902{0, 0};
@@ -36,9 +36,9 @@ public:
     CFloatField fld_result{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
 
     // Plain members the manager loads before each calculation; never stored.
-    bool m_canClaimSch2 = false;
-    double m_spouseNetIncome = 0.0;
-    bool m_isSpouseAge65OrOlder = false;
-    bool m_isSpouseAge18OrOlder = false;
-    double m_spouseAgeAmount = 0.0;
+    bool canClaim = false;
+    double spouseNetIncForCredit = 0.0;
+    bool isSpouseAgeNotUnder65 = false;
+    bool isSpouseAgeNotUnder18 = false;
+    double spouseAgeAmount = 0.0;
 };

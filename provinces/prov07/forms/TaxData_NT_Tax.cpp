@@ -152,7 +152,7 @@ int TaxData_NT_Tax::CalculateTaxAfterCredits()
                                  fld_before_5872, fld_5872, fld_58769);
     if (!isResident())
         fld_pension_inc.value = 0.0;
-    fld_5860 = fld_ws_58600.Calculate(div(m_daysForCredits, m_daysInTaxYear, 0.0));
+    fld_5860 = fld_ws_58600.Calculate(div(daysForBasicAmount, daysInTaxYear, 0.0));
     floorAtZero(fld_5860);
     fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829;
     fld_b4_58360 = fld_after_58160 + fld_after_58305;

@@ -162,13 +162,15 @@ public:
     CFloatField m_spouseBaseAmount{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
 
     // Plain members the manager loads before each calculation; never stored.
-    double m_daysForCredits = 365.0;     // basic days
-    double m_daysInReturnPeriod = 365.0; // claim days
-    double m_daysInCanada = 365.0;       // limit days
-    double m_daysInTaxYear = 365.0;
-    bool m_hasMaritalChange = false;
-    bool m_hasSpouse = false;
-    bool m_isAge65OrOlder = false;
-    bool m_isUnder18 = false;
-    double m_netIncomeForCredits = 0.0;
+    double daysForBasicAmount = 365.0;  // basic days
+    double daysInReturnPeriod = 365.0;  // claim days
+    double daysInCanada = 365.0;        // limit days
+    double daysInTaxYear = 365.0;
+    bool hasMaritalChange = false;
+    bool hasSpouse = false;
+    bool isWidowedInTaxYear = false;
+    bool isBankrupt = false;
+    bool isAgeNotUnder65 = false;
+    bool isAgeUnder18 = false;
+    double netIncForCredit = 0.0;
 };

@@ -44,7 +44,6 @@ void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     provtax::loadTaxFormInputs(nu, *t1, m_taxStairs, wsD1, sch5, sch9, PROV_NU, TaxData_NU_Tax::kPensionMaximum);
     nu.fld_line427_S1.value = t1->fld_40427;
-    nu.m_hasMaritalChange = t1->HasMaritalChange();
 
     nu.CalculateCreditAmounts();
 
@@ -68,9 +67,7 @@ void NUTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     if (m_nuSch2) {
         TaxData_NU_Sch2& s2 = *m_nuSch2;
-        provtax::loadSchedule2Inputs(s2, *t1);
-        s2.fld_2.value = sch2 ? sch2->fld_355.value : 0.0;
-        s2.fld_SpTaxInc = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
+        provtax::loadSpouseSchedule(s2, *t1, sch2, *this, s2.fld_SpTaxInc);
     }
 }
 
@@ -108,7 +105,8 @@ void NUTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
         TaxData_NU_Sch2& s2 = *m_nuSch2;
         nu.fld_spouse_transfer =
             provtax::spouseTransferAmount(s2, *t1, TaxData_NU_Tax::kAgeAmount, TaxData_NU_Tax::kAgeThreshold,
-                                          TaxData_NU_Tax::kAgeRate, [&s2] { s2.CalculateSchedule2(); });
+                                          TaxData_NU_Tax::kAgeRate, t1->m_dDaysInTaxYear,
+                                          t1->m_dReturnDays);
     } else {
         nu.fld_spouse_transfer.value = 0.0;
     }
@@ -138,7 +136,7 @@ void NUTaxManager::CalcProvCredit(TaxData_T1New* t1, TaxData_T2203* t2203, TaxDa
     c.fld_Line250And244T1 = t1->fld_250 + t1->fld_244;
     c.fld_NU_Tax.value = m_nuTax ? m_nuTax->fld_NU_tax.value : 0.0;
     c.fld_6054 = t1->fld_ws_25600.fld_ws256_foreigninc_undertreaty + t1->fld_ws_25600.fld_ws256_15percentUSSecurity;
-    c.m_isBankrupt = t1->IsBankrupt();
+    c.isBankrupt = t1->IsBankrupt();
     c.CalculateCredits();
     t1->fld_479 = t1->fld_479 + c.fld_NU_credit;
 }

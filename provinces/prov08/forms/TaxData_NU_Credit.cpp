@@ -51,7 +51,7 @@ int TaxData_NU_Credit::CalculateCredits()
 {
     fld_temp_3 = fld_Line236T1 - fld_Line250And244T1;
     floorAtZero(fld_temp_3);
-    if (m_isBankrupt)
+    if (isBankrupt)
         fld_6054.value = 0.0;
     double adjusted = 0.0;
     if (isResident()) {
@@ -86,10 +86,10 @@ int TaxData_NU_Credit::CalculateCostOfLivingCredit()
     fld_supple_baseamt_after = std::max(0.0, fld_adj_netinc - 60000.0);
     fld_supple_rate.value = 0.02;
     fld_supple_credit = fld_ApplyF6394.isChecked() ? std::min(fld_supple_baseamt_after * 0.02, 255.12) : 0.0;
-    if (m_isBankrupt)
+    if (isBankrupt)
         fld_supple_credit.value = 0.0;
     fld_63990 = fld_supple_credit + fld_basic_credit;
-    if (m_isBankrupt)
+    if (isBankrupt)
         fld_63990.value = 0.0;
     return 0;
 }

@@ -52,5 +52,5 @@ public:
     CFloatField fld_Pol4{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
 
     // Set by the manager before each calculation; never stored.
-    bool m_isBankrupt = false;
+    bool isBankrupt = false;
 };

@@ -55,5 +55,5 @@ public:
     CFloatField fld_21{false, 0.0, 21, true, FIELD_ATTR_NONE, 0, 65536};
 
     // Set by the manager from the federal Schedule 11's box 32005; never stored.
-    bool m_fedBox32005 = false;
+    bool fed32005 = false;
 };

@@ -33,17 +33,17 @@ int TaxData_NU_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
-int TaxData_NU_Sch2::CalculateSchedule2()
+int TaxData_NU_Sch2::Calculate01()
 {
-    if (!m_canClaimSch2) {
+    if (!canClaim) {
         for (CFloatField* f : {&fld_5900, &fld_1, &fld_2, &fld_3, &fld_4, &fld_5, &fld_SpTaxInc, &fld_b4F59120,
                                &fld_result})
             f->value = 0.0;
         return 0;
     }
-    provtax::spouseAgeAmountLine(fld_1, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_spouseAgeAmount);
+    provtax::spouseAgeAmountLine(fld_1, isCoupledReturn(), fld_overwrite_5902.isChecked(), spouseAgeAmount);
     const double disabilityCap =
-        m_isSpouseAge18OrOlder ? TaxData_NU_Tax::kDisabilityAmount : TaxData_NU_Tax::kDisabilityCapMinor;
+        isSpouseAgeNotUnder18 ? TaxData_NU_Tax::kDisabilityAmount : TaxData_NU_Tax::kDisabilityCapMinor;
     const std::pair<CFloatField*, double> capped[] = {
         {&fld_2, TaxData_NU_Tax::kPensionMaximum}, {&fld_3, disabilityCap}, {&fld_4, 5000.0}};
     for (const auto& [line, cap] : capped)

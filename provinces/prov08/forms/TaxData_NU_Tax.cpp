@@ -188,7 +188,7 @@ int TaxData_NU_Tax::CalculateTaxAfterCredits()
                                  fld_before_5872, fld_5872, fld_5876);
     if (!isResident())
         fld_pension_inc.value = 0.0;
-    fld_5860 = fld_ws_58600.Calculate(div(m_daysForCredits, m_daysInTaxYear, 0.0));
+    fld_5860 = fld_ws_58600.Calculate(div(daysForBasicAmount, daysInTaxYear, 0.0));
     floorAtZero(fld_5860);
     fld_after_58230 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_infirmdep_amount
                       + fld_YoungChild_Amt;

@@ -51,9 +51,8 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
     pe.fld_427FromS1.value = t1->fld_40427;
     pe.m_canClaimSpouse = t1->CanClaimSpouse();
     pe.m_dependantAmountClaimed = amountrules::isPresent(pe.fld_dep_amount);
-    pe.m_isBankrupt = t1->IsBankrupt();
     pe.m_bankruptMonths = t1->GetBankruptMonthsInTaxYear();
-    pe.m_isSpouseAge65OrOlder = t1->IsSpouseAgeNotUnder65();
+    pe.isSpouseAgeNotUnder65 = t1->IsSpouseAgeNotUnder65();
 
     pe.CalculateCreditAmounts();
 
@@ -76,11 +75,10 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     if (m_peSch2) {
         TaxData_PE_Sch2& s2 = *m_peSch2;
-        provtax::loadSchedule2Inputs(s2, *t1);
+        provtax::loadSchedule2Inputs(s2, *t1, *this, s2.fld_6);
         s2.m_fedLine35200 = sch2 ? sch2->fld_35200.value : 0.0;
         s2.m_fedLine35500 = sch2 ? sch2->fld_355.value : 0.0;
         s2.m_fedLine35700 = sch2 ? sch2->fld_357.value : 0.0;
-        s2.fld_6 = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
     }
 }
 
@@ -123,7 +121,8 @@ void PETaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
         TaxData_PE_Sch2& s2 = *m_peSch2;
         pe.fld_spouse_transfer =
             provtax::spouseTransferAmount(s2, *t1, TaxData_PE_Tax::kAgeAmount, TaxData_PE_Tax::kAgeThreshold,
-                                          TaxData_PE_Tax::kAgeRate, [&s2] { s2.CalculateSchedule2(); });
+                                          TaxData_PE_Tax::kAgeRate, t1->m_dDaysInTaxYear,
+                                          t1->m_dReturnDays);
     } else {
         pe.fld_spouse_transfer.value = 0.0;
     }

@@ -33,9 +33,9 @@ int TaxData_PE_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
-int TaxData_PE_Sch2::CalculateSchedule2()
+int TaxData_PE_Sch2::Calculate01()
 {
-    if (!m_canClaimSch2) {
+    if (!canClaim) {
         for (CFloatField* f : {&fld_1, &fld_2, &fld_5907, &fld_4, &fld_5, &fld_6, &fld_b4F59120, &fld_result})
             f->value = 0.0;
         return 0;
@@ -45,7 +45,7 @@ int TaxData_PE_Sch2::CalculateSchedule2()
     if (spouseElsewhere)
         fld_1.value = m_fedLine35200;
     else
-        provtax::spouseAgeAmountLine(fld_1, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_spouseAgeAmount);
+        provtax::spouseAgeAmountLine(fld_1, isCoupledReturn(), fld_overwrite_5902.isChecked(), spouseAgeAmount);
     floorAtZero(fld_1);
     floorAtZero(fld_2);
     if (spouseElsewhere) {
@@ -58,7 +58,7 @@ int TaxData_PE_Sch2::CalculateSchedule2()
             fld_2.value = m_fedLine35500;
         capAt(fld_2, 1000.0);
         floorAtZero(fld_2);
-        capAt(fld_5907, m_isSpouseAge18OrOlder ? 6890.0 : 10909.0);
+        capAt(fld_5907, isSpouseAgeNotUnder18 ? 6890.0 : 10909.0);
         floorAtZero(fld_5907);
     }
     floorAtZero(fld_4);

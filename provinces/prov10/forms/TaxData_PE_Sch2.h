@@ -6,7 +6,7 @@
 
 // PE(S2): the spouse's unused Prince Edward Island amounts (lines 1 to 5) less the spouse's
 // adjusted taxable income (lines 6 to 11); line 12 goes to PE428 line 38. The manager fills it
-// at stage 4, the spouse exchange after it, and calls CalculateSchedule2 at stage 5.
+// at stage 4, the spouse exchange after it, and calls Calculate01 at stage 5.
 class TaxData_PE_Sch2 : public CTaxData_Form {
     Q_OBJECT
 public:
@@ -17,7 +17,7 @@ public:
     int Warning(std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 
-    int CalculateSchedule2();
+    int Calculate01();
 
     // Fields, in registration order
     CBoolField fld_bSpouseNotResidentInPEI{0, 0};
@@ -37,12 +37,12 @@ public:
     CFloatField fld_result{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
 
     // Plain members the manager loads before each calculation; never stored.
-    bool m_canClaimSch2 = false;
-    double m_spouseNetIncome = 0.0;
-    bool m_isSpouseAge65OrOlder = false;
-    bool m_isSpouseAge18OrOlder = false;
+    bool canClaim = false;
+    double spouseNetIncForCredit = 0.0;
+    bool isSpouseAgeNotUnder65 = false;
+    bool isSpouseAgeNotUnder18 = false;
     double m_fedLine35200 = 0.0;
     double m_fedLine35500 = 0.0;
     double m_fedLine35700 = 0.0;
-    double m_spouseAgeAmount = 0.0;
+    double spouseAgeAmount = 0.0;
 };

@@ -189,8 +189,8 @@ TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(FORM_PE_Tax)
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;
 
 // Day ratios go through div: a return without days in its year prorates to 0, not a fault.
-double TaxData_PE_Tax::limitScaled(double amount) const { return div(amount, m_daysInTaxYear, 0.0) * m_daysInCanada; }
-double TaxData_PE_Tax::periodFactor() const { return div(m_daysInReturnPeriod, m_daysInTaxYear, 0.0); }
+double TaxData_PE_Tax::limitScaled(double amount) const { return div(amount, daysInTaxYear, 0.0) * daysInCanada; }
+double TaxData_PE_Tax::periodFactor() const { return div(daysInReturnPeriod, daysInTaxYear, 0.0); }
 
 int TaxData_PE_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
@@ -217,7 +217,7 @@ int TaxData_PE_Tax::CalculateCreditAmounts()
 {
     provtax::taxOnTaxableIncome(*this);
 
-    fld_base_amount = div(kBasicPersonalAmount, m_daysInTaxYear, 0.0) * m_daysForCredits;
+    fld_base_amount = div(kBasicPersonalAmount, daysInTaxYear, 0.0) * daysForBasicAmount;
     CalculateLine58080ByWorkSheet();
 
     if (!m_canClaimSpouse) {
@@ -258,8 +258,8 @@ int TaxData_PE_Tax::CalculateCreditAmounts()
 
 int TaxData_PE_Tax::CalculateLine58080ByWorkSheet()
 {
-    fld_5808.SetAgeParameter(kAgeAmount, kAgeThreshold, kAgeRate, m_daysInCanada, m_daysInReturnPeriod,
-                             m_isAge65OrOlder, m_netIncomeForCredits);
+    fld_5808.SetAgeParameter(kAgeAmount, kAgeThreshold, kAgeRate, daysInCanada, daysInReturnPeriod,
+                             isAgeNotUnder65, netIncForCredit);
     fld_5808.Calculate();
     fld_age_amount.value = fld_5808.getResult();
     return 0;
@@ -296,7 +296,7 @@ int TaxData_PE_Tax::CalculateLine58400ByWorkSheet()
 
 int TaxData_PE_Tax::CalculateLine58440ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, m_isUnder18);
+    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
     if (!fld_5844.isClaimed()) {
         fld_disability.value = 0.0;
         return 0;
@@ -309,7 +309,7 @@ int TaxData_PE_Tax::CalculateLine58440ByWorkSheet()
 int TaxData_PE_Tax::CalculateLine58480ByWorkSheet()
 {
     // A dependant living in another province is allowed that province's federal-level amounts.
-    const double r = div(m_daysInCanada, m_daysInTaxYear, 0.0);
+    const double r = div(daysInCanada, daysInTaxYear, 0.0);
     const DependantInfoStruct* deps = GetDepInfo();
     double total = 0.0;
     for (CWSDisabilityTransferAmtData* ws : {&fld_5848_dep1, &fld_5848_dep2, &fld_5848_dep3}) {
@@ -343,7 +343,7 @@ int TaxData_PE_Tax::CalculateTax()
         fld_pension_inc.value = 0.0;
         fld_5850.value = 0.0;
     }
-    fld_5860 = fld_ws_58600.Calculate(div(m_daysForCredits, m_daysInTaxYear, 0.0));
+    fld_5860 = fld_ws_58600.Calculate(div(daysForBasicAmount, daysInTaxYear, 0.0));
     floorAtZero(fld_5860);
 
     fld_after_58230 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_infirmdep_amount
@@ -394,12 +394,12 @@ int TaxData_PE_Tax::CalculateTax()
     fld_t2203_line_tmp29 = fld_t2203_pe_50 - fld_t2203_line_tmp28;
     floorAtZero(fld_t2203_line_tmp29);
 
-    if (isResident() && !m_isBankrupt) {
+    if (isResident() && !isBankrupt) {
         if (fld_bClaimLowIncCredit.isChecked() || !m_canClaimSpouse)
             fld_6342.value = 0.0;
     } else {
         fld_bClaimLowIncCredit = false;
-        if (!m_canClaimSpouse || m_isBankrupt)
+        if (!m_canClaimSpouse || isBankrupt)
             fld_6342.value = 0.0;
     }
     fld_tax_b4_lowinccredit.value = fld_after_AMT;
@@ -418,10 +418,10 @@ int TaxData_PE_Tax::CalculateTax()
         floorAtZero(fld_after_lowinc_baseamt);
         fld_63 = fld_after_lowinc_baseamt * 0.05;
         fld_63370.value = 350.0;
-        fld_63380.value = m_isAge65OrOlder ? 250.0 : 0.0;
-        if (m_hasSpouse && !fld_spouseinprison.isChecked()) {
+        fld_63380.value = isAgeNotUnder65 ? 250.0 : 0.0;
+        if (hasSpouse && !fld_spouseinprison.isChecked()) {
             fld_63390.value = 350.0;
-            fld_63400.value = m_isSpouseAge65OrOlder ? 250.0 : 0.0;
+            fld_63400.value = isSpouseAgeNotUnder65 ? 250.0 : 0.0;
         } else {
             fld_63390.value = 0.0;
             fld_63400.value = 0.0;
@@ -512,7 +512,7 @@ int TaxData_PE_Tax::Validate(unsigned char, std::list<CString>& messages)
         messages.push_back(CString("Field 58365 seems exceeding the limit of $1000 per child."));
         ++added;
     }
-    if (m_isBankrupt) {
+    if (isBankrupt) {
         for (const CFloatField* months :
              {&fld_child_months_1, &fld_child_months_2, &fld_child_months_3, &fld_child_months_4, &fld_child_months_5}) {
             if (amountrules::exceeds(*months, m_bankruptMonths)) {

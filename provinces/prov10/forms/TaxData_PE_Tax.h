@@ -239,19 +239,21 @@ public:
     CFloatField m_spouseBaseAmount{0.0, 0};
 
     // Plain members the manager loads before each calculation; never stored.
-    bool m_isBankrupt = false;
-    double m_daysForCredits = 365.0;
-    double m_daysInReturnPeriod = 365.0;
-    double m_daysInCanada = 365.0;
-    double m_daysInTaxYear = 365.0;
+    bool isBankrupt = false;
+    double daysForBasicAmount = 365.0;
+    double daysInReturnPeriod = 365.0;
+    double daysInCanada = 365.0;
+    double daysInTaxYear = 365.0;
     int m_bankruptMonths = 12;
     bool m_canClaimSpouse = false;
-    bool m_hasSpouse = false;
+    bool hasSpouse = false;
+    bool hasMaritalChange = false;
+    bool isWidowedInTaxYear = false;
     bool m_dependantAmountClaimed = false;
-    bool m_isAge65OrOlder = false;
-    bool m_isUnder18 = false;
-    bool m_isSpouseAge65OrOlder = false;
-    double m_netIncomeForCredits = 0.0;
+    bool isAgeNotUnder65 = false;
+    bool isAgeUnder18 = false;
+    bool isSpouseAgeNotUnder65 = false;
+    double netIncForCredit = 0.0;
 
 private:
     double limitScaled(double amount) const;  // amount / Y x C

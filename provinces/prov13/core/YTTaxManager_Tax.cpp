@@ -77,12 +77,12 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2*, 
     const double otherThanEligible = provtax::dividendsOtherThanEligible(*t1, wsD1);
     yt.fld_ws_6152.SetDividends(t1->fld_12000, t1->fld_12000.value - otherThanEligible);
 
-    yt.m_hasSpouse = t1->HasSpouse();
-    yt.m_hasMaritalChange = t1->HasMaritalChange();
+    yt.hasSpouse = t1->HasSpouse();
+    yt.hasMaritalChange = t1->HasMaritalChange();
     const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
-    yt.m_daysForCredits = days.basic;
-    yt.m_daysInReturnPeriod = days.bankrupt;
-    yt.m_daysInTaxYear = days.daysInYear;
+    yt.daysForBasicAmount = days.basic;
+    yt.daysInReturnPeriod = days.bankrupt;
+    yt.daysInTaxYear = days.daysInYear;
     yt.fld_bclaimspouseamount = sch5 && sch5->fld_ws_303_apply.isChecked();
     yt.fld_5816_dep.fld_DepIndex = sch5 ? sch5->fld_idxDep.value : 0;
     yt.fld_5848_dep1.fld_DepIndex = t1->fld_318_dep1.fld_DepIndex.value;
@@ -113,8 +113,7 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2*, 
 
     if (m_ytSch2) {
         TaxData_YT_Sch2& s2 = *m_ytSch2;
-        provtax::loadSchedule2Inputs(s2, *t1);
-        s2.fld_SpTaxInc = CalcSpouseTaxIncForS2(t1->fld_ws_spouseinc.fld_SpouseIncomeLine260, s2.fld_SpF26000.value);
+        provtax::loadSchedule2Inputs(s2, *t1, *this, s2.fld_SpTaxInc);
     }
 }
 
@@ -154,7 +153,8 @@ void YTTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
         s2.fld_5905.value = sch2 ? sch2->fld_355.value : 0.0;
         yt.fld_spouse_transfer =
             provtax::spouseTransferAmount(s2, *t1, TaxData_YT_Tax::kAgeAmount, TaxData_YT_Tax::kAgeThreshold,
-                                          TaxData_YT_Tax::kAgeRate, [&s2] { s2.CalculateSchedule2(); });
+                                          TaxData_YT_Tax::kAgeRate, t1->m_dDaysInTaxYear,
+                                          t1->m_dReturnDays);
     } else {
         yt.fld_spouse_transfer.value = 0.0;
     }

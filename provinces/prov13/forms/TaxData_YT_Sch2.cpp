@@ -30,17 +30,17 @@ int TaxData_YT_Sch2::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
     return 1;
 }
 
-int TaxData_YT_Sch2::CalculateSchedule2()
+int TaxData_YT_Sch2::Calculate01()
 {
-    if (!m_canClaimSch2) {
+    if (!canClaim) {
         for (CFloatField* f : {&fld_5902, &fld_5904, &fld_5905, &fld_5907, &fld_5909, &fld_SubTotal, &fld_SpTaxInc,
                                &fld_b4F59120, &fld_result})
             f->value = 0.0;
         return 0;
     }
-    provtax::spouseAgeAmountLine(fld_5902, isCoupledReturn(), fld_overwrite_5902.isChecked(), m_spouseAgeAmount);
+    provtax::spouseAgeAmountLine(fld_5902, isCoupledReturn(), fld_overwrite_5902.isChecked(), spouseAgeAmount);
     const std::pair<CFloatField*, double> capped[] = {
-        {&fld_5905, 2000.0}, {&fld_5907, m_isSpouseAge18OrOlder ? 10138.0 : 16052.0}, {&fld_5909, 5000.0}};
+        {&fld_5905, 2000.0}, {&fld_5907, isSpouseAgeNotUnder18 ? 10138.0 : 16052.0}, {&fld_5909, 5000.0}};
     for (const auto& [line, cap] : capped)
         line->value = std::clamp(line->value, 0.0, cap);
     fld_SubTotal = fld_5902 + fld_5904 + fld_5905 + fld_5907 + fld_5909;

@@ -137,7 +137,7 @@ int TaxData_YT_Tax::Validate(unsigned char, std::list<CString>&) { return 0; }
 int TaxData_YT_Tax::CalculateTaxOnIncome()
 {
     provtax::taxOnTaxableIncome(*this);
-    if (!m_hasMaritalChange && !m_hasSpouse) {
+    if (!hasMaritalChange && !hasSpouse) {
         fld_bclaimspouseamount = false;
         fld_spouse_amount.value = 0.0;
     } else if (!fld_bclaimspouseamount.isChecked()) {
@@ -160,7 +160,7 @@ int TaxData_YT_Tax::CalculateTaxAfterCredits()
                       + fld_Adoption_Exp;
     fld_after_58480 = fld_after_58189 + fld_after_58330 + fld_pension_inc + fld_disability + fld_5848;
     fld_b4_studentloan.value = fld_after_58480;
-    fld_5860 = fld_ws_58600.Calculate(div(m_daysForCredits, m_daysInTaxYear, 0.0));
+    fld_5860 = fld_ws_58600.Calculate(div(daysForBasicAmount, daysInTaxYear, 0.0));
     floorAtZero(fld_5860);
     fld_b4_med = fld_b4_studentloan + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
     fld_5880 = fld_b4_med + fld_5876;

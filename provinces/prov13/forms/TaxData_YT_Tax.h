@@ -164,10 +164,10 @@ public:
     CWSDividendTaxCreditData fld_ws_6152;
 
     // Plain members the manager loads before each calculation; never stored.
-    bool m_hasSpouse = false;
-    bool m_hasMaritalChange = false;
+    bool hasSpouse = false;
+    bool hasMaritalChange = false;
     int m_age = 0;
-    double m_daysForCredits = 365.0;     // basic days
-    double m_daysInReturnPeriod = 365.0; // claim days
-    double m_daysInTaxYear = 365.0;
+    double daysForBasicAmount = 365.0;  // basic days
+    double daysInReturnPeriod = 365.0;  // claim days
+    double daysInTaxYear = 365.0;
 };

@@ -1,0 +1,3 @@
+#include "Prov04Module.h"
+
+Prov04Module::Prov04Module() = default;

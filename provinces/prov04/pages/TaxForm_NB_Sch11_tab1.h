@@ -1,0 +1,9 @@
+#pragma once
+#include "GenericFormPage.h"
+
+// The page of Schedule NB(S11), one row per field.
+class TaxForm_NB_Sch11_tab1 : public GenericFormPage {
+    Q_OBJECT
+public:
+    TaxForm_NB_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+};

@@ -1,0 +1,3 @@
+#include "Prov05Module.h"
+
+Prov05Module::Prov05Module() = default;

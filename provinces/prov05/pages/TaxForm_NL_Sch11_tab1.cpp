@@ -1,0 +1,7 @@
+#include "TaxForm_NL_Sch11_tab1.h"
+
+TaxForm_NL_Sch11_tab1::TaxForm_NL_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : GenericFormPage(pageNumber, form, parent, nullptr, "fld_21")
+{
+    setObjectName(QStringLiteral("TaxForm_NL_Sch11_tab1"));
+}

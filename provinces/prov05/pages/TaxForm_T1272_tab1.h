@@ -1,0 +1,9 @@
+#pragma once
+#include "GenericFormPage.h"
+
+// The T1272 page, one row per field.
+class TaxForm_T1272_tab1 : public GenericFormPage {
+    Q_OBJECT
+public:
+    TaxForm_T1272_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+};

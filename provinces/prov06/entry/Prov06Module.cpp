@@ -1,0 +1,3 @@
+#include "Prov06Module.h"
+
+Prov06Module::Prov06Module() = default;

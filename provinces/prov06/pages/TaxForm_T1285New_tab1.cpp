@@ -1,0 +1,7 @@
+#include "TaxForm_T1285New_tab1.h"
+
+TaxForm_T1285New_tab1::TaxForm_T1285New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : GenericFormPage(pageNumber, form, parent, nullptr, "fld_carryforward_credit")
+{
+    setObjectName(QStringLiteral("TaxForm_T1285New_tab1"));
+}
