@@ -36,6 +36,15 @@ void CT1ComboBox::loadCodedTexts(const char* const texts[], int count)
 void CT1ComboBox::LoadRelationships() { loadCodedTexts(globalRelationships, globalRelationshipsCount); }
 
 void CT1ComboBox::LoadInfirmTypes() { loadCodedTexts(globalInfirmTypes, globalInfirmTypesCount); }
+
+void CT1ComboBox::LoadSKGraduateRententionProgramType()
+{
+    static const char* const types[] = {"", QT_TRANSLATE_NOOP("CT1ComboBox", "1 - Maximum $3,600"),
+                                        QT_TRANSLATE_NOOP("CT1ComboBox", "2 - Maximum $7,680"),
+                                        QT_TRANSLATE_NOOP("CT1ComboBox", "3 - Maximum $18,000"),
+                                        QT_TRANSLATE_NOOP("CT1ComboBox", "4 - Maximum $24,000")};
+    loadCodedTexts(types, int(sizeof types / sizeof types[0]));
+}
 namespace {
 
 // Rows 1 on of a table whose rows carry a name, each item with its row as data.

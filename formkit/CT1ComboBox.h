@@ -22,6 +22,9 @@ public:
     void LoadRelationships();
     // The health statuses of a dependant, codes 0 to 2 (globalInfirmTypes).
     void LoadInfirmTypes();
+    // The program types of a Saskatchewan graduate retention certificate (form RC360): a blank
+    // item for none (code 0), then types 1 to 4 with their eligibility maximums.
+    void LoadSKGraduateRententionProgramType();
     // The countries and the United States states, each item's data its table row, in table
     // order from row 1 (AddressTables.h).
     void LoadCountries();

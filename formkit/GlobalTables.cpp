@@ -98,6 +98,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {85, "YT432 Yukon First Nations Tax", "YT432", 0},
     {86, "YT479 Yukon Credits", "YT479", 0},
     {87, "T1241 Manitoba Mineral Exploration Tax Credit", "T1241", 0},
+    {88, "T1237 Saskatchewan Farm and Small Business Capital Gains Tax Credit", "T1237", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
     {90, "Manitoba Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "MB(S2)", 0},
     {91, "Manitoba Schedule 11 Tuition and Education Amounts", "MB(S11)", 0},
@@ -154,6 +155,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Printable},
     {140, "ON-BEN Application for the Ontario Trillium Benefit", "ON-BEN", 0},
     {143, "British Columbia Schedule 12 Home Renovation Expenses", "BC(S12)", 0},
+    {144, "RC360 Saskatchewan Graduate Retention Program Tuition Tax Credit", "RC360", 0},
     {145, "RC359 Tax on Excess Employees Profit Sharing Plan Amounts", "RC359", FormFlag_Printable},
     {146, "T1014-2 British Columbia Shipbuilding and Ship Repair Industry Tax Credit", "T1014-2", 0},
     {147, "T2091(IND) Designation of a Property as a Principal Residence by an Individual", "T2091",
@@ -420,6 +422,8 @@ const ProvinceFormInfo kFormsSK[] = {
     {83, 0},   // SK(S11)
     {189, 0},  // SK(S12)
     {206, 0},  // T1279
+    {88, 0},   // T1237
+    {144, 0},  // RC360
 };
 const ProvinceFormInfo kFormsYT[] = {
     {84, 1},   // YT428

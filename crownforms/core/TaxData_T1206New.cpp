@@ -1,4 +1,7 @@
 #include "TaxData_T1206New.h"
+#include "TaxForm_T1206New_tab1.h"
+#include "TaxForm_T1206New_tab2.h"
+#include "TaxForm_T1206New_tab3.h"
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
@@ -279,4 +282,12 @@ void TaxData_T1206New::WriteNetfile(unsigned char, NetfileGenObjParamStru& param
     NETFILE_DOLLAR_FIELD_Func(68360, fld_6836, param);
     NETFILE_DOLLAR_FIELD_Func(68370, fld_6837, param);
     NETFILE_DOLLAR_FIELD_Func(68380, fld_6838, param);
+}
+
+int TaxData_T1206New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T1206New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T1206New_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T1206New_tab3(3, this, parent));
+    return 1;
 }

@@ -15,6 +15,7 @@ class TaxData_T1206New : public CTaxData_Form {
 public:
     TaxData_T1206New();
     ~TaxData_T1206New() override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 

@@ -1,4 +1,7 @@
 #include "TaxData_T2203.h"
+#include "TaxForm_T2203_tab1.h"
+#include "TaxForm_T2203_tab2.h"
+#include "TaxForm_T2203_LastPage.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include <algorithm>
@@ -1265,4 +1268,12 @@ void TaxData_T2203::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
     for (const Part1Row& row : m_part1)
         if (m_multipleProvInd.at(row.flagIndex) != 0)
             NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(row.filingCode, *row.total, param);
+}
+
+int TaxData_T2203::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T2203_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T2203_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T2203_LastPage(3, this, parent));
+    return 1;
 }

@@ -34,6 +34,7 @@ public:
 
     TaxData_T2203();
     ~TaxData_T2203() override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     // Flag-order position of a jurisdiction code; every code outside 1 to 13 is OT.
     static int flagIndexOf(int code);

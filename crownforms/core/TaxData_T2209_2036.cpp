@@ -1,4 +1,6 @@
 #include "TaxData_T2209_2036.h"
+#include "TaxForm_T2209_2036_tab1.h"
+#include "TaxForm_T2209_2036_tab2.h"
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
@@ -235,4 +237,11 @@ void TaxData_T2209_2036::WriteNetfile(unsigned char, NetfileGenObjParamStru& par
         else
             NETFILE_DOLLAR_FIELD_Func(52800 + 10 * n, fld_5a, param);
     }
+}
+
+int TaxData_T2209_2036::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T2209_2036_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T2209_2036_tab2(2, this, parent));
+    return 1;
 }

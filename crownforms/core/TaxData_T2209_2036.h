@@ -24,6 +24,7 @@ public:
 
     void Serialize(unsigned int version, const CString& text, MyDataStream& ar) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     // The records of the form that param.t2209Index counts (0 for the person's first).
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 

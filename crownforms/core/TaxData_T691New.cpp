@@ -1,4 +1,12 @@
 #include "TaxData_T691New.h"
+#include "TaxForm_T691New_tab1.h"
+#include "TaxForm_T691New_tab2.h"
+#include "TaxForm_T691New_tab3.h"
+#include "TaxForm_T691New_tab4.h"
+#include "TaxForm_T691New_tab5.h"
+#include "TaxForm_T691New_tab6.h"
+#include "TaxForm_T691New_tab7.h"
+#include "TaxForm_T691New_tab8.h"
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
@@ -626,6 +634,9 @@ int TaxData_T691New::CalculateToLine95()
     floorAtZero(fld_part5_AfSurTax);
     fld_part5_10 = fld_part5_8.value - fld_part5_9.value;
     floorAtZero(fld_part5_10);
+    // The right-hand box of line 10 carries it into the column of line 11, like every other
+    // carried line; an amount typed there gives way here.
+    fld_part5_10_1 = fld_part5_10.value;
     fld_95 = fld_part5_AfSurTax.value - fld_part5_10.value;
     floorAtZero(fld_95);
     return 0;
@@ -713,4 +724,17 @@ void TaxData_T691New::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
         {67926, &fld_t1con_67926}, {67930, &fld_67930},       {67940, &fld_67940}};
     for (const auto& r : records)
         NETFILE_DOLLAR_FIELD_Func(r.first, *r.second, param);
+}
+
+int TaxData_T691New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
+{
+    pages.push_back(new TaxForm_T691New_tab1(1, this, parent));
+    pages.push_back(new TaxForm_T691New_tab2(2, this, parent));
+    pages.push_back(new TaxForm_T691New_tab3(3, this, parent));
+    pages.push_back(new TaxForm_T691New_tab4(4, this, parent));
+    pages.push_back(new TaxForm_T691New_tab5(5, this, parent));
+    pages.push_back(new TaxForm_T691New_tab6(6, this, parent));
+    pages.push_back(new TaxForm_T691New_tab7(7, this, parent));
+    pages.push_back(new TaxForm_T691New_tab8(8, this, parent));
+    return 1;
 }

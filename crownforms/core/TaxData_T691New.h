@@ -18,6 +18,7 @@ class TaxData_T691New : public CTaxData_Form {
 public:
     TaxData_T691New();
     ~TaxData_T691New() override;
+    int getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
 
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 

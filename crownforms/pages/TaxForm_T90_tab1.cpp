@@ -1,7 +1,26 @@
 #include "TaxForm_T90_tab1.h"
+#include "TaxData_T90.h"
 #include "ui_TaxForm_T90_tab1.h"
+#include <memory>
 
-TaxForm_T90_tab1::TaxForm_T90_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent) : SameNameBindingPage(pageNumber, form, parent)
+TaxForm_T90_tab1::TaxForm_T90_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    Ui::TaxForm_T90_tab1().setupUi(this);
+    setupLayout();
 }
+
+TaxForm_T90_tab1::TaxForm_T90_tab1(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    setupLayout();
+}
+
+void TaxForm_T90_tab1::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_T90_tab1>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    bindOnlyTo<TaxData_T90>();
+}
+
+TaxForm_T90_tab1::~TaxForm_T90_tab1() { delete m_ui; }

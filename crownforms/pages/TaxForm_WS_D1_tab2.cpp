@@ -4,6 +4,7 @@
 #include "WSF22100_tab1.h"
 #include "ui_TaxForm_WS_D1_tab2.h"
 #include <QCoreApplication>
+#include <memory>
 
 namespace {
 const QLatin1String kWidgetPrefix("fld_ws235_");
@@ -12,8 +13,21 @@ const QLatin1String kWidgetPrefix("fld_ws235_");
 TaxForm_WS_D1_tab2::TaxForm_WS_D1_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
     : SameNameBindingPage(pageNumber, form, parent)
 {
-    m_ui = new Ui::TaxForm_WS_D1_tab2;
-    m_ui->setupUi(this);
+    setupLayout();
+}
+
+TaxForm_WS_D1_tab2::TaxForm_WS_D1_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    setupLayout();
+}
+
+void TaxForm_WS_D1_tab2::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_WS_D1_tab2>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    bindOnlyTo<TaxData_WS_D1>();
     m_ui->fld_charge_1->setLineId(kCarryingChargesLine);
 }
 
@@ -28,7 +42,9 @@ void TaxForm_WS_D1_tab2::AssociateFormData()
         const QString name = w->objectName();
         if (!name.startsWith(kWidgetPrefix))
             continue;
-        const QString field = QStringLiteral("fld_F235_") + name.mid(kWidgetPrefix.size());
+        QString field = QStringLiteral("fld_F235_") + name.mid(kWidgetPrefix.size());
+        if (!m_form->findField(CString(field)) && field.endsWith(QLatin1String("_1")))
+            field.chop(2);  // a copy of an inner amount in the outer column
         if (auto* line = dynamic_cast<CFloatField*>(m_form->findField(CString(field))))
             bindShownAmount(w, *line);
     }

@@ -1,8 +1,7 @@
 // The Prince Edward Island form pages in the return tab of a spouse who lives on the Island: PE428
 // shows its four designed pages with the calculated return, and the disability claim ticked on
 // page 2 recalculates the return and refreshes what the pages show.
-#include "SpouseProvinceTabSupport.h"
-#include "StyledCheckBox.h"
+#include "SpouseProvinceTab.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ struct IslandPagesTab : tabtest::SpouseProvinceTab {
     void SetUp() override
     {
         SpouseProvinceTab::SetUp();
-        openCouple(PROV_PE);
+        openSpouseIn(QStringLiteral("island.r25"), "10", PROV_PE);
     }
 };
 
@@ -32,16 +31,6 @@ TEST_F(IslandPagesTab, TickingTheDisabilityClaimOnTheDesignedPageRecalculates)
     // Line 26 repeats line 25 of page 1.
     EXPECT_EQ(widget<DoubleLineEdit>(pages[1], "fld_b4_58360_1")->text(),
               widget<DoubleLineEdit>(pages[0], "fld_b4_58360")->text());
-    auto* claim = widget<StyledCheckBox>(pages[1], "fld_5844_fld_ws5844_claim");
-    auto* disability = widget<DoubleLineEdit>(pages[1], "fld_disability");
-    ASSERT_TRUE(claim && disability);
-    ASSERT_FALSE(claim->isChecked());
-    EXPECT_EQ(disability->text(), QStringLiteral("0.00"));
-    const double before = amount(pages[1], "fld_after_58500");
-    claim->click();
     // The adult disability amount of 6,890 reaches line 31 and line 34 grows by as much.
-    EXPECT_TRUE(claim->isChecked());
-    EXPECT_EQ(disability->text(), QStringLiteral("6,890.00"));
-    EXPECT_DOUBLE_EQ(amount(pages[1], "fld_after_58500") - before, 6890.0);
-    EXPECT_TRUE(tab->IsChanged());
+    expectTickAdds(pages[1], "fld_5844_fld_ws5844_claim", "fld_disability", "fld_after_58500", 6890.0);
 }

@@ -1,51 +1,18 @@
 // The Manitoba form pages in the return tab of a spouse who lives in Manitoba: the forms show
 // their designed pages with the calculated return, and a tick on an MB428 page recalculates the
 // return and refreshes what the pages show.
-#include "CMultiProvsTaxMgr.h"
-#include "FormReturnTestSupport.h"
-#include "IndividualTaxData.h"
 #include "ReturnFileData.h"
+#include "SpouseProvinceTab.h"
 #include "StyledCheckBox.h"
 #include "TaxData_T1New.h"
-#include <QComboBox>
-#include <QFileInfo>
-
-using tabtest::TabFixture;
 
 namespace {
 
-QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
-
-struct ManitobaPagesTab : TabFixture {
-    Form_Return* tab = nullptr;
-
+struct ManitobaPagesTab : tabtest::SpouseProvinceTab {
     void SetUp() override
     {
-        TabFixture::SetUp();
-        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
-        const QString file = makeReturn(QStringLiteral("manitoba.r25"),
-                                        {"new", "--juris", "14", "--spouse-juris", "3", "--plugins", programFolder(),
-                                         "--set", "fld_FirstName=Ann", "--set2", "fld_FirstName=Bob", "--set2",
-                                         "fld_DOB=1985-06-01", "--set2", "fld_121=60000"});
-        tab = open(file);
-        ASSERT_TRUE(tab);
-        // The spouse's side.
-        auto* persons = shelltest::child<QComboBox>(tab, QStringLiteral("comboBox"));
-        ASSERT_EQ(persons->count(), 2);
-        persons->setCurrentIndex(1);
-        ASSERT_EQ(tab->ReturnData()->GetCurrentTaxData()->GetProvince(), PROV_MB);
-    }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        CMultiProvsTaxMgr::SetPluginFolder(QString());
-    }
-
-    template <class W> W* widget(BaseTaxPage* page, const char* name)
-    {
-        W* w = page->findChild<W*>(QLatin1String(name));
-        EXPECT_TRUE(w) << name;
-        return w;
+        SpouseProvinceTab::SetUp();
+        openSpouseIn(QStringLiteral("manitoba.r25"), "3", PROV_MB);
     }
 };
 

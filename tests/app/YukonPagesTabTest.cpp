@@ -1,7 +1,7 @@
 // The Yukon form pages in the return tab of a spouse who lives in Yukon: YT428 shows its three
 // designed pages with the calculated return, and F2 on a carbon price rebate line of YT479 asks to
 // go to Schedule 14, adds it on yes and shows its two pages.
-#include "SpouseProvinceTabSupport.h"
+#include "SpouseProvinceTab.h"
 #include "GlobalTables.h"
 #include "TestMessages.h"
 #include <QKeyEvent>
@@ -12,7 +12,7 @@ struct YukonPagesTab : tabtest::SpouseProvinceTab {
     void SetUp() override
     {
         SpouseProvinceTab::SetUp();
-        openCouple(PROV_YT);
+        openSpouseIn(QStringLiteral("yukon.r25"), "13", PROV_YT);
     }
 };
 

@@ -47,13 +47,17 @@ struct PagesCase {
 };
 
 // The form's field of the widget's name; the line 23500 worksheet's widgets "fld_ws235_X" of
-// WS-D1 show the fields "fld_F235_X".
+// WS-D1 show the fields "fld_F235_X", and their display copies "fld_ws235_X_1" the same.
 pagetest::FieldForName fieldsOfForm(const CTaxData_Form& form)
 {
     pagetest::FieldForName plain = pagetest::fieldsOf(form);
     return [plain, &form](const QString& name) -> CField* {
-        if (name.startsWith(QLatin1String("fld_ws235_")))
-            return form.findField(CString(QStringLiteral("fld_F235_") + name.mid(10)));
+        if (name.startsWith(QLatin1String("fld_ws235_"))) {
+            const QString field = QStringLiteral("fld_F235_") + name.mid(10);
+            if (CField* f = form.findField(CString(field)))
+                return f;
+            return field.endsWith(QLatin1String("_1")) ? form.findField(CString(field.chopped(2))) : nullptr;
+        }
         return plain(name);
     };
 }

@@ -106,9 +106,9 @@ struct WorksheetCase {
 };
 
 const WorksheetCase kWorksheets[] = {
-    {"OtherInterest", makeForm<TaxData_WS_D1>, 0, 12100, "Other Interest Income Worksheet", "WSOtherInterest_tab1",
+    {"OtherInterest", makeForm<TaxData_WS_D1>, 0, 12100, "Other Interest Worksheet", "WSOtherInterest_tab1",
      "fld_ws_9909_2", [](CTaxData_Form& f) -> const CWSBaseData* { return &static_cast<TaxData_WS_D1&>(f).fld_ws_interest_2; }},
-    {"ForeignSource", makeForm<TaxData_WS_D1>, 0, 12105, "Foreign Source Income Worksheet", "WSForeignSource_tab1",
+    {"ForeignSource", makeForm<TaxData_WS_D1>, 0, 12105, "Other Interest Worksheet", "WSForeignSource_tab1",
      "fld_foreginsource_other",
      [](CTaxData_Form& f) -> const CWSBaseData* { return &static_cast<TaxData_WS_D1&>(f).fld_ws_foreign_source; }},
     {"CarryingCharges", makeForm<TaxData_WS_D1>, 1, 22100, "Field 22100 - Carrying Charges Worksheet", "WSF22100_tab1",

@@ -93,7 +93,9 @@ TEST(PageWidgets, TheDependantListsAreCodedByTheirRows)
     const Case cases[] = {{&CT1ComboBox::LoadProvsPlus1, 14, 9, "Ontario"},
                           {&CT1ComboBox::LoadProvsPlus1, 14, 0, ""},
                           {&CT1ComboBox::LoadRelationships, 12, 3, "Mother"},
-                          {&CT1ComboBox::LoadInfirmTypes, 3, 2, "Disabled"}};
+                          {&CT1ComboBox::LoadInfirmTypes, 3, 2, "Disabled"},
+                          {&CT1ComboBox::LoadSKGraduateRententionProgramType, 5, 0, ""},
+                          {&CT1ComboBox::LoadSKGraduateRententionProgramType, 5, 4, "4 - Maximum $24,000"}};
     for (const Case& c : cases) {
         CT1ComboBox box;
         int changes = 0;

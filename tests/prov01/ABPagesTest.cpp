@@ -34,31 +34,9 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-struct PageCase {
-    const char* cls;
-    std::map<Kind, int> kinds;
-    std::set<std::string> copies;
-};
-
-void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::DesignedPage>& pages)
 {
-    pagetest::Pages pages = pagetest::pagesOf(form);
-    ASSERT_EQ(pages.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        BaseTaxPage& page = *pages[i];
-        SCOPED_TRACE(cases[i].cls);
-        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
-        EXPECT_EQ(page.pageNumber(), int(i) + 1);
-        pagetest::PageSpec spec;
-        spec.objectName = QLatin1String(cases[i].cls);
-        spec.boundTo = exceptionsOf(form);
-        EXPECT_EQ(pagetest::checkPage(page, pagetest::fieldsOf(form), spec), cases[i].kinds);
-        std::set<std::string> copies;
-        for (const PageBindings::Binding& b : page.bindings().all())
-            if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
-                copies.insert(b.name.toStdString());
-        EXPECT_EQ(copies, cases[i].copies);
-    }
+    pagetest::expectDesignedPages(form, pages, exceptionsOf(form));
 }
 
 } // namespace
@@ -160,12 +138,7 @@ TEST(ABPages, APageOverAnotherFormBindsNothing)
     QWidget parent;
     TaxData_RC383 other;
     TaxForm_AB_Tax_tab1 page(1, &other, &parent);
-    page.syncData();
-    EXPECT_TRUE(page.bindings().all().empty());
-    std::list<PpgWizardPage*> list;
-    QString title;
-    EXPECT_EQ(page.getWorksheetEditDlg(58200, 0, title, list), 0);
-    EXPECT_EQ(page.getWorksheetEditDlg(58080, 0, title), nullptr);
+    pagetest::expectNothingBoundOverAnotherForm(page, 58080, 58200);
 }
 
 using ABPageEdits = ProvincePagesFixture<CABTaxManager>;

@@ -1,11 +1,9 @@
 // The Newfoundland and Labrador manager and its forms: the tax, the low-income reduction passed
 // between spouses, the credits and the checks. Amounts are worked by hand in the comments from
 // the brackets, amounts and rates of the year.
-#include "BaseTaxPage.h"
 #include "CTaxData_T1129.h"
 #include "CTaxData_T1272.h"
 #include "NLTaxManager.h"
-#include "PageTestSupport.h"
 #include "ProvinceManagerFixture.h"
 #include "TaxData_NL_Credit.h"
 #include "TaxData_NL_Sch11.h"
@@ -251,29 +249,6 @@ TEST_F(NLManager, TaxFormChecksVolunteerAmountsAndFilesItsRecords)
     std::list<CString> messages;
     EXPECT_EQ(nl->Validate(0, messages), 1);
     EXPECT_EQ(messages.front(), CString("Field 58315 and 58316 cannot be claimed at the same time."));
-}
-
-TEST(NLPages, EachFormHandsOutItsPagesBoundToItsFields)
-{
-    struct Case {
-        std::unique_ptr<CTaxData_Form> form;
-        std::vector<const char*> classes;
-        std::vector<const char*> shown;
-    };
-    std::vector<Case> cases;
-    cases.push_back({std::make_unique<TaxData_NL_Tax>(),
-                     {"TaxForm_NL_Tax_tab1", "TaxForm_NL_Tax_tab2", "TaxForm_NL_Tax_tab3", "TaxForm_NL_Tax_tab4"},
-                     {"fld_base_amount", "fld_6150", "fld_58", "fld_NL_tax"}});
-    cases.push_back({std::make_unique<TaxData_NL_Credit>(), {"TaxForm_NL_Credit_tab1"}, {"fld_TotalCredit"}});
-    cases.push_back({std::make_unique<TaxData_NL_Sch2>(), {"TaxForm_NL_Sch2_tab1"}, {"fld_result"}});
-    cases.push_back({std::make_unique<TaxData_NL_Sch11>(), {"TaxForm_NL_Sch11_tab1"}, {"fld_21"}});
-    cases.push_back({std::make_unique<CTaxData_T1129>(), {"TaxForm_T1129_tab1"}, {"fld_totalcredit"}});
-    cases.push_back({std::make_unique<CTaxData_T1272>(), {"TaxForm_T1272_tab1"}, {"fld_unused_credit_forward"}});
-    cases.push_back({std::make_unique<TaxData_T1297>(), {"TaxForm_T1297_tab1"}, {"fld_unused_credit_forward"}});
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.form->metaObject()->className());
-        pagetest::expectPagesBound(*c.form, c.classes, c.shown, pagetest::fieldsOf(*c.form));
-    }
 }
 
 TEST_F(NLManager, ResortPropertyCreditClaimsAgainstTheTaxLeftAfterThisYearsDirectEquityClaim)

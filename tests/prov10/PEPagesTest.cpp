@@ -39,9 +39,10 @@ std::map<QString, CField*> exceptionsOf(CTaxData_Form& form)
     return out;
 }
 
-void expectPages(CTaxData_Form& form, const std::vector<pagetest::FormPageCase>& cases)
+void expectPages(CTaxData_Form& form, const std::vector<pagetest::DesignedPage>& pages)
 {
-    pagetest::expectFormPages(form, cases, exceptionsOf(form));
+    pagetest::expectDesignedPages(form, pages, exceptionsOf(form));
+    pagetest::expectAmountEntriesFullSize(form);
 }
 
 int total(const std::map<Kind, int>& kinds)
@@ -197,17 +198,9 @@ TEST(PEPages, APageOverAnotherFormBindsNothing)
     QWidget parent;
     TaxData_RC383 other;
     TaxForm_PE_Tax_tab1 first(1, &other, &parent);
-    first.syncData();
-    EXPECT_TRUE(first.bindings().all().empty());
+    pagetest::expectNothingBoundOverAnotherForm(first, 58080, 58200);
     TaxForm_PE_Tax_tab2 second(2, &other, &parent);
-    second.syncData();
-    EXPECT_TRUE(second.bindings().all().empty());
-    std::list<PpgWizardPage*> list;
-    QString title;
-    EXPECT_EQ(first.getWorksheetEditDlg(58200, 0, title, list), 0);
-    EXPECT_EQ(first.getWorksheetEditDlg(58080, 0, title), nullptr);
-    EXPECT_EQ(second.getWorksheetEditDlg(58400, 0, title, list), 0);
-    EXPECT_EQ(second.getWorksheetEditDlg(58600, 0, title), nullptr);
+    pagetest::expectNothingBoundOverAnotherForm(second, 58600, 58400);
 }
 
 using PEPageEdits = ProvincePagesFixture<PETaxManager>;

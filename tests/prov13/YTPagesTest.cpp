@@ -34,13 +34,13 @@ namespace {
 using Kind = PageBindings::Kind;
 
 struct PageCase {
-    pagetest::FormPageCase page;
+    pagetest::DesignedPage page;
     int widgets;  // the count the kinds add up to
 };
 
 void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
 {
-    std::vector<pagetest::FormPageCase> pages;
+    std::vector<pagetest::DesignedPage> pages;
     for (const PageCase& c : cases) {
         int n = 0;
         for (const auto& [kind, count] : c.page.kinds)
@@ -48,7 +48,8 @@ void expectPages(CTaxData_Form& form, const std::vector<PageCase>& cases)
         EXPECT_EQ(n, c.widgets) << c.page.cls;
         pages.push_back(c.page);
     }
-    pagetest::expectFormPages(form, pages);
+    pagetest::expectDesignedPages(form, pages, {});
+    pagetest::expectAmountEntriesFullSize(form);
 }
 
 // Stands for the return tab: keeps the events the page sends it.
@@ -254,16 +255,10 @@ TEST(YTPages, APageOverAnotherFormBindsNothing)
     QWidget parent;
     TaxData_RC383 other;
     TaxForm_YT_Tax_tab1 first(1, &other, &parent);
-    first.syncData();
-    EXPECT_TRUE(first.bindings().all().empty());
+    pagetest::expectNothingBoundOverAnotherForm(first, 58080, 58480);
     TaxForm_YT_Credit_tab1 credit(1, &other, &parent);
-    credit.syncData();
-    EXPECT_TRUE(credit.bindings().all().empty());
+    pagetest::expectNothingBoundOverAnotherForm(credit, 63855, 63856);
     EXPECT_TRUE(credit.lineLinks().empty());
-    std::list<PpgWizardPage*> list;
-    QString title;
-    EXPECT_EQ(first.getWorksheetEditDlg(58480, 0, title, list), 0);
-    EXPECT_EQ(first.getWorksheetEditDlg(58080, 0, title), nullptr);
 }
 
 using YTAgeWorksheet = ProvinceManagerFixture<YTTaxManager>;

@@ -6,6 +6,7 @@
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "PpgWizardPage.h"
 #include "WorksheetDialog.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <set>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <list>
 
 namespace pagetest {
 
@@ -358,37 +360,53 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
-Pages expectFormPages(CTaxData_Form& form, const std::vector<FormPageCase>& cases,
-                      const std::map<QString, CField*>& boundTo)
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& wanted,
+                         const std::map<QString, CField*>& boundTo)
 {
     Pages pages = pagesOf(form);
-    EXPECT_EQ(pages.size(), cases.size());
-    for (size_t i = 0; i < cases.size() && i < pages.size(); ++i) {
+    ASSERT_EQ(pages.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
         BaseTaxPage& page = *pages[i];
-        SCOPED_TRACE(cases[i].cls);
-        EXPECT_STREQ(page.metaObject()->className(), cases[i].cls);
+        SCOPED_TRACE(wanted[i].cls);
+        EXPECT_STREQ(page.metaObject()->className(), wanted[i].cls);
         EXPECT_EQ(page.pageNumber(), int(i) + 1);
         PageSpec spec;
-        spec.objectName = QLatin1String(cases[i].cls);
+        spec.objectName = QLatin1String(wanted[i].cls);
         spec.boundTo = boundTo;
-        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), cases[i].kinds);
+        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), wanted[i].kinds);
         std::set<std::string> copies;
         for (const PageBindings::Binding& b : page.bindings().all())
             if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
                 copies.insert(b.name.toStdString());
-        EXPECT_EQ(copies, cases[i].copies);
-        for (auto* amount : page.findChildren<DoubleLineEdit*>()) {
+        EXPECT_EQ(copies, wanted[i].copies);
+    }
+}
+
+void expectAmountEntriesFullSize(CTaxData_Form& form)
+{
+    for (auto& page : pagesOf(form))
+        for (auto* amount : page->findChildren<DoubleLineEdit*>()) {
             EXPECT_GE(amount->minimumWidth(), 116) << amount->objectName().toStdString();
             EXPECT_GE(amount->minimumHeight(), 25) << amount->objectName().toStdString();
         }
-    }
-    return pages;
 }
 
-Pages pagesOf(CTaxData_Form& form)
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed)
+{
+    page.syncData();
+    EXPECT_TRUE(page.bindings().all().empty());
+    std::list<PpgWizardPage*> list;
+    QString title;
+    EXPECT_EQ(page.getWorksheetEditDlg(listed, 0, title, list), 0);
+    EXPECT_TRUE(list.empty());
+    std::unique_ptr<PpgWizardPage> none(page.getWorksheetEditDlg(single, 0, title));
+    EXPECT_EQ(none, nullptr);
+}
+
+Pages pagesOf(CTaxData_Form& form, QWidget* parent)
 {
     std::list<BaseTaxPage*> list;
-    EXPECT_EQ(form.getUIPages(list, nullptr), 1);
+    EXPECT_EQ(form.getUIPages(list, parent), 1);
     Pages pages;
     for (BaseTaxPage* p : list) {
         p->syncData();

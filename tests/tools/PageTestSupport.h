@@ -25,8 +25,9 @@ namespace pagetest {
 
 using Pages = std::vector<std::unique_ptr<BaseTaxPage>>;
 
-// The pages the form's page list gives (it must answer 1), each bound and filled.
-Pages pagesOf(CTaxData_Form& form);
+// The pages the form's page list gives (it must answer 1) with that parent, each bound and
+// filled.
+Pages pagesOf(CTaxData_Form& form, QWidget* parent = nullptr);
 
 // The field a widget name stands for; null when it names none.
 using FieldForName = std::function<CField*(const QString& name)>;
@@ -71,19 +72,26 @@ struct PageSpec {
 std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
                                             const PageSpec& spec);
 
-// One page of a form as the form's layout promises it: its class, the bindings of each kind
-// and the display copies ("name_1" where the form has no such field) among them.
-struct FormPageCase {
+// One designed page of a form as the form should hand it out: its class, its bindings per kind,
+// and its display copies that name no field of the form ("name_1" of the field "name").
+struct DesignedPage {
     const char* cls;
     std::map<PageBindings::Kind, int> kinds;
     std::set<std::string> copies;
 };
 
-// The form hands out one page per case, in order and numbered from 1, each passing checkPage
-// (with the exceptions in boundTo) with the kinds and copies of its case, every amount entry at
-// least 116 x 25. Returns the pages.
-Pages expectFormPages(CTaxData_Form& form, const std::vector<FormPageCase>& cases,
-                      const std::map<QString, CField*>& boundTo = {});
+// Expects the form to hand out exactly these pages, numbered from 1, each passing checkPage
+// with its class name and the form's exceptions `boundTo`.
+void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
+                         const std::map<QString, CField*>& boundTo);
+
+// Every amount entry on every page of the form, editable, read-only or disabled, is at least
+// 116 x 25, as the designed layouts make them.
+void expectAmountEntriesFullSize(CTaxData_Form& form);
+
+// A page built over a form of another class: filled, it binds nothing, and neither worksheet
+// overload answers its lines (`single` of the title overload, `listed` of the list overload).
+void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
 
 // Edits one enabled input widget of each bound kind as a user does: its field takes the value
 // and the page asks once for a recalculation naming the form and the field. Then each field

@@ -1,8 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Schedule NL(S2), one row per field.
-class TaxForm_NL_Sch2_tab1 : public GenericFormPage {
+// Schedule NL(S2): the amounts transferred from the spouse, line 1 kept as typed while its
+// "overwrite" box is ticked; lines 10 and 11 show their sums a second time.
+class TaxForm_NL_Sch2_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NL_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,9 +1,14 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NL428 page of the tax on taxable income and the credits of lines 16 to 26, one row per field.
-class TaxForm_NL_Tax_tab1 : public GenericFormPage {
+// NL428 page 1: Part A, the tax on taxable income, and lines 16 to 25 of Part B. Line 17 opens
+// the age amount worksheet, line 24 the three infirm dependant worksheets; the adoption
+// worksheet of line 58330 is also handed out from here.
+class TaxForm_NL_Tax_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NL_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
+    int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
 };

@@ -1,7 +1,10 @@
 #include "TaxForm_NL_Tax_tab3.h"
+#include "TaxData_NL_Tax.h"
+#include "ui_TaxForm_NL_Tax_tab3.h"
 
 TaxForm_NL_Tax_tab3::TaxForm_NL_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_37", "fld_58")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NL_Tax_tab3"));
+    Ui::TaxForm_NL_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_NL_Tax>();
 }

@@ -1,7 +1,10 @@
 #include "TaxForm_NL_Tax_tab4.h"
+#include "TaxData_NL_Tax.h"
+#include "ui_TaxForm_NL_Tax_tab4.h"
 
 TaxForm_NL_Tax_tab4::TaxForm_NL_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_fromT1272", "fld_temp85")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NL_Tax_tab4"));
+    Ui::TaxForm_NL_Tax_tab4().setupUi(this);
+    bindOnlyTo<TaxData_NL_Tax>();
 }

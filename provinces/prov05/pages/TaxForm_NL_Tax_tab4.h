@@ -1,9 +1,10 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NL428 page of the equity and venture capital credits and the low-income tax reduction (lines 78 to 108), one row
-// per field.
-class TaxForm_NL_Tax_tab4 : public GenericFormPage {
+// NL428 page 4: the adjusted family income of both spouses (lines 88 to 93), the claim and
+// working of the low-income tax reduction, the Newfoundland and Labrador tax (line 105) and the
+// unused reduction the spouse may claim (line 108).
+class TaxForm_NL_Tax_tab4 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NL_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,8 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The T1297 page, one row per field.
-class TaxForm_T1297_tab1 : public GenericFormPage {
+// T1297: the resort property investment tax credit claim and its carry-backs; line 13 shows the
+// sum of lines 10 to 12 again.
+class TaxForm_T1297_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_T1297_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

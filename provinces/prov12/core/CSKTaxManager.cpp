@@ -4,11 +4,13 @@
 #include "DependantTexts.h"
 #include "ProvincialFormSlots.h"
 #include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
 #include "TaxData_SK_Sch12.h"
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
 #include "TaxData_Sch5.h"
+#include "TaxData_T1237New.h"
 #include "TaxData_T1279.h"
 #include "TaxData_T1New.h"
 
@@ -20,6 +22,8 @@ CSKTaxManager::CSKTaxManager() : CProvincialTaxManager(PROV_SK)
     m_formSlots.add(FORM_SK_Sch11, m_pSKSch11);
     m_formSlots.add(FORM_SK_Sch12, m_pSKSch12);
     m_formSlots.add(FORM_T1279, m_pT1279);
+    m_formSlots.add(FORM_T1237New, m_pT1237);
+    m_formSlots.add(FORM_SK_RC360, m_pRC360);
 }
 
 // The forms belong to the person's list and the interview data was handed back through
@@ -28,11 +32,7 @@ CSKTaxManager::~CSKTaxManager() = default;
 
 void CSKTaxManager::initTaxStairs()
 {
-    // The taxes on the thresholds are the published figures, not recomputed.
-    m_taxStairs.clear();
-    m_taxStairs.addLevel(0.0, 0.105, 0.0);
-    m_taxStairs.addLevel(53463.0, 0.125, 5613.62);
-    m_taxStairs.addLevel(152750.0, 0.145, 18024.49);
+    TaxData_SK_Tax::loadTaxStairs(m_taxStairs);
 }
 
 void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5)
@@ -43,31 +43,8 @@ void CSKTaxManager::SetTaxReturnDefaultValues(TaxData_T1New*, TaxData_Sch5* sch5
 
 void CSKTaxManager::SyncDepInfo(int formId, DependantInfoStruct* deps)
 {
-    if (formId != FORM_SK_Tax || !m_pSKTax || !deps)
-        return;
-    TaxData_SK_Tax& sk = *m_pSKTax;
-    struct ChartRow {
-        CStringField& name;
-        CStringField& relation;
-        CDateField& birth;
-    } rows[] = {{sk.fld_childname_1, sk.fld_relation_1, sk.fld_date_1},
-                {sk.fld_childname_2, sk.fld_relation_2, sk.fld_date_2},
-                {sk.fld_childname_3, sk.fld_relation_3, sk.fld_date_3},
-                {sk.fld_childname_4, sk.fld_relation_4, sk.fld_date_4}};
-    int taken = 0;
-    for (int i = 0; i < deps->count() && taken < 4; ++i) {
-        const _OneDependantInfoStru* dep = deps->getDep(i);
-        CString name;
-        if (!dep || !dep->MakeComboBoxString(name) || !dep->fld_DOB.IsValid())
-            continue;
-        const int age = formkit::kTaxYear - dep->fld_DOB.getYear();
-        if (age < 0 || age > 18)
-            continue;
-        ChartRow& row = rows[taken++];
-        row.name = name;
-        row.relation = relationshipText(dep->fld_Relationship);
-        row.birth = dep->fld_DOB.value;
-    }
+    if (formId == FORM_SK_Tax && m_pSKTax && deps)
+        m_pSKTax->chartChildren(*deps);
 }
 
 void CSKTaxManager::SyncDepSelToSch1(int lineCode, TaxData_T1New* t1)

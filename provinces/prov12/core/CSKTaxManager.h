@@ -4,10 +4,12 @@
 
 class CWizData_SK;
 class TaxData_SK_Credit;
+class TaxData_SK_RC360;
 class TaxData_SK_Sch11;
 class TaxData_SK_Sch12;
 class TaxData_SK_Sch2;
 class TaxData_SK_Tax;
+class TaxData_T1237New;
 class TaxData_T1279;
 
 // The Saskatchewan tax manager (province code 12): makes and frees the Saskatchewan forms,
@@ -65,6 +67,8 @@ public:
     TaxData_SK_Sch11* getSKSch11() const { return m_pSKSch11; }
     TaxData_SK_Sch12* getSKSch12() const { return m_pSKSch12; }
     TaxData_T1279* getT1279() const { return m_pT1279; }
+    TaxData_T1237New* getT1237() const { return m_pT1237; }
+    TaxData_SK_RC360* getRC360() const { return m_pRC360; }
     CWizData_SK* getWizardData() const { return m_pWizData; }
 
     // Amount codes only Saskatchewan answers: the number of dependent children (line 58209),
@@ -82,5 +86,7 @@ private:
     TaxData_SK_Sch11* m_pSKSch11 = nullptr;
     TaxData_SK_Sch12* m_pSKSch12 = nullptr;
     TaxData_T1279* m_pT1279 = nullptr;
+    TaxData_T1237New* m_pT1237 = nullptr;
+    TaxData_SK_RC360* m_pRC360 = nullptr;
     CWizData_SK* m_pWizData = nullptr;
 };

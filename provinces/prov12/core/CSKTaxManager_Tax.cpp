@@ -5,14 +5,17 @@
 #include "FormkitFunctions.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_SK_Credit.h"
+#include "TaxData_SK_RC360.h"
 #include "TaxData_SK_Sch11.h"
 #include "TaxData_SK_Sch12.h"
 #include "TaxData_SK_Sch2.h"
 #include "TaxData_SK_Tax.h"
 #include "TaxData_Sch2.h"
+#include "TaxData_Sch3.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch9.h"
 #include "TaxData_T1206New.h"
+#include "TaxData_T1237New.h"
 #include "TaxData_T1279.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
@@ -154,7 +157,7 @@ void CSKTaxManager::ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager
     }
 }
 
-void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2*, TaxData_Sch3*,
+void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t2203, TaxData_Sch2*, TaxData_Sch3* sch3,
                                               TaxData_Sch9*, TaxData_T1206New* t1206,
                                               const std::list<TaxData_T2209_2036*>& t2209s, TaxData_T691New* t691,
                                               CTaxData_T1219*, TaxData_T2017New*)
@@ -182,8 +185,20 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* 
 
     sk.fld_medexpense.value = t1->fld_33099;
     sk.fld_5872.value = t1->fld_33199;
-    // The farm and small business capital gains credit (T1237) has no form of its own yet.
-    sk.fld_6355.value = 0.0;
+    // The farm and small business capital gains credit comes only from T1237.
+    if (m_pT1237) {
+        TaxData_T1237New& t1237 = *m_pT1237;
+        t1237.fld_t1_260.value = t1->fld_260;
+        t1237.fld_FromSch3.value = sch3 ? sch3->fld_107 + sch3->fld_110 + sch3->fld_124 : 0.0;
+        t1237.fld_t1_127.value = t1->fld_127;
+        t1237.fld_t1_253.value = t1->fld_253;
+        t1237.fld_t1_254.value = t1->fld_254;
+        t1237.fld_30.value = sk.fld_tax_inc_tax;
+        t1237.Calculate();
+        sk.fld_6355.value = t1237.fld_taxcredit;
+    } else {
+        sk.fld_6355.value = 0.0;
+    }
     sk.fld_6151.value = t1206 ? t1206->fld_prov_splittax_b4_credit.value : 0.0;
     sk.fld_fromT691.value = t691 ? t691->getProvAMTAmount() : 0.0;
     sk.CalculateBeforeForeignTaxCredit();
@@ -202,8 +217,14 @@ void CSKTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* 
         sk.fld_mineralcredit.value = 0.0;
     }
     sk.CalculateBeforeGradTuitionCredit();
-    // The graduate tuition credit comes only from RC360, which this plug-in does not make yet.
-    sk.fld_gradtuition_credit.value = 0.0;
+    // The graduate tuition credit comes only from RC360.
+    if (m_pRC360) {
+        m_pRC360->fld_AmtFromSKTax.value = sk.fld_after_mineralcredit;
+        m_pRC360->Calculate01();
+        sk.fld_gradtuition_credit.value = m_pRC360->fld_GradTaxCredit;
+    } else {
+        sk.fld_gradtuition_credit.value = 0.0;
+    }
     sk.CalculateTax();
 
     if (t1206)

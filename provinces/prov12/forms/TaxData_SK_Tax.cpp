@@ -1,6 +1,7 @@
 #include "TaxData_SK_Tax.h"
 #include "AmountRules.h"
 #include "DependantInfoStruct.h"
+#include "DependantTexts.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include "ProvincialTaxHelpers.h"
@@ -193,6 +194,41 @@ int TaxData_SK_Tax::getDependentChildrenCount() const
     if (eligible > 0 && eligible <= deps->count() && isChild(eligible - 1))
         --count;
     return count;
+}
+
+void TaxData_SK_Tax::chartChildren(const DependantInfoStruct& deps)
+{
+    struct ChartRow {
+        CStringField& name;
+        CStringField& relation;
+        CDateField& birth;
+    } rows[] = {{fld_childname_1, fld_relation_1, fld_date_1},
+                {fld_childname_2, fld_relation_2, fld_date_2},
+                {fld_childname_3, fld_relation_3, fld_date_3},
+                {fld_childname_4, fld_relation_4, fld_date_4}};
+    int taken = 0;
+    for (int i = 0; i < deps.count() && taken < 4; ++i) {
+        const _OneDependantInfoStru* dep = deps.getDep(i);
+        CString name;
+        if (!dep || !dep->MakeComboBoxString(name) || !dep->fld_DOB.IsValid())
+            continue;
+        const int age = formkit::kTaxYear - dep->fld_DOB.getYear();
+        if (age < 0 || age > 18)
+            continue;
+        ChartRow& row = rows[taken++];
+        row.name = name;
+        row.relation = relationshipText(dep->fld_Relationship);
+        row.birth = dep->fld_DOB.value;
+    }
+}
+
+void TaxData_SK_Tax::loadTaxStairs(STRUCT_TAX_STAIRS_JURISDICTION& stairs)
+{
+    // The taxes on the thresholds are the published figures, not recomputed.
+    stairs.clear();
+    stairs.addLevel(0.0, kRate, 0.0);
+    stairs.addLevel(kFirstBracketTop, 0.125, 5613.62);
+    stairs.addLevel(152750.0, 0.145, 18024.49);
 }
 
 // Stage 4 --------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "CWSDividendTaxCreditData.h"
 #include "CWSInfirmDepAmtData.h"
 #include "CWSMedicalExpAdjustmentData.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include <list>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& param) override;
 
+    // The Saskatchewan brackets: thresholds, rates and the published taxes on the thresholds.
+    static void loadTaxStairs(STRUCT_TAX_STAIRS_JURISDICTION& stairs);
+
     int CalculateBeforeS11();
     int CalculateBeforeForeignTaxCredit();
     double getAmountForfld_t2036_4c() const { return fld_after_t691; }
@@ -52,6 +56,9 @@ public:
 
     // The dependants 18 or younger at the end of the year, less the one claimed on line 58160.
     int getDependentChildrenCount() const;
+    // Charts the first four dependants 18 or younger at the end of the year: name, relationship
+    // and birth date (a row's insurance number stays as typed).
+    void chartChildren(const DependantInfoStruct& deps);
     std::vector<int> infirmSelections() const;
     std::vector<int> caregiverSelections() const;
     bool isResidentInSK() const { return getMainTaxProvince() == PROV_SK; }

@@ -1,9 +1,22 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of Saskatchewan Schedule 11. Its designer layout names each widget after the field it shows.
-class TaxForm_SK_Sch11_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_SK_Sch11_tab1;
+}
+
+// Saskatchewan Schedule 11: the unused tuition and education amounts claimed and carried forward.
+class TaxForm_SK_Sch11_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_SK_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_SK_Sch11_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_SK_Sch11_tab1() override;
+
+    void AssociateFormData() override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_SK_Sch11_tab1* m_ui = nullptr;
 };

@@ -1,11 +1,25 @@
 #pragma once
-#include "SameNameBindingPage.h"
+#include "BaseTaxPage.h"
 
-// The page of the tax on taxable income and lines 9 to 32 of SK428; it also shows the spouse amount base (line 11), which the form does not store. Its designer layout names each widget after the field it shows.
-class TaxForm_SK_Tax_tab1 : public SameNameBindingPage {
+namespace Ui {
+class TaxForm_SK_Tax_tab1;
+}
+
+// SK428 page 1: Part A, the tax on taxable income, and Part B to line 20. The age amount (58080)
+// and infirm dependant (58200) lines open their worksheets on double-click or F2.
+class TaxForm_SK_Tax_tab1 : public BaseTaxPage {
     Q_OBJECT
 public:
     TaxForm_SK_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_SK_Tax_tab1(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_SK_Tax_tab1() override;
 
     void AssociateFormData() override;
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
+    int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
+
+private:
+    void setupLayout();
+
+    Ui::TaxForm_SK_Tax_tab1* m_ui = nullptr;
 };

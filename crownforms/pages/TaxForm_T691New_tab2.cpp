@@ -1,0 +1,26 @@
+#include "TaxForm_T691New_tab2.h"
+#include "TaxData_T691New.h"
+#include "ui_TaxForm_T691New_tab2.h"
+#include <memory>
+
+TaxForm_T691New_tab2::TaxForm_T691New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    setupLayout();
+}
+
+TaxForm_T691New_tab2::TaxForm_T691New_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent)
+{
+    setupLayout();
+}
+
+void TaxForm_T691New_tab2::setupLayout()
+{
+    auto ui = std::make_unique<Ui::TaxForm_T691New_tab2>();
+    ui->setupUi(this);
+    m_ui = ui.release();
+    bindOnlyTo<TaxData_T691New>();
+}
+
+TaxForm_T691New_tab2::~TaxForm_T691New_tab2() { delete m_ui; }
