@@ -391,6 +391,45 @@ void expectAmountEntriesFullSize(CTaxData_Form& form)
         }
 }
 
+void expectSingleWorksheets(const std::vector<SingleWorksheet>& cases)
+{
+    for (const SingleWorksheet& s : cases) {
+        SCOPED_TRACE(s.line);
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
+        if (s.cls) {
+            ASSERT_NE(ws, nullptr);
+            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
+            EXPECT_EQ(ws->worksheetData(), s.data);
+        } else {
+            EXPECT_EQ(ws, nullptr);
+        }
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+    }
+}
+
+void expectListedWorksheets(const std::vector<ListedWorksheets>& cases)
+{
+    for (const ListedWorksheets& l : cases) {
+        SCOPED_TRACE(l.line);
+        std::list<PpgWizardPage*> list{nullptr, nullptr};
+        QString title = QStringLiteral("unchanged");
+        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + int(l.appended.size()));
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+        if (list.size() == 2 + l.appended.size()) {
+            auto it = list.begin();
+            EXPECT_EQ(*it++, nullptr);
+            EXPECT_EQ(*it++, nullptr);
+            for (CWSBaseData* data : l.appended)
+                EXPECT_EQ((*it++)->worksheetData(), data);
+        } else {
+            ADD_FAILURE() << "the list holds " << list.size() << " pages";
+        }
+        for (PpgWizardPage* p : list)
+            delete p;
+    }
+}
+
 void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed)
 {
     page.syncData();

@@ -17,6 +17,7 @@ class CField;
 class CFloatField;
 class QLineEdit;
 class CTaxData_Form;
+class CWSBaseData;
 class QLayout;
 class QWidget;
 class WorksheetDialog;
@@ -88,6 +89,26 @@ void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& p
 // Every amount entry on every page of the form, editable, read-only or disabled, is at least
 // 116 x 25, as the designed layouts make them.
 void expectAmountEntriesFullSize(CTaxData_Form& form);
+
+// A line asked of a page's single-page worksheet hook: a new page of class `cls` over `data`, or
+// none when `cls` is null; the title passed in stays as it was.
+struct SingleWorksheet {
+    BaseTaxPage* page;
+    int line;
+    const char* cls;
+    CWSBaseData* data;
+};
+void expectSingleWorksheets(const std::vector<SingleWorksheet>& cases);
+
+// A line asked of a page's list hook on a list already holding two pages: one new page per
+// worksheet data of `appended`, in that order behind the old pages, and the new count returned;
+// the title passed in stays as it was.
+struct ListedWorksheets {
+    BaseTaxPage* page;
+    int line;
+    std::vector<CWSBaseData*> appended;
+};
+void expectListedWorksheets(const std::vector<ListedWorksheets>& cases);
 
 // A page built over a form of another class: filled, it binds nothing, and neither worksheet
 // overload answers its lines (`single` of the title overload, `listed` of the list overload).
