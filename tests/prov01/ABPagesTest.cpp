@@ -70,49 +70,24 @@ TEST(ABPages, TheAB428LinesOpenTheirWorksheets)
     pagetest::Pages pages = pagetest::pagesOf(form);
     BaseTaxPage& first = *pages[0];
     BaseTaxPage& second = *pages[1];
-    struct Single {
-        BaseTaxPage* page;
-        int line;
-        const char* cls;  // null: none
-    };
-    const Single singles[] = {{&first, 58080, "WSAgeAmount_tab1"},
-                              {&first, 58200, nullptr},
-                              {&first, 58330, nullptr},
-                              {&second, 58330, "WSAdoptionExpense_tab1"},
-                              {&second, 58440, "WS58440_DisabilitySelf_tab1"},
-                              {&second, 58400, nullptr},
-                              {&second, 58480, nullptr},
-                              {&second, 0, nullptr}};
-    for (const Single& s : singles) {
-        SCOPED_TRACE(s.line);
-        QString title = QStringLiteral("unchanged");
-        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
-        if (s.cls) {
-            ASSERT_NE(ws, nullptr);
-            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
-        } else {
-            EXPECT_EQ(ws, nullptr);
-        }
-        EXPECT_EQ(title, QStringLiteral("unchanged"));
-    }
-    struct Listed {
-        BaseTaxPage* page;
-        int line;
-        int added;
-    };
+    pagetest::expectSingleWorksheets({{&first, 58080, "WSAgeAmount_tab1", &form.fld_ws_5808},
+                                      {&first, 58200, nullptr, nullptr},
+                                      {&first, 58330, nullptr, nullptr},
+                                      {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                      {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_ws_5844},
+                                      {&second, 58400, nullptr, nullptr},
+                                      {&second, 58480, nullptr, nullptr},
+                                      {&second, 0, nullptr, nullptr}});
     // On a list already holding two pages: three infirm dependants, three caregivers, five
     // disability transfers; any other line adds nothing.
-    const Listed listed[] = {{&first, 58200, 3}, {&first, 58080, 0}, {&second, 58400, 3},
-                             {&second, 58480, 5}, {&second, 58440, 0}, {&second, 58330, 0}};
-    for (const Listed& l : listed) {
-        SCOPED_TRACE(l.line);
-        std::list<PpgWizardPage*> list{nullptr, nullptr};
-        QString title;
-        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + l.added);
-        EXPECT_EQ(int(list.size()), 2 + l.added);
-        for (PpgWizardPage* p : list)
-            delete p;
-    }
+    pagetest::expectListedWorksheets(
+        {{&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
+         {&first, 58080, {}},
+         {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},
+         {&second, 58480,
+          {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3, &form.fld_5848_dep4, &form.fld_5848_dep5}},
+         {&second, 58440, {}},
+         {&second, 58330, {}}});
     // The line ids that lead there, and the rate to four places.
     for (const auto& [name, line] : std::map<const char*, int>{{"fld_5808", 58080}, {"fld_5820", 58200}})
         EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
