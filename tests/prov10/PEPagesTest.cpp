@@ -155,6 +155,19 @@ TEST(PEPages, RatesShowFourPlacesAndCountsNone)
     EXPECT_GT(pages[0]->findChild<StringLineEdit*>(QStringLiteral("fld_child_name_1"))->maxLength(), 40);
 }
 
+TEST(PEPages, EveryKindOfInputReachesItsFieldAndCodesStandInBlack)
+{
+    TaxData_PE_Tax tax;
+    TaxData_PE_Sch2 sch2;
+    TaxData_PE_Sch11 sch11;
+    for (CTaxData_Form* form : std::initializer_list<CTaxData_Form*>{&tax, &sch2, &sch11})
+        for (auto& page : pagetest::pagesOf(*form)) {
+            SCOPED_TRACE(page->metaObject()->className());
+            pagetest::expectOneEditPerKindReachesItsField(*page);
+            pagetest::expectLineCodesInBlack(*page);
+        }
+}
+
 TEST(PEPages, APageOverAnotherFormBindsNothing)
 {
     QWidget parent;

@@ -250,6 +250,27 @@ TEST(YTPages, TheFirstNationsPageShowsLines3And6TwiceAndTakesNoTyping)
     EXPECT_EQ(page.bindings().all().size(), 7u);
 }
 
+TEST(YTPages, EveryKindOfInputReachesItsFieldAndCodesStandInBlack)
+{
+    TaxData_YT_Tax tax;
+    TaxData_YT_Credit credit;
+    TaxData_YT_NewC1 firstNations;
+    TaxData_YT_Sch2 sch2;
+    TaxData_YT_Sch11 sch11;
+    TaxData_YT_Sch14 sch14;
+    TaxData_YT_T1232 t1232;
+    for (CTaxData_Form* form :
+         std::initializer_list<CTaxData_Form*>{&tax, &credit, &firstNations, &sch2, &sch11, &sch14, &t1232})
+        for (auto& page : pagetest::pagesOf(*form)) {
+            SCOPED_TRACE(page->metaObject()->className());
+            // YT432 takes no typing (its own test), and its First Nation numbers are table text.
+            if (form == &firstNations)
+                continue;
+            pagetest::expectOneEditPerKindReachesItsField(*page);
+            pagetest::expectLineCodesInBlack(*page);
+        }
+}
+
 TEST(YTPages, APageOverAnotherFormBindsNothing)
 {
     QWidget parent;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -427,6 +428,17 @@ void expectListedWorksheets(const std::vector<ListedWorksheets>& cases)
         }
         for (PpgWizardPage* p : list)
             delete p;
+    }
+}
+
+void expectLineCodesInBlack(const QWidget& page)
+{
+    for (auto* label : page.findChildren<QLabel*>()) {
+        const int code = label->text().left(5).toInt();
+        if (code >= 10000 && code < 100000) {
+            EXPECT_EQ(label->styleSheet(), QStringLiteral("background: black; color: white"))
+                << label->text().toStdString();
+        }
     }
 }
 

@@ -110,6 +110,10 @@ struct ListedWorksheets {
 };
 void expectListedWorksheets(const std::vector<ListedWorksheets>& cases);
 
+// Every label of the page that reads as a line code (five digits, maybe with the line's sign)
+// stands white on black.
+void expectLineCodesInBlack(const QWidget& page);
+
 // A page built over a form of another class: filled, it binds nothing, and neither worksheet
 // overload answers its lines (`single` of the title overload, `listed` of the list overload).
 void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
