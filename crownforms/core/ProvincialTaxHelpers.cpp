@@ -388,40 +388,25 @@ void territorialCredits(const TerritorialCreditLines& l, const TerritorialCredit
     const int eligibleRow = l.dependantSheet.getDepIndex();
     const double eligibleClaim = l.dependantSheet.getResult();
 
-    double infirm = 0.0;
-    for (CWSInfirmDepAmtData* ws : l.infirmSheets) {
-        ws->SetDepInfo(deps);
-        ws->SetParameterAndF5816Info(a.infirmBase * limit, a.infirmMaximum * limit, eligibleRow, eligibleClaim);
-        ws->Calculate();
-        infirm += ws->getResult();
+    const auto& in = l.infirmSheets;
+    l.infirm = infirmDependantClaims({in[0], in[1], in[2]}, deps, a.infirmBase * limit, a.infirmMaximum * limit,
+                                     eligibleRow, eligibleClaim)
+               * period;
+    const auto& care = l.caregiverSheets;
+    l.caregiver = caregiverClaims({care[0], care[1], care[2]}, deps, a.caregiverBase * limit,
+                                  a.caregiverMaximum * limit, eligibleRow, eligibleClaim)
+                  * period;
+    l.disability = disabilityAmountForSelf(l.disabilitySheet, a.disability, a.supplement, a.careThreshold, under18)
+                   * period;
+    const auto& tr = l.transferSheets;
+    if (!deps) {
+        // Without a dependant table no dependant is chosen.
+        for (CWSDisabilityTransferAmtData* ws : tr)
+            ws->ValidateAndCorrectDepIndex(nullptr);
     }
-    l.infirm = infirm * period;
-
-    double caregiver = 0.0;
-    for (CWSCaregiverAmtData* ws : l.caregiverSheets) {
-        ws->SetDepInfo(deps);
-        ws->SetParameter(a.caregiverBase * limit, a.caregiverMaximum * limit, eligibleRow, eligibleClaim);
-        ws->Calculate();
-        caregiver += ws->getResult();
-    }
-    l.caregiver = caregiver * period;
-
-    l.disabilitySheet.SetF5844Parameter(a.supplement, a.careThreshold, under18);
-    if (l.disabilitySheet.isClaimed()) {
-        l.disabilitySheet.Calculate();
-        l.disability = (a.disability + l.disabilitySheet.getSupplement()) * period;
-    } else {
-        l.disability.value = 0.0;
-    }
-
-    double transfer = 0.0;
-    for (CWSDisabilityTransferAmtData* ws : l.transferSheets) {
-        ws->ValidateAndCorrectDepIndex(deps);
-        ws->SetF5848Parameter(a.disability * limit, a.supplement * limit, a.careThreshold * limit);
-        ws->Calculate();
-        transfer += ws->getResult();
-    }
-    l.transfer = transfer * period;
+    l.transfer = disabilityTransfers({tr[0], tr[1], tr[2]}, deps, a.disability * limit, a.supplement * limit,
+                                     a.careThreshold * limit)
+                 * period;
 }
 
 int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,

@@ -149,6 +149,28 @@ TEST_P(PrairiePlugins, TaxFormDeletedThenRecalculatedLeavesNoProvincialTax)
     EXPECT_DOUBLE_EQ(t1->fld_428, 0.0);
 }
 
+// Every hook checks the forms it reads: with any one form of the province deleted the return
+// still calculates; only the tax form's deletion takes the provincial tax away (the others,
+// empty here, change nothing at these figures).
+TEST_P(PrairiePlugins, EachFormDeletedInTurnLeavesTheOthersCalculating)
+{
+    const Province& p = GetParam();
+    const QString file = couple(QStringLiteral("each.r25"), QStringLiteral("60000"));
+    std::vector<int> all = p.mandatory;
+    all.insert(all.end(), p.optional.begin(), p.optional.end());
+    for (int deleted : all) {
+        std::unique_ptr<ReturnFileData> data;
+        ASSERT_EQ(open(file, data), 0);
+        IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+        for (int type : p.optional)
+            ASSERT_TRUE(spouse->GetTaxForm(type, 0, true)) << type;
+        spouse->DeleteForm(spouse->GetTaxForm(deleted, 0, false), true, false);
+        ASSERT_FALSE(spouse->HasForm(deleted)) << deleted;
+        data->Calculate(-1, nullptr);
+        EXPECT_NEAR(spouse->GetT1()->fld_428, deleted == p.taxForm ? 0.0 : p.taxAt60000, kCents) << deleted;
+    }
+}
+
 TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 {
     const Province& p = GetParam();

@@ -42,6 +42,52 @@ TEST_F(NTManager, TaxAmountCodesAndTwins)
     EXPECT_DOUBLE_EQ(nt->fld_pension_inc, 1000.0);
 }
 
+// A part-year resident's basic amount, and a year of no days.
+TEST_F(NTManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
+{
+    auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
+    // 17842 x 183 / 365 = 8945.4410959; at 5.9 %: 527.7810247; 3756.976 - 527.7810247 = 3229.1949753
+    expectBasicAmountProrated(nt->fld_base_amount, 8945.4410959, 3229.1949753, 3756.976);
+}
+
+// The dependant and disability credits chosen on the return: an infirm dependant aged 40 with a
+// net income of 10000 (line 58200), a parent aged 75 with 22000 (line 58400), the person's own
+// disability amount (line 58440) and the first dependant's disability transferred (line 58480);
+// then the same for a return of half the year's days.
+TEST_F(NTManager, DependantAndDisabilityCreditsOfTheReturnsPeriod)
+{
+    auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
+    m_deps.AllocData(2);
+    m_deps.getDep(0)->fld_DOB = QDate(1985, 3, 1);
+    m_deps.getDep(0)->fld_NetIncome = 10000.0;
+    m_deps.getDep(0)->fld_InfirmCode = 2;
+    m_deps.getDep(1)->fld_DOB = QDate(1950, 3, 1);
+    m_deps.getDep(1)->fld_NetIncome = 22000.0;
+    m_deps.getDep(1)->fld_InfirmCode = 1;
+    nt->SetDepInfo(&m_deps);
+    m_t1.fld_ws5820_1 = 1;
+    m_t1.fld_ws5840_1 = 2;
+    m_t1.fld_318_dep1.fld_DepIndex = 1;
+    nt->fld_5844.fld_bClaim = true;
+    income(60000.0);
+    calculate();
+    // Infirm: 14305 - 10000 = 4305 (below 5914). Caregiver: 5914 less the income above
+    // 26111 - 5914 = 20197, 22000 - 20197 = 1803: 4111. Disability: 14469 (no supplement at
+    // 40); the transfer of an adult dependant: 14469.
+    EXPECT_DOUBLE_EQ(nt->fld_infirmdep_amount, 4305.0);
+    EXPECT_DOUBLE_EQ(nt->fld_caregiver, 4111.0);
+    EXPECT_DOUBLE_EQ(nt->fld_disability, 14469.0);
+    EXPECT_DOUBLE_EQ(nt->fld_disability_transfer, 14469.0);
+
+    // Half the days of the year in the return's period: each line halved.
+    m_t1.m_dReturnDays = 182.5;
+    calculate();
+    EXPECT_DOUBLE_EQ(nt->fld_infirmdep_amount, 2152.5);
+    EXPECT_DOUBLE_EQ(nt->fld_caregiver, 2055.5);
+    EXPECT_DOUBLE_EQ(nt->fld_disability, 7234.5);
+    EXPECT_DOUBLE_EQ(nt->fld_disability_transfer, 7234.5);
+}
+
 TEST_F(NTManager, PoliticalContributionCredit)
 {
     auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
@@ -103,6 +149,35 @@ TEST_F(NTManager, CostOfLivingCreditsByBands)
     NetfileGenObjParamStru none;
     credit->WriteNetfile(0, none);
     EXPECT_TRUE(none.records.empty());
+}
+
+// With a spouse and the box set, line 62480 is filed even at 0 (formkit's dollar writer writes
+// every amount), so record 8001, which marks a line 62480 left unwritten, does not follow; a
+// bankrupt person gets none of the credits while the basic supplement stays shown.
+TEST_F(NTManager, TheSpouseLineIsFiledAtZeroAndABankruptPersonGetsNoCredit)
+{
+    auto* credit = add<TaxData_NT_Credit>(FORM_NT_Credit);
+    m_manager.SetTaxReturnDefaultValues(&m_t1, nullptr);
+    credit->fld_fromline236 = 200.0 / 0.026;
+    credit->hasSpouse = true;
+    credit->CalculateCostOfLivingCredits();
+    // A credit of 200: 350 + 350 - (200 + 0) = 500; 500 + 200 = 700.
+    EXPECT_NEAR(credit->fld_62460, 200.0, kCents);
+    EXPECT_NEAR(credit->fld_62490, 500.0, kCents);
+    EXPECT_NEAR(credit->fld_62510, 700.0, kCents);
+    NetfileGenObjParamStru param;
+    credit->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(62480), CString("0"));
+    EXPECT_EQ(param.records.count(8001), 0u);
+    EXPECT_EQ(param.records.at(62510), CString("700"));
+
+    credit->fld_6248 = 300.0;
+    credit->isBankrupt = true;
+    credit->CalculateCostOfLivingCredits();
+    for (const CFloatField* line :
+         {&credit->fld_62460, &credit->fld_6247, &credit->fld_6248, &credit->fld_62490, &credit->fld_62510})
+        EXPECT_DOUBLE_EQ(line->value, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_basic_supplement, 350.0);
 }
 
 TEST_F(NTManager, ChecksAndFilingRecords)

@@ -48,6 +48,14 @@ TEST_F(NUManager, BracketsAmountCodesAndForms)
     EXPECT_DOUBLE_EQ(nu->fld_pension_inc, 2000.0);
 }
 
+// A part-year resident's basic amount, and a year of no days.
+TEST_F(NUManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
+{
+    auto* nu = add<TaxData_NU_Tax>(FORM_NU_Tax);
+    // 19274 x 183 / 365 = 9663.4027397; at 4 %: 386.5361096; 2558.79 - 386.5361096 = 2172.2538904
+    expectBasicAmountProrated(nu->fld_base_amount, 9663.4027397, 2172.2538904, 2558.79);
+}
+
 TEST_F(NUManager, YoungChildrenCountedFromTheDependantsAt1200Each)
 {
     auto* nu = add<TaxData_NU_Tax>(FORM_NU_Tax);
@@ -111,6 +119,33 @@ TEST_F(NUManager, CostOfLivingAndPoliticalCredits)
     EXPECT_DOUBLE_EQ(credit->fld_temp_8, 500.0);
     EXPECT_DOUBLE_EQ(credit->fld_polcredit, 50.0);
     (void)nu;
+}
+
+// A bankrupt person keeps line 8 shown but gets neither the supplement nor line 63990; below
+// 60000 there is no supplement; a negative political contribution counts as none.
+TEST_F(NUManager, BankruptcyTheSupplementFloorAndANegativeContribution)
+{
+    auto* credit = add<TaxData_NU_Credit>(FORM_NU_Credit);
+    credit->fld_ApplyF6394 = true;
+    credit->fld_Line236T1 = 70000.0;
+    credit->isBankrupt = true;
+    credit->CalculateCredits();
+    // 70000 x 0.02 = 1400 on line 8.
+    EXPECT_NEAR(credit->fld_basic_credit, 1400.0, kCents);
+    EXPECT_DOUBLE_EQ(credit->fld_supple_credit, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_63990, 0.0);
+
+    // 55000 x 0.02 = 1100; 55000 is below 60000: no supplement.
+    credit->isBankrupt = false;
+    credit->fld_Line236T1 = 55000.0;
+    credit->fld_63991 = -100.0;
+    credit->CalculateCredits();
+    EXPECT_NEAR(credit->fld_basic_credit, 1100.0, kCents);
+    EXPECT_DOUBLE_EQ(credit->fld_supple_credit, 0.0);
+    EXPECT_NEAR(credit->fld_63990, 1100.0, kCents);
+    EXPECT_DOUBLE_EQ(credit->fld_63991, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_temp_8, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_polcredit, 0.0);
 }
 
 TEST_F(NUManager, T1317CalculatesOnItsOwn)

@@ -66,6 +66,40 @@ TEST_F(PEManager, FormsTwinsAndAmountCodes)
     EXPECT_TRUE(m_manager.FreeWizardData());
 }
 
+// A part-year resident's basic amount, and a year of no days.
+TEST_F(PEManager, PartYearDaysProrateTheBasicAmountAndAZeroYearGivesZero)
+{
+    auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);
+    // 14650 x 183 / 365 = 7345.0684932; at 9.5 %: 697.7815068; 6758.8784 - 697.7815068 = 6061.0968932
+    expectBasicAmountProrated(pe->fld_base_amount, 7345.0684932, 6061.0968932, 6758.8784);
+}
+
+// A full year: the basic amount 14650, the spouse base 13687 and the spouse amount held to
+// 12443; a spouse's net income above the base leaves 0, never less. Net income 60000: 3 % is
+// 1800, the floor of the medical expenses the cap 1678, so 2500 of expenses leave 822.
+TEST_F(PEManager, SpouseAmountCapAndTheMedicalFloor)
+{
+    auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);
+    income(60000.0);
+    m_t1.fld_33099 = 2500.0;
+    calculate();
+    EXPECT_DOUBLE_EQ(pe->fld_base_amount, 14650.0);
+    EXPECT_DOUBLE_EQ(pe->fld_3PcntF23600, 1800.0);
+    EXPECT_DOUBLE_EQ(pe->fld_3PercentLine236_MedBase, 1678.0);
+    EXPECT_DOUBLE_EQ(pe->fld_before_5872, 822.0);
+
+    pe->m_canClaimSpouse = true;
+    pe->fld_bclaimspouseamount = true;
+    // 13687 - 0 = 13687, held to 12443; 13687 - 5000 = 8687; 13687 - 20000 is below 0: 0.
+    for (const auto& [spouseIncome, amount] :
+         std::vector<std::pair<double, double>>{{0.0, 12443.0}, {5000.0, 8687.0}, {20000.0, 0.0}}) {
+        pe->fld_Spouse236FromT1 = spouseIncome;
+        pe->CalculateCreditAmounts();
+        EXPECT_DOUBLE_EQ(pe->m_spouseBaseAmount, 13687.0) << spouseIncome;
+        EXPECT_DOUBLE_EQ(pe->fld_spouse_amount, amount) << spouseIncome;
+    }
+}
+
 TEST_F(PEManager, LowIncomeTaxReductionOfASingleClaimant)
 {
     auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);

@@ -7,10 +7,13 @@
 #include "TaxData_YT_NewC1.h"
 #include "TaxData_YT_Sch11.h"
 #include "TaxData_YT_Sch14.h"
+#include "TaxData_YT_Sch2.h"
 #include "TaxData_YT_T1232.h"
 #include "TaxData_YT_Tax.h"
 #include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
 #include "YTTaxManager.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -87,6 +90,34 @@ TEST_F(YTManager, AChosenFirstNationAbatesAndNoneLeavesYT432AtZero)
     EXPECT_FALSE(c1->m_onSettlementLand);
     EXPECT_DOUBLE_EQ(c1->fld_432, 0.0);
     EXPECT_DOUBLE_EQ(m_t1.m_dFirstNationAbatementRate, 0.0);
+}
+
+// YT432's own steps: on settlement land line 3 = 95 % of line 1, line 6 = 95 % of line 4 and
+// line 7 their sum; off it all three are 0; outside a Yukon return lines 3 and 7 are 0 while
+// line 6 keeps its 95 %.
+TEST_F(YTManager, YT432StepsOnAndOffSettlementLand)
+{
+    struct Case {
+        bool settled;
+        ENUMTYPE_PROVINCE province;
+        double line3, line6, line7;
+    };
+    // 10000 x 0.95 = 9500; 2000 x 0.95 = 1900; 9500 + 1900 = 11400.
+    for (const Case& c : {Case{true, PROV_YT, 9500.0, 1900.0, 11400.0}, Case{false, PROV_YT, 0.0, 0.0, 0.0},
+                          Case{true, PROV_BC, 0.0, 1900.0, 0.0}}) {
+        TaxData_YT_NewC1 c1;
+        c1.setMainTaxProvince(c.province);
+        c1.m_onSettlementLand = c.settled;
+        c1.m_abatementRate = c.settled ? 0.95 : 0.0;
+        c1.fld_F429Sch1 = 10000.0;
+        c1.fld_line74_YT428 = 2000.0;
+        c1.CalculateAbatement();
+        c1.CalculateCredit();
+        c1.CalculateTotal();
+        EXPECT_NEAR(c1.fld_441, c.line3, kCents) << c.settled << c.province;
+        EXPECT_NEAR(c1.fld_toF63860, c.line6, kCents) << c.settled << c.province;
+        EXPECT_NEAR(c1.fld_432, c.line7, kCents) << c.settled << c.province;
+    }
 }
 
 TEST_F(YTManager, PoliticalCreditCreditsAndRebates)
@@ -189,4 +220,57 @@ TEST_F(YTManager, Schedule11ClaimTransferAndFilingRecord)
     NetfileGenObjParamStru param;
     s11->WriteNetfile(0, param);
     EXPECT_EQ(param.records.at(59200), CString("1000"));
+}
+
+// The Yukon checks live in the manager: each claim made on one side only, the children's arts
+// amount beyond 500 a child (no dependants here: any amount), the schedules held on one side,
+// and a carbon price rebate without a business; before filing, a transfer on one side only.
+TEST_F(YTManager, ValidationMessagesInTheirOrder)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    auto* s14 = add<TaxData_YT_Sch14>(FORM_YT_Sch14);
+    m_t1.fld_313 = 1000.0;
+    yt->fld_disability = 9000.0;
+    yt->fld_58326 = 100.0;
+    m_t1.fld_33099 = 2500.0;
+    s14->fld_F63855 = 50.0;
+    TaxData_Sch2 federal2;
+    TaxData_Sch11 federal11;
+    std::list<CString> messages;
+    m_manager.Validate(messages, &m_t1, &federal2, nullptr, nullptr, &federal11, nullptr, nullptr);
+    const std::list<CString> expected{
+        CString("You must claim adoption credit at line 313 on page 1 of Schedule 1 and line 5833 on page 1 of YT "
+                "Tax at the same time."),
+        CString("Disability amount must be claimed in field 316 of Federal Schedule 1 and field 5844 of Provincial "
+                "Tax Form at the same time."),
+        CString("According to dependant information, Field 5841 in YT tax form exceeds the limit."),
+        CString("Medical expenses amount must be claimed in field 330 of Federal Schedule 1 and field 5868 of "
+                "Provincial Tax Form at the same time."),
+        CString("Please add both Federal and Provincial (Yukon) Schedule 2 into tax return."),
+        CString("Tuition and education amount must be claimed in Federal and Provincial Schedule 11 at the same "
+                "time."),
+        CString("To claim YT business carbon price rebate (YT Sch14), there should be a self-employment activity, "
+                "or rental/partnership income/loss."),
+    };
+    EXPECT_EQ(messages, expected);
+
+    // Both Schedules 2, the pension amount on the federal one only; both Schedules 11 and the
+    // transfer on the federal one only.
+    auto* s2 = add<TaxData_YT_Sch2>(FORM_YT_Sch2);
+    auto* s11 = add<TaxData_YT_Sch11>(FORM_YT_Sch11);
+    federal2.fld_355 = 2000.0;
+    s2->fld_5905 = 0.0;
+    messages.clear();
+    m_manager.Validate(messages, &m_t1, &federal2, nullptr, nullptr, &federal11, nullptr, nullptr);
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        CString("Field 355 in Federal Schedule 2 and field 5905 in Provincial Schedule 2 must be "
+                                "claimed at the same time.")),
+              messages.end());
+    federal11.fld_transferamt = 500.0;
+    s11->fld_transfer = 0.0;
+    messages.clear();
+    EXPECT_TRUE(m_manager.AnyMsgBeforeNetfile(&m_t1, &federal11, messages));
+    EXPECT_EQ(messages, std::list<CString>{CString("You claimed a transfer amount in field 32700 in federal Schedule "
+                                                   "11, however you didn't claim the relating field 59200 in "
+                                                   "provincial Schedule 11.")});
 }

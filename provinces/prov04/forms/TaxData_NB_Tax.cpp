@@ -4,6 +4,7 @@
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include "ProvincialCreditLines.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NB_Tax_tab1.h"
 #include "TaxForm_NB_Tax_tab2.h"
@@ -234,10 +235,7 @@ int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
 
 int TaxData_NB_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260;
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;
-    fld_margin_tax = fld_margin_inc * fld_rate;
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;
+    provtax::taxOnTaxableIncome(*this);
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 

@@ -4,6 +4,7 @@
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include "ProvincialCreditLines.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NS_Tax_tab1.h"
 #include "TaxForm_NS_Tax_tab2.h"
@@ -213,10 +214,7 @@ std::vector<int> TaxData_NS_Tax::caregiverSelections() const
 
 int TaxData_NS_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260;
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;
-    fld_margin_tax = fld_margin_inc * fld_rate;
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;
+    provtax::taxOnTaxableIncome(*this);
     CalculateLine5804ByWorkSheet();
     if (isAgeNotUnder65)
         CalculateLine5808ByWorkSheet();

@@ -58,7 +58,7 @@ void NTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
                     + nt.fld_infirmdep_amount + nt.fld_cpp_emp + nt.fld_cpp_emp_rc269 + nt.fld_cpp_self + nt.fld_ei
                     + nt.fld_5829 + nt.fld_pension_inc + nt.fld_caregiver + nt.fld_disability
                     + nt.fld_disability_transfer;
-        s11.CalculateTuitionAmounts();
+        s11.Calculate01();
         nt.fld_tuition.value = s11.fld_13;
     } else {
         nt.fld_tuition.value = 0.0;

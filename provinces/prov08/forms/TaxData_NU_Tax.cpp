@@ -3,6 +3,7 @@
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NU_Tax_tab1.h"
@@ -31,11 +32,7 @@ TaxData_NU_Tax::TaxData_NU_Tax() : CProvinceTaxData_Form(FORM_NU_Tax)
     addField(fld_dep_base_amt, "fld_dep_base_amt");
     addField(fld_Dep236FromT1, "fld_Dep236FromT1");
     addField(fld_dep_amount, "fld_dep_amount");
-    addWorksheet(fld_5816_dep, "fld_5816_dep");
     addField(fld_infirmdep_amount, "fld_infirmdep_amount");
-    addWorksheet(fld_5820_dep1, "fld_5820_dep1");
-    addWorksheet(fld_5820_dep2, "fld_5820_dep2");
-    addWorksheet(fld_5820_dep3, "fld_5820_dep3");
     addField(fld_YoungChild_Num, "fld_YoungChild_Num");
     addField(fld_YoungChild_Num_overwrite, "fld_YoungChild_Num_overwrite");
     addField(fld_YoungChild_Amt, "fld_YoungChild_Amt");
@@ -50,21 +47,13 @@ TaxData_NU_Tax::TaxData_NU_Tax() : CProvinceTaxData_Form(FORM_NU_Tax)
     addField(fld_b4_58360_1, "fld_b4_58360_1");
     addField(fld_pension_inc, "fld_pension_inc");
     addField(fld_caregiver, "fld_caregiver");
-    addWorksheet(fld_5840_dep1, "fld_5840_dep1");
-    addWorksheet(fld_5840_dep2, "fld_5840_dep2");
-    addWorksheet(fld_5840_dep3, "fld_5840_dep3");
     addField(fld_after_58400, "fld_after_58400");
     addField(fld_disability, "fld_disability");
-    addWorksheet(fld_5844, "fld_5844");
     addField(fld_disability_transfer, "fld_disability_transfer");
-    addWorksheet(fld_5848_dep1, "fld_5848_dep1");
-    addWorksheet(fld_5848_dep2, "fld_5848_dep2");
-    addWorksheet(fld_5848_dep3, "fld_5848_dep3");
     addField(fld_after_58480, "fld_after_58480");
     addField(fld_studentloan, "fld_studentloan");
     addField(fld_tuition, "fld_tuition");
     addField(fld_5860, "fld_5860");
-    addWorksheet(fld_ws_58600, "fld_ws_58600");
     addField(fld_spouse_transfer, "fld_spouse_transfer");
     addField(fld_b4_med, "fld_b4_med");
     addField(fld_medexpense, "fld_medexpense");
@@ -78,9 +67,6 @@ TaxData_NU_Tax::TaxData_NU_Tax() : CProvinceTaxData_Form(FORM_NU_Tax)
     addField(fld_after_5868, "fld_after_5868");
     addField(fld_before_5872, "fld_before_5872");
     addField(fld_5872, "fld_5872");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
     addField(fld_5876, "fld_5876");
     addField(fld_5880, "fld_5880");
     addField(fld_nonref_rate, "fld_nonref_rate");
@@ -96,7 +82,7 @@ TaxData_NU_Tax::TaxData_NU_Tax() : CProvinceTaxData_Form(FORM_NU_Tax)
     addField(fld_6151_after, "fld_6151_after");
     addField(fld_6150_1, "fld_6150_1");
     addField(fld_6152, "fld_6152");
-    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    provtax::addCreditWorksheets(*this);
     addField(fld_line427_S1, "fld_line427_S1");
     addField(fld_6154, "fld_6154");
     addField(fld_after_6154, "fld_after_6154");

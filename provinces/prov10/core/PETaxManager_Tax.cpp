@@ -67,7 +67,7 @@ void PETaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
                     + pe.fld_infirmdep_amount + pe.fld_YoungChild_Amount + pe.fld_cpp_emp + pe.fld_cpp_emp_rc269
                     + pe.fld_cpp_self + pe.fld_ei + pe.fld_5829 + pe.fld_pension_inc + pe.fld_58365
                     + pe.fld_caregiver + pe.fld_disability + pe.fld_disability_transfer + pe.fld_5850;
-        s11.CalculateSchedule11();
+        s11.Calculate01();
         pe.fld_tuition.value = s11.fld_13;
     } else {
         pe.fld_tuition.value = 0.0;

@@ -1,7 +1,7 @@
 #include "TaxData_PE_Sch11.h"
 #include "TaxForm_PE_Sch11_tab1.h"
 
-TaxData_PE_Sch11::TaxData_PE_Sch11() : TuitionEducationSchedule11(FORM_PE_Sch11) {}
+TaxData_PE_Sch11::TaxData_PE_Sch11() : ProvincialTuitionSchedule(FORM_PE_Sch11, true, 120.0, 400.0) {}
 
 TaxData_PE_Sch11::~TaxData_PE_Sch11() = default;
 

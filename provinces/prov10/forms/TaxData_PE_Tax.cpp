@@ -3,6 +3,7 @@
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_PE_Tax_tab1.h"
@@ -34,11 +35,7 @@ TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(FORM_PE_Tax)
     addField(fld_dep_base_amt, "fld_dep_base_amt");
     addField(fld_Dep236FromT1, "fld_Dep236FromT1");
     addField(fld_dep_amount, "fld_dep_amount");
-    addWorksheet(fld_5816_dep, "fld_5816_dep");
     addField(fld_infirmdep_amount, "fld_infirmdep_amount");
-    addWorksheet(fld_5820_dep1, "fld_5820_dep1");
-    addWorksheet(fld_5820_dep2, "fld_5820_dep2");
-    addWorksheet(fld_5820_dep3, "fld_5820_dep3");
     addField(fld_YoungChild_Month, "fld_YoungChild_Month");
     addField(fld_YoungChild_Month_overwrite, "fld_YoungChild_Month_overwrite");
     addField(fld_YoungChild_Amount, "fld_YoungChild_Amount");
@@ -75,22 +72,14 @@ TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(FORM_PE_Tax)
     addField(fld_pension_inc, "fld_pension_inc");
     addField(fld_58365, "fld_58365");
     addField(fld_caregiver, "fld_caregiver");
-    addWorksheet(fld_5840_dep1, "fld_5840_dep1");
-    addWorksheet(fld_5840_dep2, "fld_5840_dep2");
-    addWorksheet(fld_5840_dep3, "fld_5840_dep3");
     addField(fld_after_58400, "fld_after_58400");
     addField(fld_disability, "fld_disability");
-    addWorksheet(fld_5844, "fld_5844");
     addField(fld_disability_transfer, "fld_disability_transfer");
-    addWorksheet(fld_5848_dep1, "fld_5848_dep1");
-    addWorksheet(fld_5848_dep2, "fld_5848_dep2");
-    addWorksheet(fld_5848_dep3, "fld_5848_dep3");
     addField(fld_5850, "fld_5850");
     addField(fld_after_58500, "fld_after_58500");
     addField(fld_studentloan, "fld_studentloan");
     addField(fld_tuition, "fld_tuition");
     addField(fld_5860, "fld_5860");
-    addWorksheet(fld_ws_58600, "fld_ws_58600");
     addField(fld_spouse_transfer, "fld_spouse_transfer");
     addField(fld_b4_med, "fld_b4_med");
     addField(fld_medexpense, "fld_medexpense");
@@ -104,9 +93,6 @@ TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(FORM_PE_Tax)
     addField(fld_3PercentLine236_MedBase, "fld_3PercentLine236_MedBase");
     addField(fld_before_5872, "fld_before_5872");
     addField(fld_5872, "fld_5872");
-    addWorksheet(fld_5872_dep1, "fld_5872_dep1");
-    addWorksheet(fld_5872_dep2, "fld_5872_dep2");
-    addWorksheet(fld_5872_dep3, "fld_5872_dep3");
     addField(fld_5876, "fld_5876");
     addField(fld_5880, "fld_5880");
     addField(fld_nonref_rate, "fld_nonref_rate");
@@ -123,7 +109,7 @@ TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(FORM_PE_Tax)
     addField(fld_6150_1, "fld_6150_1");
     addField(fld_b4_61520, "fld_b4_61520");
     addField(fld_6152, "fld_6152");
-    addWorksheet(fld_ws_6152, "fld_ws_6152");
+    provtax::addCreditWorksheets(*this);
     addField(fld_427FromS1, "fld_427FromS1");
     addField(fld_6154, "fld_6154");
     addField(fld_after_6154, "fld_after_6154");
@@ -188,10 +174,6 @@ TaxData_PE_Tax::TaxData_PE_Tax() : CProvinceTaxData_Form(FORM_PE_Tax)
 
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;
 
-// Day ratios go through div: a return without days in its year prorates to 0, not a fault.
-double TaxData_PE_Tax::limitScaled(double amount) const { return div(amount, daysInTaxYear, 0.0) * daysInCanada; }
-double TaxData_PE_Tax::periodFactor() const { return div(daysInReturnPeriod, daysInTaxYear, 0.0); }
-
 int TaxData_PE_Tax::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     pages.push_back(new TaxForm_PE_Tax_tab1(1, this, parent));
@@ -228,10 +210,11 @@ int TaxData_PE_Tax::CalculateCreditAmounts()
         m_spouseBaseAmount.value = 0.0;
         fld_spouse_amount.value = 0.0;
     } else {
-        m_spouseBaseAmount = limitScaled(kSpouseBase);
+        m_spouseBaseAmount = provtax::residenceScaled(*this, kSpouseBase);
         fld_spouse_amount = m_spouseBaseAmount - fld_Spouse236FromT1;
         floorAtZero(fld_spouse_amount);
-        fld_spouse_amount = std::min(fld_spouse_amount.value, limitScaled(kSpouseMaximum)) * periodFactor();
+        fld_spouse_amount = std::min(fld_spouse_amount.value, provtax::residenceScaled(*this, kSpouseMaximum))
+                            * provtax::periodShare(*this);
     }
 
     CalculateLine58160ByWorkSheet();
@@ -267,42 +250,26 @@ int TaxData_PE_Tax::CalculateLine58080ByWorkSheet()
 
 int TaxData_PE_Tax::CalculateLine58160ByWorkSheet()
 {
-    fld_5816_dep.SetDepInfo(GetDepInfo());
-    fld_5816_dep.SetParameter(limitScaled(kSpouseBase), limitScaled(kSpouseMaximum));
-    fld_5816_dep.Calculate();
-    fld_dep_amount = periodFactor() * fld_5816_dep.getResult();
-    fld_dep_base_amt = fld_5816_dep.getBaseAmount();
-    fld_Dep236FromT1 = fld_5816_dep.getDepNetIncome();
+    provtax::eligibleDependantLines(*this, kSpouseBase, kSpouseMaximum);
     return 0;
 }
 
 int TaxData_PE_Tax::CalculateLine58200ByWorkSheet()
 {
-    fld_infirmdep_amount = provtax::infirmDependantClaims({&fld_5820_dep1, &fld_5820_dep2, &fld_5820_dep3},
-                                                          GetDepInfo(), limitScaled(7412.0), limitScaled(2446.0),
-                                                          fld_5816_dep.getDepIndex(), fld_5816_dep.getResult());
-    fld_infirmdep_amount.value *= periodFactor();
+    fld_infirmdep_amount = provtax::infirmDependantLine(*this, 7412.0, 2446.0);
     return 0;
 }
 
 int TaxData_PE_Tax::CalculateLine58400ByWorkSheet()
 {
-    fld_caregiver = provtax::caregiverClaims({&fld_5840_dep1, &fld_5840_dep2, &fld_5840_dep3}, GetDepInfo(),
-                                             limitScaled(14399.0), limitScaled(2446.0), fld_5816_dep.getDepIndex(),
-                                             fld_5816_dep.getResult());
-    fld_caregiver.value *= periodFactor();
+    fld_caregiver = provtax::caregiverLine(*this, 14399.0, 2446.0);
     return 0;
 }
 
 int TaxData_PE_Tax::CalculateLine58440ByWorkSheet()
 {
-    fld_5844.SetF5844Parameter(kDisabilitySupplement, kDisabilityCareThreshold, isAgeUnder18);
-    if (!fld_5844.isClaimed()) {
-        fld_disability.value = 0.0;
-        return 0;
-    }
-    fld_5844.Calculate();
-    fld_disability = (kDisabilityAmount + fld_5844.getSupplement()) * periodFactor();
+    fld_disability =
+        provtax::disabilityLine(*this, kDisabilityAmount, kDisabilitySupplement, kDisabilityCareThreshold);
     return 0;
 }
 
@@ -322,13 +289,14 @@ int TaxData_PE_Tax::CalculateLine58480ByWorkSheet()
             if ((province != 0 && province != PROV_PE) || (province == 0 && !isResident()))
                 ws->SetF5848Parameter(r * 10138.0, r * 5914.0, r * 3464.0);
             else
-                ws->SetF5848Parameter(limitScaled(kDisabilityAmount), limitScaled(kDisabilitySupplement),
-                                      limitScaled(kDisabilityCareThreshold));
+                ws->SetF5848Parameter(provtax::residenceScaled(*this, kDisabilityAmount),
+                                      provtax::residenceScaled(*this, kDisabilitySupplement),
+                                      provtax::residenceScaled(*this, kDisabilityCareThreshold));
         }
         ws->Calculate();
         total += ws->getResult();
     }
-    fld_disability_transfer = total * periodFactor();
+    fld_disability_transfer = total * provtax::periodShare(*this);
     return 0;
 }
 

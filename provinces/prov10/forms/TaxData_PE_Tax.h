@@ -255,7 +255,4 @@ public:
     bool isSpouseAgeNotUnder65 = false;
     double netIncForCredit = 0.0;
 
-private:
-    double limitScaled(double amount) const;  // amount / Y x C
-    double periodFactor() const;              // P / Y
 };
