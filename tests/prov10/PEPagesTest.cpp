@@ -168,6 +168,36 @@ TEST(PEPages, EveryKindOfInputReachesItsFieldAndCodesStandInBlack)
         }
 }
 
+TEST(PEPages, FocusWalksPage1RowByRowThroughTheThreeGrids)
+{
+    TaxData_PE_Tax form;
+    pagetest::Pages pages = pagetest::pagesOf(form);
+    QWidget& page = *pages[0];
+    // The field widgets in the order the tab key reaches them.
+    QStringList chain;
+    QWidget* w = &page;
+    for (int i = 0; i < 500; ++i) {
+        w = w->nextInFocusChain();
+        if (w == &page)
+            break;
+        if (w->objectName().startsWith(QLatin1String("fld_")) && !chain.contains(w->objectName()))
+            chain << w->objectName();
+    }
+    // Part A, Part B to line 18 (the months, their overwrite box, the amount), the chart entry by
+    // entry, then lines 19 to 25.
+    const QStringList order{"fld_t1_260", "fld_tax_inc_tax", "fld_base_amount", "fld_spouse_baseamt",
+                            "fld_infirmdep_amount", "fld_YoungChild_Month", "fld_YoungChild_Month_overwrite",
+                            "fld_YoungChild_Amount", "fld_child_name_1", "fld_relation_1", "fld_child_bdate_1",
+                            "fld_child_months_1", "fld_child_name_2", "fld_child_months_5", "fld_child_months_total",
+                            "fld_after_58230", "fld_cpp_emp", "fld_after_58305", "fld_b4_58360"};
+    int last = -1;
+    for (const QString& name : order) {
+        const int at = chain.indexOf(name);
+        EXPECT_GT(at, last) << name.toStdString();
+        last = at;
+    }
+}
+
 TEST(PEPages, APageOverAnotherFormBindsNothing)
 {
     QWidget parent;
