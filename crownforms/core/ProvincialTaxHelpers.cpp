@@ -363,6 +363,25 @@ void tuitionClaimLines(const TuitionClaimLines& l)
     l.carriedForward = l.unused - l.transferred;
 }
 
+void multiJurisdictionLines(const MultiJurisdictionLines& l, double tax, bool resident, double amounts, double rate,
+                            double dividendCredit)
+{
+    l.provincialTax = tax * l.share / 100.0;
+    if (resident) {
+        l.amounts.value = amounts;
+        l.amountsCredit = amounts * rate;
+        l.dividendCredit.value = dividendCredit;
+        l.credits = dividendCredit + l.amountsCredit;
+        l.otherShare = 100.0 - l.share;
+        l.creditsElsewhere = l.credits * l.otherShare / 100.0;
+    } else {
+        for (CFloatField* f : {&l.amounts, &l.amountsCredit, &l.dividendCredit, &l.credits, &l.otherShare,
+                               &l.creditsElsewhere})
+            f->value = 0.0;
+    }
+    l.taxLeft = std::max(0.0, l.provincialTax - l.creditsElsewhere);
+}
+
 void territorialCredits(const TerritorialCreditLines& l, const TerritorialCreditAmounts& a, const DayCounts& days,
                         DependantInfoStruct* deps, bool spouseClaimable, bool under18)
 {

@@ -336,6 +336,25 @@ void fillSpouseSchedule2(CProvincialTaxManager& spouse, const TaxData_T1New* own
 // Returns the number of messages appended.
 int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province);
 
+// The multiple-jurisdiction lines of a provincial tax form, which T2203 reads: the tax times the
+// province's share of income (in percent); for a resident, the amounts credited at the lowest
+// rate plus the dividend credit, the part of them that belongs to the other jurisdictions, and
+// the province's tax less that part (not below 0). A person not resident has the credit lines
+// and the other jurisdictions' share at 0.
+struct MultiJurisdictionLines {
+    CFloatField& share;             // entered
+    CFloatField& provincialTax;     // tax x share
+    CFloatField& amounts;           // the amounts credited at the lowest rate
+    CFloatField& amountsCredit;     // at the rate
+    CFloatField& dividendCredit;
+    CFloatField& credits;           // the two credits
+    CFloatField& otherShare;        // 100 less the share
+    CFloatField& creditsElsewhere;  // the credits x the other share
+    CFloatField& taxLeft;           // the province's tax less them
+};
+void multiJurisdictionLines(const MultiJurisdictionLines& lines, double tax, bool resident, double amounts,
+                            double rate, double dividendCredit);
+
 // The provincial non-refundable credit lines of the return summary, as a province's tax form
 // holds them (lines without a counterpart stay 0).
 struct SummaryCreditLines {

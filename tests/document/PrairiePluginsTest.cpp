@@ -3,9 +3,11 @@
 // then calculated, saved and read again.
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T2203.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T225.h"
 #include <QCoreApplication>
@@ -113,6 +115,50 @@ TEST_P(PrairiePlugins, SitsBesideTheProgramAndMakesItsManager)
     std::unique_ptr<CProvincialTaxManager> manager(factory());
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->getProvince(), GetParam().code);
+}
+
+// Every hook checks the forms it reads: a manager that holds none of its forms (a damaged file,
+// a form deleted) goes through every hook, with a T2203 and a summary given, and leaves lines
+// 42800 and 47900 as they were.
+TEST_P(PrairiePlugins, EveryHookWithoutItsFormsLeavesTheReturnAlone)
+{
+    QLibrary library(QCoreApplication::applicationDirPath() + "/" + GetParam().library);
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    auto factory = reinterpret_cast<GetTaxManagerFunc>(library.resolve("GetTaxManager"));
+    ASSERT_TRUE(factory);
+    std::unique_ptr<CProvincialTaxManager> manager(factory());
+    std::unique_ptr<CProvincialTaxManager> spouse(factory());
+    ASSERT_TRUE(manager && spouse);
+    DependantInfoStruct deps;
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(ENUMTYPE_PROVINCE(GetParam().code));
+    t1.fld_260 = 60000.0;
+    t1.fld_236 = 60000.0;
+    t1.fld_428 = 1.0;
+    t1.fld_479 = 2.0;
+    for (CProvincialTaxManager* m : {manager.get(), spouse.get()}) {
+        m->setDepInfo(&deps);
+        m->setTaxFormInfo(&t1, nullptr);
+    }
+    TaxData_T2203 t2203;
+    TaxData_T1KSNew summary;
+    std::list<CString> messages;
+    manager->ExchangeDataBeforeCalc(true, 0, &t1);
+    manager->CalcProvTax_BeforeExchData(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                                        nullptr, nullptr);
+    manager->ExchangeCoupledInfoAfterCalcTaxableIncome(spouse.get());
+    manager->ExchangeCoupledInfoForProvTax_MainlyS2(spouse.get());
+    manager->ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(spouse.get());
+    manager->CalcProvTax_AfterExchData(&t1, &t2203, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
+    manager->CalcProvCredit(&t1, &t2203, nullptr, {});
+    manager->CalcLoggingCredit(&t1);
+    manager->CalcBenefit(true, &t1, &summary);
+    manager->Validate(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    manager->ValidateWithCoupled(messages, spouse.get());
+    manager->AnyMsgBeforeNetfile(&t1, nullptr, messages);
+    manager->UpdateT1KST2203(&summary, &t2203, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(t1.fld_428, 1.0);
+    EXPECT_DOUBLE_EQ(t1.fld_479, 2.0);
 }
 
 TEST_P(PrairiePlugins, TheSpousesProvincialTaxOnLine42800)

@@ -70,17 +70,17 @@ TEST(ABPages, TheAB428LinesOpenTheirWorksheets)
     pagetest::Pages pages = pagetest::pagesOf(form);
     BaseTaxPage& first = *pages[0];
     BaseTaxPage& second = *pages[1];
-    pagetest::expectSingleWorksheets({{&first, 58080, "WSAgeAmount_tab1", &form.fld_ws_5808},
-                                      {&first, 58200, nullptr, nullptr},
-                                      {&first, 58330, nullptr, nullptr},
-                                      {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
-                                      {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_ws_5844},
-                                      {&second, 58400, nullptr, nullptr},
-                                      {&second, 58480, nullptr, nullptr},
-                                      {&second, 0, nullptr, nullptr}});
+    pagetest::expectSingleSheets({{&first, 58080, "WSAgeAmount_tab1", &form.fld_ws_5808},
+                                  {&first, 58200, nullptr, nullptr},
+                                  {&first, 58330, nullptr, nullptr},
+                                  {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                  {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_ws_5844},
+                                  {&second, 58400, nullptr, nullptr},
+                                  {&second, 58480, nullptr, nullptr},
+                                  {&second, 0, nullptr, nullptr}});
     // On a list already holding two pages: three infirm dependants, three caregivers, five
     // disability transfers; any other line adds nothing.
-    pagetest::expectListedWorksheets(
+    pagetest::expectListSheets(
         {{&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
          {&first, 58080, {}},
          {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},

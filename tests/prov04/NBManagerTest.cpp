@@ -166,6 +166,19 @@ TEST(NBPages, EachFormHandsOutItsPagesBoundToItsFields)
     cases.push_back({std::make_unique<TaxData_T1258New>(), {"TaxForm_T1258New_tab1"}, {"fld_unused_invcredit"}});
     for (Case& c : cases) {
         SCOPED_TRACE(c.form->metaObject()->className());
-        pagetest::expectPagesBound(*c.form, c.classes, c.shown, pagetest::fieldsOf(*c.form));
+        // Three widgets show what the form keeps under no field name of its own: the disability
+        // worksheet's claim flag and the low-income reduction's base amount and rate.
+        const pagetest::FieldForName byName = pagetest::fieldsOf(*c.form);
+        auto* nb = qobject_cast<TaxData_NB_Tax*>(c.form.get());
+        const pagetest::FieldForName fieldFor = [&](const QString& name) -> CField* {
+            if (nb && name == QLatin1String("fld_5844_fld_ws5844_claim"))
+                return &nb->fld_5844.fld_bClaim;
+            if (nb && name == QLatin1String("fld_lowinc_baseamt"))
+                return &nb->lowIncomeBaseAmount;
+            if (nb && name == QLatin1String("fld_lowinc_rate"))
+                return &nb->lowIncomeRate;
+            return byName(name);
+        };
+        pagetest::expectPagesBound(*c.form, c.classes, c.shown, fieldFor);
     }
 }

@@ -128,19 +128,19 @@ TEST(NLPages, TheNL428LinesOpenTheirWorksheets)
     pagetest::Pages pages = pagetest::pagesOf(form);
     BaseTaxPage& first = *pages[0];
     BaseTaxPage& second = *pages[1];
-    pagetest::expectSingleWorksheets({{&first, 58080, "WSAgeAmount_tab1", &form.wsAgeAmount},
-                                      {&first, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
-                                      {&first, 58200, nullptr, nullptr},
-                                      {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
-                                      {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
-                                      {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
-                                      {&second, 58400, nullptr, nullptr},
-                                      {&second, 58480, nullptr, nullptr},
-                                      {&second, 58080, nullptr, nullptr},
-                                      {pages[2].get(), 58080, nullptr, nullptr}});
+    pagetest::expectSingleSheets({{&first, 58080, "WSAgeAmount_tab1", &form.wsAgeAmount},
+                                  {&first, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                  {&first, 58200, nullptr, nullptr},
+                                  {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                  {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
+                                  {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
+                                  {&second, 58400, nullptr, nullptr},
+                                  {&second, 58480, nullptr, nullptr},
+                                  {&second, 58080, nullptr, nullptr},
+                                  {pages[2].get(), 58080, nullptr, nullptr}});
     // On a list already holding two pages: three infirm dependants, three caregivers, three
     // disability transfers; any other line adds nothing.
-    pagetest::expectListedWorksheets(
+    pagetest::expectListSheets(
         {{&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
          {&first, 58080, {}},
          {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},

@@ -209,7 +209,7 @@ TEST(NSPages, EachFormHandsOutItsPagesBoundToItsFields)
     std::vector<Case> cases;
     cases.push_back({std::make_unique<TaxData_NS_Tax>(),
                      {"TaxForm_NS_Tax_tab1", "TaxForm_NS_Tax_tab2", "TaxForm_NS_Tax_tab3", "TaxForm_NS_Tax_tab4"},
-                     {"fld_SpouseBaseAmt", "fld_6150", "fld_lowincome_tax_reduction", "fld_NS_tax"}});
+                     {"fld_SpouseBaseAmt", "fld_6150", "fld_after_6099", "fld_NS_tax"}});
     cases.push_back({std::make_unique<TaxData_NS_Credit>(), {"TaxForm_NS_Credit_tab1"}, {"fld_TotalCredit"}});
     cases.push_back({std::make_unique<TaxData_NS_Sch2>(), {"TaxForm_NS_Sch2_tab1"}, {"fld_result"}});
     cases.push_back({std::make_unique<TaxData_NS_Sch11>(), {"TaxForm_NS_Sch11_tab1"}, {"fld_21"}});
@@ -222,6 +222,8 @@ TEST(NSPages, EachFormHandsOutItsPagesBoundToItsFields)
         const pagetest::FieldForName fieldFor = [&](const QString& name) -> CField* {
             if (ns && name == QLatin1String("fld_SpouseBaseAmt"))
                 return &ns->spouseBaseAmount;
+            if (ns && name == QLatin1String("fld_5844_fld_ws5844_claim"))
+                return &ns->fld_5844.fld_bClaim;
             return byName(name);
         };
         pagetest::expectPagesBound(form, c.classes, c.shown, fieldFor);

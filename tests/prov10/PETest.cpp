@@ -235,6 +235,26 @@ TEST_F(PEManager, ValidationAndFilingRecords)
     EXPECT_EQ(schedule.records.count(59200), 1u);
 }
 
+// The pension amount of 800 transferred by a spouse with no taxable income reaches PE428 line
+// 58640 whole for a full year, and prorated by the days of the return's period: 800 x 182.5 /
+// 365 = 400.
+TEST_F(PEManager, TheSpouseTransferIsProratedByTheReturnsPeriod)
+{
+    auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);
+    auto* s2 = add<TaxData_PE_Sch2>(FORM_PE_Sch2);
+    m_t1.fld_nMaritalStatus = 0;
+    income(30000.0);
+    TaxData_Sch2 federal2;
+    federal2.fld_355 = 800.0;
+    calculate(nullptr, nullptr, &federal2);
+    EXPECT_DOUBLE_EQ(s2->fld_2, 800.0);
+    EXPECT_DOUBLE_EQ(s2->fld_result, 800.0);
+    EXPECT_DOUBLE_EQ(pe->fld_spouse_transfer, 800.0);
+    m_t1.m_dReturnDays = 182.5;
+    calculate(nullptr, nullptr, &federal2);
+    EXPECT_DOUBLE_EQ(pe->fld_spouse_transfer, 400.0);
+}
+
 TEST_F(PEManager, SpouseExchangeFromAnIslandOrAnotherProvince)
 {
     add<TaxData_PE_Tax>(FORM_PE_Tax);

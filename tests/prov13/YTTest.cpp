@@ -172,6 +172,69 @@ TEST_F(YTManager, PoliticalCreditCreditsAndRebates)
     EXPECT_EQ(param.records.at(63840), CString("20000.00"));
 }
 
+// YT479's steps: fertility expenses of 20000 give 8000; an unanswered card question with 100
+// gives 40 and record 63857 = 1; outside a Yukon return the fitness line and line 2 are 0 while
+// the rebates and the fertility credit still count (500 + 100 + 40 = 640).
+TEST_F(YTManager, YT479FertilityAnswersAndAReturnOutsideYukon)
+{
+    auto* credit = add<TaxData_YT_Credit>(FORM_YT_Credit);
+    credit->fld_63857 = 0;
+    credit->fld_61268 = 20000.0;
+    credit->CalculateFitnessCredit();
+    credit->CalculateTotals();
+    EXPECT_DOUBLE_EQ(credit->fld_61268_credit, 8000.0);
+
+    credit->fld_63857 = -1;
+    credit->fld_61268 = 100.0;
+    credit->fld_63800 = 500.0;
+    credit->fld_63840 = 1000.0;
+    credit->fld_63855 = 500.0;
+    credit->fld_63856 = 100.0;
+    credit->setMainTaxProvince(PROV_BC);
+    credit->CalculateFitnessCredit();
+    credit->CalculateTotals();
+    EXPECT_DOUBLE_EQ(credit->fld_61268_credit, 40.0);
+    EXPECT_DOUBLE_EQ(credit->fld_63800, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_63800_credit, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_63840, 0.0);
+    EXPECT_DOUBLE_EQ(credit->fld_YT_credit, 640.0);
+    NetfileGenObjParamStru param;
+    credit->WriteNetfile(0, param);
+    EXPECT_EQ(param.records.at(63857), CString("1"));
+}
+
+// The business investment credit: Yukon tax of 40000 and credits of 20000 + 10000 allow 25000
+// (the yearly limit), leaving 5000 to carry back: 3000, then 2000, then 0 of three entered 3000s;
+// 15000 of tax is left. At 18 the credits are cleared.
+TEST_F(YTManager, BusinessInvestmentCreditLimitAndCarryBacks)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    yt->m_age = 40;
+    yt->fld_after_AMT = 40000.0;
+    yt->fld_t2203_yt_percent = 100.0;
+    yt->fld_63810 = 20000.0;
+    yt->fld_after_63810 = 10000.0;
+    yt->fld_63811 = 3000.0;
+    yt->fld_63812 = 3000.0;
+    yt->fld_63813 = 3000.0;
+    yt->CalculateTerritorialTax();
+    EXPECT_DOUBLE_EQ(yt->fld_Amt62, 40000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_TotalBITC, 30000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_AmtBITC, 25000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_UnusedBITC, 5000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_63811, 3000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_63812, 2000.0);
+    EXPECT_DOUBLE_EQ(yt->fld_63813, 0.0);
+    EXPECT_DOUBLE_EQ(yt->fld_b4_63860, 15000.0);
+
+    yt->m_age = 18;
+    yt->fld_63810 = 500.0;
+    yt->fld_after_63810 = 200.0;
+    yt->CalculateTerritorialTax();
+    EXPECT_DOUBLE_EQ(yt->fld_TotalBITC, 0.0);
+    EXPECT_DOUBLE_EQ(yt->fld_b4_63860, 40000.0);
+}
+
 TEST_F(YTManager, TaxFormFilingRecordsAndTheT1232Check)
 {
     auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
@@ -273,4 +336,27 @@ TEST_F(YTManager, ValidationMessagesInTheirOrder)
     EXPECT_EQ(messages, std::list<CString>{CString("You claimed a transfer amount in field 32700 in federal Schedule "
                                                    "11, however you didn't claim the relating field 59200 in "
                                                    "provincial Schedule 11.")});
+}
+
+// The adoption claims of the couple: 10000 and 9580.01 for the same (second) child pass the
+// 19580 a child allows; 10000 and 9580 do not.
+TEST_F(YTManager, AdoptionOfOneChildInBothReturnsHeldTo19580)
+{
+    auto* yt = add<TaxData_YT_Tax>(FORM_YT_Tax);
+    YTTaxManager spouse;
+    std::unique_ptr<TaxData_YT_Tax> spouseYt(static_cast<TaxData_YT_Tax*>(spouse.NewFormData(FORM_YT_Tax, true)));
+    for (const auto& [spouseExpenses, messageCount] :
+         std::vector<std::pair<double, size_t>>{{9580.01, 1u}, {9580.0, 0u}}) {
+        yt->fld_ws58330.m_moreChildren[0].expenses = 10000.0;
+        spouseYt->fld_ws58330.m_moreChildren[0].expenses = spouseExpenses;
+        yt->fld_ws58330.CalcResult(TaxData_YT_Tax::kAdoptionMaximum);
+        spouseYt->fld_ws58330.CalcResult(TaxData_YT_Tax::kAdoptionMaximum);
+        std::list<CString> messages;
+        m_manager.ValidateWithCoupled(messages, &spouse);
+        ASSERT_EQ(messages.size(), messageCount) << spouseExpenses;
+        if (messageCount) {
+            EXPECT_EQ(messages.front(),
+                      CString("The total of field 58330 (adoption) for child 2 in both returns is more than $19580.00."));
+        }
+    }
 }

@@ -362,22 +362,13 @@ int TaxData_NS_Tax::CalculateLine6152ByWorkSheet()
 
 int TaxData_NS_Tax::CalculateBeforeDirectEquityCredit()
 {
-    fld_t2203_ns_49 = fld_before_T2036 * fld_t2203_ns_percent / 100.0;
-    if (isResidentInNS()) {
-        fld_t2203_line58335836 = fld_YoungChild_Amount + fld_pension_inc;
-        fld_t2203_line58335836_credit = kRate * fld_t2203_line58335836;
-        fld_t2203_DivCredit.value = fld_6152;
-        fld_t2203_after_DivCredit = fld_6152 + fld_t2203_line58335836_credit;
-        fld_t2203_not_ns_percent = 100.0 - fld_t2203_ns_percent;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_ns_percent / 100.0;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28, &fld_foreign_taxcredit})
-            f->value = 0.0;
-        fld_t2203_not_ns_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_ns_49 - fld_t2203_line_tmp28;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_ns_percent, fld_t2203_ns_49, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_ns_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_before_T2036, isResidentInNS(), fld_YoungChild_Amount + fld_pension_inc,
+                                    kRate, fld_6152);
+    if (!isResidentInNS())
+        fld_foreign_taxcredit.value = 0.0;
     fld_after_T2036 = fld_t2203_line_tmp29 - fld_foreign_taxcredit;
     floorAtZero(fld_after_T2036);
     fld_t2203_after_5248.value = fld_after_T2036 + fld_t2203_5248;

@@ -176,22 +176,12 @@ int TaxData_NT_Tax::CalculateDividendCredit()
 
 int TaxData_NT_Tax::CalculateTerritorialTax()
 {
-    fld_t2203_nt_48 = fld_before_T2036 * fld_t2203_nt_percent / 100.0;
-    if (isResident()) {
-        fld_t2203_line58335836.value = fld_pension_inc;
-        fld_t2203_line58335836_credit = fld_t2203_line58335836 * kRate;
-        fld_t2203_DivCredit.value = fld_6152;
-        fld_t2203_after_DivCredit = fld_t2203_DivCredit + fld_t2203_line58335836_credit;
-        fld_t2203_not_nt_percent = 100.0 - fld_t2203_nt_percent;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_nt_percent / 100.0;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28, &fld_foreign_taxcredit})
-            f->value = 0.0;
-        fld_t2203_not_nt_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_nt_48 - fld_t2203_line_tmp28;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_nt_percent, fld_t2203_nt_48, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_nt_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_before_T2036, isResident(), fld_pension_inc, kRate, fld_6152);
+    if (!isResident())
+        fld_foreign_taxcredit.value = 0.0;
     fld_foreign_taxcredit_after = fld_t2203_line_tmp29 - fld_foreign_taxcredit;
     floorAtZero(fld_foreign_taxcredit_after);
     CalculatePoliticalCredit();

@@ -1,8 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of NT479, the cost-of-living credits.
-class TaxForm_NT_Credit_tab1 : public GenericFormPage {
+// The NT479 page, the cost of living tax credit: the amounts the user types are enabled, every
+// calculated one is disabled and only shown.
+class TaxForm_NT_Credit_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NT_Credit_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,7 +1,40 @@
 #include "TaxForm_NT_Tax_tab1.h"
+#include "DoubleLineEdit.h"
+#include "TaxData_NT_Tax.h"
+#include "WSAgeAmount_tab1.h"
+#include "WSInfirmDepAmt_Dep.h"
+#include "ui_TaxForm_NT_Tax_tab1.h"
 
-TaxForm_NT_Tax_tab1::TaxForm_NT_Tax_tab1(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("NT428 Part A and Part B (lines 58040 to 58200)"))
+TaxForm_NT_Tax_tab1::TaxForm_NT_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_t1_260"), QStringLiteral("fld_after_58160"));
+    Ui::TaxForm_NT_Tax_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NT_Tax>();
+    setLineIds({{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}});
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals = 4;
+}
+
+void TaxForm_NT_Tax_tab1::AssociateFormData()
+{
+    SameNameBindingPage::AssociateFormData();
+    if (auto* f = dynamic_cast<TaxData_NT_Tax*>(m_form))
+        bindAmount(findChild<DoubleLineEdit*>(QStringLiteral("fld_spouse_baseamt")), f->m_spouseBaseAmount);
+}
+
+PpgWizardPage* TaxForm_NT_Tax_tab1::getWorksheetEditDlg(int line, long, QString&)
+{
+    auto* f = dynamic_cast<TaxData_NT_Tax*>(m_form);
+    if (!f || line != 58080)
+        return nullptr;
+    return new WSAgeAmount_tab1(&f->fld_5808, f, this);
+}
+
+int TaxForm_NT_Tax_tab1::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
+{
+    auto* f = dynamic_cast<TaxData_NT_Tax*>(m_form);
+    if (!f || line != 58200)
+        return int(pages.size());
+    for (CWSInfirmDepAmtData* sheet : {&f->fld_5820_dep1, &f->fld_5820_dep2, &f->fld_5820_dep3})
+        pages.push_back(new WSInfirmDepAmt_Dep(sheet, f, this));
+    return int(pages.size());
 }

@@ -1,9 +1,15 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NT428 page of the tax on taxable income and the credits to line 58200.
-class TaxForm_NT_Tax_tab1 : public GenericFormPage {
+// NT428 page 1: Part A, the tax on taxable income, and lines 9 to 24 of the credits. Line 10
+// opens the age amount worksheet, line 17 the three infirm dependant worksheets; line 11 shows
+// the spouse amount base, which the form keeps without a field name.
+class TaxForm_NT_Tax_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NT_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
+    int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
 };

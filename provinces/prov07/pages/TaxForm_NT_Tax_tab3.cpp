@@ -1,7 +1,10 @@
 #include "TaxForm_NT_Tax_tab3.h"
+#include "TaxData_NT_Tax.h"
+#include "ui_TaxForm_NT_Tax_tab3.h"
 
-TaxForm_NT_Tax_tab3::TaxForm_NT_Tax_tab3(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("NT428 Part C"))
+TaxForm_NT_Tax_tab3::TaxForm_NT_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_tax_inc_tax_1"), QStringLiteral("fld_NT_tax"));
+    Ui::TaxForm_NT_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_NT_Tax>();
 }

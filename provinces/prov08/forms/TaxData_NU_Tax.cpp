@@ -214,22 +214,13 @@ int TaxData_NU_Tax::CalculateDividendCredit()
 
 int TaxData_NU_Tax::CalculateTerritorialTax()
 {
-    fld_t2203_nu_49 = fld_minimum_tax_after * fld_t2203_nu_percent / 100.0;
-    if (isResident()) {
-        fld_t2203_line58335836 = fld_pension_inc + fld_YoungChild_Amt;
-        fld_t2203_line58335836_credit = fld_t2203_line58335836 * kRate;
-        fld_t2203_DivCredit.value = fld_6152;
-        fld_t2203_after_DivCredit = fld_t2203_DivCredit + fld_t2203_line58335836_credit;
-        fld_t2203_not_nu_percent = 100.0 - fld_t2203_nu_percent;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_nu_percent / 100.0;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28, &fld_foreign_credit})
-            f->value = 0.0;
-        fld_t2203_not_nu_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_nu_49 - fld_t2203_line_tmp28;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_nu_percent, fld_t2203_nu_49, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_nu_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_minimum_tax_after, isResident(), fld_pension_inc + fld_YoungChild_Amt,
+                                    kRate, fld_6152);
+    if (!isResident())
+        fld_foreign_credit.value = 0.0;
     fld_b4_6229 = fld_t2203_line_tmp29 - fld_foreign_credit;
     floorAtZero(fld_b4_6229);
     if (!isResident())

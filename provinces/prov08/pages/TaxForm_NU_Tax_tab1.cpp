@@ -1,7 +1,34 @@
 #include "TaxForm_NU_Tax_tab1.h"
+#include "DoubleLineEdit.h"
+#include "TaxData_NU_Tax.h"
+#include "WSAgeAmount_tab1.h"
+#include "WSInfirmDepAmt_Dep.h"
+#include "ui_TaxForm_NU_Tax_tab1.h"
 
-TaxForm_NU_Tax_tab1::TaxForm_NU_Tax_tab1(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("NU428 Part A and Part B (lines 1 to 19)"))
+TaxForm_NU_Tax_tab1::TaxForm_NU_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_t1_260"), QStringLiteral("fld_after_58230"));
+    Ui::TaxForm_NU_Tax_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NU_Tax>();
+    setLineIds({{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}});
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals = 4;
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_YoungChild_Num"))->m_decimals = 0;
+}
+
+PpgWizardPage* TaxForm_NU_Tax_tab1::getWorksheetEditDlg(int line, long, QString&)
+{
+    auto* f = dynamic_cast<TaxData_NU_Tax*>(m_form);
+    if (!f || line != 58080)
+        return nullptr;
+    return new WSAgeAmount_tab1(&f->m_ageSheet, f, this);
+}
+
+int TaxForm_NU_Tax_tab1::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
+{
+    auto* f = dynamic_cast<TaxData_NU_Tax*>(m_form);
+    if (!f || line != 58200)
+        return int(pages.size());
+    for (CWSInfirmDepAmtData* sheet : {&f->fld_5820_dep1, &f->fld_5820_dep2, &f->fld_5820_dep3})
+        pages.push_back(new WSInfirmDepAmt_Dep(sheet, f, this));
+    return int(pages.size());
 }

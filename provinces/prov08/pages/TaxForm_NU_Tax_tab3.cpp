@@ -1,7 +1,10 @@
 #include "TaxForm_NU_Tax_tab3.h"
+#include "TaxData_NU_Tax.h"
+#include "ui_TaxForm_NU_Tax_tab3.h"
 
-TaxForm_NU_Tax_tab3::TaxForm_NU_Tax_tab3(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("NU428 Part C and the young children chart"))
+TaxForm_NU_Tax_tab3::TaxForm_NU_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_taxableinc_tax"), QStringLiteral("fld_child_SIN_5"));
+    Ui::TaxForm_NU_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_NU_Tax>();
 }

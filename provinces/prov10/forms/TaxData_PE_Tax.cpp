@@ -344,23 +344,11 @@ int TaxData_PE_Tax::CalculateTax()
     fld_minimum_tax = fld_fromT691 * 0.575;
     fld_after_AMT = fld_before_AMT + fld_minimum_tax;
 
-    const double share = fld_t2203_pe_percent;
-    fld_t2203_pe_50 = fld_after_AMT * share / 100.0;
-    if (isResident()) {
-        fld_t2203_line58335836 = fld_YoungChild_Amount + fld_pension_inc + fld_5850;
-        fld_t2203_line58335836_credit = fld_t2203_line58335836 * kRate;
-        fld_t2203_DivCredit.value = fld_6152;
-        fld_t2203_after_DivCredit = fld_t2203_line58335836_credit + fld_t2203_DivCredit;
-        fld_t2203_not_pe_percent = 100.0 - share;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_pe_percent / 100.0;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28})
-            f->value = 0.0;
-        fld_t2203_not_pe_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_pe_50 - fld_t2203_line_tmp28;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_pe_percent, fld_t2203_pe_50, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_pe_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_after_AMT, isResident(), fld_YoungChild_Amount + fld_pension_inc + fld_5850,
+                                    kRate, fld_6152);
 
     if (isResident() && !isBankrupt) {
         if (fld_bClaimLowIncCredit.isChecked() || !m_canClaimSpouse)
@@ -416,7 +404,7 @@ int TaxData_PE_Tax::CalculateTax()
             f->value = 0.0;
         fld_lowincome_tax_reduction.value = isResident() ? std::max(0.0, fld_6342.value) : 0.0;
     }
-    fld_before_T2036 = fld_tax_b4_lowinccredit - fld_lowincome_tax_reduction * share / 100.0;
+    fld_before_T2036 = fld_tax_b4_lowinccredit - fld_lowincome_tax_reduction * fld_t2203_pe_percent / 100.0;
     floorAtZero(fld_before_T2036);
     return 0;
 }
