@@ -150,7 +150,7 @@ int TaxData_NU_Tax::CalculateCreditAmounts()
 {
     const provtax::TerritorialCreditAmounts amounts{kBasicPersonalAmount, 14305.0, 5914.0, 26111.0, 5914.0,
                                                     kDisabilityAmount,    5914.0,  3464.0};
-    provtax::territorialCreditStep(*this, m_ageSheet, fld_spouse_baseamt, amounts, kAgeAmount, kAgeThreshold, kAgeRate);
+    provtax::territorialCreditStep(*this, fld_5808, fld_spouse_baseamt, amounts, kAgeAmount, kAgeThreshold, kAgeRate);
 
     // Young children: each child under 6 at the end of the year, unless the number is typed.
     if (!fld_YoungChild_Num_overwrite.isChecked()) {

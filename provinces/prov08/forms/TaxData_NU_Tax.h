@@ -184,8 +184,9 @@ public:
     CDateField fld_child_bdate_5{0, FIELD_ATTR_1};
     CStringField fld_child_SIN_5{0, "", 20, 65536};
 
-    // The age amount worksheet; neither stored nor reachable by name.
-    CWSAgeAmtData m_ageSheet;
+    // The age amount worksheet, named as on the other territorial forms; not stored: it holds
+    // only what the calculation works out.
+    CWSAgeAmtData fld_5808;
 
     // Plain members the manager loads before each calculation; never stored.
     double daysForBasicAmount = 365.0;  // basic days
