@@ -121,8 +121,8 @@ TEST(YTPages, TheYT428LinesOpenTheirWorksheets)
     ASSERT_TRUE(age1 && age2);
     EXPECT_NE(age1.get(), age2.get());
     EXPECT_STREQ(age1->metaObject()->className(), "WSAgeAmount_tab1");
-    EXPECT_EQ(age1->worksheetData(), &form.fld_ws_5808);
-    EXPECT_EQ(age2->worksheetData(), &form.fld_ws_5808);
+    EXPECT_EQ(age1->worksheetData(), &form.fld_5808);
+    EXPECT_EQ(age2->worksheetData(), &form.fld_5808);
     std::unique_ptr<PpgWizardPage> adoption(first.getWorksheetEditDlg(58330, 0, title));
     ASSERT_TRUE(adoption);
     EXPECT_STREQ(adoption->metaObject()->className(), "WSAdoptionExpense_tab1");
@@ -295,6 +295,6 @@ TEST_F(YTAgeWorksheet, LineTenShowsTheReturnsAgeAmountWorksheet)
     m_t1.fld_301 = m_t1.fld_ws30100.getResult();
     calculate();
     EXPECT_NEAR(yt428->fld_age_amount.value, 8356.30, 0.005);
-    EXPECT_NEAR(yt428->fld_ws_5808.fld_AgeReduction.value, 671.70, 0.005);
-    EXPECT_NEAR(yt428->fld_ws_5808.getResult(), 8356.30, 0.005);
+    EXPECT_NEAR(yt428->fld_5808.fld_AgeReduction.value, 671.70, 0.005);
+    EXPECT_NEAR(yt428->fld_5808.getResult(), 8356.30, 0.005);
 }

@@ -1,8 +1,7 @@
 #include "TaxForm_PE_Tax_tab1.h"
 #include "DoubleLineEdit.h"
+#include "ProvincialWorksheetPages.h"
 #include "TaxData_PE_Tax.h"
-#include "WSAgeAmount_tab1.h"
-#include "WSInfirmDepAmt_Dep.h"
 #include "ui_TaxForm_PE_Tax_tab1.h"
 
 TaxForm_PE_Tax_tab1::TaxForm_PE_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -28,17 +27,11 @@ void TaxForm_PE_Tax_tab1::AssociateFormData()
 PpgWizardPage* TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int line, long, QString&)
 {
     auto* f = dynamic_cast<TaxData_PE_Tax*>(m_form);
-    if (!f || line != 58080)
-        return nullptr;
-    return new WSAgeAmount_tab1(&f->fld_5808, f, this);
+    return f && line == 58080 ? provpages::worksheetPage(*f, line, this) : nullptr;
 }
 
 int TaxForm_PE_Tax_tab1::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
 {
     auto* f = dynamic_cast<TaxData_PE_Tax*>(m_form);
-    if (!f || line != 58200)
-        return int(pages.size());
-    for (CWSInfirmDepAmtData* sheet : {&f->fld_5820_dep1, &f->fld_5820_dep2, &f->fld_5820_dep3})
-        pages.push_back(new WSInfirmDepAmt_Dep(sheet, f, this));
-    return int(pages.size());
+    return f && line == 58200 ? provpages::appendWorksheetPages(*f, line, this, pages) : int(pages.size());
 }

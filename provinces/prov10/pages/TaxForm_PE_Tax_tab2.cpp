@@ -1,11 +1,8 @@
 #include "TaxForm_PE_Tax_tab2.h"
 #include "DoubleLineEdit.h"
+#include "ProvincialWorksheetPages.h"
 #include "StyledCheckBox.h"
 #include "TaxData_PE_Tax.h"
-#include "WS58440_DisabilitySelf_tab1.h"
-#include "WS58480_DisabilityDepTransfer_tab1.h"
-#include "WS58600_tab1.h"
-#include "WSCaregiverAmt_Dep.h"
 #include "ui_TaxForm_PE_Tax_tab2.h"
 
 TaxForm_PE_Tax_tab2::TaxForm_PE_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -27,26 +24,13 @@ void TaxForm_PE_Tax_tab2::AssociateFormData()
 PpgWizardPage* TaxForm_PE_Tax_tab2::getWorksheetEditDlg(int line, long, QString&)
 {
     auto* f = dynamic_cast<TaxData_PE_Tax*>(m_form);
-    if (!f)
-        return nullptr;
-    switch (line) {
-    case 58440: return new WS58440_DisabilitySelf_tab1(&f->fld_5844, f, this);
-    case 58600: return new WS58600_tab1(&f->fld_ws_58600, f, this);
-    default: return nullptr;
-    }
+    return f && (line == 58440 || line == 58600) ? provpages::worksheetPage(*f, line, this) : nullptr;
 }
 
 int TaxForm_PE_Tax_tab2::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
 {
     auto* f = dynamic_cast<TaxData_PE_Tax*>(m_form);
-    if (!f)
+    if (!f || (line != 58400 && line != 58480))
         return int(pages.size());
-    if (line == 58400) {
-        for (CWSCaregiverAmtData* sheet : {&f->fld_5840_dep1, &f->fld_5840_dep2, &f->fld_5840_dep3})
-            pages.push_back(new WSCaregiverAmt_Dep(sheet, f, this));
-    } else if (line == 58480) {
-        for (CWSDisabilityTransferAmtData* sheet : {&f->fld_5848_dep1, &f->fld_5848_dep2, &f->fld_5848_dep3})
-            pages.push_back(new WS58480_DisabilityDepTransfer_tab1(sheet, f, this));
-    }
-    return int(pages.size());
+    return provpages::appendWorksheetPages(*f, line, this, pages);
 }

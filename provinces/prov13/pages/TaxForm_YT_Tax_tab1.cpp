@@ -1,9 +1,9 @@
 #include "TaxForm_YT_Tax_tab1.h"
 #include "DoubleLineEdit.h"
+#include "ProvincialWorksheetPages.h"
 #include "TaxData_YT_Tax.h"
 #include "WS58480_DisabilityDepTransfer_tab1.h"
 #include "WSAdoptionExpense_tab1.h"
-#include "WSAgeAmount_tab1.h"
 #include "ui_TaxForm_YT_Tax_tab1.h"
 
 TaxForm_YT_Tax_tab1::TaxForm_YT_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -28,7 +28,7 @@ PpgWizardPage* TaxForm_YT_Tax_tab1::getWorksheetEditDlg(int line, long, QString&
     if (!f)
         return nullptr;
     switch (line) {
-    case 58080: return new WSAgeAmount_tab1(&f->fld_ws_5808, f, this);
+    case 58080: return provpages::worksheetPage(*f, line, this);
     case 58330: return new WSAdoptionExpense_tab1(&f->fld_ws58330, f, this);
     default: return nullptr;
     }

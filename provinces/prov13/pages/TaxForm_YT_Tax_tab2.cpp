@@ -1,6 +1,6 @@
 #include "TaxForm_YT_Tax_tab2.h"
 #include "TaxData_YT_Tax.h"
-#include "WS58600_tab1.h"
+#include "ProvincialWorksheetPages.h"
 #include "ui_TaxForm_YT_Tax_tab2.h"
 
 TaxForm_YT_Tax_tab2::TaxForm_YT_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
@@ -16,5 +16,5 @@ PpgWizardPage* TaxForm_YT_Tax_tab2::getWorksheetEditDlg(int line, long, QString&
     auto* f = dynamic_cast<TaxData_YT_Tax*>(m_form);
     if (!f || line != 58600)
         return nullptr;
-    return new WS58600_tab1(&f->fld_ws_58600, f, this);
+    return provpages::worksheetPage(*f, line, this);
 }
