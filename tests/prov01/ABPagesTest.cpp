@@ -128,16 +128,7 @@ TEST_F(ABPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
     // A single person aged 40 with no other credits: line 25 = the basic personal amount of
     // 22,323 (line 16), so lines 26, 33, 36 and 39 = 22,323.
     EXPECT_EQ(shown(second, "fld_after_58400"), QStringLiteral("22,323.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("22,323.00"));
-    auto* claim = second.findChild<StyledCheckBox*>(QStringLiteral("fld_ws_5844_fld_ws5844_claim"));
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(ab428->fld_ws_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 17,219 on line 37: line 39 = 22,323 + 17,219 = 39,542.
-    EXPECT_EQ(shown(second, "fld_5844"), QStringLiteral("17,219.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("39,542.00"));
+    expectClaimTick(second, "fld_ws_5844_fld_ws5844_claim", ab428->fld_ws_5844.fld_bClaim, "fld_5844",
+                    "fld_after_58480", "22,323.00", "17,219.00", "39,542.00");
 }

@@ -410,16 +410,7 @@ TEST_F(NLPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
     // A single person aged 40 with no other credits: line 25 = the basic personal amount of
     // 11,067 (line 16), so lines 26, 36, 39 and 42 = 11,067.
     EXPECT_EQ(shown(second, "fld_after_58200_1"), QStringLiteral("11,067.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("11,067.00"));
-    auto* claim = child<StyledCheckBox>(second, "fld_5844_fld_ws5844_claim");
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(nl428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 7,467 on line 40: line 42 = 11,067 + 7,467 = 18,534.
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("7,467.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("18,534.00"));
+    expectClaimTick(second, "fld_5844_fld_ws5844_claim", nl428->fld_5844.fld_bClaim, "fld_disability",
+                    "fld_after_58480", "11,067.00", "7,467.00", "18,534.00");
 }

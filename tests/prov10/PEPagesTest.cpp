@@ -220,23 +220,9 @@ TEST_F(PEPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
     // A single person aged 40 with no other credits: line 25 = the basic personal amount of
     // 14,650 (line 9), so lines 26, 30 and 34 = 14,650.
     EXPECT_EQ(shown(second, "fld_b4_58360_1"), QStringLiteral("14,650.00"));
-    EXPECT_EQ(shown(second, "fld_after_58500"), QStringLiteral("14,650.00"));
-    auto* claim = second.findChild<StyledCheckBox*>(QStringLiteral("fld_5844_fld_ws5844_claim"));
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(pe428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 6,890 on line 31: line 34 = 14,650 + 6,890 = 21,540.
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("6,890.00"));
-    EXPECT_EQ(shown(second, "fld_after_58500"), QStringLiteral("21,540.00"));
-    // Clearing it takes the amount away again, with one more recalculation.
-    claim->click();
-    EXPECT_FALSE(pe428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(shown(second, "fld_after_58500"), QStringLiteral("14,650.00"));
+    expectClaimTick(second, "fld_5844_fld_ws5844_claim", pe428->fld_5844.fld_bClaim, "fld_disability",
+                    "fld_after_58500", "14,650.00", "6,890.00", "21,540.00");
 }
 
 TEST_F(PEPageEdits, TheCarriedBoxesAlwaysShowTheirSource)
