@@ -88,6 +88,19 @@ TEST_F(NTManager, DependantAndDisabilityCreditsOfTheReturnsPeriod)
     EXPECT_DOUBLE_EQ(nt->fld_disability_transfer, 7234.5);
 }
 
+// The dividend tax credit: line 12000 holds all taxable dividends, line 12010 the part that is
+// not eligible. 2530 with 1150 not eligible: 1380 x 0.115 = 158.70 and 1150 x 0.06 = 69.00,
+// 227.70 in all.
+TEST_F(NTManager, DividendCreditSeparatesEligibleDividends)
+{
+    auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);
+    income(60000.0);
+    m_t1.fld_12000 = 2530.0;
+    m_t1.fld_12010 = 1150.0;
+    calculate();
+    EXPECT_NEAR(nt->fld_6152, 227.7, kCents);
+}
+
 TEST_F(NTManager, PoliticalContributionCredit)
 {
     auto* nt = add<TaxData_NT_Tax>(FORM_NT_Tax);

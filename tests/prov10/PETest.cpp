@@ -117,6 +117,26 @@ TEST_F(PEManager, LowIncomeTaxReductionOfASingleClaimant)
     EXPECT_NEAR(m_t1.fld_428, 750.75, kCents);
 }
 
+// The reduction of a single claimant at the ends of its range: 350 less 5 % of the family
+// income above 22650, not below 0. 22650: line 86 = 0, reduction 350, tax 22650 x 0.095 -
+// 1391.75 = 760 less 350 = 410; 32650: line 86 = 500, reduction 0, tax 3101.75 - 1391.75 = 1710.
+TEST_F(PEManager, LowIncomeTaxReductionAtTheEndsOfItsRange)
+{
+    auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);
+    pe->fld_bClaimLowIncCredit = true;
+    struct Case {
+        double income, line86, reduction, tax;
+    };
+    for (const Case& c : {Case{22650.0, 0.0, 350.0, 410.0}, Case{32650.0, 500.0, 0.0, 1710.0}}) {
+        income(c.income);
+        m_t1.m_dAdjNetIncome = c.income;
+        calculate();
+        EXPECT_NEAR(pe->fld_63, c.line86, kCents) << c.income;
+        EXPECT_NEAR(pe->fld_lowincome_tax_reduction, c.reduction, kCents) << c.income;
+        EXPECT_NEAR(m_t1.fld_428, c.tax, kCents) << c.income;
+    }
+}
+
 TEST_F(PEManager, PoliticalContributionCreditByTiers)
 {
     auto* pe = add<TaxData_PE_Tax>(FORM_PE_Tax);
