@@ -200,21 +200,9 @@ TEST_F(NTPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
     // A single person aged 40 with no other credits: line 24 = the basic personal amount of
     // 17,842 (line 9), so lines 25, 28 and 31 = 17,842.
     EXPECT_EQ(shown(second, "fld_b4_58360_1"), QStringLiteral("17,842.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("17,842.00"));
-    auto* claim = second.findChild<StyledCheckBox*>(QStringLiteral("fld_5844_fld_ws5844_claim"));
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(nt428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 14,469 on line 29: line 31 = 17,842 + 14,469 = 32,311.
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("14,469.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("32,311.00"));
-    claim->click();
-    EXPECT_FALSE(nt428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("0.00"));
+    expectClaimTick(second, "fld_5844_fld_ws5844_claim", nt428->fld_5844.fld_bClaim, "fld_disability",
+                    "fld_after_58480", "17,842.00", "14,469.00", "32,311.00");
 }
 
 TEST_F(NTPageEdits, TheSupplementBoxIsWrittenAtOnceAndRecalculatesOnce)

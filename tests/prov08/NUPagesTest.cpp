@@ -190,22 +190,9 @@ TEST_F(NUPageEdits, TheDisabilityClaimBoxSetsTheWorksheetFlag)
     BaseTaxPage& second = show(*nu428, 1);
     // A single person aged 40 with no other credits: line 25 = the basic personal amount of
     // 19,274, so lines 26, 29 and 32 = 19,274.
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("19,274.00"));
-    auto* claim = second.findChild<StyledCheckBox*>(QStringLiteral("fld_5844_fld_ws5844_claim"));
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(nu428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 16,405 on line 30: line 32 = 19,274 + 16,405 = 35,679.
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("16,405.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("35,679.00"));
-    claim->click();
-    EXPECT_FALSE(nu428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("0.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("19,274.00"));
+    expectClaimTick(second, "fld_5844_fld_ws5844_claim", nu428->fld_5844.fld_bClaim, "fld_disability",
+                    "fld_after_58480", "19,274.00", "16,405.00", "35,679.00");
 }
 
 TEST_F(NUPageEdits, ATypedChildCountStandsWithOverwrite)

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -464,6 +465,26 @@ void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& w
             if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
                 copies.insert(b.name.toStdString());
         EXPECT_EQ(copies, wanted[i].copies);
+    }
+}
+
+void expectAmountEntriesFullSize(CTaxData_Form& form)
+{
+    for (auto& page : pagesOf(form))
+        for (auto* amount : page->findChildren<DoubleLineEdit*>()) {
+            EXPECT_GE(amount->minimumWidth(), 116) << amount->objectName().toStdString();
+            EXPECT_GE(amount->minimumHeight(), 25) << amount->objectName().toStdString();
+        }
+}
+
+void expectLineCodesInBlack(const QWidget& page)
+{
+    for (auto* label : page.findChildren<QLabel*>()) {
+        const int code = label->text().left(5).toInt();
+        if (code >= 10000 && code < 100000) {
+            EXPECT_EQ(label->styleSheet(), QStringLiteral("background: black; color: white"))
+                << label->text().toStdString();
+        }
     }
 }
 

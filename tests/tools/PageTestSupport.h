@@ -93,6 +93,14 @@ struct DesignedPage {
 void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
                          const std::map<QString, CField*>& boundTo);
 
+// Every amount entry on every page of the form, editable, read-only or disabled, is at least
+// 116 x 25, as the designed layouts make them.
+void expectAmountEntriesFullSize(CTaxData_Form& form);
+
+// Every label of the page that reads as a line code (five digits, maybe with the line's sign)
+// stands white on black.
+void expectLineCodesInBlack(const QWidget& page);
+
 // A page built over a form of another class: filled, it binds nothing, and neither worksheet
 // overload answers its lines (`single` of the title overload, `listed` of the list overload).
 void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);

@@ -49,7 +49,7 @@ protected:
     {
         m_t1.fld_428 = 0.0;
         m_t1.fld_479 = 0.0;
-        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, nullptr, sch5, nullptr, sch11, t1206, {}, nullptr,
+        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, nullptr, sch5, m_sch9, sch11, t1206, {}, nullptr,
                                              nullptr);
         m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, sch2, nullptr, nullptr, t1206, {}, nullptr, nullptr,
                                             nullptr);
@@ -82,6 +82,7 @@ protected:
     }
 
     DependantInfoStruct m_deps;
+    TaxData_Sch9* m_sch9 = nullptr;  // the federal donations, when a test gives them
     TaxData_T1New m_t1;
     Manager m_manager;
     std::vector<CTaxData_Form*> m_forms;

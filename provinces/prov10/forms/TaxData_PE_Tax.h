@@ -235,7 +235,7 @@ public:
     CFloatField fld_tax_b4_lowinccredit_1{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
     CFloatField fld_unused_lowinccredit{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, 65536};
 
-    // Line 11, worked out by the credit step; neither stored nor shown.
+    // Line 11, worked out by the credit step and shown on page 1; not stored.
     CFloatField m_spouseBaseAmount{0.0, 0};
 
     // Plain members the manager loads before each calculation; never stored.

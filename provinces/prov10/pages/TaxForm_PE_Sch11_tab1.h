@@ -1,8 +1,8 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Prince Edward Island Schedule 11.
-class TaxForm_PE_Sch11_tab1 : public GenericFormPage {
+// PE(S11): the provincial tuition and education amounts, their transfer and carry-forward.
+class TaxForm_PE_Sch11_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_PE_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,8 +1,8 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Prince Edward Island Schedule 2.
-class TaxForm_PE_Sch2_tab1 : public GenericFormPage {
+// PE(S2): the provincial amounts transferred from the spouse or common-law partner.
+class TaxForm_PE_Sch2_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_PE_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,7 +1,10 @@
 #include "TaxForm_PE_Tax_tab3.h"
+#include "TaxData_PE_Tax.h"
+#include "ui_TaxForm_PE_Tax_tab3.h"
 
-TaxForm_PE_Tax_tab3::TaxForm_PE_Tax_tab3(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("PE428 Part C (lines 55 to 65)"))
+TaxForm_PE_Tax_tab3::TaxForm_PE_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_before_6151"), QStringLiteral("fld_t2203_line_tmp29"));
+    Ui::TaxForm_PE_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_PE_Tax>();
 }

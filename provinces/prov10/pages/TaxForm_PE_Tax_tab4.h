@@ -1,9 +1,12 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The PE428 page of the low-income tax reduction, the credits against the tax and the firefighter credit.
-class TaxForm_PE_Tax_tab4 : public GenericFormPage {
+// PE428 page 4: the low-income tax reduction, the foreign tax, political contribution, equity
+// and volunteer firefighter credits, and the reduction left for the spouse (lines 74 to 101).
+class TaxForm_PE_Tax_tab4 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_PE_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
 };

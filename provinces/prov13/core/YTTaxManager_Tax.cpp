@@ -49,6 +49,7 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2*, 
     yt.fld_F23600.value = t1->fld_236;
     yt.fld_base_amount.value = t1->fld_300;
     yt.fld_age_amount.value = t1->fld_301;
+    yt.fld_5808.copyFrom(t1->fld_ws30100);  // line 10's worksheet is the return's
     yt.fld_spouse_amount.value = t1->fld_303;
     yt.fld_5814.value = t1->fld_30425;
     yt.fld_dep_amount.value = t1->fld_30400;

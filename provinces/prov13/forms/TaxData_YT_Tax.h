@@ -5,6 +5,7 @@
 #include "CProvinceTaxData_Form.h"
 #include "CWSDepAmtData.h"
 #include "CWSDisabilityAmtData.h"
+#include "CWSAgeAmtData.h"
 #include "CWSDisabilityTransferAmtData.h"
 #include "CWSDividendTaxCreditData.h"
 #include "CWSMedicalExpAdjustmentData.h"
@@ -61,6 +62,8 @@ public:
     CBoolField fld_bclaimspouseamount{0, 0};
     CFloatField fld_base_amount{true, 0.0, 58040, false, FIELD_ATTR_NONE, 1, 65536};
     CFloatField fld_age_amount{true, 0.0, 58080, false, FIELD_ATTR_NONE, 1, 65536};
+    // How line 10 is worked out, shown by its worksheet; not stored.
+    CWSAgeAmtData fld_5808;
     CFloatField fld_spouse_amount{true, 0.0, 58120, false, FIELD_ATTR_NONE, 1, 65536};
     CFloatField fld_dep_amount{true, 0.0, 58160, false, FIELD_ATTR_NONE, 1, 65536};
     CFloatField fld_5814{true, 0.0, 58170, false, FIELD_ATTR_NONE, 1, 65536};

@@ -1,8 +1,8 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Yukon Schedule 11.
-class TaxForm_YT_Sch11_tab1 : public GenericFormPage {
+// YT(S11): the Yukon tuition, education and textbook amounts, their transfer and carry-forward.
+class TaxForm_YT_Sch11_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_YT_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

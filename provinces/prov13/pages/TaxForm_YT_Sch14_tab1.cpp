@@ -1,7 +1,10 @@
 #include "TaxForm_YT_Sch14_tab1.h"
+#include "TaxData_YT_Sch14.h"
+#include "ui_TaxForm_YT_Sch14_tab1.h"
 
-TaxForm_YT_Sch14_tab1::TaxForm_YT_Sch14_tab1(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("YT(S14) Mining assets"))
+TaxForm_YT_Sch14_tab1::TaxForm_YT_Sch14_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_ming_c1_1"), QStringLiteral("fld_F63856"));
+    Ui::TaxForm_YT_Sch14_tab1().setupUi(this);
+    bindOnlyTo<TaxData_YT_Sch14>();
 }

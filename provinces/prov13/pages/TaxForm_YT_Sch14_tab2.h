@@ -1,8 +1,8 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The Yukon Schedule 14 page of the other eligible assets.
-class TaxForm_YT_Sch14_tab2 : public GenericFormPage {
+// YT(S14) page 2: the other eligible Yukon assets and the general business carbon price rebate.
+class TaxForm_YT_Sch14_tab2 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_YT_Sch14_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);

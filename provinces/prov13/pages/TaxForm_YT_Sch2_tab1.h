@@ -1,8 +1,8 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Yukon Schedule 2.
-class TaxForm_YT_Sch2_tab1 : public GenericFormPage {
+// YT(S2): the territorial amounts transferred from the spouse or common-law partner.
+class TaxForm_YT_Sch2_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_YT_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,9 +1,12 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The YT428 page of the credits from line 29 to line 49.
-class TaxForm_YT_Tax_tab2 : public GenericFormPage {
+// YT428 page 2: lines 29 to 49 of Part B and lines 50 to 59 of Part C. Line 32 opens the worksheet
+// of the tuition amounts transferred from a child.
+class TaxForm_YT_Tax_tab2 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_YT_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
 };

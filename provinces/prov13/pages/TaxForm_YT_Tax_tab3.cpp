@@ -1,7 +1,10 @@
 #include "TaxForm_YT_Tax_tab3.h"
+#include "TaxData_YT_Tax.h"
+#include "ui_TaxForm_YT_Tax_tab3.h"
 
-TaxForm_YT_Tax_tab3::TaxForm_YT_Tax_tab3(int, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(form, parent, QStringLiteral("YT428 Part C"))
+TaxForm_YT_Tax_tab3::TaxForm_YT_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    keepFieldsBetween(QStringLiteral("fld_taxable_income_tax_1"), QStringLiteral("fld_YT_tax"));
+    Ui::TaxForm_YT_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_YT_Tax>();
 }
