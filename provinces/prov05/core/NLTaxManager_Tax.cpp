@@ -67,7 +67,8 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
     nl.fld_427FromS1.value = t1->fld_40427;
     nl.fld_120T1.value = t1->fld_12000;
     nl.fld_180T1.value = provtax::dividendsOtherThanEligible(*t1, wsD1);
-    nl.fld_ws_6152.SetDividends(nl.fld_120T1, nl.fld_180T1);
+    // The worksheet takes the eligible part of line 12000.
+    nl.fld_ws_6152.SetDividends(nl.fld_120T1, std::max(0.0, nl.fld_120T1.value - nl.fld_180T1.value));
 
     nl.CalculateBeforeS11();
 
