@@ -299,10 +299,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58330 = fld_infirmdep_amount + fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829
                       + fld_5830 + fld_58316 + fld_58320 + fld_adoption_exp;
     fld_b4_58360.value = fld_after_58200 + fld_after_58330;
-    fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;
-    fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;
-    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
-    fld_5880 = fld_b4_med + fld_5876;
+    provtax::creditTotalsAfterBasic(*this, fld_5876);
     fld_31.value = kRate;
     fld_5884 = kRate * fld_5880;
     fld_33 = fld_345FromS9 * kRate;

@@ -334,11 +334,7 @@ int TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58640 = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
     fld_5880 = fld_after_58640 + fld_5876;
     fld_nonref_rate.value = kRate;
-    fld_5884 = kRate * fld_5880;
-    fld_345S9_credit = kRate * fld_345FromS9;
-    fld_347S9_credit = kTopRate * fld_347FromS9;
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;
-    fld_6150 = fld_5884 + fld_5896;
+    provtax::creditsAtRates(*this, kRate, kTopRate);
     fld_before_6151.value = fld_tax_inc_tax;
     fld_after_6151 = fld_tax_inc_tax + fld_6151;
     fld_nonref_credit_1.value = fld_6150;

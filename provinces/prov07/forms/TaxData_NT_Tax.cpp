@@ -143,16 +143,9 @@ int TaxData_NT_Tax::CalculateTaxAfterCredits()
     fld_after_58305 = fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829;
     fld_b4_58360 = fld_after_58160 + fld_after_58305;
     fld_b4_58360_1.value = fld_b4_58360;
-    fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;
-    fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;
-    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
-    fld_5880 = fld_b4_med + fld_58769;
+    provtax::creditTotalsAfterBasic(*this, fld_58769);
     fld_nonref_rate.value = kRate;
-    fld_5884 = fld_5880 * kRate;
-    fld_345S9_credit = fld_345FromS9 * kRate;
-    fld_347S9_credit = fld_347FromS9 * kHighRate;
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;
-    fld_6150 = fld_5884 + fld_5896;
+    provtax::creditsAtRates(*this, kRate, kHighRate);
     fld_tax_inc_tax_1.value = fld_tax_inc_tax;
     fld_after_6151 = fld_tax_inc_tax + fld_61510;
     fld_61500_1.value = fld_6150;

@@ -2,6 +2,7 @@
 #include "AmountRules.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_YT_Tax_tab1.h"
@@ -164,11 +165,7 @@ int TaxData_YT_Tax::CalculateTaxAfterCredits()
     floorAtZero(fld_5860);
     fld_b4_med = fld_b4_studentloan + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
     fld_5880 = fld_b4_med + fld_5876;
-    fld_5884 = fld_5880 * kRate;
-    fld_345S9_credit = fld_345FromS9 * kRate;
-    fld_347S9_credit = fld_347FromS9 * kHighRate;
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;
-    fld_6150 = fld_5884 + fld_5896;
+    provtax::creditsAtRates(*this, kRate, kHighRate);
     fld_taxable_income_tax_1.value = fld_tax_inc_tax;
     fld_after_6151 = fld_taxable_income_tax_1 + fld_6151;
     fld_6150_1.value = fld_6150;
