@@ -23,6 +23,7 @@
 #include "TabWndApp.h"
 #include "TaxData_T1013New.h"
 #include "TaxData_T1New.h"
+#include "TaxForm_T778New_tab1.h"
 #include "TreeItem.h"
 #include "TreeItemForm.h"
 #include "TreeViewDelegate.h"
@@ -537,6 +538,16 @@ bool Form_Return::event(QEvent* e)
         return true;
     case SlipPages::EventDeleteSlip:
         DeleteShownSlip();
+        return true;
+    case TaxForm_T778New_tab1::EventAskCoupled:
+        e->setAccepted(m_pData->IsCoupled());
+        return true;
+    case TaxForm_T778New_tab1::EventEditDependants:
+        // The asking page goes with the pages shown now: change them once its click is over.
+        QMetaObject::invokeMethod(this, &Form_Return::ShowDependantsInterview, Qt::QueuedConnection);
+        return true;
+    case TaxForm_T778New_tab1::EventCopyToSpouse:
+        CopyChildCareToSpouse();
         return true;
     case kEventSpouseAddress:
         if (m_pData->SyncWithSpouseMailingAddr())

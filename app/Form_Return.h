@@ -100,6 +100,11 @@ public:
     int RemoveSelectedEntry();
     // The "Delete this slip" button of the shown slip's page: asks, then removes the slip.
     void DeleteShownSlip();
+    // The T778 page's buttons: shows the dependants interview page; copies the shown T778's
+    // children and payments into the spouse's T778 (made when missing) after asking, then
+    // recalculates. Nothing happens outside a coupled return.
+    void ShowDependantsInterview();
+    int CopyChildCareToSpouse();
     int ShareSelectedForm();
     int UnshareSelectedForm();
     int ShareSelectedSlip();

@@ -66,7 +66,8 @@ void BM_CoupledProvinceCalculation(benchmark::State& state)
 } // namespace
 
 // Alberta (1), British Columbia (2), Manitoba (3), New Brunswick (4), Newfoundland and Labrador
-// (5), Nova Scotia (6), Ontario (9) and Saskatchewan (12); later provinces add their code.
+// (5), Nova Scotia (6), the Northwest Territories (7), Nunavut (8), Ontario (9), Prince Edward
+// Island (10), Saskatchewan (12) and Yukon (13); later provinces add their code.
 BENCHMARK(BM_CoupledProvinceCalculation)
     ->Arg(PROV_AB)
     ->Arg(PROV_BC)
@@ -74,8 +75,12 @@ BENCHMARK(BM_CoupledProvinceCalculation)
     ->Arg(PROV_NB)
     ->Arg(PROV_NL)
     ->Arg(PROV_NS)
+    ->Arg(PROV_NT)
+    ->Arg(PROV_NU)
     ->Arg(PROV_ON)
+    ->Arg(PROV_PE)
     ->Arg(PROV_SK)
+    ->Arg(PROV_YT)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -193,6 +193,15 @@ int DependantInfoStruct::GetDepChildrenNumberBetweenAges_Infirm(int low, int hig
     return n;
 }
 
+int DependantInfoStruct::GetMonthsDepChildrenAtAge_Infirm(int age) const
+{
+    int months = 0;
+    for (const auto& r : m_rows)
+        if (r->isInUse() && r->fld_Relationship == kRelationshipChild && r->ageAtYearEnd(formkit::kTaxYear) == age)
+            months += r->fld_DOB.getMonth() - 1;
+    return months;
+}
+
 int DependantInfoStruct::GetInfirmDependantsNumberNotUnderAge(int age) const
 {
     int n = 0;

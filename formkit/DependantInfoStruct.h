@@ -61,6 +61,9 @@ public:
     int GetDepNumberBetweenAgesAndRelation(int low, int high, int relationship) const;
     int GetDepChildrenNumberBetweenAges(int low, int high) const;
     int GetDepChildrenNumberBetweenAges_Infirm(int low, int high, bool infirm) const;
+    // The whole months of the year before the birthday of each child (of any infirmity) who
+    // reaches the age in the year, added up.
+    int GetMonthsDepChildrenAtAge_Infirm(int age) const;
     int GetInfirmDependantsNumberNotUnderAge(int age) const;  // -1: every infirm dependant
     int GetInfirmDependentNumberUnderAge18() const;
     int GetDisabledDependantsBetweenAges(int low, int high) const;

@@ -73,14 +73,30 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {64, "Newfoundland and Labrador Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NL(S2)",
      0},
     {65, "Newfoundland and Labrador Schedule 11 Tuition and Education Amounts", "NL(S11)", 0},
+    {66, "NT428 Northwest Territories Tax", "NT428", 0},
+    {67, "NT479 Northwest Territories Credits", "NT479", 0},
+    {68, "Northwest Territories Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NT(S2)",
+     0},
+    {69, "Northwest Territories Schedule 11 Tuition and Education Amounts", "NT(S11)", 0},
     {70, "NS428 Nova Scotia Tax", "NS428", 0},
     {71, "NS479 Nova Scotia Credits", "NS479", 0},
     {72, "Nova Scotia Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NS(S2)", 0},
     {73, "Nova Scotia Schedule 11 Tuition and Education Amounts", "NS(S11)", 0},
+    {74, "NU428 Nunavut Tax", "NU428", 0},
+    {75, "NU479 Nunavut Credits", "NU479", 0},
+    {76, "Nunavut Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "NU(S2)", 0},
+    {77, "Nunavut Schedule 11 Tuition, Education, and Textbook Amounts", "NU(S11)", 0},
+    {78, "PE428 Prince Edward Island Tax and Credits", "PE428", 0},
+    {79, "Prince Edward Island Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "PE(S2)",
+     0},
+    {80, "Prince Edward Island Schedule 11 Tuition and Education Amounts", "PE(S11)", 0},
     {81, "SK428 Saskatchewan Tax", "SK428", 0},
     {82, "Saskatchewan Schedule 2 Provincial Amounts Transferred From Your Spouse or Common-Law Partner", "SK(S2)",
      0},
     {83, "Saskatchewan Schedule 11 Unused Saskatchewan Tuition and Education Amounts", "SK(S11)", 0},
+    {84, "YT428 Yukon Tax", "YT428", 0},
+    {85, "YT432 Yukon First Nations Tax", "YT432", 0},
+    {86, "YT479 Yukon Credits", "YT479", 0},
     {87, "T1241 Manitoba Mineral Exploration Tax Credit", "T1241", 0},
     {88, "T1237 Saskatchewan Farm and Small Business Capital Gains Tax Credit", "T1237", 0},
     {89, "T1219 Provincial and Territorial Alternative Minimum Tax", "T1219", FormFlag_Printable},
@@ -102,6 +118,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {106, "T1221 Ontario Focused Flow-Through Share Resource Expenses", "T1221", 0},
     {107, "T1229 Statement of Resource Expenses and Depletion Allowance", "T1229", FormFlag_Printable},
     {108, "T1272 Newfoundland and Labrador Direct Equity Tax Credit", "T1272", 0},
+    {110, "Yukon Schedule 2 Amounts Transferred from Your Spouse or Common-law Partner", "YT(S2)", 0},
+    {111, "Yukon Schedule 11 Tuition, Education, and Textbook Amounts", "YT(S11)", 0},
     {112, "T1285 Nova Scotia Equity Tax Credit", "T1285", 0},
     {113, "T1170 Capital Gains on Gifts of Certain Capital Property", "T1170", FormFlag_Printable},
     {114, "T4164 Manitoba Odour-Control Tax Credit Amounts", "T4164", 0},
@@ -125,6 +143,8 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
      FormFlag_Multiple | FormFlag_Sharable | FormFlag_SFD | FormFlag_Printable},
     {132, "T1299 Manitoba Book Publishing Tax Credit", "T1299", 0},
     {133, "Schedule 12 Multigenerational Home Renovation Tax Credit", "Sch12MHR", FormFlag_Printable},
+    {134, "Retired form", "Unused134", FormFlag_Expired},
+    {135, "T1232 Yukon Research and Development Tax Credit", "T1232", 0},
     {136, "RC267 Employee Contributions to a United States Retirement Plan - Temporary Assignments", "RC267",
      FormFlag_Printable},
     {137, "RC268 Employee Contributions to a United States Retirement Plan - Cross-Border Commuters", "RC268",
@@ -161,6 +181,7 @@ const GlobalFormInfoRow Global_Forms_Info[] = {
     {169, "ON428-A Low-income Individuals and Families Tax Credit", "ON428A", 0},
     {170, "ON479-A Childcare Access and Relief from Expenses Tax Credit", "ON479A", 0},
     {171, "T90 Income Exempt from Tax under the Indian Act", "T90", FormFlag_Printable},
+    {172, "Yukon Schedule 14 Yukon Business Carbon Price Rebate", "YT(S14)", 0},
     {173, "T224 Nova Scotia Venture Capital Tax Credit", "T224", FormFlag_Printable},
     {174, "T225 Nova Scotia Innovation Equity Tax Credit", "T225", FormFlag_Printable},
     {179, "T777S Statement of Employment Expenses for Working at Home", "T777S", FormFlag_Printable},
@@ -366,8 +387,18 @@ const ProvinceFormInfo kFormsNS[] = {
     {73, 0},   // NS(S11)
     {112, 0},  // T1285
 };
-const ProvinceFormInfo kFormsNT[] = {{68, 0}, {69, 0}};
-const ProvinceFormInfo kFormsNU[] = {{76, 0}, {77, 0}};
+const ProvinceFormInfo kFormsNT[] = {
+    {66, 1},  // NT428
+    {67, 1},  // NT479
+    {68, 0},  // NT(S2)
+    {69, 0},  // NT(S11)
+};
+const ProvinceFormInfo kFormsNU[] = {
+    {74, 1},  // NU428
+    {75, 1},  // NU479
+    {76, 0},  // NU(S2)
+    {77, 0},  // NU(S11)
+};
 const ProvinceFormInfo kFormsON[] = {
     {24, 1},   // ON428
     {25, 1},   // ON479
@@ -379,7 +410,11 @@ const ProvinceFormInfo kFormsON[] = {
     {169, 0},  // ON428-A
     {170, 0},  // ON479-A
 };
-const ProvinceFormInfo kFormsPE[] = {{79, 0}, {80, 0}};
+const ProvinceFormInfo kFormsPE[] = {
+    {78, 1},  // PE428
+    {79, 0},  // PE(S2)
+    {80, 0},  // PE(S11)
+};
 const ProvinceFormInfo kFormsSK[] = {
     {81, 1},   // SK428
     {127, 1},  // SK479
@@ -390,7 +425,15 @@ const ProvinceFormInfo kFormsSK[] = {
     {88, 0},   // T1237
     {144, 0},  // RC360
 };
-const ProvinceFormInfo kFormsYT[] = {{110, 0}, {111, 0}};
+const ProvinceFormInfo kFormsYT[] = {
+    {84, 1},   // YT428
+    {86, 1},   // YT479
+    {85, 1},   // YT432
+    {110, 0},  // YT(S2)
+    {111, 0},  // YT(S11)
+    {172, 0},  // YT(S14)
+    {135, 0},  // T1232
+};
 
 template <std::size_t N>
 constexpr ProvinceFormsRow rowOf(const ProvinceFormInfo (&forms)[N])

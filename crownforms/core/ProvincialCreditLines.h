@@ -95,4 +95,27 @@ void addCreditWorksheets(TaxForm& f)
     f.addWorksheet(f.fld_ws_6152, "fld_ws_6152");
 }
 
+// Lines 58400 to 58800: the running totals from the pension amount through the disability and
+// tuition lines to the amounts with the medical expenses (`medical`, the form's line 58769).
+template <class TaxForm>
+void creditTotalsAfterBasic(TaxForm& f, const CFloatField& medical)
+{
+    f.fld_after_58400 = f.fld_b4_58360 + f.fld_pension_inc + f.fld_caregiver;
+    f.fld_after_58480 = f.fld_after_58400 + f.fld_disability + f.fld_disability_transfer;
+    f.fld_b4_med = f.fld_after_58480 + f.fld_studentloan + f.fld_tuition + f.fld_5860 + f.fld_spouse_transfer;
+    f.fld_5880 = f.fld_b4_med + medical;
+}
+
+// Lines 58840 to 61500: the credit on the total at the lowest rate, the donations of Schedule 9
+// (the first part at the lowest rate, the rest at the high rate), and their sum.
+template <class TaxForm>
+void creditsAtRates(TaxForm& f, double rate, double highRate)
+{
+    f.fld_5884 = f.fld_5880 * rate;
+    f.fld_345S9_credit = f.fld_345FromS9 * rate;
+    f.fld_347S9_credit = f.fld_347FromS9 * highRate;
+    f.fld_5896 = f.fld_345S9_credit + f.fld_347S9_credit;
+    f.fld_6150 = f.fld_5884 + f.fld_5896;
+}
+
 } // namespace provtax

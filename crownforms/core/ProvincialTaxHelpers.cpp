@@ -1,6 +1,8 @@
 #include "ProvincialTaxHelpers.h"
 #include "TaxData_WS_D1.h"
+#include "CBoolField.h"
 #include "CFloatField.h"
+#include "CWSDepAmtData.h"
 #include "CWSDisabilityAmtData.h"
 #include "CWSDisabilityTransferAmtData.h"
 #include "DataWSAdoptionExpense.h"
@@ -14,6 +16,7 @@
 #include "FormkitTypes.h"
 #include "GlobalTables.h"
 #include "STRUCT_TAX_STAIRS_JURISDICTION.h"
+#include "TaxData_Sch2.h"
 #include "TaxData_T1206New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
@@ -51,11 +54,17 @@ double spouseAmount(CProvincialTaxManager& spouse, int key)
     return spouse.getProvAmountClaimed(key, value) ? value : 0.0;
 }
 
-double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys)
+double spouseContributionsAndPremiums(CProvincialTaxManager& spouse)
 {
     double total = 0.0;
-    for (int key : {kKeyCpp, kKeyCppRc269, kKeyCppSelfEmployed, kKeyEi, kKeyEiSelfEmployed, kKeyAdoption})
+    for (int key : {kKeyCpp, kKeyCppRc269, kKeyCppSelfEmployed, kKeyEi, kKeyEiSelfEmployed})
         total += spouseAmount(spouse, key);
+    return total;
+}
+
+double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys)
+{
+    double total = spouseContributionsAndPremiums(spouse) + spouseAmount(spouse, kKeyAdoption);
     for (int key : extraKeys)
         total += spouseAmount(spouse, key);
     return total;
@@ -325,6 +334,100 @@ double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, Depen
     return total;
 }
 
+void medicalExpenseLines(double netIncome, double cap, CFloatField& threePercent, CFloatField& floor,
+                         const CFloatField& expenses, CFloatField& aboveFloor, const CFloatField& otherDependants,
+                         CFloatField& total)
+{
+    threePercent = std::max(0.0, netIncome * 0.03);
+    floor = std::min(threePercent.value, cap);
+    aboveFloor = std::max(0.0, expenses - floor);
+    total = std::max(0.0, aboveFloor + otherDependants);
+}
+
+void tuitionClaimLines(const TuitionClaimLines& l)
+{
+    auto notBelowZero = [](double v) { return v > 0.0 ? v : 0.0; };
+    l.available = l.broughtForward + l.yearAmounts;
+    l.room = notBelowZero(l.income - l.otherCredits);
+    l.earlierUsed = std::min(l.broughtForward.value, l.room.value);
+    l.roomLeft = l.room - l.earlierUsed;
+    l.yearUsed = std::min(l.yearAmounts.value, l.roomLeft.value);
+    l.claimed = l.earlierUsed + l.yearUsed;
+    l.copyOfLine6.value = l.available;
+    l.copyOfLine13.value = l.claimed;
+    l.unused = l.copyOfLine6 - l.copyOfLine13;
+    l.transferLimit = std::min(l.yearAmounts.value, 5000.0);
+    l.copyOfLine12.value = l.yearUsed;
+    l.transferable = notBelowZero(l.transferLimit - l.copyOfLine12);
+    l.transferred = std::min(notBelowZero(l.transferred), l.transferable.value);
+    l.carriedForward = l.unused - l.transferred;
+}
+
+void multiJurisdictionLines(const MultiJurisdictionLines& l, double tax, bool resident, double amounts, double rate,
+                            double dividendCredit)
+{
+    l.provincialTax = tax * l.share / 100.0;
+    if (resident) {
+        l.amounts.value = amounts;
+        l.amountsCredit = amounts * rate;
+        l.dividendCredit.value = dividendCredit;
+        l.credits = dividendCredit + l.amountsCredit;
+        l.otherShare = 100.0 - l.share;
+        l.creditsElsewhere = l.credits * l.otherShare / 100.0;
+    } else {
+        for (CFloatField* f : {&l.amounts, &l.amountsCredit, &l.dividendCredit, &l.credits, &l.otherShare,
+                               &l.creditsElsewhere})
+            f->value = 0.0;
+    }
+    l.taxLeft = std::max(0.0, l.provincialTax - l.creditsElsewhere);
+}
+
+void territorialCredits(const TerritorialCreditLines& l, const TerritorialCreditAmounts& a, const DayCounts& days,
+                        DependantInfoStruct* deps, bool spouseClaimable, bool under18)
+{
+    const double limit = days.residenceFactor();
+    const double period = days.bankruptcyFactor();
+    if (!spouseClaimable)
+        l.claimSpouse = false;
+    if (spouseClaimable && l.claimSpouse.isChecked()) {
+        l.spouseBase = a.spouseBase * limit;
+        const double amount = std::min(std::max(0.0, l.spouseBase - l.spouseNetIncome), a.spouseBase * limit);
+        l.spouse = amount * period;
+    } else {
+        l.spouseBase.value = 0.0;
+        l.spouse.value = 0.0;
+    }
+
+    l.dependantSheet.SetDepInfo(deps);
+    l.dependantSheet.SetParameter(a.spouseBase * limit, a.spouseBase * limit);
+    l.dependantSheet.Calculate();
+    l.dependant = l.dependantSheet.getResult() * period;
+    l.dependantBase = l.dependantSheet.getBaseAmount();
+    l.dependantIncome = l.dependantSheet.getDepNetIncome();
+    const int eligibleRow = l.dependantSheet.getDepIndex();
+    const double eligibleClaim = l.dependantSheet.getResult();
+
+    const auto& in = l.infirmSheets;
+    l.infirm = infirmDependantClaims({in[0], in[1], in[2]}, deps, a.infirmBase * limit, a.infirmMaximum * limit,
+                                     eligibleRow, eligibleClaim)
+               * period;
+    const auto& care = l.caregiverSheets;
+    l.caregiver = caregiverClaims({care[0], care[1], care[2]}, deps, a.caregiverBase * limit,
+                                  a.caregiverMaximum * limit, eligibleRow, eligibleClaim)
+                  * period;
+    l.disability = disabilityAmountForSelf(l.disabilitySheet, a.disability, a.supplement, a.careThreshold, under18)
+                   * period;
+    const auto& tr = l.transferSheets;
+    if (!deps) {
+        // Without a dependant table no dependant is chosen.
+        for (CWSDisabilityTransferAmtData* ws : tr)
+            ws->ValidateAndCorrectDepIndex(nullptr);
+    }
+    l.transfer = disabilityTransfers({tr[0], tr[1], tr[2]}, deps, a.disability * limit, a.supplement * limit,
+                                     a.careThreshold * limit)
+                 * period;
+}
+
 int checkInfirmAndCaregiverSelections(std::list<CString>& messages, const DependantInfoStruct* deps,
                                       const std::vector<int>& infirm, const std::vector<int>& caregivers)
 {
@@ -346,6 +449,26 @@ void rollCarriedAmountIntoLine1(CTaxData_Form& form, bool keep, const CFloatFiel
     form.CTaxData_Form::ChangeToNewYearData(keep);
     if (!keep)
         line1.value = amount;
+}
+
+int checkClaimsAgainstReturn(std::list<CString>& messages, int province, const TaxData_T1New& t1, double disability,
+                             double medical, const TaxData_Sch2* federalSch2, bool provincialSch2, double pension,
+                             double disabilityTransfer)
+{
+    FederalProvincialClaims claims;
+    claims.disabilityFederal = t1.fld_316;
+    claims.disabilityProvincial = disability;
+    claims.medicalFederal = t1.fld_33099;
+    claims.medicalProvincial = medical;
+    claims.federalSch2 = federalSch2 != nullptr;
+    claims.provincialSch2 = provincialSch2;
+    if (federalSch2 && provincialSch2) {
+        claims.pensionFederal = federalSch2->fld_355;
+        claims.pensionProvincial = pension;
+        claims.disabilityTransferFederal = federalSch2->fld_357;
+        claims.disabilityTransferProvincial = disabilityTransfer;
+    }
+    return checkFederalAndProvincialClaims(messages, province, claims);
 }
 
 int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c)
@@ -469,6 +592,27 @@ void fillSummaryCreditLines(TaxData_T1KSNew& k, const SummaryCreditLines& l)
     k.fld_5884 = l.atRate;
     k.fld_5896 = l.donations;
     k.fld_6150 = l.credits;
+}
+
+void fillSummarySchedule2Lines(TaxData_T1KSNew& k, double age, double pension, double disability, double tuition,
+                               double adjustedTaxableIncome)
+{
+    k.fld_5901 = 0.0;
+    k.fld_5902 = age;
+    k.fld_5903 = 0.0;
+    k.fld_5905 = pension;
+    k.fld_5907 = disability;
+    k.fld_5909 = tuition;
+    k.fld_5912 = adjustedTaxableIncome;
+}
+
+void fillSummarySchedule11Lines(TaxData_T1KSNew& k, double tuition, double partTime, double fullTime,
+                                double transferred)
+{
+    k.fld_5914 = tuition;
+    k.fld_5916 = partTime;
+    k.fld_5918 = fullTime;
+    k.fld_5920 = transferred;
 }
 
 } // namespace provtax

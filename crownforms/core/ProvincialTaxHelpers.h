@@ -5,12 +5,16 @@
 // dependant checks and the provincial credit lines of the return summary.
 #include "CString.h"
 #include "ProvincialClaimChecks.h"
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <list>
 #include <vector>
 
+class CBoolField;
 class CFloatField;
+class CWSDepAmtData;
+class CWSDisabilityAmtData;
 class CWSDisabilityAmtData;
 class CWSDisabilityTransferAmtData;
 class CTaxData_Form;
@@ -23,6 +27,7 @@ class _OneDependantInfoStru;
 class STRUCT_TAX_STAIRS_JURISDICTION;
 class TaxData_T1206New;
 class TaxData_T1KSNew;
+class TaxData_Sch2;
 class TaxData_T1New;
 class TaxData_T2209_2036;
 class TaxData_WS_D1;
@@ -64,6 +69,8 @@ double spouseAmount(CProvincialTaxManager& spouse, int key);
 // The spouse's contributions and adoption amount (the keys of the spouse's lines 58240 to
 // 58330), plus the extra keys given.
 double spouseContributions(CProvincialTaxManager& spouse, std::initializer_list<int> extraKeys = {});
+// The spouse's contributions and premiums alone (lines 58240 to 58305).
+double spouseContributionsAndPremiums(CProvincialTaxManager& spouse);
 // One message per adoption child whose amounts in the two returns pass the limit per child.
 int checkAdoptionInBothReturns(std::list<CString>& messages, CProvincialTaxManager& own, CProvincialTaxManager& spouse,
                                double limitPerChild);
@@ -179,6 +186,32 @@ struct TuitionCarryForwardLines {
 };
 void tuitionCarryForward(const TuitionCarryForwardLines& lines);
 
+// The claim part of a provincial Schedule 11 with the year's amounts: the total available (line
+// 1 brought forward plus the year's amounts), the room the income (line 7) leaves after the
+// other credits (line 8), the earlier amounts used first, then the year's, the transfer (at most
+// 5000 of the year's amounts less the year's claim) and the carry-forward.
+struct TuitionClaimLines {
+    CFloatField& broughtForward;  // line 1
+    CFloatField& yearAmounts;     // line 5
+    CFloatField& available;       // line 6
+    CFloatField& income;          // line 7
+    CFloatField& otherCredits;    // line 8
+    CFloatField& room;            // line 9
+    CFloatField& earlierUsed;     // line 10
+    CFloatField& roomLeft;        // line 11
+    CFloatField& yearUsed;        // line 12
+    CFloatField& claimed;         // line 13
+    CFloatField& copyOfLine6;     // line 14
+    CFloatField& copyOfLine13;    // line 15
+    CFloatField& unused;          // line 16
+    CFloatField& transferLimit;   // line 17
+    CFloatField& copyOfLine12;    // line 18
+    CFloatField& transferable;    // line 19
+    CFloatField& transferred;     // line 20 (59200, entered)
+    CFloatField& carriedForward;  // line 21
+};
+void tuitionClaimLines(const TuitionClaimLines& lines);
+
 // The sum of a line's dependant worksheets (infirm dependants, or caregivers worked from a base
 // as the infirm ones are): each gets the dependant table, the base and maximum (already scaled
 // by the caller) and the eligible dependant's row and claim, which its own dependant's claim
@@ -187,6 +220,43 @@ double infirmDependantClaims(std::initializer_list<CWSInfirmDepAmtData*> sheets,
                              double base, double maximum, int eligibleRow, double eligibleClaim);
 double caregiverClaims(std::initializer_list<CWSCaregiverAmtData*> sheets, DependantInfoStruct* deps, double base,
                        double maximum, int eligibleRow, double eligibleClaim);
+
+// The medical expense lines of a tax form: 3 % of net income (not below 0), the floor (the
+// lesser of that and the cap), the expenses above the floor and, with the allowable amount for
+// other dependants, the total (each not below 0).
+void medicalExpenseLines(double netIncome, double cap, CFloatField& threePercent, CFloatField& floor,
+                         const CFloatField& expenses, CFloatField& aboveFloor, const CFloatField& otherDependants,
+                         CFloatField& total);
+
+// The dependant credits the territories work alike (lines 58120, 58160, 58200, 58400, 58440
+// and 58480): the spouse amount when claimable and claimed, the eligible dependant, infirm
+// dependant and caregiver worksheets, the disability amount and its transfers. The amounts
+// are those of a full year: limits are scaled by the days in Canada, each line then by the
+// days of the return's period.
+struct TerritorialCreditAmounts {
+    double spouseBase, infirmBase, infirmMaximum, caregiverBase, caregiverMaximum, disability, supplement,
+        careThreshold;
+};
+struct TerritorialCreditLines {
+    CBoolField& claimSpouse;
+    CFloatField& spouseBase;
+    CFloatField& spouseNetIncome;
+    CFloatField& spouse;
+    CWSDepAmtData& dependantSheet;
+    CFloatField& dependantBase;
+    CFloatField& dependantIncome;
+    CFloatField& dependant;
+    std::array<CWSInfirmDepAmtData*, 3> infirmSheets;
+    CFloatField& infirm;
+    std::array<CWSCaregiverAmtData*, 3> caregiverSheets;
+    CFloatField& caregiver;
+    CWSDisabilityAmtData& disabilitySheet;
+    CFloatField& disability;
+    std::array<CWSDisabilityTransferAmtData*, 3> transferSheets;
+    CFloatField& transfer;
+};
+void territorialCredits(const TerritorialCreditLines& lines, const TerritorialCreditAmounts& amounts,
+                        const DayCounts& days, DependantInfoStruct* deps, bool spouseClaimable, bool under18);
 
 // The checks of a tax form's three infirm dependant (line 58200) and three caregiver (line
 // 58400) selections: a dependant chosen twice on a line, a dependant who does not qualify, and
@@ -211,6 +281,12 @@ struct FederalProvincialClaims {
     double disabilityTransferFederal = 0, disabilityTransferProvincial = 0;
 };
 int checkFederalAndProvincialClaims(std::list<CString>& messages, int province, const FederalProvincialClaims& c);
+// The same from the return form (lines 31600 and 33099) and the federal Schedule 2, given the
+// province's disability (58440) and medical (58689) lines and its Schedule 2 lines (59050 and
+// 59070, used only when both schedules are held).
+int checkClaimsAgainstReturn(std::list<CString>& messages, int province, const TaxData_T1New& t1, double disability,
+                             double medical, const TaxData_Sch2* federalSch2, bool provincialSch2, double pension,
+                             double disabilityTransfer);
 
 // A provincial Schedule 2 (amounts transferred from the spouse). Line 1: in a coupled return
 // the spouse's own manager gave it; otherwise the calculated age amount, unless a smaller one
@@ -260,6 +336,25 @@ void fillSpouseSchedule2(CProvincialTaxManager& spouse, const TaxData_T1New* own
 // Returns the number of messages appended.
 int warnZeroSpouseAdjustedIncome(std::list<CString>& messages, double adjustedTaxableIncome, int province);
 
+// The multiple-jurisdiction lines of a provincial tax form, which T2203 reads: the tax times the
+// province's share of income (in percent); for a resident, the amounts credited at the lowest
+// rate plus the dividend credit, the part of them that belongs to the other jurisdictions, and
+// the province's tax less that part (not below 0). A person not resident has the credit lines
+// and the other jurisdictions' share at 0.
+struct MultiJurisdictionLines {
+    CFloatField& share;             // entered
+    CFloatField& provincialTax;     // tax x share
+    CFloatField& amounts;           // the amounts credited at the lowest rate
+    CFloatField& amountsCredit;     // at the rate
+    CFloatField& dividendCredit;
+    CFloatField& credits;           // the two credits
+    CFloatField& otherShare;        // 100 less the share
+    CFloatField& creditsElsewhere;  // the credits x the other share
+    CFloatField& taxLeft;           // the province's tax less them
+};
+void multiJurisdictionLines(const MultiJurisdictionLines& lines, double tax, bool resident, double amounts,
+                            double rate, double dividendCredit);
+
 // The provincial non-refundable credit lines of the return summary, as a province's tax form
 // holds them (lines without a counterpart stay 0).
 struct SummaryCreditLines {
@@ -269,5 +364,13 @@ struct SummaryCreditLines {
     double donations = 0, credits = 0;
 };
 void fillSummaryCreditLines(TaxData_T1KSNew& summary, const SummaryCreditLines& lines);
+// The Schedule 2 lines of the summary: the spouse's age (59020), pension (59050), disability
+// (59070) and tuition (59090) amounts and adjusted taxable income (59120); 59010 and 59030 are 0.
+void fillSummarySchedule2Lines(TaxData_T1KSNew& summary, double age, double pension, double disability,
+                               double tuition, double adjustedTaxableIncome);
+// The Schedule 11 lines of the summary: tuition (59140), the education amounts (59160, 59180)
+// and the transfer (59200).
+void fillSummarySchedule11Lines(TaxData_T1KSNew& summary, double tuition, double partTime, double fullTime,
+                                double transferred);
 
 } // namespace provtax

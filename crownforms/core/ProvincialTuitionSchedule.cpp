@@ -1,13 +1,14 @@
 #include "ProvincialTuitionSchedule.h"
 #include "AmountRules.h"
 #include "NetfileWriters.h"
-#include <algorithm>
+#include "ProvincialTaxHelpers.h"
 
 using amountrules::capAt;
 using amountrules::floorAtZero;
 
-ProvincialTuitionSchedule::ProvincialTuitionSchedule(ENUMTYPE_FORM formId, bool keepsLine8ProvTax)
-    : CTaxData_Form(formId)
+ProvincialTuitionSchedule::ProvincialTuitionSchedule(ENUMTYPE_FORM formId, bool keepsLine8ProvTax,
+                                                     double partTimeMonth, double fullTimeMonth)
+    : CTaxData_Form(formId), m_partTimeMonth(partTimeMonth), m_fullTimeMonth(fullTimeMonth)
 {
     addField(fld_1, "fld_1");
     addField(fld_2, "fld_2");
@@ -51,37 +52,26 @@ int ProvincialTuitionSchedule::Calculate01()
         fld_ColB_Edu_Month = 0.0;
         fld_3 = 0.0;
     } else {
-        fld_3 = fld_ColB_Edu_Month * kPartTimeMonth;
+        fld_3 = fld_ColB_Edu_Month * m_partTimeMonth;
     }
-    fld_4 = fld_ColC_Edu_Month * kFullTimeMonth;
+    fld_4 = fld_ColC_Edu_Month * m_fullTimeMonth;
     fld_5 = fld_2 + fld_3 + fld_4;
-    fld_6 = fld_1 + fld_5;
-    fld_9 = fld_7 - fld_8;
-    floorAtZero(fld_9);
-    fld_10 = std::min(fld_1.value, fld_9.value);
-    fld_11 = fld_9 - fld_10;
-    fld_12 = std::min(fld_5.value, fld_11.value);
-    fld_13 = fld_12 + fld_10;
-    fld_14.value = fld_6;
-    fld_15.value = fld_13;
-    fld_16 = fld_14 - fld_15;
-    fld_17 = std::min(fld_5.value, kTransferMaximum);
-    fld_18.value = fld_12;
-    fld_19 = fld_17 - fld_18;
-    floorAtZero(fld_19);
-    floorAtZero(fld_20);
-    capAt(fld_20, fld_19);
-    fld_21 = fld_16 - fld_20;
+    provtax::tuitionClaimLines({fld_1, fld_5, fld_6, fld_7, fld_8, fld_9, fld_10, fld_11, fld_12, fld_13, fld_14,
+                                fld_15, fld_16, fld_17, fld_18, fld_19, fld_20, fld_21});
     return 0;
+}
+
+int ProvincialTuitionSchedule::checkMonths(std::list<CString>& messages, const char* text) const
+{
+    if (fld_ColB_Edu_Month + fld_ColC_Edu_Month <= 12.0)
+        return 0;
+    messages.push_back(CString(text));
+    return 1;
 }
 
 int ProvincialTuitionSchedule::Validate(unsigned char, std::list<CString>& messages)
 {
-    if (fld_ColB_Edu_Month + fld_ColC_Edu_Month > 12.0) {
-        messages.push_back(CString("Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12."));
-        return 1;
-    }
-    return 0;
+    return checkMonths(messages, "Total number of months for field 5916 and 5918 in Schedule 11 cannot exceed 12.");
 }
 
 void ProvincialTuitionSchedule::WriteNetfile(unsigned char, NetfileGenObjParamStru& param)
@@ -96,8 +86,5 @@ bool ProvincialTuitionSchedule::ShouldBeImported(unsigned char, ENUMTYPE_PROVINC
 
 void ProvincialTuitionSchedule::ChangeToNewYearData(bool keep)
 {
-    const double carried = fld_21;
-    CTaxData_Form::ChangeToNewYearData(keep);
-    if (!keep)
-        fld_1.value = carried;
+    provtax::rollCarriedAmountIntoLine1(*this, keep, fld_21, fld_1);
 }

@@ -3,12 +3,13 @@
 #include "CTaxData_Form.h"
 #include <list>
 
-// A provincial Schedule 11 of the Atlantic kind: the year's tuition amount (line 2) and the
-// education amounts by months of part-time (60 a month) and full-time (200 a month) study, the
-// unused amounts carried forward (line 1), the part the income leaves room for (line 13, to the
-// tax form's line 58560), the part transferred (line 59200, at most 5000 less the year's claim)
-// and the rest carried forward (line 21). The manager fills lines 2, 7 and 8, the month counts
-// and the box 32005 flag before Calculate01.
+// A provincial Schedule 11 whose education amount goes by the month: the year's tuition amount
+// (line 2) and the education amounts by months of part-time and full-time study (60 and 200 a
+// month in Newfoundland and Labrador and Nova Scotia, 120 and 400 in Prince Edward Island and the
+// Northwest Territories), the unused amounts carried forward (line 1), the part the income
+// leaves room for (line 13, to the tax form's line 58560), the part transferred (line 59200, at
+// most 5000 less the year's claim) and the rest carried forward (line 21). The manager fills
+// lines 2, 7 and 8, the month counts and the box 32005 flag before Calculate01.
 //
 // The fields' names, kinds and order are part of the return-file format; a province whose
 // schedule also keeps line 8's provincial tax names it on construction.
@@ -26,7 +27,6 @@ public:
 
     static constexpr double kPartTimeMonth = 60.0;
     static constexpr double kFullTimeMonth = 200.0;
-    static constexpr double kTransferMaximum = 5000.0;
 
     // Fields, in registration order (fld_Line8ProvTax only where the province keeps it).
     CFloatField fld_1{0.0, 1};
@@ -59,5 +59,12 @@ public:
     bool fed32005 = false;
 
 protected:
-    ProvincialTuitionSchedule(ENUMTYPE_FORM formId, bool keepsLine8ProvTax);
+    ProvincialTuitionSchedule(ENUMTYPE_FORM formId, bool keepsLine8ProvTax, double partTimeMonth = kPartTimeMonth,
+                              double fullTimeMonth = kFullTimeMonth);
+    // The month total above 12 appends the text once; returns the number appended.
+    int checkMonths(std::list<CString>& messages, const char* text) const;
+
+private:
+    double m_partTimeMonth;
+    double m_fullTimeMonth;
 };

@@ -742,6 +742,10 @@ public:
     double m_dTaxableIncomeRaw = 0.0;       // net income minus line 25700, before the floor at 0
     double m_dSpecialIncomeTotal = 0.0;     // step 13 of total income
     double m_dFirstNationFactor = 0.0;      // row number of the First Nations table (jurisdiction 13)
+    // Written by the Yukon manager: the First Nations abatement rate (0.95 on settlement land,
+    // else 0) and the abatement of the Yukon share of the federal tax.
+    double m_dFirstNationAbatementRate = 0.0;
+    double m_dFirstNationFederalAbatement = 0.0;
     bool m_bLine30800Record = true;         // filing records: line 30800 (true) or 50310 (false)
     double m_dSpouseDeathRRSPIncome = 0.0;  // T4RSP box 16 received on the spouse's death, age 64 or under
     // Box 14 of the person's T4 slips, written by the calculation; line 10100 adds the typed

@@ -117,6 +117,27 @@ void GenericFormPage::hideField(const QString& fieldName)
     }
 }
 
+void GenericFormPage::keepFieldsBetween(const QString& first, const QString& last)
+{
+    bool inside = false;
+    bool past = false;
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        const QString name(it->field->name());
+        if (name == first)
+            inside = true;
+        const bool keep = inside && !past;
+        if (name == last)
+            past = true;
+        if (keep) {
+            ++it;
+            continue;
+        }
+        delete it->caption;
+        delete it->editor;
+        it = m_rows.erase(it);
+    }
+}
+
 void GenericFormPage::setEditor(const QString& fieldName, QWidget* editor)
 {
     editor->setParent(this);

@@ -37,6 +37,9 @@ public:
     void setFieldCaption(const QString& fieldName, const QString& caption);
     // Leaves a field off the page: no row, no binding. Call before the page is bound.
     void hideField(const QString& fieldName);
+    // Leaves off every field registered before first or after last: a form spread over several
+    // pages shows one run of its fields on each. Call before the page is bound.
+    void keepFieldsBetween(const QString& first, const QString& last);
     // Shows a field with another editor (a list for a choice field) in place of the one its
     // kind gives; the page takes the editor. Call before the page is bound.
     void setEditor(const QString& fieldName, QWidget* editor);

@@ -1,8 +1,19 @@
 #include "TaxForm_T2017New_tab2.h"
+#include "TaxData_T2017New.h"
 #include "ui_TaxForm_T2017New_tab2.h"
 
 TaxForm_T2017New_tab2::TaxForm_T2017New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : SameNameBindingPage(pageNumber, form, parent)
+    : SameNameBindingPage(pageNumber, form, parent), m_ui(new Ui::TaxForm_T2017New_tab2)
 {
-    Ui::TaxForm_T2017New_tab2().setupUi(this);
+    m_ui->setupUi(this);
+    bindOnlyTo<TaxData_T2017New>();
 }
+
+TaxForm_T2017New_tab2::TaxForm_T2017New_tab2(const char* title, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(title, form, parent), m_ui(new Ui::TaxForm_T2017New_tab2)
+{
+    m_ui->setupUi(this);
+    bindOnlyTo<TaxData_T2017New>();
+}
+
+TaxForm_T2017New_tab2::~TaxForm_T2017New_tab2() { delete m_ui; }

@@ -1,10 +1,19 @@
 #pragma once
 #include "SameNameBindingPage.h"
 
-// The reserves summary, page 2 of T2017, lines 15 to 31: a plain layout, one labelled entry per line;
-// calculated lines are shown only.
+namespace Ui {
+class TaxForm_T2017New_tab2;
+}
+
+// T2017 page 2: reserves on other property (lines 15 to 29) and on dispositions before
+// November 13, 1981 (lines 30 and 31).
 class TaxForm_T2017New_tab2 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_T2017New_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+    TaxForm_T2017New_tab2(const char* title, CTaxData_Form* form, QWidget* parent);
+    ~TaxForm_T2017New_tab2() override;
+
+private:
+    Ui::TaxForm_T2017New_tab2* m_ui;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Return tabs over real return files made by rstool, in a real main window.
 #include "BaseTaxPage.h"
+#include "CMultiProvsTaxMgr.h"
 #include "DoubleLineEdit.h"
 #include "Form_Return.h"
 #include "MainWindowTestSupport.h"
@@ -91,6 +92,21 @@ struct TabFixture : ::testing::Test {
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
 
     QString statusText() const { return window->statusBar()->currentMessage(); }
+};
+
+// A tab fixture whose returns load the province plug-ins built beside the program.
+struct PluginTabFixture : TabFixture {
+    static QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
+    }
+    void TearDown() override
+    {
+        TabFixture::TearDown();
+        CMultiProvsTaxMgr::SetPluginFolder(QString());
+    }
 };
 
 // The amount entry of that name on any page of the tab.

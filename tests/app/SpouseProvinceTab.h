@@ -1,7 +1,6 @@
 #pragma once
 // A couple's return in a tab, opened on the side of a spouse who lives in a province, for the
 // tests of that province's designed pages.
-#include "CMultiProvsTaxMgr.h"
 #include "FormReturnTestSupport.h"
 #include "IndividualTaxData.h"
 #include "StyledCheckBox.h"
@@ -11,21 +10,8 @@ namespace tabtest {
 
 // A return made by rstool with the program's plug-ins: the taxpayer in juris 14, the spouse
 // (born 1985, 60,000 of interest) in the province, the tab showing the spouse's side.
-struct SpouseProvinceTab : TabFixture {
+struct SpouseProvinceTab : PluginTabFixture {
     Form_Return* tab = nullptr;
-
-    static QString programFolder() { return QFileInfo(QStringLiteral(RETURNSTUDIO_EXE)).absolutePath(); }
-
-    void SetUp() override
-    {
-        TabFixture::SetUp();
-        CMultiProvsTaxMgr::SetPluginFolder(programFolder());
-    }
-    void TearDown() override
-    {
-        TabFixture::TearDown();
-        CMultiProvsTaxMgr::SetPluginFolder(QString());
-    }
 
     // Opens the return with the spouse in `juris` (the province's number); `tab` stays null on a
     // failure.

@@ -5,7 +5,8 @@
 #include "CTaxData_T1223.h"
 #include "CTaxData_T1229.h"
 #include "CTaxData_T2222.h"
-#include "GenericWorksheetPage.h"
+#include "DoubleLineEdit.h"
+#include "WST778EarnedIncome_tab1.h"
 #include "PageTestSupport.h"
 #include "TaxData_RC383.h"
 #include "TaxData_T1163New.h"
@@ -18,6 +19,7 @@
 #include "TaxData_T929New.h"
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -29,6 +31,7 @@ struct PagesCase {
     std::function<std::unique_ptr<CTaxData_Form>()> make;
     std::vector<const char*> pageClasses;
     std::set<std::string> withoutWidget;  // stored fields no page shows
+    std::map<QString, QString> copies = {};  // widgets repeating a field under a name of their own
 };
 
 template <typename T>
@@ -41,15 +44,36 @@ std::set<std::string> t2222Hidden()
 {
     std::set<std::string> hidden = {"fld_ZoneA_Final1"};
     for (int n = 3; n <= 4; ++n)
-        for (const char* f : {"fld_AorB_%d", "fld_residence_%d", "fld_iprov_%d", "fld_fromdate_%d", "fld_todate_%d",
-                              "fld_notused_ADays_%d", "fld_notused_BDays_%d"})
+        for (const char* f : {"fld_AorB_%d", "fld_residence_%d", "fld_iprov_%d", "fld_fromdate_%d", "fld_todate_%d"})
+            hidden.insert(CString::asprintf(f, n).toStdStringUTF8());
+    for (int n = 1; n <= 4; ++n)
+        for (const char* f : {"fld_notused_ADays_%d", "fld_notused_BDays_%d"})
+            hidden.insert(CString::asprintf(f, n).toStdStringUTF8());
+    return hidden;
+}
+
+// The children's names and birth dates are kept for the filing; the page picks the child from
+// the return's dependants instead.
+std::set<std::string> t778Hidden()
+{
+    std::set<std::string> hidden;
+    for (int n = 1; n <= 8; ++n)
+        for (const char* f : {"fld_fullname_%d", "fld_kid_bdate_%d", "fld_kid_fn_%d", "fld_kid_ln_%d"})
             hidden.insert(CString::asprintf(f, n).toStdStringUTF8());
     return hidden;
 }
 
 const PagesCase kCases[] = {
-    {"T778", makeForm<TaxData_T778New>, {"TaxForm_T778New_tab1", "TaxForm_T778New_tab2"}, {}},
-    {"T2222", makeForm<CTaxData_T2222>, {"TaxForm_T2222New_tab1", "TaxForm_T2222New_tab2"}, t2222Hidden()},
+    {"T778",
+     makeForm<TaxData_T778New>,
+     {"TaxForm_T778New_tab1", "TaxForm_T778New_tab2"},
+     t778Hidden(),
+     {{"fld_4_2", "fld_4"}}},
+    {"T2222",
+     makeForm<CTaxData_T2222>,
+     {"TaxForm_T2222New_tab1", "TaxForm_T2222New_tab2"},
+     t2222Hidden(),
+     {{"fld_ZoneA_Final_2", "fld_ZoneA_Final"}}},
     {"T1229", makeForm<CTaxData_T1229>, {"TaxForm_T1229_tab1", "TaxForm_T1229_tab2"}, {}},
     {"T1223", makeForm<CTaxData_T1223>, {"TaxForm_T1223_tab1", "TaxForm_T1223_tab2"}, {}},
     {"T1M", makeForm<TaxData_T1MNew>, {"TaxForm_T1MNew_tab1", "TaxForm_T1MNew_tab2"}, {"fld_year", "fld_net_move_exp_1"}},
@@ -106,9 +130,15 @@ TEST_P(DeductionFormPages, ThePagesComeInOrderWithTheirNumbers)
 TEST_P(DeductionFormPages, EveryFieldWidgetIsBoundAndEveryShownFieldHasOne)
 {
     std::set<const CField*> bound;
+    const pagetest::FieldForName byName = pagetest::fieldsOf(*m_form);
+    const std::map<QString, QString>& copies = GetParam().copies;
+    const pagetest::FieldForName fieldFor = [&](const QString& name) {
+        auto copy = copies.find(name);
+        return copy == copies.end() ? byName(name) : byName(copy->second);
+    };
     for (BaseTaxPage* page : m_pages) {
         SCOPED_TRACE(page->metaObject()->className());
-        pagetest::expectEveryFieldWidgetBound(*page, pagetest::fieldsOf(*m_form));
+        pagetest::expectEveryFieldWidgetBound(*page, fieldFor);
         for (const PageBindings::Binding& b : page->bindings().all())
             bound.insert(b.field);
     }
@@ -132,9 +162,8 @@ TEST(DeductionFormPage, T778OpensItsEarnedIncomeWorksheetAsLine600)
     std::unique_ptr<PpgWizardPage> worksheet(pages.front()->getWorksheetEditDlg(600, 0, title));
     ASSERT_TRUE(worksheet);
     EXPECT_EQ(title, QStringLiteral("Earned (Work) Income Worksheet"));
-    auto* generic = dynamic_cast<GenericWorksheetPage*>(worksheet.get());
-    ASSERT_TRUE(generic);
-    EXPECT_TRUE(generic->editorOf(QStringLiteral("fld_ws_adjustment")));
+    ASSERT_TRUE(dynamic_cast<WST778EarnedIncome_tab1*>(worksheet.get()));
+    EXPECT_TRUE(worksheet->findChild<DoubleLineEdit*>(QStringLiteral("fld_ws_adjustment")));
     QString none;
     EXPECT_EQ(pages.front()->getWorksheetEditDlg(601, 0, none), nullptr);
 }

@@ -26,6 +26,34 @@ TEST(ProvincialTaxHelpers, DayCountsGoThroughDiv)
     EXPECT_DOUBLE_EQ(none.basicFactor(), 0.0);
 }
 
+// The multiple-jurisdiction lines: 60 % of a tax of 1000 is 600; the credits 2000 x 0.098 =
+// 196 and the dividend credit 104 make 300, of which 40 % (120) belongs elsewhere: 480 left. A
+// share of 10 % of 100 (10) less 90 % of 300 (270) is held at 0. Not resident: no credits.
+TEST(ProvincialTaxHelpers, MultiJurisdictionLines)
+{
+    CFloatField share{0.0, 0}, tax{0.0, 0}, amounts{0.0, 0}, amountsCredit{0.0, 0}, dividend{0.0, 0}, credits{0.0, 0},
+        other{0.0, 0}, elsewhere{0.0, 0}, left{0.0, 0};
+    const provtax::MultiJurisdictionLines lines{share,  tax,   amounts,   amountsCredit, dividend,
+                                                credits, other, elsewhere, left};
+    struct Case {
+        double share, tax;
+        bool resident;
+        double provincialTax, credits, elsewhere, left;
+    };
+    for (const Case& c : {Case{60.0, 1000.0, true, 600.0, 300.0, 120.0, 480.0},
+                          Case{10.0, 100.0, true, 10.0, 300.0, 270.0, 0.0},
+                          Case{60.0, 1000.0, false, 600.0, 0.0, 0.0, 600.0}}) {
+        share = c.share;
+        provtax::multiJurisdictionLines(lines, c.tax, c.resident, 2000.0, 0.098, 104.0);
+        EXPECT_NEAR(tax, c.provincialTax, 1e-9) << c.share << c.resident;
+        EXPECT_NEAR(amountsCredit, c.resident ? 196.0 : 0.0, 1e-9);
+        EXPECT_NEAR(credits, c.credits, 1e-9);
+        EXPECT_NEAR(other, c.resident ? 100.0 - c.share : 0.0, 1e-9);
+        EXPECT_NEAR(elsewhere, c.elsewhere, 1e-9);
+        EXPECT_NEAR(left, c.left, 1e-9);
+    }
+}
+
 TEST(ProvincialTaxHelpers, Schedule11MeasuresByTheTaxAboveTheFirstBracket)
 {
     // At the top of the first bracket the income itself; above it the tax at the lowest rate:

@@ -42,33 +42,7 @@ using pagetest::PageSpec;
 
 namespace {
 
-// A slip with its pages, created by the slip as the return tab asks for them, then bound and
-// filled.
-struct ShownSlip {
-    std::unique_ptr<CTaxData_Form> slip;
-    QWidget tab;
-    std::list<BaseTaxPage*> pages;
-
-    explicit ShownSlip(CTaxData_Form* made) : slip(made)
-    {
-        EXPECT_EQ(slip->getUIPages(pages, &tab), 1);
-        for (BaseTaxPage* page : pages)
-            page->syncData();
-    }
-    BaseTaxPage* page(size_t i = 0) const
-    {
-        auto it = pages.begin();
-        std::advance(it, std::min(i, pages.size() - 1));
-        return *it;
-    }
-    template <class W>
-    W* widget(const char* name, size_t pageIndex = 0) const
-    {
-        W* w = page(pageIndex)->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-};
+using ShownSlip = pagetest::ShownForm;
 
 struct SlipCase {
     const char* name;
@@ -144,9 +118,9 @@ TEST(SlipPages, EveryPageBindsEachFieldWidgetOnceAndAnEditOfEachKindReachesItsFi
             PageSpec spec;
             spec.objectName = QString::fromLatin1(c.pageNames[i++]);
             if (c.exceptions)
-                spec.boundTo = c.exceptions(*shown.slip);
+                spec.boundTo = c.exceptions(*shown.form);
             spec.shownOnly = c.shownOnly;
-            pagetest::checkPage(*page, pagetest::fieldsOf(*shown.slip), spec);
+            pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), spec);
             pagetest::expectOneEditPerKindReachesItsField(*page);
             buttons += deleteButtons(*page);
         }
@@ -162,7 +136,7 @@ TEST(SlipPages, TheFirstT4APageBindsItsTextsCheckBoxesChoicesAndAmounts)
     ShownSlip shown(new TaxData_Slip_T4A);
     PageSpec spec;
     spec.objectName = QStringLiteral("TaxForm_Slip_T4A_tab1");
-    const auto kinds = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(*shown.slip), spec);
+    const auto kinds = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(*shown.form), spec);
     using K = PageBindings::Kind;
     const std::map<K, int> expected = {{K::Text, 2}, {K::Check, 9}, {K::Choice, 2}, {K::Amount, 36}};
     EXPECT_EQ(kinds, expected);
@@ -173,7 +147,7 @@ TEST(SlipPages, TheFirstT4APageBindsItsTextsCheckBoxesChoicesAndAmounts)
     EXPECT_TRUE(shown.widget<QCheckBox>("box_135_claimed")->isChecked());
     EXPECT_EQ(shown.page(0)->findChild<QButtonGroup*>(QStringLiteral("box_105_edueligible"))->checkedId(), -1);
     // "Fully tax exempted" is the second button: it stores 1.
-    auto& t4a = static_cast<TaxData_Slip_T4A&>(*shown.slip);
+    auto& t4a = static_cast<TaxData_Slip_T4A&>(*shown.form);
     shown.widget<QAbstractButton>("box_105_edueligible_1")->click();
     EXPECT_EQ(t4a.box_105_edueligible.value, 1);
     // Box 32 is typed into box_fn_rpp; box_32 stays as it was.
@@ -208,7 +182,7 @@ TEST(SlipPages, TheT4PageOpensOnlyTheBoxesTheSlipLeavesToTheUser)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ShownSlip shown(new TaxData_Slip_T4);
-        auto& t4 = static_cast<TaxData_Slip_T4&>(*shown.slip);
+        auto& t4 = static_cast<TaxData_Slip_T4&>(*shown.form);
         t4.box_prov = c.prov;
         t4.box_bOverwrite_box_24 = c.overwrite24;
         t4.box_ei_exempted = c.eiExempt;
@@ -230,7 +204,7 @@ TEST(SlipPages, TheT4PageOpensOnlyTheBoxesTheSlipLeavesToTheUser)
 TEST(SlipPages, TheT4PagesChoicesStoreTheIdOfTheButtonAndTheProvinceListWritesNothing)
 {
     ShownSlip shown(new TaxData_Slip_T4);
-    auto& t4 = static_cast<TaxData_Slip_T4&>(*shown.slip);
+    auto& t4 = static_cast<TaxData_Slip_T4&>(*shown.form);
     int calcs = 0;
     QObject::connect(shown.page(), &BaseTaxPage::signalCalc, [&calcs] { ++calcs; });
     // Binding filled the province list without choosing or writing anything.
@@ -252,7 +226,7 @@ TEST(SlipPages, TheT4PagesChoicesStoreTheIdOfTheButtonAndTheProvinceListWritesNo
 TEST(SlipPages, BadInputIsRefusedAndTextsStopAtTheirLengths)
 {
     ShownSlip shown(new TaxData_Slip_T4);
-    auto& t4 = static_cast<TaxData_Slip_T4&>(*shown.slip);
+    auto& t4 = static_cast<TaxData_Slip_T4&>(*shown.form);
     t4.box_14 = 500.0;
     shown.page()->GetDataFromDoc();
     int calcs = 0;
@@ -268,7 +242,7 @@ TEST(SlipPages, BadInputIsRefusedAndTextsStopAtTheirLengths)
 
     ShownSlip t4a(new TaxData_Slip_T4A);
     pagetest::typeInto(t4a.widget<StringLineEdit>("box_15"), QStringLiteral("34"));
-    EXPECT_EQ(static_cast<TaxData_Slip_T4A&>(*t4a.slip).box_15.value.toQString(), QStringLiteral("3"));
+    EXPECT_EQ(static_cast<TaxData_Slip_T4A&>(*t4a.form).box_15.value.toQString(), QStringLiteral("3"));
 }
 
 TEST(SlipPages, CountsAndRatesShowTheirOwnDecimalPlaces)
@@ -321,7 +295,7 @@ TEST(SlipPages, TheT5PageShowsTheClaimedAmountsTheSlipWorksOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.currency);
         ShownSlip shown(new TaxData_Slip_T5);
-        auto& t5 = static_cast<TaxData_Slip_T5&>(*shown.slip);
+        auto& t5 = static_cast<TaxData_Slip_T5&>(*shown.form);
         pagetest::typeInto(shown.widget<StringLineEdit>("box_curcy_name"), QString::fromLatin1(c.currency));
         pagetest::typeInto(shown.widget<DoubleLineEdit>("box_curcy_rate"), QString::number(c.rate));
         pagetest::typeInto(shown.widget<DoubleLineEdit>("box_percent"), QString::number(c.percent));
@@ -342,7 +316,7 @@ TEST(SlipPages, TheT5PageShowsTheClaimedAmountsTheSlipWorksOut)
     EXPECT_EQ(fresh.widget<DoubleLineEdit>("box_curcy_rate")->text(), QStringLiteral("1.0000"));
     EXPECT_EQ(fresh.widget<DoubleLineEdit>("box_percent")->text(), QStringLiteral("100.0000"));
     // Box 13 is the sum of its parts: 100 of bank interest shows in box 13 and both claimed.
-    auto& t5 = static_cast<TaxData_Slip_T5&>(*fresh.slip);
+    auto& t5 = static_cast<TaxData_Slip_T5&>(*fresh.form);
     pagetest::typeInto(fresh.widget<DoubleLineEdit>("box_9909"), QStringLiteral("100"));
     t5.Calculate02();
     fresh.page()->GetDataFromDoc();
@@ -353,7 +327,7 @@ TEST(SlipPages, TheT5PageShowsTheClaimedAmountsTheSlipWorksOut)
 TEST(SlipPages, TheNR4PageShowsTheRateTheSlipSetsAndSendsNoIncompleteCode)
 {
     ShownSlip shown(new TaxData_Slip_NR4);
-    auto& nr4 = static_cast<TaxData_Slip_NR4&>(*shown.slip);
+    auto& nr4 = static_cast<TaxData_Slip_NR4&>(*shown.form);
     nr4.box_curcy_rate = 0.0;
     shown.page()->GetDataFromDoc();
     pagetest::typeInto(shown.widget<StringLineEdit>("box_curcy_name"), QStringLiteral("USD"));
@@ -384,7 +358,7 @@ TEST(SlipPages, TheNR4PageShowsTheRateTheSlipSetsAndSendsNoIncompleteCode)
 TEST(SlipPages, TheT2202TotalsAndTheT5006AssistanceShowWhatTheSlipWorksOut)
 {
     ShownSlip t2202(new TaxData_Slip_T2202);
-    auto& tuition = static_cast<TaxData_Slip_T2202&>(*t2202.slip);
+    auto& tuition = static_cast<TaxData_Slip_T2202&>(*t2202.form);
     pagetest::typeInto(t2202.widget<DoubleLineEdit>("box_Fee_1"), QStringLiteral("1200"));
     pagetest::typeInto(t2202.widget<DoubleLineEdit>("box_Fee_3"), QStringLiteral("800.5"));
     pagetest::typeInto(t2202.widget<DoubleLineEdit>("box_MonthFT_2"), QStringLiteral("4"));
@@ -399,7 +373,7 @@ TEST(SlipPages, TheT2202TotalsAndTheT5006AssistanceShowWhatTheSlipWorksOut)
     EXPECT_EQ(tuition.box_From_1.value.toQString(), QStringLiteral("2025-01"));
 
     ShownSlip t5006(new TaxData_Slip_T5006);
-    auto& shares = static_cast<TaxData_Slip_T5006&>(*t5006.slip);
+    auto& shares = static_cast<TaxData_Slip_T5006&>(*t5006.form);
     pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_8"), QStringLiteral("500"));
     pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_8_assis"), QStringLiteral("700"));
     pagetest::typeInto(t5006.widget<DoubleLineEdit>("box_10"), QStringLiteral("500"));

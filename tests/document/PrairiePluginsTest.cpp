@@ -3,9 +3,11 @@
 // then calculated, saved and read again.
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
 #include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T2203.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T225.h"
 #include <QCoreApplication>
@@ -22,7 +24,8 @@ struct Province {
     std::vector<int> mandatory;        // forms every resident holds
     std::vector<int> optional;         // forms the user may add
     double taxAt60000, taxAt150000;
-    double basicPersonalAmount;        // the summary's line 58040 of a full-year resident
+    double basicPersonalAmount;        // the summary's line 58040 of a full-year resident (the
+                                       // territories of the north give the summary no credit lines: 0)
     const char* name;
 };
 
@@ -54,6 +57,24 @@ const Province kNovaScotia{6, "libprov06.so", 70, "fld_NS_tax", {70}, {71, 72, 7
 // The low-income box is unticked, so no reduction.
 const Province kNewBrunswick{4, "libprov04.so", 62, "fld_nbtax", {62}, {94, 95, 153, 99}, 4780.696, 18328.416,
                              13396.0, "NewBrunswick"};
+// Prince Edward Island, from its brackets and its basic amount of 14650 at 9.5 %:
+//   60000: 3166.16 + 26672 x 0.1347 - 1391.75 = 5367.1284
+//   150000: 20250.15 + 10000 x 0.19 - 1391.75 = 20758.40
+const Province kPrinceEdwardIsland{10, "libprov10.so", 78, "fld_PE_tax", {78}, {79, 80}, 5367.1284, 20758.40, 14650.0, "PrinceEdwardIsland"};
+// Yukon, whose basic amount is the federal one (16129 at these incomes), at 6.4 %:
+//   60000: 3672 + 2625 x 0.09 - 1032.256 = 2875.994
+//   150000: 8835.75 + 35250 x 0.109 - 1032.256 = 11645.744
+const Province kYukon{13,       "libprov13.so", 84,      "fld_YT_tax", {84, 86, 85}, {110, 111, 172, 135},
+                      2875.994, 11645.744,      16129.0, "Yukon"};
+// The Northwest Territories, basic amount 17842 at 5.9 %:
+//   60000: 3065.88 + 8036 x 0.086 - 1052.678 = 2704.298
+//   150000: 7534.95 + 46070 x 0.122 - 1052.678 = 12102.812
+const Province kNorthwestTerritories{7,        "libprov07.so", 66,      "fld_NT_tax", {66, 67}, {68, 69},
+                                     2704.298, 12102.812,      0.0, "NorthwestTerritories"};
+// Nunavut, basic amount 19274 at 4 %:
+//   60000: 2188.28 + 5293 x 0.07 - 770.96 = 1787.83
+//   150000: 6017.70 + 40587 x 0.09 - 770.96 = 8899.57
+const Province kNunavut{8, "libprov08.so", 74, "fld_NU_tax", {74, 75}, {76, 77}, 1787.83, 8899.57, 0.0, "Nunavut"};
 
 class PrairiePlugins : public DocumentTest, public ::testing::WithParamInterface<Province> {
 protected:
@@ -96,6 +117,50 @@ TEST_P(PrairiePlugins, SitsBesideTheProgramAndMakesItsManager)
     EXPECT_EQ(manager->getProvince(), GetParam().code);
 }
 
+// Every hook checks the forms it reads: a manager that holds none of its forms (a damaged file,
+// a form deleted) goes through every hook, with a T2203 and a summary given, and leaves lines
+// 42800 and 47900 as they were.
+TEST_P(PrairiePlugins, EveryHookWithoutItsFormsLeavesTheReturnAlone)
+{
+    QLibrary library(QCoreApplication::applicationDirPath() + "/" + GetParam().library);
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    auto factory = reinterpret_cast<GetTaxManagerFunc>(library.resolve("GetTaxManager"));
+    ASSERT_TRUE(factory);
+    std::unique_ptr<CProvincialTaxManager> manager(factory());
+    std::unique_ptr<CProvincialTaxManager> spouse(factory());
+    ASSERT_TRUE(manager && spouse);
+    DependantInfoStruct deps;
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(ENUMTYPE_PROVINCE(GetParam().code));
+    t1.fld_260 = 60000.0;
+    t1.fld_236 = 60000.0;
+    t1.fld_428 = 1.0;
+    t1.fld_479 = 2.0;
+    for (CProvincialTaxManager* m : {manager.get(), spouse.get()}) {
+        m->setDepInfo(&deps);
+        m->setTaxFormInfo(&t1, nullptr);
+    }
+    TaxData_T2203 t2203;
+    TaxData_T1KSNew summary;
+    std::list<CString> messages;
+    manager->ExchangeDataBeforeCalc(true, 0, &t1);
+    manager->CalcProvTax_BeforeExchData(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                                        nullptr, nullptr);
+    manager->ExchangeCoupledInfoAfterCalcTaxableIncome(spouse.get());
+    manager->ExchangeCoupledInfoForProvTax_MainlyS2(spouse.get());
+    manager->ExchangeCoupledInfoForProvTax_MainlyUnusedLowIncCredit_MXOption(spouse.get());
+    manager->CalcProvTax_AfterExchData(&t1, &t2203, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
+    manager->CalcProvCredit(&t1, &t2203, nullptr, {});
+    manager->CalcLoggingCredit(&t1);
+    manager->CalcBenefit(true, &t1, &summary);
+    manager->Validate(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    manager->ValidateWithCoupled(messages, spouse.get());
+    manager->AnyMsgBeforeNetfile(&t1, nullptr, messages);
+    manager->UpdateT1KST2203(&summary, &t2203, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(t1.fld_428, 1.0);
+    EXPECT_DOUBLE_EQ(t1.fld_479, 2.0);
+}
+
 TEST_P(PrairiePlugins, TheSpousesProvincialTaxOnLine42800)
 {
     const Province& p = GetParam();
@@ -130,6 +195,28 @@ TEST_P(PrairiePlugins, TaxFormDeletedThenRecalculatedLeavesNoProvincialTax)
     EXPECT_DOUBLE_EQ(t1->fld_428, 0.0);
 }
 
+// Every hook checks the forms it reads: with any one form of the province deleted the return
+// still calculates; only the tax form's deletion takes the provincial tax away (the others,
+// empty here, change nothing at these figures).
+TEST_P(PrairiePlugins, EachFormDeletedInTurnLeavesTheOthersCalculating)
+{
+    const Province& p = GetParam();
+    const QString file = couple(QStringLiteral("each.r25"), QStringLiteral("60000"));
+    std::vector<int> all = p.mandatory;
+    all.insert(all.end(), p.optional.begin(), p.optional.end());
+    for (int deleted : all) {
+        std::unique_ptr<ReturnFileData> data;
+        ASSERT_EQ(open(file, data), 0);
+        IndividualTaxData* spouse = data->GetTaxDataByIndex(ReturnFileData::kPerson2);
+        for (int type : p.optional)
+            ASSERT_TRUE(spouse->GetTaxForm(type, 0, true)) << type;
+        spouse->DeleteForm(spouse->GetTaxForm(deleted, 0, false), true, false);
+        ASSERT_FALSE(spouse->HasForm(deleted)) << deleted;
+        data->Calculate(-1, nullptr);
+        EXPECT_NEAR(spouse->GetT1()->fld_428, deleted == p.taxForm ? 0.0 : p.taxAt60000, kCents) << deleted;
+    }
+}
+
 TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 {
     const Province& p = GetParam();
@@ -158,6 +245,9 @@ TEST_P(PrairiePlugins, EveryFormRoundTripsThroughTheReturnFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(SaskatchewanAndAlberta, PrairiePlugins, ::testing::Values(kSaskatchewan, kAlberta),
+                         [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(IslandAndTerritories, PrairiePlugins,
+                         ::testing::Values(kPrinceEdwardIsland, kYukon, kNorthwestTerritories, kNunavut),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Atlantic, PrairiePlugins, ::testing::Values(kNewfoundland, kNovaScotia, kNewBrunswick),
                          [](const ::testing::TestParamInfo<Province>& info) { return std::string(info.param.name); });

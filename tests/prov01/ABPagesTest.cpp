@@ -70,49 +70,24 @@ TEST(ABPages, TheAB428LinesOpenTheirWorksheets)
     pagetest::Pages pages = pagetest::pagesOf(form);
     BaseTaxPage& first = *pages[0];
     BaseTaxPage& second = *pages[1];
-    struct Single {
-        BaseTaxPage* page;
-        int line;
-        const char* cls;  // null: none
-    };
-    const Single singles[] = {{&first, 58080, "WSAgeAmount_tab1"},
-                              {&first, 58200, nullptr},
-                              {&first, 58330, nullptr},
-                              {&second, 58330, "WSAdoptionExpense_tab1"},
-                              {&second, 58440, "WS58440_DisabilitySelf_tab1"},
-                              {&second, 58400, nullptr},
-                              {&second, 58480, nullptr},
-                              {&second, 0, nullptr}};
-    for (const Single& s : singles) {
-        SCOPED_TRACE(s.line);
-        QString title = QStringLiteral("unchanged");
-        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
-        if (s.cls) {
-            ASSERT_NE(ws, nullptr);
-            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
-        } else {
-            EXPECT_EQ(ws, nullptr);
-        }
-        EXPECT_EQ(title, QStringLiteral("unchanged"));
-    }
-    struct Listed {
-        BaseTaxPage* page;
-        int line;
-        int added;
-    };
+    pagetest::expectSingleSheets({{&first, 58080, "WSAgeAmount_tab1", &form.fld_ws_5808},
+                                  {&first, 58200, nullptr, nullptr},
+                                  {&first, 58330, nullptr, nullptr},
+                                  {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                  {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_ws_5844},
+                                  {&second, 58400, nullptr, nullptr},
+                                  {&second, 58480, nullptr, nullptr},
+                                  {&second, 0, nullptr, nullptr}});
     // On a list already holding two pages: three infirm dependants, three caregivers, five
     // disability transfers; any other line adds nothing.
-    const Listed listed[] = {{&first, 58200, 3}, {&first, 58080, 0}, {&second, 58400, 3},
-                             {&second, 58480, 5}, {&second, 58440, 0}, {&second, 58330, 0}};
-    for (const Listed& l : listed) {
-        SCOPED_TRACE(l.line);
-        std::list<PpgWizardPage*> list{nullptr, nullptr};
-        QString title;
-        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + l.added);
-        EXPECT_EQ(int(list.size()), 2 + l.added);
-        for (PpgWizardPage* p : list)
-            delete p;
-    }
+    pagetest::expectListSheets(
+        {{&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
+         {&first, 58080, {}},
+         {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},
+         {&second, 58480,
+          {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3, &form.fld_5848_dep4, &form.fld_5848_dep5}},
+         {&second, 58440, {}},
+         {&second, 58330, {}}});
     // The line ids that lead there, and the rate to four places.
     for (const auto& [name, line] : std::map<const char*, int>{{"fld_5808", 58080}, {"fld_5820", 58200}})
         EXPECT_EQ(first.findChild<DoubleLineEdit*>(QLatin1String(name))->lineId(), line) << name;
@@ -153,16 +128,7 @@ TEST_F(ABPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
     // A single person aged 40 with no other credits: line 25 = the basic personal amount of
     // 22,323 (line 16), so lines 26, 33, 36 and 39 = 22,323.
     EXPECT_EQ(shown(second, "fld_after_58400"), QStringLiteral("22,323.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("22,323.00"));
-    auto* claim = second.findChild<StyledCheckBox*>(QStringLiteral("fld_ws_5844_fld_ws5844_claim"));
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(ab428->fld_ws_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 17,219 on line 37: line 39 = 22,323 + 17,219 = 39,542.
-    EXPECT_EQ(shown(second, "fld_5844"), QStringLiteral("17,219.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("39,542.00"));
+    expectClaimTick(second, "fld_ws_5844_fld_ws5844_claim", ab428->fld_ws_5844.fld_bClaim, "fld_5844",
+                    "fld_after_58480", "22,323.00", "17,219.00", "39,542.00");
 }

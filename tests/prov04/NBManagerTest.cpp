@@ -166,6 +166,39 @@ TEST(NBPages, EachFormHandsOutItsPagesBoundToItsFields)
     cases.push_back({std::make_unique<TaxData_T1258New>(), {"TaxForm_T1258New_tab1"}, {"fld_unused_invcredit"}});
     for (Case& c : cases) {
         SCOPED_TRACE(c.form->metaObject()->className());
-        pagetest::expectPagesBound(*c.form, c.classes, c.shown, pagetest::fieldsOf(*c.form));
+        // Three widgets show what the form keeps under no field name of its own: the disability
+        // worksheet's claim flag and the low-income reduction's base amount and rate.
+        const pagetest::FieldForName byName = pagetest::fieldsOf(*c.form);
+        auto* nb = qobject_cast<TaxData_NB_Tax*>(c.form.get());
+        const pagetest::FieldForName fieldFor = [&](const QString& name) -> CField* {
+            if (nb && name == QLatin1String("fld_5844_fld_ws5844_claim"))
+                return &nb->fld_5844.fld_bClaim;
+            if (nb && name == QLatin1String("fld_lowinc_baseamt"))
+                return &nb->lowIncomeBaseAmount;
+            if (nb && name == QLatin1String("fld_lowinc_rate"))
+                return &nb->lowIncomeRate;
+            return byName(name);
+        };
+        pagetest::expectPagesBound(*c.form, c.classes, c.shown, fieldFor);
+    }
+}
+
+TEST_F(NBManager, DividendCreditSplitsEligibleFromOtherDividends)
+{
+    auto* nb = add<TaxData_NB_Tax>(FORM_NB_Tax);
+    income(40000.0);
+    struct Case {
+        double all;   // line 12000: every taxable dividend
+        double other; // line 12010: the part that is not eligible
+        double credit;
+    };
+    // Eligible dividends at 14 %, the others at 2.75 %:
+    // 1,380 eligible: 1,380 x 0.14 = 193.20; 1,150 other only: 1,150 x 0.0275 = 31.625;
+    // both: 193.20 + 31.625 = 224.825.
+    for (const Case& c : {Case{1380.0, 0.0, 193.2}, Case{1150.0, 1150.0, 31.625}, Case{2530.0, 1150.0, 224.825}}) {
+        m_t1.fld_12000 = c.all;
+        m_t1.fld_12010 = c.other;
+        calculate();
+        EXPECT_NEAR(nb->fld_6152, c.credit, kCents) << c.all << " " << c.other;
     }
 }

@@ -128,61 +128,26 @@ TEST(NLPages, TheNL428LinesOpenTheirWorksheets)
     pagetest::Pages pages = pagetest::pagesOf(form);
     BaseTaxPage& first = *pages[0];
     BaseTaxPage& second = *pages[1];
-    struct Single {
-        BaseTaxPage* page;
-        int line;
-        const char* cls;  // null: none
-        CWSBaseData* data;
-    };
-    const Single singles[] = {{&first, 58080, "WSAgeAmount_tab1", &form.wsAgeAmount},
-                              {&first, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
-                              {&first, 58200, nullptr, nullptr},
-                              {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
-                              {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
-                              {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
-                              {&second, 58400, nullptr, nullptr},
-                              {&second, 58480, nullptr, nullptr},
-                              {&second, 58080, nullptr, nullptr},
-                              {pages[2].get(), 58080, nullptr, nullptr}};
-    for (const Single& s : singles) {
-        SCOPED_TRACE(s.line);
-        QString title = QStringLiteral("unchanged");
-        std::unique_ptr<PpgWizardPage> ws(s.page->getWorksheetEditDlg(s.line, 0, title));
-        if (s.cls) {
-            ASSERT_NE(ws, nullptr);
-            EXPECT_STREQ(ws->metaObject()->className(), s.cls);
-            EXPECT_EQ(ws->worksheetData(), s.data);
-        } else {
-            EXPECT_EQ(ws, nullptr);
-        }
-        EXPECT_EQ(title, QStringLiteral("unchanged"));
-    }
-    struct Listed {
-        BaseTaxPage* page;
-        int line;
-        std::vector<CWSBaseData*> appended;  // in dependant order
-    };
+    pagetest::expectSingleSheets({{&first, 58080, "WSAgeAmount_tab1", &form.wsAgeAmount},
+                                  {&first, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                  {&first, 58200, nullptr, nullptr},
+                                  {&second, 58330, "WSAdoptionExpense_tab1", &form.fld_ws58330},
+                                  {&second, 58440, "WS58440_DisabilitySelf_tab1", &form.fld_5844},
+                                  {&second, 58600, "WS58600_tab1", &form.fld_ws_58600},
+                                  {&second, 58400, nullptr, nullptr},
+                                  {&second, 58480, nullptr, nullptr},
+                                  {&second, 58080, nullptr, nullptr},
+                                  {pages[2].get(), 58080, nullptr, nullptr}});
     // On a list already holding two pages: three infirm dependants, three caregivers, three
     // disability transfers; any other line adds nothing.
-    const Listed listed[] = {{&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
-                             {&first, 58080, {}},
-                             {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},
-                             {&second, 58480, {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3}},
-                             {&second, 58440, {}},
-                             {&second, 58330, {}},
-                             {&second, 58600, {}}};
-    for (const Listed& l : listed) {
-        SCOPED_TRACE(l.line);
-        std::list<PpgWizardPage*> list{nullptr, nullptr};
-        QString title;
-        EXPECT_EQ(l.page->getWorksheetEditDlg(l.line, 0, title, list), 2 + int(l.appended.size()));
-        ASSERT_EQ(list.size(), 2 + l.appended.size());
-        auto it = std::next(list.begin(), 2);
-        for (CWSBaseData* data : l.appended)
-            EXPECT_EQ((*it++)->worksheetData(), data);
-        for (PpgWizardPage* p : list)
-            delete p;
-    }
+    pagetest::expectListSheets(
+        {{&first, 58200, {&form.fld_5820_dep1, &form.fld_5820_dep2, &form.fld_5820_dep3}},
+         {&first, 58080, {}},
+         {&second, 58400, {&form.fld_5840_dep1, &form.fld_5840_dep2, &form.fld_5840_dep3}},
+         {&second, 58480, {&form.fld_5848_dep1, &form.fld_5848_dep2, &form.fld_5848_dep3}},
+         {&second, 58440, {}},
+         {&second, 58330, {}},
+         {&second, 58600, {}}});
     // The line ids that lead there, and the rates to four places.
     for (const auto& [name, line] :
          std::map<const char*, int>{{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}})
@@ -445,16 +410,7 @@ TEST_F(NLPageEdits, TickingTheDisabilityClaimAddsTheAmountToTheCredits)
     // A single person aged 40 with no other credits: line 25 = the basic personal amount of
     // 11,067 (line 16), so lines 26, 36, 39 and 42 = 11,067.
     EXPECT_EQ(shown(second, "fld_after_58200_1"), QStringLiteral("11,067.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("11,067.00"));
-    auto* claim = child<StyledCheckBox>(second, "fld_5844_fld_ws5844_claim");
-    ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
-    int asked = 0;
-    QObject::connect(&second, &BaseTaxPage::signalCalc, &second, [&asked] { ++asked; });
-    claim->click();
-    EXPECT_TRUE(nl428->fld_5844.fld_bClaim.value);
-    EXPECT_EQ(asked, 1);
     // The adult claim of 7,467 on line 40: line 42 = 11,067 + 7,467 = 18,534.
-    EXPECT_EQ(shown(second, "fld_disability"), QStringLiteral("7,467.00"));
-    EXPECT_EQ(shown(second, "fld_after_58480"), QStringLiteral("18,534.00"));
+    expectClaimTick(second, "fld_5844_fld_ws5844_claim", nl428->fld_5844.fld_bClaim, "fld_disability",
+                    "fld_after_58480", "11,067.00", "7,467.00", "18,534.00");
 }

@@ -209,7 +209,7 @@ TEST(NSPages, EachFormHandsOutItsPagesBoundToItsFields)
     std::vector<Case> cases;
     cases.push_back({std::make_unique<TaxData_NS_Tax>(),
                      {"TaxForm_NS_Tax_tab1", "TaxForm_NS_Tax_tab2", "TaxForm_NS_Tax_tab3", "TaxForm_NS_Tax_tab4"},
-                     {"fld_SpouseBaseAmt", "fld_6150", "fld_lowincome_tax_reduction", "fld_NS_tax"}});
+                     {"fld_SpouseBaseAmt", "fld_6150", "fld_after_6099", "fld_NS_tax"}});
     cases.push_back({std::make_unique<TaxData_NS_Credit>(), {"TaxForm_NS_Credit_tab1"}, {"fld_TotalCredit"}});
     cases.push_back({std::make_unique<TaxData_NS_Sch2>(), {"TaxForm_NS_Sch2_tab1"}, {"fld_result"}});
     cases.push_back({std::make_unique<TaxData_NS_Sch11>(), {"TaxForm_NS_Sch11_tab1"}, {"fld_21"}});
@@ -222,8 +222,30 @@ TEST(NSPages, EachFormHandsOutItsPagesBoundToItsFields)
         const pagetest::FieldForName fieldFor = [&](const QString& name) -> CField* {
             if (ns && name == QLatin1String("fld_SpouseBaseAmt"))
                 return &ns->spouseBaseAmount;
+            if (ns && name == QLatin1String("fld_5844_fld_ws5844_claim"))
+                return &ns->fld_5844.fld_bClaim;
             return byName(name);
         };
         pagetest::expectPagesBound(form, c.classes, c.shown, fieldFor);
+    }
+}
+
+TEST_F(NSManager, DividendCreditSplitsEligibleFromOtherDividends)
+{
+    auto* ns = add<TaxData_NS_Tax>(FORM_NS_Tax);
+    income(40000.0);
+    struct Case {
+        double all;   // line 12000: every taxable dividend
+        double other; // line 12010: the part that is not eligible
+        double credit;
+    };
+    // Eligible dividends at 8.85 %, the others at 1.5 %:
+    // 1,380 eligible: 1,380 x 0.0885 = 122.13; 1,150 other only: 1,150 x 0.015 = 17.25;
+    // both: 122.13 + 17.25 = 139.38.
+    for (const Case& c : {Case{1380.0, 0.0, 122.13}, Case{1150.0, 1150.0, 17.25}, Case{2530.0, 1150.0, 139.38}}) {
+        m_t1.fld_12000 = c.all;
+        m_t1.fld_12010 = c.other;
+        calculate();
+        EXPECT_NEAR(ns->fld_6152, c.credit, kCents) << c.all << " " << c.other;
     }
 }

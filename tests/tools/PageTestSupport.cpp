@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -331,6 +333,79 @@ std::map<QString, int> classCounts(const QWidget* page)
     return n;
 }
 
+void expectLayouts(const std::vector<CTaxData_Form*>& forms, const std::vector<LayoutCase>& layouts)
+{
+    Pages pages;
+    for (CTaxData_Form* form : forms)
+        for (auto& page : pagesOf(*form))
+            pages.push_back(std::move(page));
+    ASSERT_EQ(pages.size(), layouts.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const LayoutCase& l = layouts[i];
+        SCOPED_TRACE(l.cls);
+        ASSERT_STREQ(pages[i]->metaObject()->className(), l.cls);
+        const std::map<QString, int> widgets = classCounts(pages[i].get());
+        for (const auto& [cls, n] : l.widgets)
+            EXPECT_EQ(widgets.count(cls) ? widgets.at(cls) : 0, n) << cls.toStdString();
+        EXPECT_EQ(countSpacers(pages[i]->layout()), l.spacers);
+        EXPECT_EQ(sharedCells(pages[i].get()), QStringList());
+    }
+}
+
+void expectSingleSheets(const std::vector<SingleSheetCase>& cases)
+{
+    for (const SingleSheetCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString title = QStringLiteral("unchanged");
+        std::unique_ptr<PpgWizardPage> sheet(c.page->getWorksheetEditDlg(c.line, 0, title));
+        if (c.cls) {
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_STREQ(sheet->metaObject()->className(), c.cls);
+            EXPECT_EQ(sheet->worksheetData(), c.data);
+            EXPECT_EQ(sheet->parent(), c.page);
+        } else {
+            EXPECT_EQ(sheet, nullptr);
+        }
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+    }
+}
+
+void expectListSheets(const std::vector<ListSheetCase>& cases)
+{
+    for (const ListSheetCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::list<PpgWizardPage*> list{nullptr, nullptr};
+        QString title = QStringLiteral("unchanged");
+        EXPECT_EQ(c.page->getWorksheetEditDlg(c.line, 0, title, list), 2 + int(c.added.size()));
+        EXPECT_EQ(title, QStringLiteral("unchanged"));
+        ASSERT_EQ(list.size(), 2 + c.added.size());
+        EXPECT_EQ(list.front(), nullptr);
+        std::vector<CWSBaseData*> sheets;
+        for (auto it = std::next(list.begin(), 2); it != list.end(); ++it)
+            sheets.push_back((*it)->worksheetData());
+        EXPECT_EQ(sheets, c.added);
+        for (PpgWizardPage* p : list)
+            delete p;
+    }
+}
+
+QStringList sharedCells(const QWidget* page)
+{
+    QStringList shared;
+    for (const QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+        std::set<std::pair<int, int>> taken;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            for (int r = row; r < row + rows; ++r)
+                for (int c = column; c < column + columns; ++c)
+                    if (!taken.emplace(r, c).second)
+                        shared << QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(r).arg(c);
+        }
+    }
+    return shared;
+}
+
 void whenDialogShows(std::function<void(WorksheetDialog*)> act)
 {
     QTimer::singleShot(0, [act] {
@@ -360,6 +435,17 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
     }
 }
 
+ShownForm::ShownForm(CTaxData_Form* made, DependantInfoStruct* deps) : form(made)
+{
+    if (deps)
+        form->SetDepInfo(deps);
+    EXPECT_EQ(form->getUIPages(pages, &tab), 1);
+    for (BaseTaxPage* p : pages)
+        p->syncData();
+}
+
+ShownForm::~ShownForm() = default;
+
 void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& wanted,
                          const std::map<QString, CField*>& boundTo)
 {
@@ -379,6 +465,26 @@ void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& w
             if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))
                 copies.insert(b.name.toStdString());
         EXPECT_EQ(copies, wanted[i].copies);
+    }
+}
+
+void expectAmountEntriesFullSize(CTaxData_Form& form)
+{
+    for (auto& page : pagesOf(form))
+        for (auto* amount : page->findChildren<DoubleLineEdit*>()) {
+            EXPECT_GE(amount->minimumWidth(), 116) << amount->objectName().toStdString();
+            EXPECT_GE(amount->minimumHeight(), 25) << amount->objectName().toStdString();
+        }
+}
+
+void expectLineCodesInBlack(const QWidget& page)
+{
+    for (auto* label : page.findChildren<QLabel*>()) {
+        const int code = label->text().left(5).toInt();
+        if (code >= 10000 && code < 100000) {
+            EXPECT_EQ(label->styleSheet(), QStringLiteral("background: black; color: white"))
+                << label->text().toStdString();
+        }
     }
 }
 

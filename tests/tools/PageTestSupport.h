@@ -3,6 +3,12 @@
 #pragma once
 #include "PageBindings.h"
 #include <QSize>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
+#include <list>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,11 +18,13 @@
 #include <string>
 #include <vector>
 
-class BaseTaxPage;
+#include "BaseTaxPage.h"
 class CField;
 class CFloatField;
 class QLineEdit;
 class CTaxData_Form;
+class CWSBaseData;
+class DependantInfoStruct;
 class QLayout;
 class QWidget;
 class WorksheetDialog;
@@ -85,6 +93,14 @@ struct DesignedPage {
 void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& pages,
                          const std::map<QString, CField*>& boundTo);
 
+// Every amount entry on every page of the form, editable, read-only or disabled, is at least
+// 116 x 25, as the designed layouts make them.
+void expectAmountEntriesFullSize(CTaxData_Form& form);
+
+// Every label of the page that reads as a line code (five digits, maybe with the line's sign)
+// stands white on black.
+void expectLineCodesInBlack(const QWidget& page);
+
 // A page built over a form of another class: filled, it binds nothing, and neither worksheet
 // overload answers its lines (`single` of the title overload, `listed` of the list overload).
 void expectNothingBoundOverAnotherForm(BaseTaxPage& page, int single, int listed);
@@ -118,7 +134,64 @@ int countSpacers(const QLayout* layout);
 // The page's own widgets by class name.
 std::map<QString, int> classCounts(const QWidget* page);
 
+// A page's layout: the widgets of some classes, the spacer items, every item in cells of its own.
+struct LayoutCase {
+    const char* cls;
+    std::map<QString, int> widgets;
+    int spacers;
+};
+
+// Expects the pages of the forms, in order, to be laid out as the cases.
+void expectLayouts(const std::vector<CTaxData_Form*>& forms, const std::vector<LayoutCase>& layouts);
+
+// A line and the one worksheet page a form page opens for it (cls null: none), over `data`,
+// with the form page as parent and the caller's title left alone.
+struct SingleSheetCase {
+    BaseTaxPage* page;
+    int line;
+    const char* cls;
+    CWSBaseData* data;
+};
+void expectSingleSheets(const std::vector<SingleSheetCase>& cases);
+
+// A line and the worksheet pages a form page appends for it to a list of two pages, over
+// `added` in order, after the two; the count returned is the list's size.
+struct ListSheetCase {
+    BaseTaxPage* page;
+    int line;
+    std::vector<CWSBaseData*> added;
+};
+void expectListSheets(const std::vector<ListSheetCase>& cases);
+
+// The cells that more than one item of a grid of the page covers, as "grid (row, column)";
+// empty when every widget and spacer has its cells to itself.
+QStringList sharedCells(const QWidget* page);
+
 // Runs `act` on the worksheet dialog once it is shown modally (call it before the dialog opens).
 void whenDialogShows(std::function<void(WorksheetDialog*)> act);
+
+// A form (or slip) with its pages, created by the form as the return tab asks for them, then
+// bound and filled. deps, when given, are the return's dependants the form sees.
+struct ShownForm {
+    std::unique_ptr<CTaxData_Form> form;
+    QWidget tab;
+    std::list<BaseTaxPage*> pages;
+
+    explicit ShownForm(CTaxData_Form* made, DependantInfoStruct* deps = nullptr);
+    ~ShownForm();
+    BaseTaxPage* page(size_t i = 0) const
+    {
+        auto it = pages.begin();
+        std::advance(it, std::min(i, pages.size() - 1));
+        return *it;
+    }
+    template <class W>
+    W* widget(const char* name, size_t pageIndex = 0) const
+    {
+        W* w = page(pageIndex)->template findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
 
 } // namespace pagetest

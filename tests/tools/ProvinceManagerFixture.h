@@ -49,7 +49,7 @@ protected:
     {
         m_t1.fld_428 = 0.0;
         m_t1.fld_479 = 0.0;
-        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, nullptr, sch5, nullptr, sch11, t1206, {}, nullptr,
+        m_manager.CalcProvTax_BeforeExchData(&m_t1, sch2, nullptr, nullptr, sch5, m_sch9, sch11, t1206, {}, nullptr,
                                              nullptr);
         m_manager.CalcProvTax_AfterExchData(&m_t1, nullptr, sch2, nullptr, nullptr, t1206, {}, nullptr, nullptr,
                                             nullptr);
@@ -62,7 +62,27 @@ protected:
         m_t1.fld_236 = amount;
     }
 
+    // The basic amount of a resident for 183 of the 365 days (in Canada, of the return's period
+    // and for the basic amount) earning 60000, then of a year of no days (a damaged count, which
+    // prorates to 0 instead of dividing by zero), with line 42800 each leaves.
+    void expectBasicAmountProrated(const CFloatField& basic, double partYearBasic, double partYearTax,
+                                   double taxWithoutBasic)
+    {
+        income(60000.0);
+        m_t1.m_dDaysInCanada = 183.0;
+        m_t1.m_dReturnDays = 183.0;
+        m_t1.m_dProrationDays = 183.0;
+        calculate();
+        EXPECT_NEAR(basic, partYearBasic, 1e-6);
+        EXPECT_NEAR(m_t1.fld_428, partYearTax, 1e-6);
+        m_t1.m_dDaysInTaxYear = 0.0;
+        calculate();
+        EXPECT_DOUBLE_EQ(basic, 0.0);
+        EXPECT_NEAR(m_t1.fld_428, taxWithoutBasic, 1e-6);
+    }
+
     DependantInfoStruct m_deps;
+    TaxData_Sch9* m_sch9 = nullptr;  // the federal donations, when a test gives them
     TaxData_T1New m_t1;
     Manager m_manager;
     std::vector<CTaxData_Form*> m_forms;

@@ -2,8 +2,10 @@
 // A province manager's forms shown on their pages: every edit a test types recalculates the
 // person as the driver does and refreshes every page shown, as a return tab does.
 #include "BaseTaxPage.h"
+#include "CBoolField.h"
 #include "PageTestSupport.h"
 #include "ProvinceManagerFixture.h"
+#include <QCheckBox>
 #include <QLineEdit>
 
 template <class Manager> class ProvincePagesFixture : public ProvinceManagerFixture<Manager> {
@@ -44,6 +46,31 @@ protected:
     {
         auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
         return edit ? edit->text() : QStringLiteral("(none)");
+    }
+
+    // Ticks the claim box `box` of the page as a user does: `flag` is set and one recalculation is
+    // asked for, after which the line `claimed` shows `amount` and the line `total` `sum`, where it
+    // showed `before`. Clearing the box asks once more and takes the amount away again.
+    void expectClaimTick(BaseTaxPage& page, const char* box, const CBoolField& flag, const char* claimed,
+                         const char* total, const char* before, const char* amount, const char* sum)
+    {
+        auto* claim = page.findChild<QCheckBox*>(QString::fromLatin1(box));
+        ASSERT_TRUE(claim) << box;
+        EXPECT_EQ(claim->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(shown(page, total), QLatin1String(before));
+        int asked = 0;
+        const auto counting = QObject::connect(&page, &BaseTaxPage::signalCalc, &page, [&asked] { ++asked; });
+        claim->click();
+        EXPECT_TRUE(flag.value);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(shown(page, claimed), QLatin1String(amount));
+        EXPECT_EQ(shown(page, total), QLatin1String(sum));
+        claim->click();
+        EXPECT_FALSE(flag.value);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(shown(page, claimed), QStringLiteral("0.00"));
+        EXPECT_EQ(shown(page, total), QLatin1String(before));
+        QObject::disconnect(counting);
     }
 
     pagetest::Pages m_pages;

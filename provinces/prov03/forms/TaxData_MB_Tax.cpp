@@ -3,6 +3,7 @@
 #include "DependantInfoStruct.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_MB_Tax_tab1.h"
 #include "TaxForm_MB_Tax_tab2.h"
@@ -438,11 +439,7 @@ int TaxData_MB_Tax::CalculateBeforeForeignTaxCredit()
     fld_5880 = fld_b4_med + fld_5876;
 
     fld_nonref_rate.value = kRate;
-    fld_5884 = fld_5880 * kRate;
-    fld_345S9_credit = fld_345FromS9 * kRate;
-    fld_347S9_credit = fld_347FromS9 * kTopRate;
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;
-    fld_6150 = fld_5884 + fld_5896;
+    provtax::creditsAtRates(*this, kRate, kTopRate);
 
     fld_tax_beforecal.value = fld_tax_inc_tax;
     fld_after_6151 = fld_tax_beforecal + fld_6151;

@@ -64,7 +64,9 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
         nb.fld_ws_b58316 = true;
     nb.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NB_Tax::kPensionMaximum);
     nb.fld_F427FromS1.value = t1->fld_40427;
-    nb.fld_ws_6152.SetDividends(t1->fld_12000, provtax::dividendsOtherThanEligible(*t1, wsD1));
+    // Line 12000 holds all taxable dividends; the worksheet wants the eligible part of them.
+    nb.fld_ws_6152.SetDividends(t1->fld_12000,
+                                std::max(0.0, t1->fld_12000.value - provtax::dividendsOtherThanEligible(*t1, wsD1)));
 
     nb.hasDependantClaim = amountrules::isPresent(t1->fld_30400);
 
@@ -124,8 +126,9 @@ void NBTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
     TaxData_NB_Tax& nb = *m_pNBTax;
 
     nb.fld_spouse_transfer.value =
-        m_pNBSch2 ? provtax::spouseScheduleTransfer(*m_pNBSch2, *t1, kNewBrunswick, nb.daysInTaxYear,
-                                                    nb.daysInReturnPeriod)
+        m_pNBSch2 ? provtax::spouseTransferAmount(*m_pNBSch2, *t1, kNewBrunswick.ageMaximum,
+                                                  kNewBrunswick.ageThreshold, kNewBrunswick.ageRate,
+                                                  nb.daysInTaxYear, nb.daysInReturnPeriod)
                   : 0.0;
     nb.fld_medexpense.value = t1->fld_33099;
     nb.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NB_Tax::kMedicalFloorCap, 0.0);

@@ -4,6 +4,7 @@
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include "ProvincialCreditLines.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NB_Tax_tab1.h"
 #include "TaxForm_NB_Tax_tab2.h"
@@ -234,10 +235,7 @@ int TaxData_NB_Tax::CalculateLine6152ByWorkSheet()
 
 int TaxData_NB_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260;
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;
-    fld_margin_tax = fld_margin_inc * fld_rate;
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;
+    provtax::taxOnTaxableIncome(*this);
     CalculateLine5804ByWorkSheet();
     CalculateLine5808ByWorkSheet();
 
@@ -312,22 +310,12 @@ int TaxData_NB_Tax::CalculateBeforeForeignTaxCredit()
 
 int TaxData_NB_Tax::CalculateBeforeT1258Credit()
 {
-    fld_t2203_nb_49 = fld_after_AMT * fld_t2203_nb_percent / 100.0;
-    if (isResidentInNB()) {
-        fld_t2203_line58335836 = fld_pension_inc;
-        fld_t2203_line58335836_credit = kRate * fld_t2203_line58335836;
-        fld_t2203_DivCredit = fld_6152;
-        fld_t2203_after_DivCredit = fld_6152 + fld_t2203_line58335836_credit;
-        fld_t2203_not_nb_percent = 100.0 - fld_t2203_nb_percent;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_nb_percent / 100.0;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28, &fld_fromT2036})
-            f->value = 0.0;
-        fld_t2203_not_nb_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_nb_49 - fld_t2203_line_tmp28;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_nb_percent, fld_t2203_nb_49, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_nb_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_after_AMT, isResidentInNB(), fld_pension_inc, kRate, fld_6152);
+    if (!isResidentInNB())
+        fld_fromT2036.value = 0.0;
     fld_after_T2036 = fld_t2203_line_tmp29 - fld_fromT2036;
     floorAtZero(fld_after_T2036);
 

@@ -1,7 +1,10 @@
 #include "TaxForm_NB_Sch2_tab1.h"
+#include "TaxData_NB_Sch2.h"
+#include "ui_TaxForm_NB_Sch2_tab1.h"
 
 TaxForm_NB_Sch2_tab1::TaxForm_NB_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, nullptr, "fld_result")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NB_Sch2_tab1"));
+    Ui::TaxForm_NB_Sch2_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NB_Sch2>();
 }

@@ -1,7 +1,10 @@
 #include "TaxForm_NB_Tax_tab3.h"
+#include "TaxData_NB_Tax.h"
+#include "ui_TaxForm_NB_Tax_tab3.h"
 
 TaxForm_NB_Tax_tab3::TaxForm_NB_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_tax_taxincome", "fld_after_6156")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NB_Tax_tab3"));
+    Ui::TaxForm_NB_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_NB_Tax>();
 }

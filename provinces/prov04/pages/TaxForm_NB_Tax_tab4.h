@@ -1,9 +1,14 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NB428 page of the low-income tax reduction and the credits down to the New Brunswick tax, one row per field.
-class TaxForm_NB_Tax_tab4 : public GenericFormPage {
+// NB428 lines 76 to 97: the low-income tax reduction shared between spouses, the political
+// contribution and small business investor credits. The base amount and the rate of the
+// reduction are amounts the form keeps under no field name.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_NB_Tax_tab4 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NB_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
 };

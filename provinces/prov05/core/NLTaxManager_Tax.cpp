@@ -67,22 +67,14 @@ void NLTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
     nl.fld_427FromS1.value = t1->fld_40427;
     nl.fld_120T1.value = t1->fld_12000;
     nl.fld_180T1.value = provtax::dividendsOtherThanEligible(*t1, wsD1);
-    nl.fld_ws_6152.SetDividends(nl.fld_120T1, nl.fld_180T1);
+    // The worksheet takes the eligible part of line 12000.
+    nl.fld_ws_6152.SetDividends(nl.fld_120T1, std::max(0.0, nl.fld_120T1.value - nl.fld_180T1.value));
 
     nl.CalculateBeforeS11();
 
     if (m_pNLSch11) {
         TaxData_NL_Sch11& s11 = *m_pNLSch11;
-        if (sch11) {
-            s11.fld_2.value = sch11->getF59140();
-            s11.fld_ColB_Edu_Month.value = sch11->fld_ColB_Month;
-            s11.fed32005 = sch11->fld_345.isChecked();
-            s11.fld_ColC_Edu_Month.value = sch11->fld_ColC_Month;
-        } else {
-            s11.fld_2.value = 0.0;
-            s11.fld_ColB_Edu_Month.value = 0.0;
-            s11.fld_ColC_Edu_Month.value = 0.0;
-        }
+        provtax::loadMonthlySchedule11Inputs(s11, sch11);
         s11.fld_7.value = provtax::schedule11TaxableIncome(nl.fld_t1_260, nl.fld_8, TaxData_NL_Tax::kFirstBracketTop,
                                                            TaxData_NL_Tax::kRate);
         if (t1206)
@@ -134,8 +126,9 @@ void NLTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
     TaxData_NL_Tax& nl = *m_pNLTax;
 
     nl.fld_spouse_transfer.value =
-        m_pNLSch2 ? provtax::spouseScheduleTransfer(*m_pNLSch2, *t1, kNewfoundland, nl.daysInTaxYear,
-                                                    nl.daysInReturnPeriod)
+        m_pNLSch2 ? provtax::spouseTransferAmount(*m_pNLSch2, *t1, kNewfoundland.ageMaximum,
+                                                  kNewfoundland.ageThreshold, kNewfoundland.ageRate,
+                                                  nl.daysInTaxYear, nl.daysInReturnPeriod)
                   : 0.0;
     nl.fld_medexpense.value = t1->fld_33099;
     nl.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NL_Tax::kMedicalFloorCap, 0.0);

@@ -299,10 +299,7 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58330 = fld_infirmdep_amount + fld_cpp_emp + fld_cpp_emp_rc269 + fld_cpp_self + fld_ei + fld_5829
                       + fld_5830 + fld_58316 + fld_58320 + fld_adoption_exp;
     fld_b4_58360.value = fld_after_58200 + fld_after_58330;
-    fld_after_58400 = fld_b4_58360 + fld_pension_inc + fld_caregiver;
-    fld_after_58480 = fld_after_58400 + fld_disability + fld_disability_transfer;
-    fld_b4_med = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
-    fld_5880 = fld_b4_med + fld_5876;
+    provtax::creditTotalsAfterBasic(*this, fld_5876);
     fld_31.value = kRate;
     fld_5884 = kRate * fld_5880;
     fld_33 = fld_345FromS9 * kRate;
@@ -321,24 +318,13 @@ int TaxData_NL_Tax::CalculateBeforeForeignTaxCredit()
     fld_minimum_tax = 0.6 * fld_fromT691;
     fld_AfterMinTax = fld_before_AMT + fld_minimum_tax;
 
-    fld_t2203_nl_51 = fld_AfterMinTax * fld_t2203_nl_percent / 100.0;
-    double deduction = 0.0;
-    if (isResidentInNL()) {
-        fld_t2203_line58335836 = fld_adoption_exp + fld_pension_inc;
-        fld_t2203_line58335836_credit = kRate * fld_t2203_line58335836;
-        fld_t2203_DivCredit.value = fld_6152;
-        fld_t2203_after_DivCredit = fld_6152 + fld_t2203_line58335836_credit;
-        fld_t2203_not_nl_percent = 100.0 - fld_t2203_nl_percent;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_nl_percent / 100.0;
-        deduction = fld_t2203_line_tmp28;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28, &fld_foreign_taxcredit})
-            f->value = 0.0;
-        fld_t2203_not_nl_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_nl_51 - deduction;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_nl_percent, fld_t2203_nl_51, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_nl_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_AfterMinTax, isResidentInNL(), fld_adoption_exp + fld_pension_inc,
+                                    kRate, fld_6152);
+    if (!isResidentInNL())
+        fld_foreign_taxcredit.value = 0.0;
     // The foreign tax credit of the calculation before: the manager works it out after this.
     fld_55 = fld_t2203_line_tmp29 - fld_foreign_taxcredit;
     floorAtZero(fld_55);

@@ -62,7 +62,9 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
     provtax::loadFamilyIncome(*t1, ns.familyIncomeLines());
     ns.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NS_Tax::kPensionMaximum);
     ns.fld_427FromS1.value = t1->fld_40427;
-    ns.fld_ws_6152.SetDividends(t1->fld_12000, provtax::dividendsOtherThanEligible(*t1, wsD1));
+    // Line 12000 holds all taxable dividends; the worksheet wants the eligible part of them.
+    ns.fld_ws_6152.SetDividends(t1->fld_12000,
+                                std::max(0.0, t1->fld_12000.value - provtax::dividendsOtherThanEligible(*t1, wsD1)));
 
     ns.hasDependantClaim = amountrules::isPresent(t1->fld_30400) || amountrules::isPresent(ns.fld_dep_amount);
     ns.bankruptMonths = t1->GetBankruptMonthsInTaxYear();
@@ -75,16 +77,7 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
 
     if (m_pNSSch11) {
         TaxData_NS_Sch11& s11 = *m_pNSSch11;
-        if (sch11) {
-            s11.fld_2.value = sch11->getF59140();
-            s11.fld_ColB_Edu_Month.value = sch11->fld_ColB_Month;
-            s11.fld_ColC_Edu_Month.value = sch11->fld_ColC_Month;
-            s11.fed32005 = sch11->fld_345.isChecked();
-        } else {
-            s11.fld_2.value = 0.0;
-            s11.fld_ColB_Edu_Month.value = 0.0;
-            s11.fld_ColC_Edu_Month.value = 0.0;
-        }
+        provtax::loadMonthlySchedule11Inputs(s11, sch11);
         s11.fld_7.value = provtax::schedule11TaxableIncome(ns.fld_t1_260, ns.fld_tax_inc_tax,
                                                            TaxData_NS_Tax::kFirstBracketTop, TaxData_NS_Tax::kRate);
         if (t1206)
@@ -131,8 +124,9 @@ void NSTaxManager::CalcProvTax_AfterExchData(TaxData_T1New* t1, TaxData_T2203* t
     ns.dependentChildren = m_pDepInfo ? m_pDepInfo->GetDepNumberBetweenAgesAndRelation(0, 18, -1) : 0;
 
     ns.fld_spouse_transfer.value =
-        m_pNSSch2 ? provtax::spouseScheduleTransfer(*m_pNSSch2, *t1, kNovaScotia, ns.daysInTaxYear,
-                                                    ns.daysInReturnPeriod)
+        m_pNSSch2 ? provtax::spouseTransferAmount(*m_pNSSch2, *t1, kNovaScotia.ageMaximum,
+                                                  kNovaScotia.ageThreshold, kNovaScotia.ageRate,
+                                                  ns.daysInTaxYear, ns.daysInReturnPeriod)
                   : 0.0;
     ns.fld_medexpense.value = t1->fld_33099;
     ns.fld_5872 = t1->GetMedExpForLine331(0.03, TaxData_NS_Tax::kMedicalFloorCap, 0.0);

@@ -4,6 +4,7 @@
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
 #include "ProvincialCreditLines.h"
+#include "ProvincialFormInputs.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_NS_Tax_tab1.h"
 #include "TaxForm_NS_Tax_tab2.h"
@@ -213,10 +214,7 @@ std::vector<int> TaxData_NS_Tax::caregiverSelections() const
 
 int TaxData_NS_Tax::CalculateBeforeS11()
 {
-    fld_t1_260_1.value = fld_t1_260;
-    fld_margin_inc = fld_t1_260 - fld_basic_inc;
-    fld_margin_tax = fld_margin_inc * fld_rate;
-    fld_tax_inc_tax = fld_margin_tax + fld_base_tax;
+    provtax::taxOnTaxableIncome(*this);
     CalculateLine5804ByWorkSheet();
     if (isAgeNotUnder65)
         CalculateLine5808ByWorkSheet();
@@ -336,11 +334,7 @@ int TaxData_NS_Tax::CalculateBeforeForeignTaxCredit()
     fld_after_58640 = fld_after_58480 + fld_studentloan + fld_tuition + fld_5860 + fld_spouse_transfer;
     fld_5880 = fld_after_58640 + fld_5876;
     fld_nonref_rate.value = kRate;
-    fld_5884 = kRate * fld_5880;
-    fld_345S9_credit = kRate * fld_345FromS9;
-    fld_347S9_credit = kTopRate * fld_347FromS9;
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;
-    fld_6150 = fld_5884 + fld_5896;
+    provtax::creditsAtRates(*this, kRate, kTopRate);
     fld_before_6151.value = fld_tax_inc_tax;
     fld_after_6151 = fld_tax_inc_tax + fld_6151;
     fld_nonref_credit_1.value = fld_6150;
@@ -364,22 +358,13 @@ int TaxData_NS_Tax::CalculateLine6152ByWorkSheet()
 
 int TaxData_NS_Tax::CalculateBeforeDirectEquityCredit()
 {
-    fld_t2203_ns_49 = fld_before_T2036 * fld_t2203_ns_percent / 100.0;
-    if (isResidentInNS()) {
-        fld_t2203_line58335836 = fld_YoungChild_Amount + fld_pension_inc;
-        fld_t2203_line58335836_credit = kRate * fld_t2203_line58335836;
-        fld_t2203_DivCredit.value = fld_6152;
-        fld_t2203_after_DivCredit = fld_6152 + fld_t2203_line58335836_credit;
-        fld_t2203_not_ns_percent = 100.0 - fld_t2203_ns_percent;
-        fld_t2203_line_tmp28 = fld_t2203_after_DivCredit * fld_t2203_not_ns_percent / 100.0;
-    } else {
-        for (CFloatField* f : {&fld_t2203_line58335836, &fld_t2203_line58335836_credit, &fld_t2203_DivCredit,
-                               &fld_t2203_after_DivCredit, &fld_t2203_line_tmp28, &fld_foreign_taxcredit})
-            f->value = 0.0;
-        fld_t2203_not_ns_percent.value = 0.0;
-    }
-    fld_t2203_line_tmp29 = fld_t2203_ns_49 - fld_t2203_line_tmp28;
-    floorAtZero(fld_t2203_line_tmp29);
+    provtax::multiJurisdictionLines({fld_t2203_ns_percent, fld_t2203_ns_49, fld_t2203_line58335836,
+                                     fld_t2203_line58335836_credit, fld_t2203_DivCredit, fld_t2203_after_DivCredit,
+                                     fld_t2203_not_ns_percent, fld_t2203_line_tmp28, fld_t2203_line_tmp29},
+                                    fld_before_T2036, isResidentInNS(), fld_YoungChild_Amount + fld_pension_inc,
+                                    kRate, fld_6152);
+    if (!isResidentInNS())
+        fld_foreign_taxcredit.value = 0.0;
     fld_after_T2036 = fld_t2203_line_tmp29 - fld_foreign_taxcredit;
     floorAtZero(fld_after_T2036);
     fld_t2203_after_5248.value = fld_after_T2036 + fld_t2203_5248;

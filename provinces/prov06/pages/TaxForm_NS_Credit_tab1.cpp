@@ -1,7 +1,10 @@
 #include "TaxForm_NS_Credit_tab1.h"
+#include "TaxData_NS_Credit.h"
+#include "ui_TaxForm_NS_Credit_tab1.h"
 
 TaxForm_NS_Credit_tab1::TaxForm_NS_Credit_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, nullptr, "fld_TotalCredit")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NS_Credit_tab1"));
+    Ui::TaxForm_NS_Credit_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NS_Credit>();
 }

@@ -1,8 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Schedule NS(S11), one row per field.
-class TaxForm_NS_Sch11_tab1 : public GenericFormPage {
+// Schedule NS(S11): the tuition and education amounts.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_NS_Sch11_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NS_Sch11_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

@@ -1,8 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The page of Schedule NS(S2), one row per field.
-class TaxForm_NS_Sch2_tab1 : public GenericFormPage {
+// Schedule NS(S2): the amounts transferred from the spouse or common-law partner.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_NS_Sch2_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NS_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

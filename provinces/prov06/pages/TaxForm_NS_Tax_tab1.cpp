@@ -1,25 +1,34 @@
 #include "TaxForm_NS_Tax_tab1.h"
 #include "DoubleLineEdit.h"
+#include "ProvincialWorksheetPages.h"
 #include "TaxData_NS_Tax.h"
-#include <QGridLayout>
-#include <QLabel>
+#include "ui_TaxForm_NS_Tax_tab1.h"
 
 TaxForm_NS_Tax_tab1::TaxForm_NS_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_t1_260", "fld_after_58230_1")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NS_Tax_tab1"));
-    const int row = rowsLayout()->rowCount();
-    rowsLayout()->addWidget(new QLabel(tr("Line 11: spouse or common-law partner amount base"), this), row, 0);
-    auto* base = new DoubleLineEdit(this);
-    base->setObjectName(QStringLiteral("fld_SpouseBaseAmt"));
-    base->setReadOnly(true);
-    rowsLayout()->addWidget(base, row, 1);
+    Ui::TaxForm_NS_Tax_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NS_Tax>();
+    setLineIds({{"fld_age_amount", 58080}, {"fld_infirmdep_amount", 58200}});
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_rate"))->m_decimals = 5;
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_YoungChild_Months"))->m_decimals = 0;
 }
 
 void TaxForm_NS_Tax_tab1::AssociateFormData()
 {
-    GenericFormPage::AssociateFormData();
-    auto* ns = dynamic_cast<TaxData_NS_Tax*>(form());
-    if (auto* base = findChild<DoubleLineEdit*>(QStringLiteral("fld_SpouseBaseAmt")); ns && base)
-        bindShownAmount(base, ns->spouseBaseAmount);
+    SameNameBindingPage::AssociateFormData();
+    if (auto* f = dynamic_cast<TaxData_NS_Tax*>(m_form))
+        bindAmount(findChild<DoubleLineEdit*>(QStringLiteral("fld_SpouseBaseAmt")), f->spouseBaseAmount);
+}
+
+PpgWizardPage* TaxForm_NS_Tax_tab1::getWorksheetEditDlg(int line, long, QString&)
+{
+    auto* f = dynamic_cast<TaxData_NS_Tax*>(m_form);
+    return f && line == 58080 ? provpages::worksheetPage(*f, line, this) : nullptr;
+}
+
+int TaxForm_NS_Tax_tab1::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
+{
+    auto* f = dynamic_cast<TaxData_NS_Tax*>(m_form);
+    return f && line == 58200 ? provpages::appendWorksheetPages(*f, line, this, pages) : int(pages.size());
 }

@@ -1,13 +1,16 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NS428 page of the tax on taxable income and the credits of lines 9 to 20, one row per
-// field; it also shows the spouse amount base (line 11), which the form does not store.
-class TaxForm_NS_Tax_tab1 : public GenericFormPage {
+// NS428 Part A and the credits to line 19. It shows the spouse amount base (line 11), which the
+// form keeps under no field name; the age amount (58080) and the infirm dependants (58200) open
+// their worksheets.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_NS_Tax_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NS_Tax_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);
 
-protected:
     void AssociateFormData() override;
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
+    int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
 };

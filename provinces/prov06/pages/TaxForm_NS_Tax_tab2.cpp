@@ -1,7 +1,38 @@
 #include "TaxForm_NS_Tax_tab2.h"
+#include "DoubleLineEdit.h"
+#include "ProvincialWorksheetPages.h"
+#include "StyledCheckBox.h"
+#include "TaxData_NS_Tax.h"
+#include "ui_TaxForm_NS_Tax_tab2.h"
 
 TaxForm_NS_Tax_tab2::TaxForm_NS_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_cpp_emp", "fld_6150")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NS_Tax_tab2"));
+    Ui::TaxForm_NS_Tax_tab2().setupUi(this);
+    bindOnlyTo<TaxData_NS_Tax>();
+    setLineIds({{"fld_caregiver", 58400},
+                {"fld_disability", 58440},
+                {"fld_disability_transfer", 58480},
+                {"fld_5860", 58600}});
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_nonref_rate"))->m_decimals = 4;
+}
+
+void TaxForm_NS_Tax_tab2::AssociateFormData()
+{
+    SameNameBindingPage::AssociateFormData();
+    if (auto* f = dynamic_cast<TaxData_NS_Tax*>(m_form))
+        bindCheck(findChild<StyledCheckBox*>(QStringLiteral("fld_5844_fld_ws5844_claim")), f->fld_5844.fld_bClaim);
+}
+
+PpgWizardPage* TaxForm_NS_Tax_tab2::getWorksheetEditDlg(int line, long, QString&)
+{
+    auto* f = dynamic_cast<TaxData_NS_Tax*>(m_form);
+    return f && (line == 58440 || line == 58600) ? provpages::worksheetPage(*f, line, this) : nullptr;
+}
+
+int TaxForm_NS_Tax_tab2::getWorksheetEditDlg(int line, long, QString&, std::list<PpgWizardPage*>& pages)
+{
+    auto* f = dynamic_cast<TaxData_NS_Tax*>(m_form);
+    return f && (line == 58400 || line == 58480) ? provpages::appendWorksheetPages(*f, line, this, pages)
+                                                 : int(pages.size());
 }

@@ -1,9 +1,16 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NS428 page of the credits of lines 21 to 52, one row per field.
-class TaxForm_NS_Tax_tab2 : public GenericFormPage {
+// NS428 Part B from line 20 to the credits of line 52. The caregiver (58400), disability (58440),
+// disability transfer (58480) and child tuition transfer (58600) lines open their worksheets; the
+// check box of line 30 is the claim flag of the disability worksheet.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_NS_Tax_tab2 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NS_Tax_tab2(int pageNumber, CTaxData_Form* form, QWidget* parent);
+
+    void AssociateFormData() override;
+    PpgWizardPage* getWorksheetEditDlg(int line, long data, QString& title) override;
+    int getWorksheetEditDlg(int line, long data, QString& title, std::list<PpgWizardPage*>& pages) override;
 };

@@ -1,7 +1,13 @@
 #include "TaxForm_NS_Tax_tab3.h"
+#include "DoubleLineEdit.h"
+#include "TaxData_NS_Tax.h"
+#include "ui_TaxForm_NS_Tax_tab3.h"
 
 TaxForm_NS_Tax_tab3::TaxForm_NS_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_before_6151", "fld_lowinc_reduction_after")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NS_Tax_tab3"));
+    Ui::TaxForm_NS_Tax_tab3().setupUi(this);
+    bindOnlyTo<TaxData_NS_Tax>();
+    // Line 75 counts the dependent children.
+    findChild<DoubleLineEdit*>(QStringLiteral("fld_6099"))->m_decimals = 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The NS428 page of the tax from line 53 to the low-income tax reduction (line 85), one row per field.
-class TaxForm_NS_Tax_tab3 : public GenericFormPage {
+// NS428 Part C from line 53 and the low-income tax reduction to line 76, with the adjusted family
+// income of both spouses.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_NS_Tax_tab3 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_NS_Tax_tab3(int pageNumber, CTaxData_Form* form, QWidget* parent);

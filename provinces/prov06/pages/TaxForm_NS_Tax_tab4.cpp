@@ -1,7 +1,21 @@
 #include "TaxForm_NS_Tax_tab4.h"
+#include "DoubleLineEdit.h"
+#include "TaxData_NS_Tax.h"
+#include "ui_TaxForm_NS_Tax_tab4.h"
 
 TaxForm_NS_Tax_tab4::TaxForm_NS_Tax_tab4(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, "fld_Pol_Contribution", "fld_month_total")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_NS_Tax_tab4"));
+    Ui::TaxForm_NS_Tax_tab4().setupUi(this);
+    bindOnlyTo<TaxData_NS_Tax>();
+}
+
+void TaxForm_NS_Tax_tab4::AssociateFormData()
+{
+    if (dynamic_cast<TaxData_NS_Tax*>(m_form)) {
+        // A link registered before for either line stays as it was.
+        linkLine(findChild<DoubleLineEdit*>(QStringLiteral("fld_T225Credit")), 225, ENUMTYPE_FORM(174), 1);
+        linkLine(findChild<DoubleLineEdit*>(QStringLiteral("fld_T224Credit")), 224, ENUMTYPE_FORM(173), 1);
+    }
+    SameNameBindingPage::AssociateFormData();
 }

@@ -1,7 +1,10 @@
 #include "TaxForm_T1285New_tab1.h"
+#include "TaxData_T1285New.h"
+#include "ui_TaxForm_T1285New_tab1.h"
 
 TaxForm_T1285New_tab1::TaxForm_T1285New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
-    : GenericFormPage(pageNumber, form, parent, nullptr, "fld_carryforward_credit")
+    : SameNameBindingPage(pageNumber, form, parent)
 {
-    setObjectName(QStringLiteral("TaxForm_T1285New_tab1"));
+    Ui::TaxForm_T1285New_tab1().setupUi(this);
+    bindOnlyTo<TaxData_T1285New>();
 }

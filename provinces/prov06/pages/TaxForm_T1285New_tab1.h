@@ -1,8 +1,9 @@
 #pragma once
-#include "GenericFormPage.h"
+#include "SameNameBindingPage.h"
 
-// The T1285 page, one row per field.
-class TaxForm_T1285New_tab1 : public GenericFormPage {
+// T1285: the Nova Scotia equity tax credit, its carryback and carryforward.
+// Its designer layout names each widget after the field it shows.
+class TaxForm_T1285New_tab1 : public SameNameBindingPage {
     Q_OBJECT
 public:
     TaxForm_T1285New_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent);

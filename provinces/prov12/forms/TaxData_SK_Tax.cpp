@@ -4,6 +4,7 @@
 #include "DependantTexts.h"
 #include "FormkitFunctions.h"
 #include "NetfileWriters.h"
+#include "ProvincialCreditLines.h"
 #include "ProvincialTaxHelpers.h"
 #include "TaxForm_SK_Tax_tab1.h"
 #include "TaxForm_SK_Tax_tab2.h"
@@ -385,11 +386,7 @@ int TaxData_SK_Tax::CalculateBeforeForeignTaxCredit()
     fld_5876 = fld_before_5872 + fld_5872;
     floorAtZero(fld_5876);
     fld_5880 = fld_5876 + fld_b4_med;
-    fld_5884 = fld_5880 * kRate;
-    fld_345S9_credit = fld_345FromS9 * kRate;
-    fld_347S9_credit = fld_347FromS9 * kDonationHighRate;
-    fld_5896 = fld_345S9_credit + fld_347S9_credit;
-    fld_6150 = fld_5884 + fld_5896;
+    provtax::creditsAtRates(*this, kRate, kDonationHighRate);
 
     fld_before_6355.value = fld_tax_inc_tax;
     floorAtZero(fld_6355);

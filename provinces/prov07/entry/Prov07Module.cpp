@@ -1,0 +1,3 @@
+#include "Prov07Module.h"
+
+Prov07Module::Prov07Module() = default;

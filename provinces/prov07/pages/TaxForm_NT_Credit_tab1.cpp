@@ -1,0 +1,10 @@
+#include "TaxForm_NT_Credit_tab1.h"
+#include "TaxData_NT_Credit.h"
+#include "ui_TaxForm_NT_Credit_tab1.h"
+
+TaxForm_NT_Credit_tab1::TaxForm_NT_Credit_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_NT_Credit_tab1().setupUi(this);
+    bindOnlyTo<TaxData_NT_Credit>();
+}

@@ -1,0 +1,3 @@
+#include "Prov08Module.h"
+
+Prov08Module::Prov08Module() = default;

@@ -1,0 +1,3 @@
+#include "Prov10Module.h"
+
+Prov10Module::Prov10Module() = default;

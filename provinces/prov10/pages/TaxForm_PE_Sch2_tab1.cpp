@@ -1,0 +1,10 @@
+#include "TaxForm_PE_Sch2_tab1.h"
+#include "TaxData_PE_Sch2.h"
+#include "ui_TaxForm_PE_Sch2_tab1.h"
+
+TaxForm_PE_Sch2_tab1::TaxForm_PE_Sch2_tab1(int pageNumber, CTaxData_Form* form, QWidget* parent)
+    : SameNameBindingPage(pageNumber, form, parent)
+{
+    Ui::TaxForm_PE_Sch2_tab1().setupUi(this);
+    bindOnlyTo<TaxData_PE_Sch2>();
+}

@@ -1,0 +1,3 @@
+#include "Prov13Module.h"
+
+Prov13Module::Prov13Module() = default;
