@@ -280,11 +280,19 @@ double IndividualTaxData::GetSelfEmployedNetIncome() const
 {
     double total = 0.0;
     for (const TaxFormEntry* e : forms()) {
-        if (const auto* p = qobject_cast<const CTaxData_T5013*>(e->pForm))
+        if (const auto* p = qobject_cast<const CTaxData_T5013*>(e->pForm)) {
             total += p->GetTotalNonLossNetIncome();
-        else if (e->pForm && std::find(std::begin(kStatementTypes), std::end(kStatementTypes), e->nType)
-                                 != std::end(kStatementTypes))
-            total += amountOf(*e->pForm, "fld_9946");
+            continue;
+        }
+        if (!e->pForm || std::find(std::begin(kStatementTypes), std::end(kStatementTypes), e->nType)
+                             == std::end(kStatementTypes))
+            continue;
+        // A business or commission statement reconciled on T1139 reports its line 5k.
+        const bool reconciled = (e->nType == 125 || e->nType == 131) && numberOf(*e->pForm, "fld_bT1139") != 0;
+        const double net = amountOf(*e->pForm, reconciled ? "fld_5_k" : "fld_9946");
+        // A statement's loss is not income from self-employment.
+        if (net >= 0.009)
+            total += net;
     }
     return total;
 }

@@ -7,6 +7,7 @@
 #include "NetfileGenObjParamStru.h"
 #include "NetfileTestSupport.h"
 #include "TaxData_T1ANew.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_WS_D1.h"
@@ -325,4 +326,23 @@ TEST_F(InvestmentForms, PartnershipsCountAsSelfEmployment)
     data->Calculate(-1, nullptr);
     EXPECT_TRUE(p.HasSelfEmploymentForms());
     EXPECT_DOUBLE_EQ(p.GetSelfEmployedNetIncome(), 1000.0);
+}
+
+// The self-employed net income that Schedule 6 and the workers benefit take: each statement's
+// net result when it is positive (a loss counts 0), and for a business statement reconciled on
+// T1139 its line 5k. Profits of 3,000 and (reconciled) 800, a loss of 1,200: 3,000 + 800 = 3,800.
+TEST_F(InvestmentForms, SelfEmployedNetIncomeLeavesLossesOutAndTakesTheReconciledLine)
+{
+    std::unique_ptr<ReturnFileData> data = newReturn(PROV_NR14);
+    IndividualTaxData& p = person(*data);
+    auto* profit = addForm<TaxData_T2125_New>(p, 125);
+    auto* loss = addForm<TaxData_T2125_New>(p, 125);
+    auto* reconciled = addForm<TaxData_T2125_New>(p, 125);
+    ASSERT_TRUE(profit && loss && reconciled);
+    profit->fld_9946 = 3000.0;
+    loss->fld_9946 = -1200.0;
+    reconciled->fld_9946 = 5000.0;
+    reconciled->fld_bT1139 = true;
+    reconciled->fld_5_k = 800.0;
+    EXPECT_DOUBLE_EQ(p.GetSelfEmployedNetIncome(), 3800.0);
 }
