@@ -19,6 +19,8 @@ public:
 
     TaxData_InstalmentCalc();
 
+    // The form's own calculation stays reachable beside the one taking the return.
+    using CTaxData_Form::Calculate;
     // Takes the year's amounts from the return form, calculates, and puts the quarterly
     // payments into the summary (when there is one); 0.
     int Calculate(const TaxData_T1New* t1, TaxData_T1KSNew* summary);

@@ -50,9 +50,6 @@
 namespace {
 constexpr int kFormT1 = 1;
 constexpr int kFormSummary = 93;
-constexpr int kFormT1135 = 101;
-constexpr int kFormT1159 = 161;
-constexpr int kFormT185 = 181;
 // The filing edition of this program: EFILE by a tax preparer.
 constexpr unsigned char kFilingEdition = 1;
 
