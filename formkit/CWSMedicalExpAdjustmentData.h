@@ -12,6 +12,8 @@ public:
     double getResult() const { return fld_Allowable; }
     double cap() const { return m_cap; }
     double rate() const { return m_rate; }
+    // The calling form's option number, as it was given.
+    int option() const { return m_option; }
 
     CIntField fld_DepIndex;  // 1-based row, 0 none
     CFloatField fld_MedExp;

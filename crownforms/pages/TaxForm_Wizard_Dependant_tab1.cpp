@@ -27,7 +27,7 @@ void TaxForm_Wizard_Dependant_tab1::AssociateFormData()
         return;
     for (int n = 1; n <= CWizData_Dependant::kSlots; ++n) {
         CWizData_Dependant::Slot* slot = deps->slot(n);
-        auto widget = [this, n](const char* stem) { return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n); };
+        auto widget = [n](const char* stem) { return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n); };
         auto* firstName = findChild<StringLineEdit*>(widget("fld_firstname"));
         auto* lastName = findChild<StringLineEdit*>(widget("fld_lastname"));
         auto* address = findChild<StringLineEdit*>(widget("fld_addr"));
