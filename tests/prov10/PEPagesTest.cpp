@@ -20,6 +20,7 @@
 #include "TaxForm_PE_Tax_tab2.h"
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 #include <map>
 #include <memory>
 #include <set>
@@ -253,18 +254,20 @@ TEST_F(PEPageEdits, TheCarriedBoxesAlwaysShowTheirSource)
     EXPECT_EQ(shown(second, "fld_5896"), QStringLiteral("209.00"));
     EXPECT_EQ(shown(second, "fld_5896_1"), QStringLiteral("209.00"));
     // On every page, every copy shows what its source shows, and no copy can be typed into.
-    for (auto& page : m_pages)
-        for (const PageBindings::Binding& b : page->bindings().all()) {
+    for (auto& page : m_pages) {
+        const std::vector<PageBindings::Binding> bindings = page->bindings().all();
+        for (const PageBindings::Binding& b : bindings) {
             if (b.kind != Kind::ShownAmount || !qobject_cast<QWidget*>(b.widget) ||
                 static_cast<QWidget*>(b.widget)->isEnabled())
                 continue;
             SCOPED_TRACE(b.name.toStdString());
             const PageBindings::Binding* source = nullptr;
-            for (const PageBindings::Binding& s : page->bindings().all())
+            for (const PageBindings::Binding& s : bindings)
                 if (s.field == b.field && s.widget != b.widget)
                     source = &s;
             ASSERT_TRUE(source);
             EXPECT_EQ(static_cast<DoubleLineEdit*>(b.widget)->text(), static_cast<DoubleLineEdit*>(source->widget)->text());
         }
+    }
     m_sch9 = nullptr;
 }
