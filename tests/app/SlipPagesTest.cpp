@@ -57,18 +57,18 @@ TEST_F(SlipPagesTest, EveryWidgetNamedLikeAFieldOfTheSlipIsBoundToIt)
         for (BaseTaxPage* page : tab->Pages()) {
             EXPECT_TRUE(page->objectName().startsWith(QStringLiteral("TaxForm_Slip_")));
             deleteButtons += int(page->findChildren<QPushButton*>().size());
-            pagetest::PageSpec spec;
-            spec.objectName = page->objectName();
-            spec.size = page->size();  // the tab fits the page to its width
+            pagetest::PageExpectation want;
+            want.objectName = page->objectName();
+            want.size = page->size();  // the tab fits the page to its width
             // The T5's claimed members are named after their box with "_percent" and are not
             // registered: bound by member, shown only.
             if (auto* t5 = dynamic_cast<TaxData_Slip_T5*>(slip)) {
                 for (CFloatField* claimed : t5->claimedFields()) {
-                    spec.boundTo[claimed->name().toQString()] = claimed;
-                    spec.shownOnly << claimed->name().toQString();
+                    want.boundTo[claimed->name().toQString()] = claimed;
+                    want.shownOnly << claimed->name().toQString();
                 }
             }
-            const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(*slip), spec);
+            const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(*slip), want);
             EXPECT_FALSE(kinds.empty());
         }
         // One delete button per slip, on its first page; the CWB advance payment slip has none.

@@ -175,12 +175,12 @@ TEST_P(AdjustmentFormPages, ThePagesComeInOrderEachBoundAsItsFormShowsIt)
         EXPECT_EQ(page->parent(), &m_parent);
         EXPECT_EQ(page->windowTitle(), QString::fromLatin1(pc.page));
 
-        pagetest::PageSpec spec;
-        spec.objectName = QString::fromLatin1(pc.page);
-        spec.shownOnly = pc.shownOnly;
+        pagetest::PageExpectation want;
+        want.objectName = QString::fromLatin1(pc.page);
+        want.shownOnly = pc.shownOnly;
         for (const auto& [widget, field] : pc.boundTo)
-            spec.boundTo[widget] = m_form->findField(CString(field));
-        pagetest::checkPage(*page, pagetest::fieldsOf(*m_form), spec);
+            want.boundTo[widget] = m_form->findField(CString(field));
+        pagetest::checkPage(*page, pagetest::fieldsOf(*m_form), want);
         EXPECT_EQ(page->bindings().all().size(), size_t(pc.bindings));
         // A display copy is disabled and never written.
         for (const QString& copy : pc.shownOnly) {

@@ -88,11 +88,11 @@ TEST(RC381Pages, EachPageIsLaidOutAndBoundAsTheForm)
     int i = 0;
     for (BaseTaxPage* page : shown.pages) {
         SCOPED_TRACE(page->metaObject()->className());
-        pagetest::PageSpec spec;
-        spec.objectName = QStringLiteral("TaxForm_RC381_tab%1").arg(i + 1);
+        pagetest::PageExpectation want;
+        want.objectName = QStringLiteral("TaxForm_RC381_tab%1").arg(i + 1);
         if (i == 0)
-            spec.size = QSize(635, 630);
-        pagetest::checkPage(*page, pagetest::fieldsOf(form), spec);
+            want.size = QSize(635, 630);
+        pagetest::checkPage(*page, pagetest::fieldsOf(form), want);
         EXPECT_EQ(copiesOf(*page, form), kCopies[i]);
         for (const std::string& copy : kCopies[i]) {
             auto* box = page->findChild<DoubleLineEdit*>(QString::fromStdString(copy));
@@ -248,10 +248,10 @@ TEST(RC383Page, TheTotalsFollowTheLinesAndTakeNoInput)
     Shown shown(form);
     ASSERT_EQ(shown.pages.size(), 1u);
     BaseTaxPage* page = shown.page(0);
-    pagetest::PageSpec spec;
-    spec.objectName = QStringLiteral("TaxForm_RC383_tab1");
-    spec.shownOnly = QStringList{QStringLiteral("fld_total"), QStringLiteral("fld_5882"), QStringLiteral("fld_TotalRepayment")};
-    const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(form), spec);
+    pagetest::PageExpectation want;
+    want.objectName = QStringLiteral("TaxForm_RC383_tab1");
+    want.shownOnly = QStringList{QStringLiteral("fld_total"), QStringLiteral("fld_5882"), QStringLiteral("fld_TotalRepayment")};
+    const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(form), want);
     const std::map<Kind, int> expected = {{Kind::Amount, 6}, {Kind::ShownAmount, 3}};
     EXPECT_EQ(kinds, expected);
 

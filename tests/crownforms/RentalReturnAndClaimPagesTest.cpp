@@ -133,9 +133,9 @@ TEST_P(LaidOutPages, EveryFieldWidgetIsBoundOnceAndAnEditOfEachKindReachesItsFie
     EXPECT_EQ(page->parent(), &tab);
     EXPECT_EQ(page->windowTitle(), QString::fromLatin1(c.objectName));
 
-    pagetest::PageSpec spec;
-    spec.objectName = QString::fromLatin1(c.objectName);
-    pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), spec);
+    pagetest::PageExpectation want;
+    want.objectName = QString::fromLatin1(c.objectName);
+    pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), want);
 
     const std::vector<PageBindings::Binding> all = page->bindings().all();
     std::set<const CField*> fields;

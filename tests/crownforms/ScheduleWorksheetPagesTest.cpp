@@ -105,13 +105,13 @@ TEST(ScheduleWorksheetPages, TheTenSchedulePagesBindEachWidgetToItsField)
     int checked = 0;
     auto check = [&checked](BaseTaxPage& page, CTaxData_Form& form, const Expect& e) {
         SCOPED_TRACE(e.page);
-        pagetest::PageSpec spec;
-        spec.objectName = QLatin1String(e.page);
-        spec.size = e.size;
-        spec.prefixes = QStringList{QStringLiteral("fld_")};
+        pagetest::PageExpectation want;
+        want.objectName = QLatin1String(e.page);
+        want.size = e.size;
+        want.prefixes = QStringList{QStringLiteral("fld_")};
         for (const QString& copy : e.copies)
-            spec.shownOnly << copy;
-        const auto kinds = pagetest::checkPage(page, pagetest::fieldsOf(form), spec);
+            want.shownOnly << copy;
+        const auto kinds = pagetest::checkPage(page, pagetest::fieldsOf(form), want);
         EXPECT_EQ(kinds, e.kinds);
         for (const QString& copy : e.copies) {
             auto* w = page.findChild<DoubleLineEdit*>(copy);

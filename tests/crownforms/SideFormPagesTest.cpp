@@ -39,7 +39,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using pagetest::PageSpec;
+using pagetest::PageExpectation;
 
 namespace {
 
@@ -167,14 +167,14 @@ TEST_P(SideFormPages, EachPageBindsEveryFieldWidgetOnceAndTakesEdits)
         SCOPED_TRACE(c.pageNames[i]);
         EXPECT_STREQ(page->metaObject()->className(), c.pageNames[i]);
         EXPECT_EQ(page->pageNumber(), int(i) + 1);
-        PageSpec spec;
-        spec.objectName = QString::fromLatin1(c.pageNames[i]);
+        PageExpectation want;
+        want.objectName = QString::fromLatin1(c.pageNames[i]);
         for (const auto& [widget, field] : c.copies)
             if (page->findChild<QWidget*>(QString::fromLatin1(widget))) {
-                spec.boundTo[QString::fromLatin1(widget)] = shown.form->findField(CString(field));
-                spec.shownOnly << QString::fromLatin1(widget);
+                want.boundTo[QString::fromLatin1(widget)] = shown.form->findField(CString(field));
+                want.shownOnly << QString::fromLatin1(widget);
             }
-        const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), spec);
+        const auto kinds = pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), want);
         int total = 0;
         for (const auto& [kind, count] : kinds)
             total += count;

@@ -38,7 +38,7 @@
 #include <list>
 #include <memory>
 
-using pagetest::PageSpec;
+using pagetest::PageExpectation;
 
 namespace {
 
@@ -115,12 +115,12 @@ TEST(SlipPages, EveryPageBindsEachFieldWidgetOnceAndAnEditOfEachKindReachesItsFi
         int buttons = 0;
         size_t i = 0;
         for (BaseTaxPage* page : shown.pages) {
-            PageSpec spec;
-            spec.objectName = QString::fromLatin1(c.pageNames[i++]);
+            PageExpectation want;
+            want.objectName = QString::fromLatin1(c.pageNames[i++]);
             if (c.exceptions)
-                spec.boundTo = c.exceptions(*shown.form);
-            spec.shownOnly = c.shownOnly;
-            pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), spec);
+                want.boundTo = c.exceptions(*shown.form);
+            want.shownOnly = c.shownOnly;
+            pagetest::checkPage(*page, pagetest::fieldsOf(*shown.form), want);
             pagetest::expectOneEditPerKindReachesItsField(*page);
             buttons += deleteButtons(*page);
         }
@@ -134,9 +134,9 @@ TEST(SlipPages, EveryPageBindsEachFieldWidgetOnceAndAnEditOfEachKindReachesItsFi
 TEST(SlipPages, TheFirstT4APageBindsItsTextsCheckBoxesChoicesAndAmounts)
 {
     ShownSlip shown(new TaxData_Slip_T4A);
-    PageSpec spec;
-    spec.objectName = QStringLiteral("TaxForm_Slip_T4A_tab1");
-    const auto kinds = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(*shown.form), spec);
+    PageExpectation want;
+    want.objectName = QStringLiteral("TaxForm_Slip_T4A_tab1");
+    const auto kinds = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(*shown.form), want);
     using K = PageBindings::Kind;
     const std::map<K, int> expected = {{K::Text, 2}, {K::Check, 9}, {K::Choice, 2}, {K::Amount, 36}};
     EXPECT_EQ(kinds, expected);

@@ -37,7 +37,7 @@ TEST(T1032Pages, TwoPagesInOrderEveryWidgetBoundToItsField)
     Shown shown(form);
     ASSERT_EQ(shown.pages.size(), 2u);
     using Kind = PageBindings::Kind;
-    pagetest::PageSpec first;
+    pagetest::PageExpectation first;
     first.objectName = QStringLiteral("TaxForm_T1032_New_tab1");
     const auto kinds1 = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(form), first);
     // One choice, ten texts, two overwrite boxes; twenty-two amounts, of which the nine user
@@ -46,7 +46,7 @@ TEST(T1032Pages, TwoPagesInOrderEveryWidgetBoundToItsField)
         {Kind::Choice, 1}, {Kind::Text, 10}, {Kind::Check, 2}, {Kind::Amount, 9}, {Kind::ShownAmount, 13}};
     EXPECT_EQ(kinds1, expected1);
 
-    pagetest::PageSpec second;
+    pagetest::PageExpectation second;
     second.objectName = QStringLiteral("TaxForm_T1032_New_tab2");
     second.boundTo = {{QStringLiteral("fld_6804_1"), &form.fld_68040}};
     second.shownOnly = QStringList{QStringLiteral("fld_6804_1")};
@@ -167,9 +167,9 @@ TEST(T2204Page, OnePageNumberedOneWhoseLineSixShowsInBothColumns)
     ASSERT_EQ(shown.pages.size(), 1u);
     EXPECT_STREQ(shown.page(0)->metaObject()->className(), "TaxForm_T2204_New_tab2");
     EXPECT_EQ(shown.page(0)->pageNumber(), 1);
-    pagetest::PageSpec spec;
-    spec.objectName = QStringLiteral("TaxForm_T2204_New_tab2");
-    const auto kinds = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(form), spec);
+    pagetest::PageExpectation want;
+    want.objectName = QStringLiteral("TaxForm_T2204_New_tab2");
+    const auto kinds = pagetest::checkPage(*shown.page(0), pagetest::fieldsOf(form), want);
     using Kind = PageBindings::Kind;
     // Lines 1, 2, 4 and 5 and the overwrite box are open; the sixteen other amounts are shown.
     const std::map<Kind, int> expected = {{Kind::Amount, 4}, {Kind::Check, 1}, {Kind::ShownAmount, 16}};

@@ -223,10 +223,13 @@ TEST_F(NUPageEdits, TheFirefightersCreditFollowsItsBoxAndTheChartKeepsWhatIsType
     EXPECT_EQ(shown(third, "fld_6229"), QStringLiteral("722.00"));
     EXPECT_EQ(shown(third, "fld_NU_tax"), QStringLiteral("1,065.83"));
     // A birth date changes its own row's field only; a name is kept as typed.
+    const QDate firstBefore = nu428->fld_child_bdate_1.value;
+    const QDate thirdBefore = nu428->fld_child_bdate_3.value;
     auto* born = third.findChild<StyledDateEdit*>(QStringLiteral("fld_child_bdate_2"));
     born->setDate(QDate(2021, 4, 9));
     EXPECT_EQ(nu428->fld_child_bdate_2.value, QDate(2021, 4, 9));
-    EXPECT_FALSE(nu428->fld_child_bdate_1.value.isValid() && nu428->fld_child_bdate_1.value == QDate(2021, 4, 9));
+    EXPECT_EQ(nu428->fld_child_bdate_1.value, firstBefore);
+    EXPECT_EQ(nu428->fld_child_bdate_3.value, thirdBefore);
     type(third, "fld_child_name_2", "Ava");
     EXPECT_EQ(QString(nu428->fld_child_name_2.value), QStringLiteral("Ava"));
 }

@@ -216,12 +216,12 @@ TEST(SKPages, EveryPageBindsEachWidgetToItsField)
         EXPECT_EQ(page.windowTitle(), QString::fromLatin1(c.className));
         EXPECT_FALSE(page.autoFillBackground());
 
-        pagetest::PageSpec spec;
-        spec.objectName = QString::fromLatin1(c.className);
-        spec.boundTo = exceptionsOf(*form);
+        pagetest::PageExpectation want;
+        want.objectName = QString::fromLatin1(c.className);
+        want.boundTo = exceptionsOf(*form);
         for (const char* copy : c.copies)
-            spec.shownOnly << QString::fromLatin1(copy);
-        pagetest::checkPage(page, skFields(*form), spec);
+            want.shownOnly << QString::fromLatin1(copy);
+        pagetest::checkPage(page, skFields(*form), want);
         EXPECT_EQ(int(page.bindings().all().size()), c.bound);
 
         const std::map<QString, int> widgets = pagetest::classCounts(&page);

@@ -150,38 +150,38 @@ bool editable(const PageBindings::Binding& b)
 
 } // namespace
 
-std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor, const PageSpec& spec)
+std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor, const PageExpectation& want)
 {
-    EXPECT_EQ(page.objectName(), spec.objectName);
-    EXPECT_EQ(page.size(), spec.size) << spec.objectName.toStdString();
+    EXPECT_EQ(page.objectName(), want.objectName);
+    EXPECT_EQ(page.size(), want.size) << want.objectName.toStdString();
     const PageBindings& b = page.bindings();
     QSet<const QObject*> checked;
     for (QObject* o : page.findChildren<QObject*>()) {
         const QString name = o->objectName();
         if (name.isEmpty() || qobject_cast<QRadioButton*>(o) || name.startsWith(QLatin1String("qt_")))
             continue;
-        const auto exception = spec.boundTo.find(name);
+        const auto exception = want.boundTo.find(name);
         CField* own = fieldFor(name);
-        bool named = spec.byFieldName && own;
-        for (const QString& prefix : spec.prefixes)
+        bool named = want.byFieldName && own;
+        for (const QString& prefix : want.prefixes)
             named = named || name.startsWith(prefix);
-        if (!named && exception == spec.boundTo.end())
+        if (!named && exception == want.boundTo.end())
             continue;
         if (!qobject_cast<QWidget*>(o) && !qobject_cast<QButtonGroup*>(o))
             continue;  // a layout named like a field is no widget
         const PageBindings::Binding* found = b.find(o);
         if (!found) {
-            ADD_FAILURE() << spec.objectName.toStdString() << ": " << name.toStdString() << " is not bound";
+            ADD_FAILURE() << want.objectName.toStdString() << ": " << name.toStdString() << " is not bound";
             continue;
         }
         checked.insert(o);
         EXPECT_EQ(found->name, name);
-        if (exception != spec.boundTo.end()) {
+        if (exception != want.boundTo.end()) {
             EXPECT_EQ(found->field, exception->second) << name.toStdString();
         } else if (name.endsWith(QLatin1String("_1")) && own && own->name() != CString(name)) {
             // A display copy of the unsuffixed field.
             EXPECT_EQ(found->field, own) << name.toStdString();
-            if (spec.disabledCopies) {
+            if (want.disabledCopies) {
                 EXPECT_TRUE(isShownKind(found->kind)) << name.toStdString() << " is a copy and must be shown only";
                 EXPECT_FALSE(static_cast<QWidget*>(o)->isEnabled()) << name.toStdString();
             }
@@ -189,7 +189,7 @@ std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const Field
             EXPECT_NE(own, nullptr) << name.toStdString() << " names no field";
             EXPECT_EQ(found->field, own) << name.toStdString();
         }
-        if (spec.shownOnly.contains(name)) {
+        if (want.shownOnly.contains(name)) {
             EXPECT_TRUE(isShownKind(found->kind)) << name.toStdString() << " must be shown only";
         }
     }
@@ -199,7 +199,7 @@ std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const Field
         ++bindings;
         ++kinds[binding.kind];
         EXPECT_TRUE(checked.contains(binding.widget))
-            << spec.objectName.toStdString() << ": " << binding.name.toStdString() << " is bound but names no field";
+            << want.objectName.toStdString() << ": " << binding.name.toStdString() << " is bound but names no field";
     }
     EXPECT_EQ(bindings, checked.size()) << "a widget bound more than once";
     for (QCheckBox* box : page.findChildren<QCheckBox*>())
@@ -456,10 +456,10 @@ void expectDesignedPages(CTaxData_Form& form, const std::vector<DesignedPage>& w
         SCOPED_TRACE(wanted[i].cls);
         EXPECT_STREQ(page.metaObject()->className(), wanted[i].cls);
         EXPECT_EQ(page.pageNumber(), int(i) + 1);
-        PageSpec spec;
-        spec.objectName = QLatin1String(wanted[i].cls);
-        spec.boundTo = boundTo;
-        EXPECT_EQ(checkPage(page, fieldsOf(form), spec), wanted[i].kinds);
+        PageExpectation want;
+        want.objectName = QLatin1String(wanted[i].cls);
+        want.boundTo = boundTo;
+        EXPECT_EQ(checkPage(page, fieldsOf(form), want), wanted[i].kinds);
         std::set<std::string> copies;
         for (const PageBindings::Binding& b : page.bindings().all())
             if (b.name.endsWith(QLatin1String("_1")) && !form.findField(CString(b.name)))

@@ -56,7 +56,7 @@ void expectPagesBound(CTaxData_Form& form, const std::vector<const char*>& class
                       const std::vector<const char*>& shown, const FieldForName& fieldFor);
 
 // What a page promises beyond "every field widget bound to the field of its own name".
-struct PageSpec {
+struct PageExpectation {
     QString objectName;    // the page's object name (its class name)
     QSize size{735, 630};  // the designer form's size
     // The page's exceptions: widgets bound to another field than the one their name gives
@@ -73,12 +73,13 @@ struct PageSpec {
 };
 
 // The page check shared by every page family. Every widget named "fld_..." or "box_..." or
-// after a field of the form, or listed in spec.boundTo, is bound exactly once (a radio button
+// after a field of the form, or listed in want.boundTo, is bound exactly once (a radio button
 // through its group): to the field of its own name; as a disabled display copy "name_1" of the
-// field "name" (never connected, never written); or to the field spec.boundTo names. Nothing
-// else is bound; the object name and size are the spec's. Returns the bindings per kind.
+// field "name" (never connected, never written); or to the field want.boundTo names. Nothing
+// else is bound; the page has the object name and size `want` gives. Returns the bindings per
+// kind.
 std::map<PageBindings::Kind, int> checkPage(const BaseTaxPage& page, const FieldForName& fieldFor,
-                                            const PageSpec& spec);
+                                            const PageExpectation& want);
 
 // One designed page of a form as the form should hand it out: its class, its bindings per kind,
 // and its display copies that name no field of the form ("name_1" of the field "name").
