@@ -67,9 +67,7 @@ void loadTaxFormInputs(TaxForm& f, const TaxData_T1New& t1, const STRUCT_TAX_STA
     f.fld_t1_260.value = t1.fld_260;
     loadBracket(stairs, f.fld_t1_260, f.fld_basic_inc, f.fld_rate, f.fld_base_tax);
     f.fld_pension_inc = std::min(t1.fld_314.value, pensionMaximum);
-    // Line 12000 holds all taxable dividends, line 12010 the part that is not eligible.
-    const double otherThanEligible = dividendsOtherThanEligible(t1, wsD1);
-    f.fld_ws_6152.SetDividends(t1.fld_12000, t1.fld_12000.value - otherThanEligible);
+    loadDividendWorksheet(f.fld_ws_6152, t1, wsD1);
     loadTaxFormInputs(f, t1, sch5, sch9, province);
 }
 

@@ -1,4 +1,5 @@
 #include "ProvincialTaxHelpers.h"
+#include "CWSDividendTaxCreditData.h"
 #include "TaxData_WS_D1.h"
 #include "CBoolField.h"
 #include "CFloatField.h"
@@ -151,6 +152,11 @@ double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> 
 double dividendsOtherThanEligible(const TaxData_T1New& t1, const TaxData_WS_D1* wsD1)
 {
     return wsD1 ? wsD1->getF12010() : t1.fld_12010.value;
+}
+
+void loadDividendWorksheet(CWSDividendTaxCreditData& sheet, const TaxData_T1New& t1, const TaxData_WS_D1* wsD1)
+{
+    sheet.SetDividends(t1.fld_12000, std::max(0.0, t1.fld_12000.value - dividendsOtherThanEligible(t1, wsD1)));
 }
 
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax)

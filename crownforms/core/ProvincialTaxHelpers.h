@@ -14,6 +14,7 @@
 class CBoolField;
 class CFloatField;
 class CWSDepAmtData;
+class CWSDividendTaxCreditData;
 class CWSDisabilityAmtData;
 class CWSDisabilityAmtData;
 class CWSDisabilityTransferAmtData;
@@ -116,6 +117,9 @@ double disabilityTransfers(std::initializer_list<CWSDisabilityTransferAmtData*> 
 // from: the dividend worksheet's (TaxData_WS_D1::getF12010) when the person has one, else the
 // return's line 12010 as typed.
 double dividendsOtherThanEligible(const TaxData_T1New& t1, const TaxData_WS_D1* wsD1);
+// Gives a province's dividend worksheet the taxable dividends of line 12000 and the eligible part
+// of them: line 12000 less the other dividends above (never below 0).
+void loadDividendWorksheet(CWSDividendTaxCreditData& sheet, const TaxData_T1New& t1, const TaxData_WS_D1* wsD1);
 
 double foreignTaxCredit(const std::list<TaxData_T2209_2036*>& forms, double provincialTax);
 

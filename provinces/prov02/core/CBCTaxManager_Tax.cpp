@@ -66,10 +66,7 @@ void CBCTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* 
     bc.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_BC_Tax::kPensionMaximum);
     bc.fld_studentloan.value = t1->fld_319;
     bc.fld_427FromS1.value = t1->fld_40427;
-    // Line 12000 holds all taxable dividends; the dividend worksheet gives the part that is not
-    // eligible.
-    const double otherDividends = provtax::dividendsOtherThanEligible(*t1, wsD1);
-    bc.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - otherDividends));
+    provtax::loadDividendWorksheet(bc.fld_ws_6152, *t1, wsD1);
 
     const provtax::DayCounts days = provtax::DayCounts::fromReturn(*t1);
     bc.m_daysResident = days.resident;

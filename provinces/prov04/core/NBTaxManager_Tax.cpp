@@ -64,9 +64,7 @@ void NBTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
         nb.fld_ws_b58316 = true;
     nb.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NB_Tax::kPensionMaximum);
     nb.fld_F427FromS1.value = t1->fld_40427;
-    // Line 12000 holds all taxable dividends; the worksheet wants the eligible part of them.
-    nb.fld_ws_6152.SetDividends(t1->fld_12000,
-                                std::max(0.0, t1->fld_12000.value - provtax::dividendsOtherThanEligible(*t1, wsD1)));
+    provtax::loadDividendWorksheet(nb.fld_ws_6152, *t1, wsD1);
 
     nb.hasDependantClaim = amountrules::isPresent(t1->fld_30400);
 

@@ -62,9 +62,7 @@ void NSTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2* s
     provtax::loadFamilyIncome(*t1, ns.familyIncomeLines());
     ns.fld_pension_inc.value = std::min(t1->fld_314.value, TaxData_NS_Tax::kPensionMaximum);
     ns.fld_427FromS1.value = t1->fld_40427;
-    // Line 12000 holds all taxable dividends; the worksheet wants the eligible part of them.
-    ns.fld_ws_6152.SetDividends(t1->fld_12000,
-                                std::max(0.0, t1->fld_12000.value - provtax::dividendsOtherThanEligible(*t1, wsD1)));
+    provtax::loadDividendWorksheet(ns.fld_ws_6152, *t1, wsD1);
 
     ns.hasDependantClaim = amountrules::isPresent(t1->fld_30400) || amountrules::isPresent(ns.fld_dep_amount);
     ns.bankruptMonths = t1->GetBankruptMonthsInTaxYear();

@@ -77,10 +77,7 @@ void COntarioTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_S
     on.fld_5836 = std::min(t1->fld_314.value, TaxData_ON_Tax::kPensionMaximum);
     on.fld_5852 = t1->fld_319.value;
     on.fld_427FromS1 = t1->fld_40427.value;
-    // Line 12000 holds all taxable dividends; the dividend worksheet gives the part that is not
-    // eligible.
-    const double otherDividends = provtax::dividendsOtherThanEligible(*t1, wsD1);
-    on.fld_ws_6152.SetDividends(t1->fld_12000, std::max(0.0, t1->fld_12000.value - otherDividends));
+    provtax::loadDividendWorksheet(on.fld_ws_6152, *t1, wsD1);
 
     on.m_bHasSpouse = t1->HasSpouse();
     on.m_bMaritalChange = t1->HasMaritalChange();

@@ -74,8 +74,7 @@ void YTTaxManager::CalcProvTax_BeforeExchData(TaxData_T1New* t1, TaxData_Sch2*, 
         yt.fld_5848.value = t1->fld_318;
     yt.fld_studentloan.value = t1->fld_319;
     yt.fld_fromline427.value = t1->fld_40427;
-    const double otherThanEligible = provtax::dividendsOtherThanEligible(*t1, wsD1);
-    yt.fld_ws_6152.SetDividends(t1->fld_12000, t1->fld_12000.value - otherThanEligible);
+    provtax::loadDividendWorksheet(yt.fld_ws_6152, *t1, wsD1);
 
     yt.hasSpouse = t1->HasSpouse();
     yt.hasMaritalChange = t1->HasMaritalChange();
